@@ -1,0 +1,24 @@
+// The new-card pipeline: the painting stages in their fixed order.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime.h"
+
+namespace lumigram {
+
+struct Card;
+
+// "GREETINGS" and the fourteen digits of the moment: GREETINGS20241224183005.
+std::string PictureName(const DateTime& moment);
+
+// Paints a whole card: base layer (which asks the names), ring trails, the
+// hand-over of Picture2 into Picture5, pattern layer, bubble band, ornament
+// tree, greeting. Exceptions from a stage (a strip file that cannot be written
+// or read, an abandoning yield) pass through; what is painted stays.
+void PaintCard(Card& card);
+
+// Stamps imeslike from one reading of the clock, then paints the card.
+void NewCard(Card& card);
+
+}  // namespace lumigram

@@ -1,0 +1,120 @@
+// lumigram-card: paints one card without a window, as the first card after
+// start-up, the two names answering the two prompts.
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QString>
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <string>
+
+#include "app/card.h"
+#include "app/pipeline.h"
+#include "output/save_card.h"
+#include "palette/personal_seed.h"
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "platform/image_file.h"
+#include "platform/text_renderer_qt.h"
+
+namespace {
+
+using namespace lumigram;
+
+constexpr int kExitFileError = 1;
+constexpr int kExitUsage = 2;
+
+// Answers the prompts with the names given on the command line; never yields
+// to anything.
+class CommandLineRuntime : public Runtime {
+ public:
+  CommandLineRuntime(std::string friendName, std::string ownName) : answers_{std::move(friendName), std::move(ownName)} {}
+  void Yield() override {}
+  std::string InputBox(const std::string&, const std::string&, TwipsPosition) override {
+    std::string answer = answers_.front();
+    answers_.pop_front();
+    answers_.push_back(answer);  // the same two again if the prompts come back
+    return answer;
+  }
+  DateTime Now() override { return LocalNow(); }
+
+ private:
+  std::deque<std::string> answers_;
+};
+
+int Fail(int status, const std::string& message) {
+  std::fprintf(stderr, "lumigram-card: %s\n", message.c_str());
+  return status;
+}
+
+std::filesystem::path ToPath(const QString& s) { return std::filesystem::path(s.toStdString()); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QGuiApplication::setApplicationName("lumigram-card");
+  QGuiApplication::setApplicationVersion(LUMIGRAM_VERSION);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Paints a Lumigram greeting card for FRIEND from YOURS. The same names always give the same card.");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  const QCommandLineOption folderOption("folder", "Output folder for the card and the palette strip (default ~/wimgx).",
+                                        "DIR");
+  const QCommandLineOption outputOption(QStringList{"o", "output"},
+                                        "Write the card to FILE: PNG when it ends in .png, else a 24-bit BMP.", "FILE");
+  const QCommandLineOption layersOption("layers", "Also write the six canvases as DIR/Picture1.bmp ... Picture6.bmp.",
+                                        "DIR");
+  const QCommandLineOption seedOption("seed", "Print the seed of the two names and exit.");
+  parser.addOptions({folderOption, outputOption, layersOption, seedOption});
+  parser.addPositionalArgument("FRIEND", "The friend's name, exactly as it should appear.");
+  parser.addPositionalArgument("YOURS", "Your own name (default empty).", "[YOURS]");
+
+  if (!parser.parse(QCoreApplication::arguments())) return Fail(kExitUsage, parser.errorText().toStdString());
+  if (parser.isSet("help")) parser.showHelp(0);
+  if (parser.isSet("version")) parser.showVersion();
+  const QStringList names = parser.positionalArguments();
+  if (names.isEmpty() || names.size() > 2) {
+    return Fail(kExitUsage, "expected FRIEND [YOURS]; try --help");
+  }
+  const std::string friendName = names[0].toStdString();
+  const std::string ownName = names.size() > 1 ? names[1].toStdString() : std::string();
+  if (CodePoints(friendName + ownName).size() > kMaxJoinedNames) {
+    return Fail(kExitUsage, "the two names together are longer than " + std::to_string(kMaxJoinedNames) +
+                                " characters; shorten them");
+  }
+  if (parser.isSet(seedOption)) {
+    std::printf("%lld\n", static_cast<long long>(PersonalSeed(friendName + ownName)));
+    return 0;
+  }
+
+  const std::filesystem::path folder =
+      parser.isSet(folderOption) ? ToPath(parser.value(folderOption)) : DefaultOutputFolder();
+  CommandLineRuntime runtime(friendName, ownName);
+  QtTextRenderer text;
+  Card card(runtime, &text, folder);
+  try {
+    StartUp(card);
+    NewCard(card);
+    if (parser.isSet(outputOption)) {
+      WriteImageFile(card.Picture6.Image(), ToPath(parser.value(outputOption)));
+    } else {
+      SaveCard(card);
+    }
+    if (parser.isSet(layersOption)) {
+      const std::filesystem::path dir = ToPath(parser.value(layersOption));
+      const Canvas* canvases[] = {&card.Picture1, &card.Picture2, &card.Picture3,
+                                  &card.Picture4, &card.Picture5, &card.Picture6};
+      for (int k = 0; k < 6; ++k) {
+        SavePicture(canvases[k]->Image(), dir / ("Picture" + std::to_string(k + 1) + ".bmp"));
+      }
+    }
+  } catch (const FileError& error) {
+    return Fail(kExitFileError, "cannot write or read " + error.file().string() + ": " + error.reason());
+  }
+  return 0;
+}

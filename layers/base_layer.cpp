@@ -1,0 +1,52 @@
+#include "layers/base_layer.h"
+
+#include <cmath>
+
+#include "app/card.h"
+#include "palette/palette_strip.h"
+#include "palette/personal_seed.h"
+#include "platform/image_file.h"
+
+namespace lumigram {
+
+void PaintBaseLayer(Card& card) {
+  AskNamesAndSeed(card);
+  RandomSource& rnd = card.rnd;
+
+  card.izbor = static_cast<int>(std::floor(rnd.Next() * 22.0 + 1));
+  card.nn = static_cast<int>(std::floor((card.sir3 - 10) * rnd.Next() + 5));
+  card.barva = card.Picture3.Point(card.nn, card.izbor);
+  ZeroFloor(card.barva);
+  card.Picture1.SetBackColor(card.barva);
+  card.Picture2.SetBackColor(card.barva);
+  if (card.lp == 1) card.Picture4.SetPicture(LoadPicture(StripFilePath(card)));
+
+  for (int dab = 0; dab < 300; ++dab) {
+    card.runtime.Yield();
+    const double y = (card.vis4 - 20) * rnd.Next() + 10;
+    card.barva = card.Picture4.Point(15, y);
+    ZeroFloor(card.barva);
+    const int radius = static_cast<int>(std::floor(rnd.Next() * 30.0 + 50));
+    const double aspect = rnd.Next() + 0.5;
+    card.i = std::floor((card.sir2 - 10) * rnd.Next() + 5);
+    card.j = std::floor((card.vis2 - 10) * rnd.Next() + 5);
+    SplitColour(card);
+    for (card.nn = 0; card.nn <= radius; ++card.nn) {
+      // Repeated subtraction, as the rings are laid one after another.
+      card.re -= 1.2;
+      card.gr -= 1.2;
+      card.bl -= 1.2;
+      ZeroFloor(card.re);
+      ZeroFloor(card.gr);
+      ZeroFloor(card.bl);
+      const Colour c = RGB(card.re, card.gr, card.bl);
+      for (Canvas* canvas : {&card.Picture1, &card.Picture2}) {
+        canvas->Circle(card.i, card.j, card.nn, c, aspect);
+        canvas->Circle(card.i + 1, card.j, card.nn, c, aspect);
+        canvas->Circle(card.i, card.j + 1, card.nn, c, aspect);
+      }
+    }
+  }
+}
+
+}  // namespace lumigram

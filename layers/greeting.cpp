@@ -1,0 +1,9 @@
+#include "layers/greeting.h"
+
+#include "app/card.h"
+
+namespace lumigram {
+
+void WriteGreeting(Card&) {}
+
+}  // namespace lumigram

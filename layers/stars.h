@@ -1,0 +1,15 @@
+// Star figures: small four-pointed stars on the card during pass 2.
+#pragma once
+
+namespace lumigram {
+
+struct Card;
+
+// One draw; now and then a star above the pixel (i, j) just written.
+void StarChance(Card& card);
+
+// A star of 38 lines in the star colour centred 15 rows above (i, j), when the
+// row and column leave room for it.
+void DrawStar(Card& card);
+
+}  // namespace lumigram

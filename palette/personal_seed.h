@@ -1,0 +1,33 @@
+// The personal seed: the two names asked at the start of every card, and the
+// seed of the random source they give.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace lumigram {
+
+struct Card;
+
+// Joined names longer than this (in characters) are asked again.
+inline constexpr int kMaxJoinedNames = 100;
+
+// The characters of UTF-8 text; a byte that starts no valid sequence counts as
+// one character U+FFFD.
+std::vector<char32_t> CodePoints(std::string_view utf8);
+
+// A character's code in Windows-1252; 63 ('?') where that set has none.
+int NameCode(char32_t c);
+
+// 4396645 + n * (sum of the codes + n * n), n the number of characters.
+std::int64_t PersonalSeed(std::string_view joinedUtf8);
+
+// Clears Picture6, asks the friend's name and the user's own (again both while
+// the two joined are longer than kMaxJoinedNames), stores t4, t5, t and codes,
+// and restarts the random source from the seed. Then draws the palette strip,
+// saves it as the strip file and writes "I'm working ..." on Picture6.
+// Throws FileError when the strip file cannot be written.
+void AskNamesAndSeed(Card& card);
+
+}  // namespace lumigram

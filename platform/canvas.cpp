@@ -1,0 +1,274 @@
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace lumigram {
+
+namespace {
+
+// Far-off coordinates saturate here, which keeps them off every canvas and
+// keeps all pixel arithmetic inside 32 bits.
+constexpr int kFarAway = 1 << 28;
+
+// Radii above this are not drawn: their arithmetic would leave 64 bits.
+constexpr float kMaxRadius = 1 << 20;
+
+// Segments longer than this are clipped to the canvas before they are traced.
+constexpr int kLongLine = 4096;
+
+int ToPixel(float v) {
+  if (!(v > -kFarAway && v < kFarAway)) return v > 0 ? kFarAway : -kFarAway;  // NaN: far away
+  return static_cast<int>(std::nearbyint(v));
+}
+
+// The outline of a circle of radius r as offsets from its centre, one call of
+// plot(dx, dy) per pixel and quadrant (axis pixels come twice).
+template <class Plot>
+void TraceCircle(int r, Plot plot) {
+  int x = -r, y = 0, err = 2 - 2 * r;
+  do {
+    plot(-x, y);
+    plot(-y, -x);
+    plot(x, -y);
+    plot(y, x);
+    const int e = err;
+    if (e <= y) err += ++y * 2 + 1;
+    if (e > x || err > y) err += ++x * 2 + 1;
+  } while (x < 0);
+}
+
+// The outline of an axis-aligned ellipse with radii a (across) and b (down).
+template <class Plot>
+void TraceEllipse(int a, int b, Plot plot) {
+  std::int64_t x = -a, y = 0;
+  const std::int64_t aa = std::int64_t{a} * a, bb = std::int64_t{b} * b;
+  std::int64_t err = x * (2 * bb + x) + bb;
+  do {
+    plot(static_cast<int>(-x), static_cast<int>(y));
+    plot(static_cast<int>(x), static_cast<int>(y));
+    plot(static_cast<int>(x), static_cast<int>(-y));
+    plot(static_cast<int>(-x), static_cast<int>(-y));
+    const std::int64_t e2 = 2 * err;
+    if (e2 >= (x * 2 + 1) * bb) err += (++x * 2 + 1) * bb;
+    if (e2 <= (y * 2 + 1) * aa) err += (++y * 2 + 1) * aa;
+  } while (x <= 0);
+  while (y++ < b) {  // flat ellipses stop early: finish the tips
+    plot(0, static_cast<int>(y));
+    plot(0, static_cast<int>(-y));
+  }
+}
+
+template <class Plot>
+void TraceLine(int x0, int y0, int x1, int y1, Plot plot) {
+  const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+  const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    plot(x0, y0);
+    if (x0 == x1 && y0 == y1) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
+}
+
+// Cuts the segment to the rectangle [lo, hi] (Liang-Barsky); false when it
+// misses the rectangle.
+bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double loX, double loY, double hiX,
+                 double hiY) {
+  double t0 = 0, t1 = 1;
+  const double dx = x1 - x0, dy = y1 - y0;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x0 - loX, hiX - x0, y0 - loY, hiY - y0};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  const double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
+  x1 = x0 + t1 * dx;
+  y1 = y0 + t1 * dy;
+  x0 = nx0;
+  y0 = ny0;
+  return true;
+}
+
+std::uint32_t Packed(Colour c) { return static_cast<std::uint32_t>(c) & 0xffffffu; }
+
+}  // namespace
+
+double RoundHalfEven(double x) { return std::nearbyint(x); }
+
+Colour RGB(double red, double green, double blue) {
+  auto component = [](double v) {
+    const double r = std::nearbyint(v);
+    return static_cast<Colour>(std::clamp(r, 0.0, 255.0));
+  };
+  return component(red) + 256 * component(green) + 65536 * component(blue);
+}
+
+Raster::Raster(int w, int h, Colour fill)
+    : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, Packed(fill)) {}
+
+Canvas::Canvas(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, Packed(kDefaultBackColour)) {}
+
+void Canvas::Fill(Colour c) { std::fill(pixels_.begin(), pixels_.end(), Packed(c)); }
+
+void Canvas::SetBackColor(Colour c) {
+  backColor_ = static_cast<Colour>(Packed(c));
+  Fill(backColor_);
+}
+
+void Canvas::Cls() {
+  Fill(backColor_);
+  if (picture_) {
+    const int w = std::min(width_, picture_->width), h = std::min(height_, picture_->height);
+    for (int y = 0; y < h; ++y) {
+      const auto* src = picture_->pixels.data() + static_cast<std::size_t>(y) * picture_->width;
+      std::copy(src, src + w, pixels_.data() + static_cast<std::size_t>(y) * width_);
+    }
+  }
+  CurrentX = 0;
+  CurrentY = 0;
+}
+
+void Canvas::SetPicture(const Raster& picture) {
+  const float x = CurrentX, y = CurrentY;
+  picture_ = picture;
+  Cls();
+  CurrentX = x;
+  CurrentY = y;
+}
+
+Raster Canvas::Image() const {
+  Raster r;
+  r.width = width_;
+  r.height = height_;
+  r.pixels = pixels_;
+  return r;
+}
+
+Colour Canvas::Point(float x, float y) const {
+  const int px = ToPixel(x), py = ToPixel(y);
+  if (px < 0 || py < 0 || px >= width_ || py >= height_) return -1;
+  return static_cast<Colour>(pixels_[static_cast<std::size_t>(py) * width_ + px]);
+}
+
+void Canvas::PlotClipped(int x, int y, std::uint32_t c) {
+  if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+}
+
+void Canvas::PSet(float x, float y, Colour c) { PlotClipped(ToPixel(x), ToPixel(y), Packed(c)); }
+
+void Canvas::LineClipped(int x0, int y0, int x1, int y1, std::uint32_t c) {
+  TraceLine(x0, y0, x1, y1, [&](int x, int y) { PlotClipped(x, y, c); });
+}
+
+void Canvas::Line(float x1, float y1, float x2, float y2, Colour c) {
+  int ax = ToPixel(x1), ay = ToPixel(y1), bx = ToPixel(x2), by = ToPixel(y2);
+  if (std::max(ax, bx) < 0 || std::min(ax, bx) >= width_ || std::max(ay, by) < 0 || std::min(ay, by) >= height_) {
+    return;
+  }
+  const std::uint32_t packed = Packed(c);
+  const bool inside = std::min(ax, bx) >= 0 && std::max(ax, bx) < width_ && std::min(ay, by) >= 0 &&
+                      std::max(ay, by) < height_;
+  if (inside) {
+    std::uint32_t* px = pixels_.data();
+    const int w = width_;
+    TraceLine(ax, ay, bx, by, [=](int x, int y) { px[static_cast<std::size_t>(y) * w + x] = packed; });
+    return;
+  }
+  if (std::abs(bx - ax) > kLongLine || std::abs(by - ay) > kLongLine) {
+    double fx0 = ax, fy0 = ay, fx1 = bx, fy1 = by;
+    if (!ClipSegment(fx0, fy0, fx1, fy1, -1, -1, width_, height_)) return;
+    ax = static_cast<int>(std::nearbyint(fx0));
+    ay = static_cast<int>(std::nearbyint(fy0));
+    bx = static_cast<int>(std::nearbyint(fx1));
+    by = static_cast<int>(std::nearbyint(fy1));
+  }
+  LineClipped(ax, ay, bx, by, packed);
+}
+
+void Canvas::Circle(float x, float y, float r, Colour c, float aspect) {
+  if (!(r >= 0) || !(aspect >= 0)) return;
+  float rxf = r, ryf = r;
+  if (aspect < 1) {
+    ryf = r * aspect;
+  } else if (aspect > 1) {
+    rxf = r / aspect;
+  }
+  if (!(rxf <= kMaxRadius && ryf <= kMaxRadius)) return;
+  const int rx = static_cast<int>(std::nearbyint(rxf)), ry = static_cast<int>(std::nearbyint(ryf));
+  const int cx = ToPixel(x), cy = ToPixel(y);
+  if (cx + rx < 0 || cx - rx >= width_ || cy + ry < 0 || cy - ry >= height_) return;
+
+  const std::uint32_t packed = Packed(c);
+  const bool inside = cx - rx >= 0 && cx + rx < width_ && cy - ry >= 0 && cy + ry < height_;
+  if (inside) {
+    // The whole outline lies on the canvas: write without bounds checks.
+    std::uint32_t* centre = pixels_.data() + static_cast<std::size_t>(cy) * width_ + cx;
+    const int w = width_;
+    auto plot = [=](int dx, int dy) { centre[dy * w + dx] = packed; };
+    if (rx == ry) {
+      TraceCircle(rx, plot);
+    } else {
+      TraceEllipse(rx, ry, plot);
+    }
+    return;
+  }
+  auto plot = [&](int dx, int dy) { PlotClipped(cx + dx, cy + dy, packed); };
+  if (rx == ry) {
+    TraceCircle(rx, plot);
+  } else {
+    TraceEllipse(rx, ry, plot);
+  }
+}
+
+void Canvas::Print(std::string_view utf8) {
+  if (text_ != nullptr) {
+    const GlyphMask m = text_->Render(utf8, FontSpec{FontName, FontSize, FontBold});
+    const int ox = ToPixel(CurrentX) + m.left, oy = ToPixel(CurrentY) + m.top;
+    const std::uint32_t fore = Packed(ForeColor);
+    for (int my = 0; my < m.height; ++my) {
+      const int y = oy + my;
+      if (y < 0 || y >= height_) continue;
+      for (int mx = 0; mx < m.width; ++mx) {
+        const int x = ox + mx;
+        const unsigned a = m.coverage[static_cast<std::size_t>(my) * m.width + mx];
+        if (a == 0 || x < 0 || x >= width_) continue;
+        std::uint32_t& dst = pixels_[static_cast<std::size_t>(y) * width_ + x];
+        if (a == 255) {
+          dst = fore;
+          continue;
+        }
+        std::uint32_t mixed = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+          const unsigned f = (fore >> shift) & 0xff, d = (dst >> shift) & 0xff;
+          mixed |= ((f * a + d * (255 - a) + 127) / 255) << shift;
+        }
+        dst = mixed;
+      }
+    }
+    CurrentY += static_cast<float>(m.lineHeight);
+  }
+  CurrentX = 0;
+}
+
+}  // namespace lumigram

@@ -1,0 +1,160 @@
+// Canvas: a persistent raster image that the painting stages draw on.
+//
+// ABOUT
+//   A canvas is a fixed-size grid of pixels, x to the right and y down, origin
+//   top left. Each pixel holds a packed colour, red + 256 * green + 65536 *
+//   blue. Coordinates arrive as floats and select the nearest pixel, halves to
+//   even, on every operation alike. Everything drawn outside the canvas is
+//   dropped: no operation ever fails or wraps because of where it draws.
+//
+// LIMITATIONS
+//   Outlines only (circles, ellipses, lines, single pixels); pen width 1.
+//   Text goes through a TextRenderer that the owner supplies; without one,
+//   Print only moves the print position.
+//
+// USAGE
+//   Canvas c(800, 600);
+//   c.Circle(400, 300, 50, RGB(255, 0, 0));        // circle outline
+//   c.Circle(400, 300, 50, RGB(0, 0, 255), 0.5f);  // 50 wide, 25 tall
+//   Colour p = c.Point(400, 250);                  // -1 off the canvas
+//
+// The canvas does no file I/O and keeps no global state.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumigram {
+
+// Packed colour: red + 256 * green + 65536 * blue; -1 stands for "no pixel".
+using Colour = std::int32_t;
+
+// Rounds to the nearest integer, halves to even.
+double RoundHalfEven(double x);
+
+// Composes a colour. Each component is rounded (halves to even); values above
+// 255 count as 255 and values below 0 as 0.
+Colour RGB(double red, double green, double blue);
+
+inline int RedOf(Colour c) { return c & 0xff; }
+inline int GreenOf(Colour c) { return (c >> 8) & 0xff; }
+inline int BlueOf(Colour c) { return (c >> 16) & 0xff; }
+
+// The background of a canvas that was never given one: a fixed light grey, so
+// that a card looks the same on every desktop theme.
+inline constexpr Colour kDefaultBackColour = 240 + 256 * 240 + 65536 * 240;
+
+// A copy of a canvas's pixels: row by row from the top, each row left to right,
+// one packed colour per pixel, no padding.
+struct Raster {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+
+  Raster() = default;
+  Raster(int w, int h, Colour fill);
+  std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  friend bool operator==(const Raster&, const Raster&) = default;
+};
+
+// What the text renderer is asked to draw with.
+struct FontSpec {
+  std::string name;     // family; the renderer substitutes when missing
+  double sizePoints = 8;
+  bool bold = false;
+};
+
+// Coverage of a line of text: 0 = background, 255 = fully glyph. The mask's top
+// left lies at (left, top) relative to the top left of the text cell.
+struct GlyphMask {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> coverage;
+  int lineHeight = 0;  // how far the print position moves down after the line
+};
+
+class TextRenderer {
+ public:
+  virtual ~TextRenderer() = default;
+  virtual GlyphMask Render(std::string_view utf8, const FontSpec& font) const = 0;
+};
+
+class Canvas {
+ public:
+  // A canvas of width x height pixels in kDefaultBackColour. Both must be > 0.
+  Canvas(int width, int height);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // Setting the background colour erases the whole image to it.
+  void SetBackColor(Colour c);
+  Colour BackColor() const { return backColor_; }
+
+  // Erases the image to the background colour, then draws the background
+  // picture over it if one is set; CurrentX = CurrentY = 0.
+  void Cls();
+
+  // Sets the background picture and replaces the image by it. A picture of
+  // another size is placed at the top left; what it does not cover shows the
+  // background colour.
+  void SetPicture(const Raster& picture);
+  const std::optional<Raster>& Picture() const { return picture_; }
+
+  // A copy of the image.
+  Raster Image() const;
+
+  // The colour of the pixel nearest (x, y); -1 when that lies off the canvas.
+  Colour Point(float x, float y) const;
+
+  // One pixel; dropped off the canvas.
+  void PSet(float x, float y, Colour c);
+
+  // A one-pixel, 8-connected segment including both end points. Parts off the
+  // canvas are dropped.
+  void Line(float x1, float y1, float x2, float y2, Colour c);
+
+  // A one-pixel, 8-connected outline, symmetric about its centre. With aspect 1
+  // a circle of radius r; below 1 an ellipse of horizontal radius r and
+  // vertical r * aspect; above 1 vertical r and horizontal r / aspect. Radii are
+  // rounded to whole pixels; radius 0 is the centre pixel alone. A negative
+  // radius or aspect draws nothing. Parts off the canvas are dropped.
+  void Circle(float x, float y, float r, Colour c, float aspect = 1.0f);
+
+  // Draws text's glyphs alone in ForeColor (blended at their antialiased
+  // edges), the top left of the text cell at (CurrentX, CurrentY); then
+  // CurrentX = 0 and CurrentY moves one line down. Never wraps.
+  void Print(std::string_view utf8);
+  void SetTextRenderer(const TextRenderer* renderer) { text_ = renderer; }
+
+  // Text and fill settings, free to read and write.
+  std::string FontName;
+  double FontSize = 8.25;
+  bool FontBold = false;
+  Colour ForeColor = 0;
+  int FillStyle = 1;  // 1 = transparent; every circle drawn is an outline
+  float CurrentX = 0;
+  float CurrentY = 0;
+
+  // Direct read access for display and file output (row-major, no padding).
+  const std::uint32_t* Pixels() const { return pixels_.data(); }
+
+ private:
+  void Fill(Colour c);
+  void PlotClipped(int x, int y, std::uint32_t c);
+  void LineClipped(int x0, int y0, int x1, int y1, std::uint32_t c);
+
+  int width_;
+  int height_;
+  std::vector<std::uint32_t> pixels_;
+  Colour backColor_ = kDefaultBackColour;
+  std::optional<Raster> picture_;
+  const TextRenderer* text_ = nullptr;
+};
+
+}  // namespace lumigram

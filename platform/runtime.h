@@ -1,0 +1,38 @@
+// Runtime services the painting stages take from their host: the window or the
+// command line.
+#pragma once
+
+#include <string>
+
+namespace lumigram {
+
+// One reading of the clock: date and time of day of the same instant.
+struct DateTime {
+  int year = 0, month = 0, day = 0;
+  int hour = 0, minute = 0, second = 0;
+};
+
+// Where an input box asks to be placed, in twips from the screen's top left.
+struct TwipsPosition {
+  int x = 0;
+  int y = 0;
+};
+inline constexpr int kTwipsPerPixel = 15;
+
+class Runtime {
+ public:
+  virtual ~Runtime() = default;
+
+  // Lets the host handle pending events (clicks, repaints), then returns. The
+  // host may throw from here to abandon the card being painted.
+  virtual void Yield() = 0;
+
+  // A modal box with a prompt ('\r' breaks the line), OK and Cancel, an empty
+  // field and a title (the program's title when empty). Returns the text typed,
+  // the empty text on Cancel.
+  virtual std::string InputBox(const std::string& prompt, const std::string& title, TwipsPosition where) = 0;
+
+  virtual DateTime Now() = 0;
+};
+
+}  // namespace lumigram

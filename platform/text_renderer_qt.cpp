@@ -1,0 +1,110 @@
+#include "platform/text_renderer_qt.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace lumigram {
+
+namespace {
+
+// 96 dpi, as dots per metre (Qt reads it back as 96).
+constexpr int kDotsPerMetre = 3780;
+
+// The chancery fonts that stand in for one another, best first.
+const QStringList& ScriptFamilies() {
+  static const QStringList families{"Monotype Corsiva", "Z003", "TeX Gyre Chorus"};
+  return families;
+}
+
+QFont MakeFont(const FontSpec& spec) {
+  QFont font;
+  const QString name = QString::fromStdString(spec.name);
+  const bool script = ScriptFamilies().contains(name, Qt::CaseInsensitive);
+  if (script) {
+    QStringList installed;
+    for (const QString& family : ScriptFamilies()) {
+      if (QFontDatabase::hasFamily(family)) installed << family;
+    }
+    if (installed.isEmpty()) {
+      font.setStyleHint(QFont::Serif);
+      font.setItalic(true);
+    } else {
+      font.setFamilies(installed);
+    }
+  } else if (!name.isEmpty()) {
+    font.setFamily(name);
+  } else {
+    font.setStyleHint(QFont::SansSerif);
+  }
+  font.setPointSizeF(std::max(1.0, spec.sizePoints));
+  font.setBold(spec.bold);
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+  return font;
+}
+
+QImage MakeSurface(int width, int height) {
+  QImage image(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
+  image.setDotsPerMeterX(kDotsPerMetre);
+  image.setDotsPerMeterY(kDotsPerMetre);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+}  // namespace
+
+GlyphMask QtTextRenderer::Render(std::string_view utf8, const FontSpec& spec) const {
+  const QFont font = MakeFont(spec);
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  QImage probe = MakeSurface(1, 1);
+  const QFontMetrics metrics(font, &probe);
+
+  GlyphMask mask;
+  mask.lineHeight = metrics.height();
+  if (text.isEmpty()) return mask;
+
+  // Room around the text cell for italic overhangs and synthetic bold.
+  const int margin = metrics.height();
+  QImage surface = MakeSurface(metrics.horizontalAdvance(text) + 2 * margin, 3 * margin);
+  {
+    QPainter painter(&surface);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(margin, margin + metrics.ascent()), text);
+  }
+
+  int left = surface.width(), right = -1, top = surface.height(), bottom = -1;
+  for (int y = 0; y < surface.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(surface.constScanLine(y));
+    for (int x = 0; x < surface.width(); ++x) {
+      if (qAlpha(line[x]) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return mask;
+
+  mask.left = left - margin;
+  mask.top = top - margin;
+  mask.width = right - left + 1;
+  mask.height = bottom - top + 1;
+  mask.coverage.resize(static_cast<std::size_t>(mask.width) * mask.height);
+  for (int y = 0; y < mask.height; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(surface.constScanLine(top + y));
+    for (int x = 0; x < mask.width; ++x) {
+      mask.coverage[static_cast<std::size_t>(y) * mask.width + x] = static_cast<std::uint8_t>(qAlpha(line[left + x]));
+    }
+  }
+  return mask;
+}
+
+}  // namespace lumigram

@@ -1,0 +1,17 @@
+// Text drawing for the canvas through Qt's font engine. Needs a
+// QGuiApplication.
+#pragma once
+
+#include "platform/canvas.h"
+
+namespace lumigram {
+
+// Renders with the named family where installed, else the script-font chain
+// of ScriptFontFamilies() for a script font, else Qt's own substitute; points
+// become pixels at 96 dpi. Glyph edges are antialiased greyscale.
+class QtTextRenderer : public TextRenderer {
+ public:
+  GlyphMask Render(std::string_view utf8, const FontSpec& font) const override;
+};
+
+}  // namespace lumigram
