@@ -1,11 +1,14 @@
 #include "platform/image_file.h"
 
+#include "platform/qt_image.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QString>
 
+#include <cerrno>
 #include <cstring>
 
 namespace lumigram {
@@ -14,26 +17,11 @@ namespace {
 
 QString QtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
-// The raster as 24-bit RGB (packed colours hold red in the low byte).
-QImage ToRgb888(const Raster& image) {
-  QImage out(image.width, image.height, QImage::Format_RGB888);
-  for (int y = 0; y < image.height; ++y) {
-    uchar* line = out.scanLine(y);
-    for (int x = 0; x < image.width; ++x) {
-      const std::uint32_t c = image.At(x, y);
-      line[3 * x] = static_cast<uchar>(c & 0xff);
-      line[3 * x + 1] = static_cast<uchar>((c >> 8) & 0xff);
-      line[3 * x + 2] = static_cast<uchar>((c >> 16) & 0xff);
-    }
-  }
-  return out;
-}
-
 void WriteAtomically(const Raster& image, const std::filesystem::path& path, const char* format) {
   QSaveFile file(QtPath(path));
   if (!file.open(QIODevice::WriteOnly)) throw FileError(path, file.errorString().toStdString());
   QImageWriter writer(&file, format);
-  if (!writer.write(ToRgb888(image))) {
+  if (!writer.write(ToQImage(image).convertToFormat(QImage::Format_RGB888))) {
     const std::string reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString()
                                                                     : writer.errorString().toStdString();
     file.cancelWriting();
@@ -64,16 +52,7 @@ Raster LoadPicture(const std::filesystem::path& path) {
     const bool exists = std::filesystem::exists(path, error);
     throw FileError(path, exists ? reader.errorString().toStdString() : std::strerror(ENOENT));
   }
-  image = image.convertToFormat(QImage::Format_RGB888);
-  Raster out(image.width(), image.height(), 0);
-  for (int y = 0; y < image.height(); ++y) {
-    const uchar* line = image.constScanLine(y);
-    for (int x = 0; x < image.width(); ++x) {
-      out.pixels[static_cast<std::size_t>(y) * out.width + x] =
-          std::uint32_t{line[3 * x]} | std::uint32_t{line[3 * x + 1]} << 8 | std::uint32_t{line[3 * x + 2]} << 16;
-    }
-  }
-  return out;
+  return FromQImage(image);
 }
 
 }  // namespace lumigram

@@ -1,0 +1,48 @@
+// A runtime for engine tests: answers the input boxes from a script, records
+// what was asked, counts yields and reads a fixed clock.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime.h"
+
+namespace lumigram::testing {
+
+struct Prompt {
+  std::string prompt;
+  std::string title;
+  TwipsPosition where;
+};
+
+class ScriptedRuntime : public Runtime {
+ public:
+  explicit ScriptedRuntime(std::vector<std::string> answers = {}) : answers_(answers.begin(), answers.end()) {}
+
+  void Yield() override {
+    ++yields;
+    if (onYield) onYield();
+  }
+  std::string InputBox(const std::string& prompt, const std::string& title, TwipsPosition where) override {
+    asked.push_back({prompt, title, where});
+    if (answers_.empty()) return "";  // Cancel
+    std::string answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+  DateTime Now() override { return clock; }
+
+  void Answer(const std::string& text) { answers_.push_back(text); }
+
+  int yields = 0;
+  std::function<void()> onYield;
+  std::vector<Prompt> asked;
+  DateTime clock{2024, 12, 24, 18, 30, 5};
+
+ private:
+  std::deque<std::string> answers_;
+};
+
+}  // namespace lumigram::testing
