@@ -1,0 +1,337 @@
+// The canvas: colour composition, outlines, lines, clipping, background,
+// printing.
+#include "platform/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "platform/text_renderer_qt.h"
+
+namespace lumigram {
+namespace {
+
+constexpr Colour kInk = 0x123456;
+using PixelSet = std::set<std::pair<int, int>>;
+
+PixelSet InkedPixels(const Canvas& c) {
+  PixelSet out;
+  for (int y = 0; y < c.Height(); ++y) {
+    for (int x = 0; x < c.Width(); ++x) {
+      if (c.Point(x, y) == kInk) out.insert({x, y});
+    }
+  }
+  return out;
+}
+
+// Outline of a shape centred at (cx, cy) on a canvas big enough to hold it.
+PixelSet Outline(float r, float aspect, int cx = 200, int cy = 200) {
+  Canvas c(400, 400);
+  c.Circle(cx, cy, r, kInk, aspect);
+  return InkedPixels(c);
+}
+
+int Neighbours(const PixelSet& s, std::pair<int, int> p) {
+  int n = 0;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if ((dx || dy) && s.count({p.first + dx, p.second + dy})) ++n;
+    }
+  }
+  return n;
+}
+
+// Everything reachable from one pixel through 8-neighbours.
+bool EightConnected(const PixelSet& s) {
+  if (s.empty()) return false;
+  PixelSet seen{*s.begin()};
+  std::vector<std::pair<int, int>> todo{*s.begin()};
+  while (!todo.empty()) {
+    auto [x, y] = todo.back();
+    todo.pop_back();
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        std::pair<int, int> q{x + dx, y + dy};
+        if (s.count(q) && seen.insert(q).second) todo.push_back(q);
+      }
+    }
+  }
+  return seen.size() == s.size();
+}
+
+bool HasFilledTwoByTwo(const PixelSet& s) {
+  for (auto [x, y] : s) {
+    if (s.count({x + 1, y}) && s.count({x, y + 1}) && s.count({x + 1, y + 1})) return true;
+  }
+  return false;
+}
+
+TEST(RGB, rounds_halves_to_even_and_clamps) {
+  struct Case {
+    double r, g, b;
+    Colour expected;
+  } cases[] = {
+      {0, 0, 0, 0},
+      {255, 255, 255, 16777215},
+      {0.5, 1.5, 2.5, 0 + 256 * 2 + 65536 * 2},
+      {254.5, 253.5, 3.49, 254 + 256 * 254 + 65536 * 3},
+      {256, 1193, 325, 255 + 256 * 255 + 65536 * 255},
+      {255.4, 255.5, 255.6, 255 + 256 * 255 + 65536 * 255},
+      {86, 52, 18, 1193046},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RGB(c.r, c.g, c.b), c.expected) << c.r << "," << c.g << "," << c.b;
+}
+
+TEST(Canvas, starts_in_the_default_background) {
+  Canvas c(3, 2);
+  EXPECT_EQ(c.Point(0, 0), kDefaultBackColour);
+  EXPECT_EQ(c.Point(2, 1), RGB(240, 240, 240));
+}
+
+TEST(Canvas, point_is_minus_one_off_the_canvas) {
+  Canvas c(10, 5);
+  for (auto [x, y] : {std::pair{-1.f, 0.f}, {0.f, -1.f}, {10.f, 0.f}, {0.f, 5.f}, {1e30f, 2.f}, {-1e30f, 2.f}}) {
+    EXPECT_EQ(c.Point(x, y), -1) << x << "," << y;
+  }
+  EXPECT_EQ(c.Point(9.4f, 4.4f), kDefaultBackColour);
+  EXPECT_EQ(c.Point(9.5f, 2), -1);  // halves to even: 10, off the canvas
+  EXPECT_EQ(c.Point(8.5f, 2), kDefaultBackColour);
+}
+
+TEST(Canvas, fractional_coordinates_select_the_nearest_pixel_halves_to_even) {
+  Canvas c(10, 10);
+  c.PSet(2.5f, 3.5f, kInk);  // -> (2, 4)
+  c.PSet(6.49f, 0.51f, kInk + 1);  // -> (6, 1)
+  EXPECT_EQ(c.Point(2, 4), kInk);
+  EXPECT_EQ(c.Point(6, 1), kInk + 1);
+  EXPECT_EQ(InkedPixels(c).size(), 1u);
+}
+
+TEST(Canvas, back_color_erases_and_cls_restores_the_background_picture) {
+  Canvas c(4, 3);
+  c.PSet(1, 1, kInk);
+  c.SetBackColor(RGB(1, 2, 3));
+  EXPECT_EQ(c.Point(1, 1), RGB(1, 2, 3));
+
+  Raster picture(2, 2, RGB(9, 9, 9));
+  c.SetPicture(picture);
+  EXPECT_EQ(c.Point(1, 1), RGB(9, 9, 9));
+  EXPECT_EQ(c.Point(3, 2), RGB(1, 2, 3));  // not covered by the smaller picture
+  c.PSet(0, 0, kInk);
+  c.CurrentX = 5;
+  c.CurrentY = 7;
+  c.Cls();
+  EXPECT_EQ(c.Point(0, 0), RGB(9, 9, 9));
+  EXPECT_EQ(c.CurrentX, 0);
+  EXPECT_EQ(c.CurrentY, 0);
+}
+
+TEST(Canvas, image_is_a_copy) {
+  Canvas c(4, 3);
+  Raster before = c.Image();
+  c.PSet(1, 1, kInk);
+  EXPECT_EQ(before.At(1, 1), static_cast<std::uint32_t>(kDefaultBackColour));
+  EXPECT_EQ(c.Image().At(1, 1), static_cast<std::uint32_t>(kInk));
+}
+
+TEST(Circle, circle_r0_is_one_pixel) {
+  EXPECT_EQ(Outline(0, 1), (PixelSet{{200, 200}}));
+  EXPECT_EQ(Outline(0, 0.7f), (PixelSet{{200, 200}}));
+  EXPECT_EQ(Outline(0.4f, 1), (PixelSet{{200, 200}}));
+}
+
+TEST(Circle, negative_radius_or_aspect_draws_nothing) {
+  EXPECT_TRUE(Outline(-1, 1).empty());
+  EXPECT_TRUE(Outline(5, -0.5f).empty());
+}
+
+TEST(Circle, circle_r1_is_the_four_neighbours) {
+  EXPECT_EQ(Outline(1, 1), (PixelSet{{199, 200}, {201, 200}, {200, 199}, {200, 201}}));
+}
+
+// Outlines of many sizes and aspects: symmetric, thin, closed, and as wide
+// and tall as their radii say.
+TEST(Circle, outlines_are_symmetric_thin_and_connected) {
+  struct Case {
+    float r, aspect;
+    int rx, ry;
+  } cases[] = {
+      {2, 1, 2, 2},       {3, 1, 3, 3},        {10, 1, 10, 10},     {50, 1, 50, 50},   {99, 1, 99, 99},
+      {40, 0.7f, 40, 28}, {40, 1.4f, 29, 40},  {79, 0.5f, 79, 40},  {79, 1.49f, 53, 79}, {30, 0.97f, 30, 29},
+      {5, 0.5f, 5, 2},    {25, 1.0001f, 25, 25}, {12, 0.1f, 12, 1}, {12, 20, 1, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "r=" << c.r << " aspect=" << c.aspect);
+    const PixelSet s = Outline(c.r, c.aspect);
+    int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
+    for (auto [x, y] : s) {
+      EXPECT_TRUE(s.count({400 - x, y})) << "mirror across at " << x << "," << y;
+      EXPECT_TRUE(s.count({x, 400 - y})) << "mirror down at " << x << "," << y;
+      minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    EXPECT_EQ(maxX - 200, c.rx);
+    EXPECT_EQ(200 - minX, c.rx);
+    EXPECT_EQ(maxY - 200, c.ry);
+    EXPECT_EQ(200 - minY, c.ry);
+    EXPECT_TRUE(EightConnected(s));
+    if (c.rx > 1 && c.ry > 1) {
+      EXPECT_FALSE(HasFilledTwoByTwo(s));
+      for (auto p : s) EXPECT_GE(Neighbours(s, p), 2) << p.first << "," << p.second;  // a closed curve
+    }
+    if (c.rx == c.ry) {
+      for (auto [x, y] : s) EXPECT_TRUE(s.count({200 + (y - 200), 200 + (x - 200)})) << "diagonal mirror";
+    }
+  }
+}
+
+TEST(Circle, ellipse_r0_across_is_a_vertical_line) {
+  PixelSet expected;
+  for (int y = 195; y <= 205; ++y) expected.insert({200, y});
+  EXPECT_EQ(Outline(5, 1e9f), expected);
+}
+
+TEST(Circle, ellipse_r0_down_is_a_horizontal_line) {
+  PixelSet expected;
+  for (int x = 195; x <= 205; ++x) expected.insert({x, 200});
+  EXPECT_EQ(Outline(5, 0), expected);
+}
+
+// A shape partly off an edge shows exactly the part of it that lies on the
+// canvas; one wholly off changes nothing.
+TEST(Circle, clipped_shapes_keep_their_visible_part) {
+  struct Case {
+    const char* name;
+    float x, y, r, aspect;
+  } cases[] = {
+      {"circle_r60_off_left_edge", 10, 50, 60, 1},     {"circle_r60_off_right_edge", 95, 50, 60, 1},
+      {"circle_r60_off_top_edge", 50, 3, 60, 1},       {"circle_r60_off_bottom_edge", 50, 78, 60, 1},
+      {"ellipse_r70_aspect06_off_corner", -20, -5, 70, 0.6f}, {"circle_r200_round_the_canvas", 50, 40, 200, 1},
+      {"circle_r10_wholly_left", -11, 40, 10, 1},      {"circle_r10_wholly_below", 50, 91, 10, 1},
+      {"circle_far_away", -1e20f, 1e20f, 10, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas small(100, 80);
+    small.Circle(c.x, c.y, c.r, kInk, c.aspect);
+    Canvas big(1000, 1000);
+    PixelSet expected;
+    if (c.x > -1e6f && c.y < 1e6f) {
+      big.Circle(c.x + 450, c.y + 450, c.r, kInk, c.aspect);
+      for (auto [x, y] : InkedPixels(big)) {
+        if (x >= 450 && x < 550 && y >= 450 && y < 530) expected.insert({x - 450, y - 450});
+      }
+    }
+    EXPECT_EQ(InkedPixels(small), expected);
+  }
+}
+
+TEST(Line, includes_both_end_points_and_is_connected) {
+  struct Case {
+    float x1, y1, x2, y2;
+    std::size_t pixels;
+  } cases[] = {
+      {5, 5, 5, 5, 1}, {0, 0, 9, 0, 10}, {3, 9, 3, 0, 10}, {0, 0, 9, 9, 10}, {9, 0, 0, 4, 10}, {1, 8, 4, 0, 9},
+  };
+  for (const Case& c : cases) {
+    Canvas canvas(10, 10);
+    canvas.Line(c.x1, c.y1, c.x2, c.y2, kInk);
+    const PixelSet s = InkedPixels(canvas);
+    EXPECT_EQ(s.size(), c.pixels);
+    EXPECT_TRUE(s.count({static_cast<int>(c.x1), static_cast<int>(c.y1)}));
+    EXPECT_TRUE(s.count({static_cast<int>(c.x2), static_cast<int>(c.y2)}));
+    EXPECT_TRUE(EightConnected(s));
+  }
+}
+
+TEST(Line, line_wholly_outside_draws_nothing) {
+  Canvas c(20, 20);
+  c.Line(-5, -5, -1, 30, kInk);
+  c.Line(21, 0, 40, 19, kInk);
+  c.Line(0, -1, 19, -1, kInk);
+  EXPECT_TRUE(InkedPixels(c).empty());
+}
+
+TEST(Line, line_partly_outside_keeps_its_visible_part) {
+  Canvas c(20, 20);
+  c.Line(-10, 5, 30, 5, kInk);
+  PixelSet expected;
+  for (int x = 0; x < 20; ++x) expected.insert({x, 5});
+  EXPECT_EQ(InkedPixels(c), expected);
+}
+
+TEST(Line, line_from_far_away_crosses_the_canvas) {
+  Canvas c(20, 20);
+  c.Line(-1e9f, 10, 1e9f, 10, kInk);
+  c.Line(7, 1e12f, 7, -1e12f, kInk + 1);
+  EXPECT_EQ(c.Point(0, 10), kInk);
+  EXPECT_EQ(c.Point(19, 10), kInk);
+  EXPECT_EQ(c.Point(7, 0), kInk + 1);
+  EXPECT_EQ(c.Point(7, 19), kInk + 1);
+}
+
+TEST(PSet, off_the_canvas_is_dropped) {
+  Canvas c(5, 5);
+  c.PSet(-1, 2, kInk);
+  c.PSet(5, 2, kInk);
+  c.PSet(2, 5, kInk);
+  c.PSet(std::nanf(""), 1, kInk);
+  EXPECT_TRUE(InkedPixels(c).empty());
+}
+
+TEST(Print, draws_glyphs_only_in_fore_color_and_moves_down_a_line) {
+  QtTextRenderer text;
+  Canvas c(200, 60);
+  c.SetBackColor(RGB(200, 10, 10));
+  c.SetTextRenderer(&text);
+  c.ForeColor = RGB(0, 0, 150);
+  c.FontSize = 20;
+  c.CurrentX = 10;
+  c.CurrentY = 5;
+  c.Print("Mary");
+  int fore = 0, background = 0, blended = 0;
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const Colour p = c.Point(x, y);
+      if (p == c.ForeColor) {
+        ++fore;
+        EXPECT_GE(x, 10);
+        EXPECT_GE(y, 5);
+      } else if (p == RGB(200, 10, 10)) {
+        ++background;
+      } else {
+        ++blended;  // an antialiased edge: between the two colours
+        EXPECT_LE(RedOf(p), 200);
+        EXPECT_LE(GreenOf(p), 10);
+        EXPECT_GE(BlueOf(p), 10);
+        EXPECT_LE(BlueOf(p), 150);
+      }
+    }
+  }
+  EXPECT_GT(fore, 20);
+  EXPECT_GT(background, fore);  // the picture shows between the letters
+  EXPECT_EQ(c.CurrentX, 0);
+  EXPECT_GT(c.CurrentY, 5 + 20);
+  EXPECT_LT(c.CurrentY, 5 + 60);
+}
+
+TEST(Print, text_off_the_edge_is_clipped_and_never_wrapped) {
+  QtTextRenderer text;
+  Canvas c(60, 40);
+  c.SetTextRenderer(&text);
+  c.FontSize = 20;
+  c.CurrentX = 30;
+  c.CurrentY = 0;
+  c.Print("A very long line that runs far past the right edge");
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 25; ++x) EXPECT_EQ(c.Point(x, y), kDefaultBackColour) << "wrapped at " << x << "," << y;
+  }
+  c.CurrentX = -500;
+  c.CurrentY = -500;
+  c.Print("off the top left");
+  EXPECT_EQ(c.CurrentX, 0);
+}
+
+}  // namespace
+}  // namespace lumigram
