@@ -27,6 +27,7 @@ class ScriptedRuntime : public Runtime {
   }
   std::string InputBox(const std::string& prompt, const std::string& title, TwipsPosition where) override {
     asked.push_back({prompt, title, where});
+    if (onAsk) onAsk(asked.back());
     if (answers_.empty()) return "";  // Cancel
     std::string answer = answers_.front();
     answers_.pop_front();
@@ -38,6 +39,7 @@ class ScriptedRuntime : public Runtime {
 
   int yields = 0;
   std::function<void()> onYield;
+  std::function<void(const Prompt&)> onAsk;
   std::vector<Prompt> asked;
   DateTime clock{2024, 12, 24, 18, 30, 5};
 
