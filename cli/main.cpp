@@ -43,6 +43,12 @@ class CommandLineRuntime : public Runtime {
   std::deque<std::string> answers_;
 };
 
+// Qt's own warnings (font substitutes, runtime folders) mean nothing to a user
+// of the command line; its errors still show.
+void QuietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 int Fail(int status, const std::string& message) {
   std::fprintf(stderr, "lumigram-card: %s\n", message.c_str());
   return status;
@@ -54,6 +60,7 @@ std::filesystem::path ToPath(const QString& s) { return std::filesystem::path(s.
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietQtWarnings);
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName("lumigram-card");
   QGuiApplication::setApplicationVersion(LUMIGRAM_VERSION);
