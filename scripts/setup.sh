@@ -1,0 +1,31 @@
+#!/bin/sh
+# Installs what Lumigram needs on Debian 12 (only when something is missing)
+# and builds it into ./build. Used by run.sh and test.sh.
+set -eu
+cd "$(dirname "$0")/.."
+
+# Build and runtime: compiler, Qt 6, the random source, mail, the script font.
+packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
+  libpcg-cpp-dev libcurl4-openssl-dev fonts-urw-base35 fontconfig xdg-utils"
+# Tests and benchmarks: GoogleTest, Google Benchmark, a headless X server and the
+# tools that drive it, a real print queue, a real SMTP server.
+test_packages="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick
+  x11-utils cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils python3 python3-aiosmtpd"
+
+[ "${1:-}" = "--with-tests" ] && packages="$packages $test_packages"
+
+missing=""
+for p in $packages; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing:$missing"
+  $sudo apt-get update
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j "$(nproc)"
