@@ -1,0 +1,13 @@
+// The card on the system clipboard.
+#pragma once
+
+namespace lumigram {
+
+struct Card;
+
+// Clears the clipboard and puts Picture6 on it as an image, so that other
+// programs paste it as a picture. Needs a running QGuiApplication; throws
+// OutputError when there is no clipboard or it did not take the image.
+void CopyCardToClipboard(const Card& card);
+
+}  // namespace lumigram

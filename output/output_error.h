@@ -1,0 +1,15 @@
+// Failures of the card's outputs, worded for the user.
+#pragma once
+
+#include <stdexcept>
+
+namespace lumigram {
+
+// Printing or the clipboard failed; what() tells the user why and what to do
+// about it. (Files that cannot be written or read throw FileError.)
+class OutputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace lumigram
