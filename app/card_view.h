@@ -1,0 +1,32 @@
+// The card on screen: shows a canvas at one screen pixel per card pixel.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace lumigram {
+
+class Canvas;
+
+class CardView : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Shows canvas, which must outlive the view; sized to it and fixed.
+  explicit CardView(const Canvas& canvas, QWidget* parent = nullptr);
+
+  // Takes the canvas's current pixels and repaints the rectangle that changed.
+  void Refresh();
+
+  // What the view shows now: the canvas as of the last Refresh.
+  const QImage& shown() const { return shown_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const Canvas& canvas_;
+  QImage shown_;
+};
+
+}  // namespace lumigram

@@ -1,0 +1,35 @@
+// lumigram: the window that paints a greeting card from two names.
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/main_window.h"
+
+namespace {
+
+// Qt aborts when it finds no display; say so in words and name the way out.
+bool DisplayAvailable() {
+#if defined(__linux__)
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
+  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!DisplayAvailable()) {
+    std::fprintf(stderr,
+                 "lumigram: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                 "Start it from a desktop session, or paint cards without a window with lumigram-card.\n");
+    return EXIT_FAILURE;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("lumigram");
+  lumigram::MainWindow window;
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,64 @@
+#include "app/window_runtime.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+#include "platform/clock.h"
+
+namespace lumigram {
+
+QPoint PixelsFromTwips(TwipsPosition where) {
+  return QPoint(static_cast<int>(std::lround(where.x / static_cast<double>(kTwipsPerPixel))),
+                static_cast<int>(std::lround(where.y / static_cast<double>(kTwipsPerPixel))));
+}
+
+WindowRuntime::WindowRuntime(QWidget* window, Clock clock)
+    : window_(window), clock_(clock ? std::move(clock) : Clock(LocalNow)) {}
+
+void WindowRuntime::Yield() {
+  if (!sinceRefresh_.isValid() || sinceRefresh_.elapsed() >= 1000 / kRefreshesPerSecond) Refresh();
+  QCoreApplication::processEvents();
+  ThrowIfAbandoning();
+}
+
+std::string WindowRuntime::InputBox(const std::string& prompt, const std::string& title, TwipsPosition where) {
+  ThrowIfAbandoning();
+  Refresh();  // the card as it stands shows behind the box
+
+  QInputDialog box(window_);
+  box.setWindowTitle(title.empty() ? QString(kProgramTitle) : QString::fromStdString(title));
+  box.setLabelText(QString::fromStdString(prompt).replace(QChar('\r'), QChar('\n')));
+  box.setInputMode(QInputDialog::TextInput);
+  box.setTextValue(QString());
+  const QScreen* screen = window_ != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
+  box.move(screen->geometry().topLeft() + PixelsFromTwips(where));
+
+  openBox_ = &box;
+  const bool accepted = box.exec() == QDialog::Accepted;
+  openBox_ = nullptr;
+  ThrowIfAbandoning();
+  return accepted ? box.textValue().toStdString() : std::string();
+}
+
+DateTime WindowRuntime::Now() { return clock_(); }
+
+void WindowRuntime::Abandon() {
+  abandoning_ = true;
+  if (openBox_) openBox_->reject();
+}
+
+void WindowRuntime::Refresh() {
+  if (refresh_) refresh_();
+  sinceRefresh_.start();
+}
+
+void WindowRuntime::ThrowIfAbandoning() const {
+  if (abandoning_) throw CardAbandoned{};
+}
+
+}  // namespace lumigram

@@ -1,0 +1,73 @@
+// The runtime of the window: yields handle the window's pending events and keep
+// the card on screen up to date; input boxes are modal dialogs at a place given
+// in twips; the clock is the system's unless a test brings its own.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPoint>
+#include <QPointer>
+
+#include <functional>
+#include <string>
+
+#include "platform/runtime.h"
+
+class QInputDialog;
+class QWidget;
+
+namespace lumigram {
+
+// The program's title: the window's caption and that of a box given no title.
+inline constexpr char kProgramTitle[] = "Lumigram";
+
+// Thrown from Yield or InputBox once Abandon was called: unwinds the card
+// being painted. Deliberately no std::exception, so that nothing which reports
+// failures mistakes it for one.
+struct CardAbandoned {};
+
+// Screen pixels of a position in twips, kTwipsPerPixel to the pixel, rounded.
+QPoint PixelsFromTwips(TwipsPosition where);
+
+class WindowRuntime : public Runtime {
+ public:
+  using Clock = std::function<DateTime()>;
+
+  // Input boxes are modal over window (may be null) and placed on its screen.
+  explicit WindowRuntime(QWidget* window, Clock clock = {});
+
+  // Called from Yield at most kRefreshesPerSecond times a second, and before an
+  // input box opens, to bring the card on screen up to date.
+  void SetRefresh(std::function<void()> refresh) { refresh_ = std::move(refresh); }
+
+  // Handles pending events; throws CardAbandoned when Abandon was called.
+  void Yield() override;
+
+  // A QInputDialog titled title (kProgramTitle when empty) with prompt ('\r'
+  // starts its second line), an empty field, OK and Cancel, its top left at
+  // where from the screen's top left. The empty text on Cancel. Throws
+  // CardAbandoned when Abandon was called meanwhile.
+  std::string InputBox(const std::string& prompt, const std::string& title, TwipsPosition where) override;
+
+  DateTime Now() override;
+
+  // Makes the card being painted stop at its next yield: an open input box is
+  // cancelled and the next Yield or InputBox throws CardAbandoned, until Resume.
+  void Abandon();
+  void Resume() { abandoning_ = false; }
+  bool abandoning() const { return abandoning_; }
+
+  static constexpr int kRefreshesPerSecond = 30;
+
+ private:
+  void Refresh();
+  void ThrowIfAbandoning() const;
+
+  QWidget* window_;
+  Clock clock_;
+  std::function<void()> refresh_;
+  QElapsedTimer sinceRefresh_;
+  QPointer<QInputDialog> openBox_;
+  bool abandoning_ = false;
+};
+
+}  // namespace lumigram
