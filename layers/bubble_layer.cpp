@@ -1,9 +1,42 @@
 #include "layers/bubble_layer.h"
 
+#include <cmath>
+
 #include "app/card.h"
 
 namespace lumigram {
 
-void PaintBubbleLayer(Card&) {}
+namespace {
+
+constexpr int kFirstRow = 450, kLastRow = 650, kRowStep = 20;
+constexpr int kFirstColumn = 1, kLastColumn = 900, kColumnStep = 8;
+constexpr double kAngleStep = 0.1;  // radians per disc along a row
+
+}  // namespace
+
+void PaintBubbleLayer(Card& card) {
+  RandomSource& rnd = card.rnd;
+  Canvas& canvas = card.Picture6;
+  canvas.FillStyle = 1;
+  for (card.j = kFirstRow; card.j <= kLastRow; card.j += kRowStep) {
+    double theta = rnd.Next() * 6.28;
+    card.runtime.Yield();
+    for (card.i = kFirstColumn; card.i <= kLastColumn; card.i += kColumnStep) {
+      theta += kAngleStep;
+      card.ret = card.grt = card.blt = 255;
+      const int s = static_cast<int>(std::floor(rnd.Next() * 20.0 + 30));
+      const double d = std::sin(theta) * s;
+      for (card.r = s; card.r >= 0; --card.r) {
+        card.ret -= 2;
+        card.grt -= 2;
+        card.blt -= 2;
+        const Colour c = RGB(card.ret, card.grt, card.blt);
+        canvas.Circle(card.i, card.j + d, card.r, c);
+        canvas.Circle(card.i + 1, card.j + d, card.r, c);
+        canvas.Circle(card.i, card.j + d + 1, card.r, c);
+      }
+    }
+  }
+}
 
 }  // namespace lumigram

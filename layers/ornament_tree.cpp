@@ -1,11 +1,79 @@
 #include "layers/ornament_tree.h"
 
+#include <cmath>
+
 #include "app/card.h"
 
 namespace lumigram {
 
-void PaintOrnaments(Card&) {}
-void PaintOrnamentRays(Card&) {}
-void PaintOrnamentCircles(Card&) {}
+namespace {
+
+constexpr int kTufts = 400;
+constexpr double kTreeCentre = 620;  // column of the apex, fixed whatever the width
+constexpr int kRays = 150;
+constexpr int kBallRings = 30;       // radii 0 to 30
+constexpr double kBallDarkening = 4; // per ring, outwards
+constexpr int kBallEvery = 6;        // a ball when the q draw is divisible by this
+constexpr float kStripColumn = 15;   // where the balls sample the palette strip
+
+}  // namespace
+
+void PaintOrnaments(Card& card) {
+  RandomSource& rnd = card.rnd;
+  const float apex = static_cast<float>(rnd.Next() * 40.0 + 70);
+  const double height = card.vis1 - apex;
+  for (int tuft = 0; tuft < kTufts; ++tuft) {
+    do {
+      card.runtime.Yield();
+      card.i = (kTreeCentre - height / 4) + (height / 2) * rnd.Next();
+      card.j = apex + height * rnd.Next();
+    } while (std::abs(card.i - kTreeCentre) > (card.j - apex) / 4);
+    PaintOrnamentRays(card);
+    const int q = static_cast<int>(std::floor(rnd.Next() * 100.0));
+    if (q % kBallEvery == 0) PaintOrnamentCircles(card);
+  }
+}
+
+void PaintOrnamentRays(Card& card) {
+  RandomSource& rnd = card.rnd;
+  rnd.Next();
+  rnd.Next();
+  const double g = std::floor(rnd.Next() * 255.0 + 1);
+  card.ret = 0;
+  card.grt = g;
+  card.blt = 0;
+  for (int ray = 0; ray < kRays; ++ray) {
+    const double theta = rnd.Next() * 6.28;
+    rnd.Next();
+    const double length = std::floor(rnd.Next() * 30.0 + 5);
+    card.Picture6.Line(card.i, card.j, card.i + std::cos(theta) * length, card.j + std::sin(theta) * length,
+                       RGB(card.ret, card.grt, card.blt));
+  }
+}
+
+void PaintOrnamentCircles(Card& card) {
+  RandomSource& rnd = card.rnd;
+  rnd.Next();
+  rnd.Next();
+  const double v = (card.vis4 - 20) * rnd.Next() + 10;
+  card.barva = card.Picture4.Point(kStripColumn, v);
+  SplitColour(card);
+  card.ret = card.re;
+  card.grt = card.gr;
+  card.blt = card.bl;
+  Canvas& canvas = card.Picture6;
+  for (card.r = 0; card.r <= kBallRings; ++card.r) {
+    card.ret -= kBallDarkening;
+    card.grt -= kBallDarkening;
+    card.blt -= kBallDarkening;
+    ZeroFloor(card.ret);
+    ZeroFloor(card.grt);
+    ZeroFloor(card.blt);
+    const Colour c = RGB(card.ret, card.grt, card.blt);
+    canvas.Circle(card.i, card.j, card.r, c);
+    canvas.Circle(card.i + 1, card.j, card.r, c);
+    canvas.Circle(card.i, card.j + 1, card.r, c);
+  }
+}
 
 }  // namespace lumigram

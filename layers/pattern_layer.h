@@ -9,10 +9,19 @@ struct Card;
 // field twice: pass 1 column by column into Picture2, which is handed on to
 // Picture5; pass 2 row by row into Picture2 and Picture6, fading the top colour
 // into the picture and giving every pixel of the upper rows a star chance.
-// Yields once per column and once per row.
+// Yields once per column and once per row; takes 9 draws, then one per pixel
+// of rows 1 to 289 in pass 2.
 void PaintPatternLayer(Card& card);
 
 // Computes and writes pixel (i, j) for the pass that deform names.
 void WarpPixel(Card& card);
+
+// Samples are kept this far inside the picture's edges.
+inline constexpr double kFoldMargin = 5;
+
+// Folds a sample coordinate into [kFoldMargin, extent - kFoldMargin]: below the
+// margin it becomes its distance from 0 plus the margin, then above the far
+// margin it is mirrored there. With extent 800: -3 -> 8, 2 -> 7, 800 -> 790.
+double FoldIntoMargin(double v, double extent);
 
 }  // namespace lumigram

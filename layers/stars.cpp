@@ -1,10 +1,42 @@
 #include "layers/stars.h"
 
+#include <cmath>
+
 #include "app/card.h"
 
 namespace lumigram {
 
-void StarChance(Card&) {}
-void DrawStar(Card&) {}
+namespace {
+
+constexpr int kArm = 10;         // arm length from the centre
+constexpr int kQuarterLines = 9;  // lines joining the two arms in each quarter
+constexpr int kRise = 15;         // the centre lies this many rows above the chance
+constexpr int kSideMargin = 15;   // no star closer than this to either side
+constexpr int kFirstRow = 20;     // chances above this row draw nothing
+
+}  // namespace
+
+void StarChance(Card& card) {
+  const int d = static_cast<int>(std::floor(card.rnd.Next() * 10000.0 + 1));
+  const int m = d % static_cast<int>(70 * card.j + 1000);
+  if (m == 1) DrawStar(card);
+}
+
+void DrawStar(Card& card) {
+  card.jj = card.j - kRise;
+  if (card.j < kFirstRow) return;
+  if (card.i < kSideMargin || card.i > card.sir2 - kSideMargin) return;
+  const Colour c = RGB(card.rez, card.grz, card.blz);
+  Canvas& canvas = card.Picture6;
+  const double i = card.i, jj = card.jj;
+  canvas.Line(i, jj - kArm, i, jj + kArm, c);
+  canvas.Line(i - kArm, jj, i + kArm, jj, c);
+  for (int k = 1; k <= kQuarterLines; ++k) {
+    canvas.Line(i - k, jj, i, jj + kQuarterLines - k, c);
+    canvas.Line(i - k, jj, i, jj - kQuarterLines + k, c);
+    canvas.Line(i + k, jj, i, jj + kQuarterLines - k, c);
+    canvas.Line(i + k, jj, i, jj - kQuarterLines + k, c);
+  }
+}
 
 }  // namespace lumigram
