@@ -8,6 +8,9 @@
 
 #include "app/card_view.h"
 #include "app/pipeline.h"
+#include "output/clipboard.h"
+#include "output/print_card.h"
+#include "output/save_card.h"
 #include "platform/folders.h"
 #include "platform/image_file.h"
 
@@ -134,13 +137,31 @@ void MainWindow::Command2_Click() {
 
 void MainWindow::Command3_Click() {}  // mail: wired up with output/
 
-void MainWindow::Command4_Click() {}  // save: wired up with output/
+void MainWindow::Command4_Click() {
+  try {
+    SaveCard(card_);
+  } catch (const std::exception& error) {
+    ShowFailure(tr("Saving the card"), error);
+  }
+}
 
-void MainWindow::Command5_Click() {}  // print: wired up with output/
+void MainWindow::Command5_Click() {
+  try {
+    PrintCard(card_);
+  } catch (const std::exception& error) {
+    ShowFailure(tr("Printing the card"), error);
+  }
+}
 
 void MainWindow::Command6_Click() {}  // web mail: wired up with output/
 
-void MainWindow::Command7_Click() {}  // clipboard: wired up with output/
+void MainWindow::Command7_Click() {
+  try {
+    CopyCardToClipboard(card_);
+  } catch (const std::exception& error) {
+    ShowFailure(tr("Copying the card to the clipboard"), error);
+  }
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (painting_) {

@@ -13,19 +13,17 @@ namespace lumigram {
 void CopyCardToClipboard(const Card& card) {
 #ifndef QT_NO_CLIPBOARD
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-    throw OutputError("There is no desktop clipboard to put the card on. Save the card to a file instead.");
+    throw OutputError("there is no desktop clipboard to put the card on.");
   }
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->clear();
   clipboard->setImage(ToQImage(card.Picture6));
   if (clipboard->image().isNull()) {
-    throw OutputError(
-        "The desktop's clipboard did not take the picture. Copy it again, or save the card "
-        "to a file instead.");
+    throw OutputError("the desktop's clipboard did not take the picture.");
   }
 #else
   (void)card;
-  throw OutputError("This build of Lumigram has no clipboard support. Save the card to a file instead.");
+  throw OutputError("this build of Lumigram has no clipboard support. Save the card to a file instead.");
 #endif
 }
 

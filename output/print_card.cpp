@@ -36,8 +36,7 @@ void PrintCard(Card& card) {
   const QPrinterInfo target = QPrinterInfo::defaultPrinter();
   if (target.isNull()) {
     throw OutputError(
-        "No default printer is set up. Add a printer in the system's printer settings and make it the "
-        "default, then print again.");
+        "no default printer is set up. Add a printer in the system's printer settings and make it the default.");
   }
   const std::string printerName = target.printerName().toStdString();
 
@@ -53,19 +52,17 @@ void PrintCard(Card& card) {
   printer.setDocName(QString::fromStdString(card.imeslike.empty() ? std::string("Lumigram card") : card.imeslike));
   QPainter painter;
   if (!painter.begin(&printer)) {
-    throw OutputError("The printer \"" + printerName +
-                      "\" could not start a page. Check that it is switched on and ready, then print again.");
+    throw OutputError("the printer \"" + printerName + "\" could not start a page. Check that it is on and ready.");
   }
   const double scale = printer.resolution() / kTwipsPerInch;
   painter.drawImage(QRectF(kPrintLeft * scale, kPrintTop * scale, kPrintWidth * scale, kPrintHeight * scale),
                     ToQImage(*card.Picture6.Picture()));
   if (!painter.end() || printer.printerState() == QPrinter::Error) {
-    throw OutputError("The printer \"" + printerName +
-                      "\" did not take the page. Check the printer's queue, then print again.");
+    throw OutputError("the printer \"" + printerName + "\" did not take the page. Check the printer's queue.");
   }
 #else
   (void)card;
-  throw OutputError("This build of Lumigram has no printing support. Save the card and print the file instead.");
+  throw OutputError("this build of Lumigram has no printing support. Save the card and print the file instead.");
 #endif
 }
 

@@ -28,7 +28,7 @@ TEST(PrintWithoutPrinter, SaysSoAndChangesNothing) {
     PrintCard(card);
     FAIL() << "printing without a printer must fail";
   } catch (const OutputError& error) {
-    EXPECT_NE(std::string(error.what()).find("No default printer"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("no default printer"), std::string::npos) << error.what();
   }
 
   EXPECT_TRUE(card.Picture6.Image() == before);
