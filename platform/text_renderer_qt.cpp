@@ -57,10 +57,7 @@ QImage MakeSurface(int width, int height) {
   return image;
 }
 
-}  // namespace
-
-GlyphMask QtTextRenderer::Render(std::string_view utf8, const FontSpec& spec) const {
-  const QFont font = MakeFont(spec);
+GlyphMask RenderWith(const QFont& font, std::string_view utf8) {
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   QImage probe = MakeSurface(1, 1);
   const QFontMetrics metrics(font, &probe);
@@ -103,6 +100,40 @@ GlyphMask QtTextRenderer::Render(std::string_view utf8, const FontSpec& spec) co
     for (int x = 0; x < mask.width; ++x) {
       mask.coverage[static_cast<std::size_t>(y) * mask.width + x] = static_cast<std::uint8_t>(qAlpha(line[left + x]));
     }
+  }
+  return mask;
+}
+
+// Bold the way the desktop's text drawing fakes it for a face without a bold
+// style: every glyph pixel also inks its right-hand neighbour.
+GlyphMask Embolden(const GlyphMask& regular) {
+  GlyphMask bold = regular;
+  if (regular.width == 0) return bold;
+  bold.width = regular.width + 1;
+  bold.coverage.assign(static_cast<std::size_t>(bold.width) * bold.height, 0);
+  for (int y = 0; y < regular.height; ++y) {
+    for (int x = 0; x < bold.width; ++x) {
+      const auto at = [&](int column) -> std::uint8_t {
+        if (column < 0 || column >= regular.width) return 0;
+        return regular.coverage[static_cast<std::size_t>(y) * regular.width + column];
+      };
+      bold.coverage[static_cast<std::size_t>(y) * bold.width + x] = std::max(at(x), at(x - 1));
+    }
+  }
+  return bold;
+}
+
+}  // namespace
+
+GlyphMask QtTextRenderer::Render(std::string_view utf8, const FontSpec& spec) const {
+  GlyphMask mask = RenderWith(MakeFont(spec), utf8);
+  if (spec.bold) {
+    // Some faces (the chancery fonts among them) have no bold style, and Qt
+    // does not always synthesise one: then the bold request draws regular.
+    FontSpec regularSpec = spec;
+    regularSpec.bold = false;
+    const GlyphMask regular = RenderWith(MakeFont(regularSpec), utf8);
+    if (regular.coverage == mask.coverage && regular.width == mask.width) mask = Embolden(regular);
   }
   return mask;
 }

@@ -335,3 +335,25 @@ TEST(Print, text_off_the_edge_is_clipped_and_never_wrapped) {
 
 }  // namespace
 }  // namespace lumigram
+
+namespace lumigram {
+namespace {
+
+long Ink(const GlyphMask& m) {
+  long sum = 0;
+  for (std::uint8_t c : m.coverage) sum += c;
+  return sum;
+}
+
+// The chancery font has no bold face of its own; bold must still look bold.
+TEST(TextRenderer, bold_script_text_carries_more_ink_than_regular) {
+  QtTextRenderer text;
+  const GlyphMask regular = text.Render("Merry Christmas", FontSpec{"Monotype corsiva", 20, false});
+  const GlyphMask bold = text.Render("Merry Christmas", FontSpec{"Monotype corsiva", 20, true});
+  EXPECT_GT(Ink(bold), Ink(regular) * 5 / 4);
+  EXPECT_EQ(bold.lineHeight, regular.lineHeight);
+  EXPECT_GT(regular.lineHeight, 20);  // 20 points at 96 dpi are 26.7 pixels
+}
+
+}  // namespace
+}  // namespace lumigram
