@@ -40,7 +40,7 @@ std::array<ButtonSpec, 7> Buttons(const std::filesystem::path& folder) {
 
 constexpr QPoint kCardPosition(16, 40);
 constexpr int kMargin = 16;     // right of and below the card, as left of it
-constexpr int kButtonFontPixels = 11;  // every caption fits its 17-pixel button
+constexpr int kButtonFontPixels = 10;  // every caption fits its 17-pixel button
 
 }  // namespace
 
