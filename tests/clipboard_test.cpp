@@ -1,0 +1,103 @@
+// The clipboard for real: the program runs on its own Xvfb display through
+// Qt's xcb platform, and xclip, another process, pastes what it put there.
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTimer>
+
+#include <cstdlib>
+#include <optional>
+
+#include "app/card.h"
+#include "output/clipboard.h"
+#include "platform/qt_image.h"
+#include "tests/output_support.h"
+#include "tests/scripted_runtime.h"
+#include "tests/xvfb_server.h"
+
+namespace lumigram {
+namespace {
+
+bool onX11 = false;
+
+// Runs xclip with the arguments and keeps this program's event loop going
+// meanwhile, so that it can answer xclip's request for the clipboard.
+testing::ToolRun Xclip(const QStringList& arguments) {
+  QProcess xclip;
+  QEventLoop loop;
+  QObject::connect(&xclip, &QProcess::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&xclip, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+  QTimer::singleShot(std::chrono::minutes(1), &loop, &QEventLoop::quit);  // guards against a hang only
+  xclip.start("xclip", arguments);
+  loop.exec();
+  testing::ToolRun run;
+  if (xclip.state() != QProcess::NotRunning) {
+    xclip.kill();
+    xclip.waitForFinished();
+    return run;
+  }
+  run.out = xclip.readAllStandardOutput();
+  run.err = xclip.readAllStandardError();
+  if (xclip.exitStatus() == QProcess::NormalExit) run.exitCode = xclip.exitCode();
+  return run;
+}
+
+Raster Pasted() {
+  const auto run = Xclip({"-selection", "clipboard", "-t", "image/png", "-o"});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  return FromQImage(QImage::fromData(run.out, "PNG"));
+}
+
+class ClipboardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!onX11) GTEST_SKIP() << "no X display: Xvfb could not be started";
+  }
+  testing::TempFolder folder;
+  testing::ScriptedRuntime runtime;
+  Card card{runtime, nullptr, folder.path()};
+};
+
+TEST_F(ClipboardTest, AnotherProgramPastesTheCardPixelForPixel) {
+  testing::PaintSample(card.Picture6);
+
+  CopyCardToClipboard(card);
+
+  const auto targets = Xclip({"-selection", "clipboard", "-t", "TARGETS", "-o"});
+  EXPECT_TRUE(targets.out.contains("image/png")) << targets.out.toStdString();
+  EXPECT_TRUE(Pasted() == card.Picture6.Image());
+}
+
+TEST_F(ClipboardTest, ACopyReplacesWhatTheClipboardHeld) {
+  testing::PaintSample(card.Picture6);
+  CopyCardToClipboard(card);
+  ASSERT_TRUE(Pasted() == card.Picture6.Image());
+
+  card.Picture6.SetBackColor(RGB(255, 255, 255));
+  card.Picture6.Circle(100, 500, 40, RGB(200, 0, 0));
+  CopyCardToClipboard(card);
+
+  EXPECT_TRUE(Pasted() == card.Picture6.Image());
+}
+
+}  // namespace
+}  // namespace lumigram
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();  // test discovery: no display needed
+
+  lumigram::testing::XvfbServer x11;
+  lumigram::onX11 = x11.running();
+  if (lumigram::onX11) {
+    setenv("DISPLAY", x11.display().c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+  } else {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
+  QGuiApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
