@@ -1,0 +1,113 @@
+#!/bin/bash
+# End to end: the real lumigram window on a headless X server of its own,
+# driven from outside as a person would (xdotool clicks "new", types the two
+# names, presses Enter). The screenshot of the card area must equal the card
+# that lumigram-card paints for the same names; "exit" then ends the program.
+#
+# usage: window_e2e.sh LUMIGRAM LUMIGRAM_CARD ARTEFACT_DIR
+# Leaves expected.png, window-card.png (and difference.png on a mismatch) and
+# lumigram.log in ARTEFACT_DIR.
+set -euo pipefail
+
+lumigram=$1
+lumigram_card=$2
+out=$3
+friend="Mary"
+own="John"
+card_x=16 card_y=40 card_w=800 card_h=600  # the card in the window's client area
+new_x=40 new_y=16                           # middle of "new"
+exit_x=792 exit_y=16                        # middle of "exit"
+
+mkdir -p "$out"
+rm -f "$out"/*.png "$out"/lumigram.log
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "window_e2e: $*" >&2
+  exit 1
+}
+
+# Polls "$@" every 0.1 s, for at most $1 tenths of a second.
+wait_until() {
+  local tenths=$1
+  shift
+  for ((k = 0; k < tenths; k++)); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# The expected card, from the command line.
+HOME="$work/cli-home" "$lumigram_card" --folder "$work/cli" -o "$out/expected.png" "$friend" "$own" ||
+  fail "lumigram-card failed"
+
+# A display of our own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_until 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+mkdir -p "$work/home"
+HOME="$work/home" QT_QPA_PLATFORM=xcb "$lumigram" >"$out/lumigram.log" 2>&1 &
+app_pid=$!
+
+visible_windows() { xdotool search --onlyvisible --name '^Lumigram$' 2>/dev/null | sort; }
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumigram$' | head -n1) || fail "no window appeared"
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y: the client area (no window manager here)
+
+# Waits for a visible "Lumigram" window other than the main window and those
+# named in $known; prints its id.
+new_prompt() {
+  local id
+  for ((k = 0; k < 200; k++)); do
+    for id in $(visible_windows); do
+      if [ "$id" != "$window" ] && [[ " $known " != *" $id "* ]]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+known=""
+xdotool mousemove --sync $((X + new_x)) $((Y + new_y)) click 1
+for name in "$friend" "$own"; do
+  prompt=$(new_prompt) || fail "the prompt for \"$name\" did not open"
+  known="$known $prompt"
+  xdotool windowfocus --sync "$prompt" 2>/dev/null || true
+  xdotool type --delay 20 "$name"
+  xdotool key Return
+done
+
+# Keep the pointer off the card, then wait for the card to be finished.
+xdotool mousemove --sync $((X + card_x + card_w + 40)) $((Y + card_y + card_h + 40))
+shot() {
+  import -window root -crop "${card_w}x${card_h}+$((X + card_x))+$((Y + card_y))" +repage "$out/window-card.png"
+  [ "$(compare -metric AE "$out/expected.png" "$out/window-card.png" null: 2>&1 || true)" = "0" ]
+}
+if ! wait_until 1800 shot; then
+  compare "$out/expected.png" "$out/window-card.png" "$out/difference.png" 2>/dev/null || true
+  fail "the card on screen differs from lumigram-card's in" \
+    "$(compare -metric AE "$out/expected.png" "$out/window-card.png" null: 2>&1 || true) pixels; see $out"
+fi
+
+# "exit" ends the program with success and leaves only whole files behind.
+xdotool mousemove --sync $((X + exit_x)) $((Y + exit_y)) click 1
+wait_until 100 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "exit did not end the program"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "lumigram ended with status $status"
+[ "$(ls -A "$work/home/wimgx")" = "paleta00.jpg" ] || fail "unexpected files in ~/wimgx: $(ls -A "$work/home/wimgx")"
+echo "window_e2e: the card on screen equals lumigram-card's; screenshot in $out/window-card.png"
