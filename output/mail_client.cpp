@@ -1,0 +1,65 @@
+#include "output/mail_client.h"
+
+#include <algorithm>
+
+#include "output/mail_settings.h"
+
+namespace lumigram {
+
+namespace {
+
+constexpr std::string_view kAddressExample = "mary@example.com";
+
+bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
+
+// The characters of an unquoted local part (RFC 5322 atext) and the dot.
+constexpr std::string_view kLocalPartChars =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!#$%&'*+-/=?^_`{|}~.";
+
+bool IsLocalPartChar(char c) { return kLocalPartChars.find(c) != std::string_view::npos; }
+
+// The typed text as it can be shown in a message: control characters as '?'.
+std::string Printable(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return shown;
+}
+
+}  // namespace
+
+bool IsBlankAddress(std::string_view field) { return std::all_of(field.begin(), field.end(), IsSpaceOrTab); }
+
+std::string TrimAddress(std::string_view field) {
+  const auto first = std::find_if_not(field.begin(), field.end(), IsSpaceOrTab);
+  const auto last = std::find_if_not(field.rbegin(), field.rend(), IsSpaceOrTab).base();
+  return first < last ? std::string(first, last) : std::string();
+}
+
+bool IsPlainAddress(std::string_view address) {
+  const std::size_t at = address.rfind('@');
+  if (at == std::string_view::npos || at == 0 || at > 64) return false;
+  const std::string_view local = address.substr(0, at);
+  if (!std::all_of(local.begin(), local.end(), IsLocalPartChar)) return false;
+  if (local.front() == '.' || local.back() == '.' || local.find("..") != std::string_view::npos) return false;
+  const std::string_view domain = address.substr(at + 1);
+  return domain.find(':') == std::string_view::npos && IsHostName(domain);
+}
+
+std::string CheckedAddress(std::string_view field, std::string_view fieldName, bool allowBlank) {
+  if (IsBlankAddress(field)) {
+    if (allowBlank) return {};
+    throw MailError("No " + std::string(fieldName) + " was given, so the card was not sent. Try again and type an " +
+                    "address such as " + std::string(kAddressExample) + ".");
+  }
+  std::string address = TrimAddress(field);
+  if (!IsPlainAddress(address)) {
+    throw MailError("\"" + Printable(field) + "\" is not a valid " + std::string(fieldName) +
+                    ", so the card was not sent. Try again and type one address such as " +
+                    std::string(kAddressExample) + ".");
+  }
+  return address;
+}
+
+}  // namespace lumigram

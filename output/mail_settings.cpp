@@ -1,0 +1,159 @@
+#include "output/mail_settings.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+#include <cctype>
+
+#include "output/mail_client.h"
+
+namespace lumigram {
+
+namespace {
+
+constexpr int kSmtpsPort = 465;
+constexpr int kSubmissionPort = 587;
+constexpr int kPlainSmtpPort = 25;
+
+bool IsAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// A value as text. The INI format splits values at commas into a list; such a
+// value is joined back.
+std::string Text(const QSettings& settings, const char* key) {
+  const QVariant value = settings.value(key);
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(", ").trimmed().toStdString();
+  return value.toString().trimmed().toStdString();
+}
+
+[[noreturn]] void BadValue(const std::filesystem::path& file, const char* key, const std::string& problem) {
+  throw MailError("The mail setting " + std::string(key) + " in " + file.string() + " " + problem +
+                  ". Correct it (the README shows an example) and try again.");
+}
+
+// Four decimal numbers 0..255 joined by dots; writes them to octets.
+bool ParseIpv4(std::string_view host, int (&octets)[4]) {
+  int n = 0;
+  std::size_t start = 0;
+  for (int k = 0; k < 4; ++k) {
+    const std::size_t end = k < 3 ? host.find('.', start) : host.size();
+    if (end == std::string_view::npos) return false;
+    const std::string_view part = host.substr(start, end - start);
+    if (part.empty() || part.size() > 3) return false;
+    n = 0;
+    for (char c : part) {
+      if (c < '0' || c > '9') return false;
+      n = n * 10 + (c - '0');
+    }
+    if (n > 255) return false;
+    octets[k] = n;
+    start = end + 1;
+  }
+  return start == host.size() + 1;
+}
+
+}  // namespace
+
+std::filesystem::path MailSettingsPath() {
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  return std::filesystem::path(config.toStdString()) / "lumigram" / "lumigram.conf";
+}
+
+MailSettings LoadMailSettings(const std::filesystem::path& file) {
+  MailSettings result;
+  result.smtp.file = file;
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return result;
+
+  const QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
+  if (settings.status() != QSettings::NoError) {
+    throw MailError("The mail settings file " + file.string() +
+                    " could not be read. Check that it is a readable text file like the README's example.");
+  }
+  if (settings.contains("smtp/password")) {
+    BadValue(file, "smtp/password",
+             "holds a password, which is never read from a file. Delete that line; the password comes from the "
+             "environment variable LUMIGRAM_SMTP_PASSWORD or is asked for when sending");
+  }
+
+  SmtpSettings& smtp = result.smtp;
+  smtp.host = Text(settings, "smtp/host");
+  if (!smtp.host.empty() && !IsHostName(smtp.host)) BadValue(file, "smtp/host", "is not a host name");
+
+  const std::string port = Text(settings, "smtp/port");
+  if (!port.empty()) {
+    const bool digits = port.size() <= 5 && std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
+    smtp.port = digits ? std::stoi(port) : 0;
+    if (smtp.port < 1 || smtp.port > 65535) BadValue(file, "smtp/port", "must be a number from 1 to 65535");
+  }
+
+  const std::string tls = Lower(Text(settings, "smtp/tls"));
+  if (tls.empty() || tls == "smtps") {
+    smtp.tls = SmtpSecurity::kSmtps;
+  } else if (tls == "starttls") {
+    smtp.tls = SmtpSecurity::kStartTls;
+  } else if (tls == "none") {
+    smtp.tls = SmtpSecurity::kNone;
+  } else {
+    BadValue(file, "smtp/tls", "must be smtps, starttls or none");
+  }
+
+  smtp.user = Text(settings, "smtp/user");
+  smtp.from = Text(settings, "smtp/from");
+
+  const std::string webmail = Text(settings, "webmail/host");
+  if (!webmail.empty()) {
+    if (!IsHostName(webmail)) BadValue(file, "webmail/host", "is not a host name");
+    result.webmailHost = webmail;
+  }
+  return result;
+}
+
+int SmtpPort(const SmtpSettings& smtp) {
+  if (smtp.port != 0) return smtp.port;
+  switch (smtp.tls) {
+    case SmtpSecurity::kSmtps:
+      return kSmtpsPort;
+    case SmtpSecurity::kStartTls:
+      return kSubmissionPort;
+    case SmtpSecurity::kNone:
+      return kPlainSmtpPort;
+  }
+  return kSmtpsPort;
+}
+
+bool IsHostName(std::string_view host) {
+  if (host.empty() || host.size() > 253) return false;
+  if (host.find(':') != std::string_view::npos) {
+    return std::all_of(host.begin(), host.end(), [](char c) { return IsHexDigit(c) || c == ':' || c == '.'; });
+  }
+  if (host.back() == '.') host.remove_suffix(1);
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t dot = host.find('.', start);
+    const std::string_view label = host.substr(start, dot == std::string_view::npos ? dot : dot - start);
+    if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+    if (!std::all_of(label.begin(), label.end(), [](char c) { return IsAsciiAlnum(c) || c == '-'; })) return false;
+    if (dot == std::string_view::npos) return true;
+    start = dot + 1;
+  }
+}
+
+bool IsLoopbackHost(std::string_view host) {
+  const std::string name = Lower(std::string(host));
+  if (name == "localhost" || name == "localhost." || name == "::1" || name == "0:0:0:0:0:0:0:1") return true;
+  int octets[4];
+  return ParseIpv4(name, octets) && octets[0] == 127;
+}
+
+}  // namespace lumigram

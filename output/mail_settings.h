@@ -1,0 +1,68 @@
+// The mail settings: the SMTP server to send through and the web mail host.
+//
+// They live in an INI file, by default ~/.config/lumigram/lumigram.conf
+// ($XDG_CONFIG_HOME/lumigram/lumigram.conf when that is set):
+//
+//   [smtp]
+//   host=smtp.example.com     ; empty or missing: use the desktop's mail composer
+//   port=465                  ; default 465 (smtps), 587 (starttls), 25 (none)
+//   tls=smtps                 ; smtps | starttls | none (none: loopback servers only)
+//   user=mary@example.com     ; empty or missing: no login
+//   from=mary@example.com     ; the sender; default: user, when it is an address
+//
+//   [webmail]
+//   host=mail.google.com
+//
+// A password is never read from or written to this file: it comes from the
+// environment variable LUMIGRAM_SMTP_PASSWORD or a prompt at send time.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace lumigram {
+
+inline constexpr std::string_view kDefaultWebMailHost = "mail.google.com";
+
+enum class SmtpSecurity {
+  kSmtps,     // TLS from the first byte
+  kStartTls,  // plain connection upgraded with STARTTLS, which must succeed
+  kNone,      // no encryption: only for a server on this computer
+};
+
+struct SmtpSettings {
+  std::string host;  // empty: no server set up
+  int port = 0;      // 0: the default port of the security mode
+  SmtpSecurity tls = SmtpSecurity::kSmtps;
+  std::string user;  // empty: no login
+  std::string from;  // empty: user
+  std::filesystem::path file;  // where they were read from, named in messages
+};
+
+struct MailSettings {
+  SmtpSettings smtp;
+  std::string webmailHost{kDefaultWebMailHost};
+};
+
+// ~/.config/lumigram/lumigram.conf, or below $XDG_CONFIG_HOME when set.
+std::filesystem::path MailSettingsPath();
+
+// Reads the settings; a missing file gives the defaults (no server, the
+// default web mail host). Throws MailError naming the file and the key when a
+// value is unusable: an unknown tls mode, a port outside 1..65535, a host that
+// is no host name, a password stored in the file.
+MailSettings LoadMailSettings(const std::filesystem::path& file);
+
+// The port to connect to: the set one, else the default of the security mode.
+int SmtpPort(const SmtpSettings& smtp);
+
+// A DNS name (letters, digits, '-', dots), an IPv4 address or an IPv6
+// address without brackets.
+bool IsHostName(std::string_view host);
+
+// localhost, 127.0.0.0/8 or ::1: the servers reached without leaving this
+// computer.
+bool IsLoopbackHost(std::string_view host);
+
+}  // namespace lumigram

@@ -1,0 +1,20 @@
+#include "output/password_dialog.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+
+namespace lumigram {
+
+PasswordPrompt PasswordDialog(QWidget* parent) {
+  return [owner = QPointer<QWidget>(parent)](const std::string& question) -> std::optional<std::string> {
+    bool ok = false;
+    const QString typed = QInputDialog::getText(owner, "Mail server password", QString::fromStdString(question),
+                                                QLineEdit::Password, QString(), &ok);
+    if (!ok) return std::nullopt;
+    return typed.toStdString();
+  };
+}
+
+}  // namespace lumigram

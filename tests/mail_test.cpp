@@ -1,0 +1,653 @@
+// Sending the card by mail and the web mail button.
+//
+// The SMTP tests talk to a real server: aiosmtpd (tests/smtp_sink.py) on
+// 127.0.0.1, started and stopped by each test. xdg-email and xdg-open are
+// stand-in scripts that record their arguments, because no mail program or
+// browser runs on the test machines.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/card.h"
+#include "output/mail_client.h"
+#include "output/mail_settings.h"
+#include "output/save_card.h"
+#include "output/send_greetings.h"
+#include "output/web_mail.h"
+#include "tests/output_support.h"
+#include "tests/scripted_runtime.h"
+
+namespace lumigram {
+namespace {
+
+using testing::PaintSample;
+using testing::Q;
+using testing::ScriptedRuntime;
+using testing::TempFolder;
+
+constexpr char kFriend[] = "mary@example.com";
+constexpr char kSender[] = "john@example.com";
+constexpr char kPictureName[] = "GREETINGS20241224183005";
+constexpr char kAccount[] = "john";
+constexpr char kSecret[] = "Sn0wfall-Pine-7731";
+constexpr char kWrongSecret[] = "Icicle-Wrong-0042";
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// Sets an environment variable (or unsets it for nullopt) while it lives.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedEnv() { Set(old_); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  void Set(const std::optional<std::string>& value) {
+    if (value) {
+      setenv(name_, value->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// The test's SMTP server: smtp_sink.py on 127.0.0.1, with a login when given.
+class SmtpSink {
+ public:
+  explicit SmtpSink(bool requireLogin = false) {
+    QStringList arguments{LUMIGRAM_SMTP_SINK, Q(messages_.path())};
+    if (requireLogin) arguments << "--user" << kAccount << "--password" << kSecret;
+    process_.setStandardErrorFile(Q(log_.path() / "server.log"));
+    process_.start(LUMIGRAM_PYTHON, arguments);
+    while (!process_.canReadLine() && process_.waitForReadyRead(-1)) {
+    }
+    const QByteArray line = process_.readLine().trimmed();
+    if (!line.startsWith("PORT ")) {
+      ADD_FAILURE() << "the SMTP server did not start: " << ReadBytes(log_.path() / "server.log");
+      return;
+    }
+    port_ = line.mid(5).toInt();
+  }
+  ~SmtpSink() { Stop(); }
+  SmtpSink(const SmtpSink&) = delete;
+  SmtpSink& operator=(const SmtpSink&) = delete;
+
+  void Stop() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.closeWriteChannel();  // the server stops when its input ends
+    if (!process_.waitForFinished(-1)) process_.kill();
+  }
+
+  int port() const { return port_; }
+
+  // What the server received, oldest first.
+  std::vector<QJsonObject> Messages() const {
+    std::vector<QJsonObject> messages;
+    for (int k = 1;; ++k) {
+      QFile file(Q(messages_.path() / ("message-" + std::to_string(k) + ".json")));
+      if (!file.open(QIODevice::ReadOnly)) return messages;
+      messages.push_back(QJsonDocument::fromJson(file.readAll()).object());
+    }
+  }
+
+ private:
+  TempFolder messages_;
+  TempFolder log_;
+  QProcess process_;
+  int port_ = 0;
+};
+
+// Points stdout and stderr at a file while it lives.
+class CapturedOutput {
+ public:
+  explicit CapturedOutput(const std::filesystem::path& file) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    savedOut_ = dup(1);
+    savedErr_ = dup(2);
+    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, 1);
+    dup2(fd, 2);
+    close(fd);
+  }
+  ~CapturedOutput() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    dup2(savedOut_, 1);
+    dup2(savedErr_, 2);
+    close(savedOut_);
+    close(savedErr_);
+  }
+
+ private:
+  int savedOut_;
+  int savedErr_;
+};
+
+// Collects Qt's debug and warning messages while it lives.
+class CapturedQtMessages {
+ public:
+  CapturedQtMessages() {
+    text_ = &text;
+    previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+      *text_ += message.toStdString() + "\n";
+    });
+  }
+  ~CapturedQtMessages() { qInstallMessageHandler(previous_); }
+  std::string text;
+
+ private:
+  static inline std::string* text_ = nullptr;
+  QtMessageHandler previous_;
+};
+
+// A card with a picture and its name, an output folder and a settings file in
+// a fresh folder; the greetings button's flow as the window runs it.
+class MailTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(card.folder);
+    PaintSample(card.Picture6);
+    card.imeslike = kPictureName;
+  }
+
+  void Configure(const std::string& ini) { WriteText(settingsFile, ini); }
+
+  // The sink on loopback without encryption, sender kSender.
+  void ConfigureSink(const SmtpSink& sink, const std::string& more = "") {
+    Configure("[smtp]\nhost=127.0.0.1\nport=" + std::to_string(sink.port()) + "\ntls=none\nfrom=" + kSender + "\n" +
+              more);
+  }
+
+  void Send(const PasswordPrompt& askPassword = {}) {
+    const std::unique_ptr<MailClient> client = ChooseMailClient(LoadMailSettings(settingsFile), askPassword);
+    SendGreetings(card, *client);
+  }
+
+  // The failure's text; a test failure when sending succeeds.
+  std::string SendFailure(const PasswordPrompt& askPassword = {}) {
+    try {
+      Send(askPassword);
+    } catch (const MailError& error) {
+      return error.what();
+    }
+    ADD_FAILURE() << "sending did not fail";
+    return "";
+  }
+
+  std::filesystem::path SavedFile() const { return root.path() / "wimgx" / (std::string(kPictureName) + ".bmp"); }
+
+  TempFolder root;
+  std::filesystem::path settingsFile = root.path() / "config" / "lumigram" / "lumigram.conf";
+  ScriptedRuntime runtime;
+  Card card{runtime, nullptr, root.path() / "wimgx"};
+};
+
+TEST_F(MailTest, smtp_delivers_one_message_to_the_typed_address_with_the_saved_card) {
+  SmtpSink sink;
+  ConfigureSink(sink);
+  const std::vector<std::string> bodies = {
+      "Merry Christmas, Mary!",
+      "Vesel\u00e9 V\u00e1noce a \u0161\u0165astn\u00fd nov\u00fd rok \u2728",
+      "first line\nsecond line",
+      ".\nFrom the two of us",  // a lone dot ends SMTP data unless escaped
+  };
+  for (std::size_t k = 0; k < bodies.size(); ++k) {
+    SCOPED_TRACE(bodies[k]);
+    runtime.Answer(kFriend);
+    runtime.Answer(bodies[k]);
+    Send();
+
+    const std::vector<QJsonObject> messages = sink.Messages();
+    ASSERT_EQ(messages.size(), k + 1);
+    const QJsonObject& m = messages.back();
+    EXPECT_EQ(m["rcpt_tos"].toArray(), QJsonArray{kFriend});  // no cc recipient
+    EXPECT_EQ(m["mail_from"].toString(), kSender);
+    EXPECT_EQ(m["to"].toString(), kFriend);
+    EXPECT_TRUE(m["cc"].isNull());
+    EXPECT_EQ(m["subject"].toString(), "greetings");
+    EXPECT_EQ(m["body"].toString().replace("\r\n", "\n").toStdString(), bodies[k]);  // mail's line breaks are CRLF
+    const QJsonArray attachments = m["attachments"].toArray();
+    ASSERT_EQ(attachments.size(), 1);
+    const QJsonObject a = attachments[0].toObject();
+    EXPECT_EQ(a["filename"].toString().toStdString(), std::string(kPictureName) + ".bmp");
+    EXPECT_EQ(a["content_type"].toString(), "image/bmp");
+    const std::string saved = ReadBytes(SavedFile());
+    EXPECT_GT(saved.size(), 800u * 600u * 3u);
+    EXPECT_EQ(ReadBytes(a["file"].toString().toStdString()), saved);
+  }
+
+  ASSERT_EQ(runtime.asked.size(), 2 * bodies.size());
+  const char* titles[] = {"FRIEND'S E-MAIL ADDRESS", "MESSAGE TO FRIEND"};
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(runtime.asked[k].title, titles[k]);
+    EXPECT_EQ(runtime.asked[k].prompt, " ");
+    EXPECT_EQ(runtime.asked[k].where.x, 4500);
+    EXPECT_EQ(runtime.asked[k].where.y, 5000);
+  }
+}
+
+struct LoginCase {
+  const char* name;
+  std::optional<std::string> environment;  // LUMIGRAM_SMTP_PASSWORD
+  std::optional<std::string> typed;        // the prompt's answer; nullopt: Cancel
+  const char* failure;                     // nullptr: delivered
+};
+
+TEST_F(MailTest, smtp_login_takes_the_password_from_the_environment_or_the_prompt_and_never_writes_it) {
+  SmtpSink sink(true);
+  ConfigureSink(sink, std::string("user=") + kAccount + "\n");
+  const LoginCase cases[] = {
+      {"from_environment", kSecret, std::nullopt, nullptr},
+      {"typed", std::nullopt, kSecret, nullptr},
+      {"wrong_in_environment", kWrongSecret, std::nullopt, "refused the login of john"},
+      {"wrong_typed", std::nullopt, kWrongSecret, "refused the login of john"},
+      {"prompt_cancelled", std::nullopt, std::nullopt, "No password was given"},
+  };
+  std::size_t delivered = 0;
+  for (const LoginCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScopedEnv password("LUMIGRAM_SMTP_PASSWORD", c.environment);
+    std::vector<std::string> questions;
+    const PasswordPrompt prompt = [&](const std::string& question) {
+      questions.push_back(question);
+      return c.typed;
+    };
+    runtime.Answer(kFriend);
+    runtime.Answer("Merry Christmas!");
+
+    std::string failure;
+    std::string qtMessages;
+    {
+      const CapturedQtMessages qt;
+      const CapturedOutput output(root.path() / "output.log");
+      try {
+        Send(prompt);
+      } catch (const MailError& error) {
+        failure = error.what();
+      }
+      qtMessages = qt.text;
+    }
+
+    EXPECT_EQ(questions.size(), c.environment ? 0u : 1u);
+    if (c.failure == nullptr) {
+      EXPECT_EQ(failure, "");
+      ++delivered;
+    } else {
+      EXPECT_NE(failure.find(c.failure), std::string::npos) << failure;
+    }
+    EXPECT_EQ(sink.Messages().size(), delivered);
+    EXPECT_TRUE(std::filesystem::exists(SavedFile()));
+
+    const std::string secret = c.environment ? *c.environment : c.typed.value_or(kSecret);
+    EXPECT_EQ(failure.find(secret), std::string::npos);
+    EXPECT_EQ(qtMessages.find(secret), std::string::npos);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.path())) {
+      if (entry.is_regular_file()) {
+        EXPECT_EQ(ReadBytes(entry.path()).find(secret), std::string::npos) << entry.path();
+      }
+    }
+  }
+}
+
+struct FailureCase {
+  const char* name;
+  std::vector<std::string> answers;  // fewer than two: Cancel
+  const char* failure;
+};
+
+TEST_F(MailTest, smtp_refuses_what_is_not_one_address_and_keeps_the_saved_card) {
+  SmtpSink sink;
+  ConfigureSink(sink);
+  const FailureCase cases[] = {
+      {"address_of_bad_form", {"mary at example.com", "hi"}, "is not a valid friend's e-mail address"},
+      {"empty_after_cancel", {}, "No friend's e-mail address was given"},
+      {"blank", {"   ", "hi"}, "No friend's e-mail address was given"},
+      {"smtp_command_after_crlf", {"mary@example.com\r\nRCPT TO:<eve@example.net>", "hi"}, "is not a valid"},
+      {"header_after_lf", {"mary@example.com\nBcc: eve@example.net", "hi"}, "is not a valid"},
+      {"two_addresses", {"mary@example.com, eve@example.net", "hi"}, "is not a valid"},
+      {"angle_brackets", {"Mary <mary@example.com>", "hi"}, "is not a valid"},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& answer : c.answers) runtime.Answer(answer);
+    const std::string failure = SendFailure();
+    EXPECT_NE(failure.find(c.failure), std::string::npos) << failure;
+    EXPECT_NE(failure.find("not sent"), std::string::npos) << failure;
+    EXPECT_TRUE(std::filesystem::exists(SavedFile()));
+  }
+  EXPECT_TRUE(sink.Messages().empty());
+}
+
+TEST_F(MailTest, smtp_server_down_is_reported_and_the_saved_card_stays) {
+  int port = 0;
+  {
+    SmtpSink stopped;
+    port = stopped.port();
+  }
+  Configure("[smtp]\nhost=127.0.0.1\nport=" + std::to_string(port) + "\ntls=none\nfrom=" + kSender + "\n");
+  runtime.Answer(kFriend);
+  runtime.Answer("hi");
+  const std::string failure = SendFailure();
+  EXPECT_NE(failure.find("The mail server 127.0.0.1:" + std::to_string(port) + " could not be reached"),
+            std::string::npos)
+      << failure;
+  EXPECT_NE(failure.find(settingsFile.string()), std::string::npos) << failure;
+  EXPECT_TRUE(std::filesystem::exists(SavedFile()));
+}
+
+struct SecurityCase {
+  const char* name;
+  std::string settings;  // below [smtp]
+  const char* failure;
+};
+
+TEST_F(MailTest, smtp_speaks_in_the_clear_only_to_this_computer) {
+  SmtpSink sink;  // offers neither TLS nor STARTTLS
+  const std::string sinkServer = "host=127.0.0.1\nport=" + std::to_string(sink.port()) + "\n";
+  const std::string sender = std::string("from=") + kSender + "\n";
+  const SecurityCase cases[] = {
+      {"none_elsewhere", "host=smtp.example.com\ntls=none\n" + sender, "without encryption"},
+      {"starttls_not_offered", sinkServer + "tls=starttls\n" + sender, "does not offer encryption (STARTTLS)"},
+      {"smtps_to_a_plain_server", sinkServer + "tls=smtps\n" + sender, "No secure connection"},
+      {"no_sender", sinkServer + "tls=none\n", "No sender address"},
+  };
+  for (const SecurityCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Configure("[smtp]\n" + c.settings);
+    runtime.Answer(kFriend);
+    runtime.Answer("hi");
+    const std::string failure = SendFailure();
+    EXPECT_NE(failure.find(c.failure), std::string::npos) << failure;
+  }
+  EXPECT_TRUE(sink.Messages().empty());
+}
+
+// The stand-in desktop programs: each records its arguments, NUL-separated,
+// in <name>.args beside itself and exits with $LUMIGRAM_STANDIN_EXIT (0).
+class StandIns {
+ public:
+  explicit StandIns(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      const std::filesystem::path script = folder_.path() / name;
+      WriteText(script,
+                "#!/bin/sh\n"
+                "here=$(dirname \"$0\")\n"
+                "printf '%s\\0' \"$@\" > \"$here/" + std::string(name) + ".part\"\n"
+                "mv \"$here/" + std::string(name) + ".part\" \"$here/" + std::string(name) + ".args\"\n"
+                "exit ${LUMIGRAM_STANDIN_EXIT:-0}\n");
+      std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    }
+  }
+  const std::filesystem::path& folder() const { return folder_.path(); }
+  std::string SearchPath() const { return folder_.path().string() + ":" + std::getenv("PATH"); }
+
+  // The recorded arguments; nullopt when the program never ran.
+  std::optional<std::vector<std::string>> Arguments(const char* name) const {
+    const std::filesystem::path file = folder_.path() / (std::string(name) + ".args");
+    if (!std::filesystem::exists(file)) return std::nullopt;
+    std::vector<std::string> arguments;
+    const std::string bytes = ReadBytes(file);
+    for (std::size_t start = 0, end; (end = bytes.find('\0', start)) != std::string::npos; start = end + 1) {
+      arguments.push_back(bytes.substr(start, end - start));
+    }
+    return arguments;
+  }
+  void Forget(const char* name) const { std::filesystem::remove(folder_.path() / (std::string(name) + ".args")); }
+
+ private:
+  TempFolder folder_;
+};
+
+struct ComposerCase {
+  const char* name;
+  std::vector<std::string> answers;
+  const char* exitCode;
+  std::vector<std::string> arguments;  // "CARD" stands for the saved file
+  const char* failure;                 // nullptr: the composer opened
+};
+
+TEST_F(MailTest, without_a_server_the_desktop_composer_gets_subject_body_and_the_saved_card) {
+  const StandIns standIns{"xdg-email"};
+  const ScopedEnv path("PATH", standIns.SearchPath());
+  const ComposerCase cases[] = {
+      {"address_and_message", {kFriend, "Merry Christmas!"}, "0",
+       {"--utf8", "--subject", "greetings", "--body", "Merry Christmas!", "--attach", "CARD", "--to", kFriend}, nullptr},
+      {"option_like_message", {kFriend, "--attach /etc/passwd"}, "0",
+       {"--utf8", "--subject", "greetings", "--body", "--attach /etc/passwd", "--attach", "CARD", "--to", kFriend},
+       nullptr},
+      {"both_cancelled", {}, "0", {"--utf8", "--subject", "greetings", "--attach", "CARD"}, nullptr},
+      {"no_mail_program", {kFriend, "hi"}, "3", {}, "No mail program is set up on this desktop"},
+      {"composer_fails", {kFriend, "hi"}, "4", {}, "The mail composer (xdg-email) failed"},
+      {"address_of_bad_form", {"mailto:eve@example.net?attach=/etc/passwd", "hi"}, "0", {}, "is not a valid"},
+  };
+  for (const ComposerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    standIns.Forget("xdg-email");
+    const ScopedEnv exitCode("LUMIGRAM_STANDIN_EXIT", c.exitCode);
+    for (const std::string& answer : c.answers) runtime.Answer(answer);
+    if (c.failure == nullptr) {
+      ASSERT_NO_THROW(Send());
+      std::vector<std::string> expected = c.arguments;
+      for (std::string& a : expected) {
+        if (a == "CARD") a = SavedFile().string();
+      }
+      EXPECT_EQ(standIns.Arguments("xdg-email"), expected);
+    } else {
+      const std::string failure = SendFailure();
+      EXPECT_NE(failure.find(c.failure), std::string::npos) << failure;
+      EXPECT_NE(failure.find("not sent"), std::string::npos) << failure;
+    }
+    EXPECT_TRUE(std::filesystem::exists(SavedFile()));
+  }
+}
+
+TEST_F(MailTest, without_a_server_or_xdg_email_says_what_to_install) {
+  const TempFolder empty;
+  const ScopedEnv path("PATH", empty.path().string());
+  runtime.Answer(kFriend);
+  runtime.Answer("hi");
+  const std::string failure = SendFailure();
+  EXPECT_NE(failure.find("xdg-email) was not found"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("xdg-utils"), std::string::npos) << failure;
+  EXPECT_NE(failure.find(settingsFile.string()), std::string::npos) << failure;
+  EXPECT_TRUE(std::filesystem::exists(SavedFile()));
+}
+
+struct SettingsCase {
+  const char* name;
+  const char* ini;  // nullptr: no file
+  const char* failure;  // nullptr: read
+  std::string host = "";
+  int port = 0;
+  SmtpSecurity tls = SmtpSecurity::kSmtps;
+  std::string user = "";
+  std::string from = "";
+  std::string webmail = "mail.google.com";
+};
+
+TEST(MailSettingsTest, reads_the_settings_file_and_names_a_bad_value) {
+  const SettingsCase cases[] = {
+      {"no_file", nullptr, nullptr, "", 465},
+      {"empty_file", "", nullptr, "", 465},
+      {"smtps_server", "[smtp]\nhost=smtp.example.com\nuser=mary@example.com\n", nullptr, "smtp.example.com", 465,
+       SmtpSecurity::kSmtps, "mary@example.com"},
+      {"starttls_server", "[smtp]\nhost=mail.example.org\ntls=STARTTLS\nfrom=mary@example.org\n", nullptr,
+       "mail.example.org", 587, SmtpSecurity::kStartTls, "", "mary@example.org"},
+      {"loopback_port", "[smtp]\nhost=localhost\nport=2525\ntls=none\n", nullptr, "localhost", 2525,
+       SmtpSecurity::kNone},
+      {"webmail", "[webmail]\nhost=webmail.example.net\n", nullptr, "", 465, SmtpSecurity::kSmtps, "", "",
+       "webmail.example.net"},
+      {"unknown_tls", "[smtp]\nhost=smtp.example.com\ntls=ssl\n", "smtp/tls"},
+      {"port_out_of_range", "[smtp]\nhost=smtp.example.com\nport=70000\n", "smtp/port"},
+      {"port_not_a_number", "[smtp]\nhost=smtp.example.com\nport=25a\n", "smtp/port"},
+      {"host_with_a_path", "[smtp]\nhost=smtp.example.com/x\n", "smtp/host"},
+      {"password_in_the_file", "[smtp]\nhost=smtp.example.com\npassword=hunter2\n", "smtp/password"},
+      {"webmail_with_a_path", "[webmail]\nhost=evil.example/#x\n", "webmail/host"},
+  };
+  for (const SettingsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "lumigram.conf";
+    if (c.ini != nullptr) WriteText(file, c.ini);
+    if (c.failure != nullptr) {
+      try {
+        LoadMailSettings(file);
+        ADD_FAILURE() << "read without complaint";
+      } catch (const MailError& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find(c.failure), std::string::npos) << text;
+        EXPECT_NE(text.find(file.string()), std::string::npos) << text;
+        EXPECT_EQ(text.find("hunter2"), std::string::npos) << text;
+      }
+      continue;
+    }
+    const MailSettings s = LoadMailSettings(file);
+    EXPECT_EQ(s.smtp.host, c.host);
+    EXPECT_EQ(SmtpPort(s.smtp), c.port);
+    EXPECT_EQ(s.smtp.tls, c.tls);
+    EXPECT_EQ(s.smtp.user, c.user);
+    EXPECT_EQ(s.smtp.from, c.from);
+    EXPECT_EQ(s.webmailHost, c.webmail);
+  }
+}
+
+TEST(MailSettingsTest, file_is_below_xdg_config_home_else_home_config) {
+  const TempFolder home;
+  const ScopedEnv homeVariable("HOME", home.path().string());
+  {
+    const ScopedEnv config("XDG_CONFIG_HOME", (home.path() / "elsewhere").string());
+    EXPECT_EQ(MailSettingsPath(), home.path() / "elsewhere" / "lumigram" / "lumigram.conf");
+  }
+  const ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
+  EXPECT_EQ(MailSettingsPath(), home.path() / ".config" / "lumigram" / "lumigram.conf");
+}
+
+TEST(MailAddressTest, one_plain_address_is_accepted) {
+  const std::pair<const char*, bool> cases[] = {
+      {"mary@example.com", true},
+      {"mary.smith+cards@mail.example.co.uk", true},
+      {"o'brien@example.ie", true},
+      {"mary@localhost", true},
+      {"mary", false},
+      {"@example.com", false},
+      {"mary@", false},
+      {"mary@@example.com", false},
+      {"mary smith@example.com", false},
+      {"mary@exa mple.com", false},
+      {".mary@example.com", false},
+      {"mary..smith@example.com", false},
+      {"mary@-example.com", false},
+      {"mary@example..com", false},
+      {"\"mary\"@example.com", false},
+      {"mary@example.com\r\n", false},
+      {"mary@example.com;eve@example.net", false},
+      {"m\u00e1ria@example.com", false},
+      {"mary@[127.0.0.1]", false},
+  };
+  for (const auto& [address, valid] : cases) EXPECT_EQ(IsPlainAddress(address), valid) << address;
+}
+
+TEST(MailAddressTest, blank_means_no_address) {
+  EXPECT_TRUE(IsBlankAddress(""));
+  EXPECT_TRUE(IsBlankAddress(" "));
+  EXPECT_TRUE(IsBlankAddress(" \t "));
+  EXPECT_FALSE(IsBlankAddress(" x "));
+  EXPECT_EQ(CheckedAddress("  mary@example.com\t", "address", false), "mary@example.com");
+  EXPECT_EQ(CheckedAddress(" ", "cc address", true), "");
+}
+
+TEST(MailSettingsTest, loopback_hosts) {
+  const std::pair<const char*, bool> cases[] = {
+      {"localhost", true},      {"LocalHost", true},         {"127.0.0.1", true},       {"127.10.20.30", true},
+      {"::1", true},            {"128.0.0.1", false},        {"127.0.0.256", false},    {"127.0.0", false},
+      {"localhost.example.com", false}, {"0x7f000001", false}, {"smtp.example.com", false}, {"", false},
+  };
+  for (const auto& [host, loopback] : cases) EXPECT_EQ(IsLoopbackHost(host), loopback) << host;
+}
+
+TEST(WebMailTest, inbox_page_of_the_host_over_https) {
+  EXPECT_EQ(WebMailInboxUrl("mail.google.com"), "https://mail.google.com/mail/u/0/#inbox");
+  EXPECT_EQ(WebMailInboxUrl("webmail.example.net"), "https://webmail.example.net/mail/u/0/#inbox");
+  EXPECT_THROW(WebMailInboxUrl("evil.example/#x"), MailError);
+  EXPECT_THROW(WebMailInboxUrl(""), MailError);
+}
+
+TEST(WebMailTest, a_desktop_that_cannot_open_pages_is_reported) {
+  // The offscreen platform has no URL opener: the request is refused, and
+  // that must reach the user.
+  if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "needs the offscreen platform";
+  try {
+    OpenWebMail("mail.google.com");
+    ADD_FAILURE() << "opening did not fail";
+  } catch (const MailError& error) {
+    const std::string text = error.what();
+    EXPECT_NE(text.find("https://mail.google.com/mail/u/0/#inbox could not be opened"), std::string::npos) << text;
+  }
+}
+
+TEST(WebMailTest, the_desktop_url_opener_receives_the_inbox_page) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display (the test script starts Xvfb)";
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "https://mail.google.com/mail/u/0/#inbox"},
+      {"[webmail]\nhost=webmail.example.net\n", "https://webmail.example.net/mail/u/0/#inbox"},
+  };
+  for (const auto& [ini, page] : cases) {
+    SCOPED_TRACE(page);
+    const StandIns standIns{"xdg-open"};
+    const TempFolder config;
+    const std::filesystem::path file = config.path() / "lumigram.conf";
+    WriteText(file, ini);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("PATH", Q(standIns.SearchPath()));
+    program.setProcessEnvironment(environment);
+    program.start(LUMIGRAM_OPEN_WEB_MAIL, {Q(file)});
+    ASSERT_TRUE(program.waitForFinished(-1));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    // The opener is started detached and may finish after the program.
+    const QDeadlineTimer patience(60000);
+    std::optional<std::vector<std::string>> arguments;
+    while (!(arguments = standIns.Arguments("xdg-open")) && !patience.hasExpired()) QThread::msleep(20);
+    EXPECT_EQ(arguments, std::vector<std::string>{page});
+  }
+}
+
+}  // namespace
+}  // namespace lumigram
