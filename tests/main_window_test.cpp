@@ -43,6 +43,9 @@ const QString kFriendPrompt = "ENTER YOUR FRIEND'S NAME AND SURNAME\nCASE SENSIT
 const QString kOwnPrompt = "ENTER YOUR NAME AND SURNAME\nCASE SENSITIVE (Mary not equal mary)";
 constexpr DateTime kChristmasEve{2024, 12, 24, 18, 30, 5};
 
+// When a test acts on a card being painted.
+enum Moment { kPromptOpen, kFirstYield, kPartWay };
+
 // What a name prompt showed when it opened.
 struct SeenPrompt {
   QString title;
@@ -68,6 +71,7 @@ class BoxAnswerer : public QObject {
   QStringList messages;
   QImage shownAtMessage;  // the card on screen while the last message was up
   std::function<void(int prompt)> afterAnswer;  // called once a prompt was answered
+  std::function<bool(int prompt)> instead;      // true: it dealt with the open prompt itself
 
  private:
   void Poll() {
@@ -89,6 +93,7 @@ class BoxAnswerer : public QObject {
     prompts.push_back({box.windowTitle(), box.labelText(), box.textValue(), box.pos(),
                        buttons != nullptr && buttons->standardButtons() == (QDialogButtonBox::Ok | QDialogButtonBox::Cancel),
                        shown == blank});
+    if (instead && instead(static_cast<int>(prompts.size()))) return;
     std::optional<QString> answer;
     if (!answers_.empty()) {
       answer = answers_.front();
@@ -493,40 +498,66 @@ void MainWindowTest::failure_shows_message_and_window_lives_on() {
 }
 
 void MainWindowTest::exit_during_painting_data() {
-  QTest::addColumn<bool>("exitButton");
-  QTest::newRow("exit button") << true;
-  QTest::newRow("closing the window") << false;
+  QTest::addColumn<bool>("exitButton");  // else the window is closed
+  QTest::addColumn<int>("moment");       // kPromptOpen, kFirstYield or kPartWay
+  QTest::newRow("exit button at the first yield") << true << int(kFirstYield);
+  QTest::newRow("exit button part way") << true << int(kPartWay);
+  QTest::newRow("closing the window part way") << false << int(kPartWay);
+  QTest::newRow("closing the window while a prompt is open") << false << int(kPromptOpen);
 }
 
-// Mid-card the window closes at the next yield; the card goes no further and
-// the output folder holds no partial file.
+// Mid-card the window closes at the next yield: the card goes no further, no
+// message is shown, and the output folder holds no partial file.
 void MainWindowTest::exit_during_painting() {
   QFETCH(bool, exitButton);
+  QFETCH(int, moment);
   auto window = ShowWindow();
   QVERIFY(window);
   BoxAnswerer answerer(*window, {"Mary", "John"});
   bool exitedWhilePainting = false;
+  auto exit = [&] {
+    exitedWhilePainting = window->painting();
+    if (exitButton) {
+      QTest::mouseClick(Button(*window, "Command1"), Qt::LeftButton);
+    } else {
+      window->close();
+    }
+  };
+  const Raster blank = window->card().Picture2.Image();
+  QTimer watch;
+  connect(&watch, &QTimer::timeout, window.get(), [&] {
+    if (!window->painting() || window->card().Picture2.Image() == blank) return;  // dabs begun
+    watch.stop();
+    exit();
+  });
+  answerer.instead = [&](int prompt) {
+    if (moment != kPromptOpen || prompt != 1) return false;
+    exit();
+    return true;
+  };
   answerer.afterAnswer = [&](int prompt) {
     if (prompt != 2) return;
-    QMetaObject::invokeMethod(
-        window.get(),
-        [&] {
-          exitedWhilePainting = window->painting();
-          if (exitButton) {
-            QTest::mouseClick(Button(*window, "Command1"), Qt::LeftButton);
-          } else {
-            window->close();
-          }
-        },
-        Qt::QueuedConnection);
+    if (moment == kPartWay) {
+      watch.start(1);
+    } else {
+      QMetaObject::invokeMethod(window.get(), exit, Qt::QueuedConnection);
+    }
   };
   PressNew(*window);
   QVERIFY(exitedWhilePainting);
   QVERIFY(!window->painting());
   QVERIFY(!window->isVisible());
   QVERIFY(answerer.messages.isEmpty());
-  // The strip was not drawn, so it was not saved either.
-  QVERIFY(std::filesystem::is_empty(Folder()));
+  QCOMPARE(answerer.prompts.size(), std::size_t(moment == kPromptOpen ? 1 : 2));
+  // At most the strip file, whole; no temporary file left over.
+  for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+    QCOMPARE(QString::fromStdString(entry.path().filename().string()), QString("paleta00.jpg"));
+    const Raster strip = LoadPicture(entry.path());
+    QVERIFY(strip.width == 25 && strip.height == 600);
+  }
+  if (moment == kPartWay) {
+    QVERIFY(window->card().Picture6.Image() != EngineCards({{"Mary", "John"}}, home_->filePath("engine").toStdString())[5]);
+  }
 }
 
 void MainWindowTest::card_equals_lumigram_card_data() {
