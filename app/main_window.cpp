@@ -9,8 +9,12 @@
 #include "app/card_view.h"
 #include "app/pipeline.h"
 #include "output/clipboard.h"
+#include "output/mail_settings.h"
+#include "output/password_dialog.h"
 #include "output/print_card.h"
 #include "output/save_card.h"
+#include "output/send_greetings.h"
+#include "output/web_mail.h"
 #include "platform/folders.h"
 #include "platform/image_file.h"
 
@@ -135,7 +139,15 @@ void MainWindow::Command2_Click() {
   if (exitRequested_) close();
 }
 
-void MainWindow::Command3_Click() {}  // mail: wired up with output/
+void MainWindow::Command3_Click() {
+  try {
+    const MailSettings settings = LoadMailSettings(MailSettingsPath());
+    const std::unique_ptr<MailClient> client = ChooseMailClient(settings, PasswordDialog(this));
+    SendGreetings(card_, *client);
+  } catch (const std::exception& error) {
+    ShowFailure(tr("Sending the card by mail"), error);
+  }
+}
 
 void MainWindow::Command4_Click() {
   try {
@@ -153,7 +165,13 @@ void MainWindow::Command5_Click() {
   }
 }
 
-void MainWindow::Command6_Click() {}  // web mail: wired up with output/
+void MainWindow::Command6_Click() {
+  try {
+    OpenWebMail(LoadMailSettings(MailSettingsPath()).webmailHost);
+  } catch (const std::exception& error) {
+    ShowFailure(tr("Opening the web mail inbox"), error);
+  }
+}
 
 void MainWindow::Command7_Click() {
   try {
