@@ -132,11 +132,13 @@ Canvas::Canvas(int width, int height)
 void Canvas::Fill(Colour c) { std::fill(pixels_.begin(), pixels_.end(), Packed(c)); }
 
 void Canvas::SetBackColor(Colour c) {
+  if (observer_ != nullptr) [[unlikely]] observer_->Observe(*this, {.op = CanvasCall::Op::BackColor, .colour = c});
   backColor_ = static_cast<Colour>(Packed(c));
   Fill(backColor_);
 }
 
 void Canvas::Cls() {
+  if (observer_ != nullptr) [[unlikely]] observer_->Observe(*this, {.op = CanvasCall::Op::Cls});
   Fill(backColor_);
   if (picture_) {
     const int w = std::min(width_, picture_->width), h = std::min(height_, picture_->height);
@@ -150,9 +152,15 @@ void Canvas::Cls() {
 }
 
 void Canvas::SetPicture(const Raster& picture) {
+  if (observer_ != nullptr) [[unlikely]] {
+    observer_->Observe(*this, {.op = CanvasCall::Op::Picture, .picture = &picture});
+  }
   const float x = CurrentX, y = CurrentY;
   picture_ = picture;
+  CanvasObserver* const observer = observer_;
+  observer_ = nullptr;  // the erase is part of this call, not one of its own
   Cls();
+  observer_ = observer;
   CurrentX = x;
   CurrentY = y;
 }
@@ -166,6 +174,7 @@ Raster Canvas::Image() const {
 }
 
 Colour Canvas::Point(float x, float y) const {
+  if (observer_ != nullptr) [[unlikely]] observer_->Observe(*this, {.op = CanvasCall::Op::Point, .x1 = x, .y1 = y});
   const int px = ToPixel(x), py = ToPixel(y);
   if (px < 0 || py < 0 || px >= width_ || py >= height_) return -1;
   return static_cast<Colour>(pixels_[static_cast<std::size_t>(py) * width_ + px]);
@@ -175,13 +184,21 @@ void Canvas::PlotClipped(int x, int y, std::uint32_t c) {
   if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
 }
 
-void Canvas::PSet(float x, float y, Colour c) { PlotClipped(ToPixel(x), ToPixel(y), Packed(c)); }
+void Canvas::PSet(float x, float y, Colour c) {
+  if (observer_ != nullptr) [[unlikely]] {
+    observer_->Observe(*this, {.op = CanvasCall::Op::PSet, .x1 = x, .y1 = y, .colour = c});
+  }
+  PlotClipped(ToPixel(x), ToPixel(y), Packed(c));
+}
 
 void Canvas::LineClipped(int x0, int y0, int x1, int y1, std::uint32_t c) {
   TraceLine(x0, y0, x1, y1, [&](int x, int y) { PlotClipped(x, y, c); });
 }
 
 void Canvas::Line(float x1, float y1, float x2, float y2, Colour c) {
+  if (observer_ != nullptr) [[unlikely]] {
+    observer_->Observe(*this, {.op = CanvasCall::Op::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = c});
+  }
   int ax = ToPixel(x1), ay = ToPixel(y1), bx = ToPixel(x2), by = ToPixel(y2);
   if (std::max(ax, bx) < 0 || std::min(ax, bx) >= width_ || std::max(ay, by) < 0 || std::min(ay, by) >= height_) {
     return;
@@ -207,6 +224,9 @@ void Canvas::Line(float x1, float y1, float x2, float y2, Colour c) {
 }
 
 void Canvas::Circle(float x, float y, float r, Colour c, float aspect) {
+  if (observer_ != nullptr) [[unlikely]] {
+    observer_->Observe(*this, {.op = CanvasCall::Op::Circle, .x1 = x, .y1 = y, .x2 = r, .y2 = aspect, .colour = c});
+  }
   if (!(r >= 0) || !(aspect >= 0)) return;
   float rxf = r, ryf = r;
   if (aspect < 1) {
@@ -242,6 +262,7 @@ void Canvas::Circle(float x, float y, float r, Colour c, float aspect) {
 }
 
 void Canvas::Print(std::string_view utf8) {
+  if (observer_ != nullptr) [[unlikely]] observer_->Observe(*this, {.op = CanvasCall::Op::Print, .text = utf8});
   if (text_ != nullptr) {
     const GlyphMask m = text_->Render(utf8, FontSpec{FontName, FontSize, FontBold});
     const int ox = ToPixel(CurrentX) + m.left, oy = ToPixel(CurrentY) + m.top;

@@ -84,6 +84,29 @@ class TextRenderer {
   virtual GlyphMask Render(std::string_view utf8, const FontSpec& font) const = 0;
 };
 
+class Canvas;
+
+// One drawing call, as an observer sees it just before the canvas carries it
+// out. Coordinates and radii are the caller's, before rounding.
+struct CanvasCall {
+  enum class Op : std::uint8_t { BackColor, Cls, Picture, Point, PSet, Line, Circle, Print };
+  Op op = Op::Point;
+  float x1 = 0, y1 = 0;  // Point, PSet, Line start, Circle centre
+  float x2 = 0, y2 = 0;  // Line end; Circle: x2 radius, y2 aspect
+  Colour colour = 0;     // BackColor, PSet, Line, Circle
+  const Raster* picture = nullptr;  // Picture: the new background picture
+  std::string_view text = {};       // Print; font, ink and position are the canvas's
+};
+
+// Sees every drawing call of a canvas it is attached to, for recording a card's
+// calls (the benchmark replays them through another painter). While none is
+// attached a call costs one well-predicted branch more.
+class CanvasObserver {
+ public:
+  virtual ~CanvasObserver() = default;
+  virtual void Observe(const Canvas& canvas, const CanvasCall& call) = 0;
+};
+
 class Canvas {
  public:
   // A canvas of width x height pixels in kDefaultBackColour. Both must be > 0.
@@ -144,6 +167,10 @@ class Canvas {
   // Direct read access for display and file output (row-major, no padding).
   const std::uint32_t* Pixels() const { return pixels_.data(); }
 
+  // Attaches an observer of every later call (null detaches). The canvas does
+  // not own it; copies of the canvas share it.
+  void SetObserver(CanvasObserver* observer) { observer_ = observer; }
+
  private:
   void Fill(Colour c);
   void PlotClipped(int x, int y, std::uint32_t c);
@@ -155,6 +182,7 @@ class Canvas {
   Colour backColor_ = kDefaultBackColour;
   std::optional<Raster> picture_;
   const TextRenderer* text_ = nullptr;
+  CanvasObserver* observer_ = nullptr;
 };
 
 }  // namespace lumigram

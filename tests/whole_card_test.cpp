@@ -1,0 +1,83 @@
+// Whole cards: a function of the two names, whatever the run.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+
+#include "platform/image_file.h"
+#include "tests/layer_support.h"
+
+namespace lumigram {
+namespace {
+
+using testing::Stage;
+using testing::StagedCard;
+
+using Canvases = std::array<Raster, 6>;
+
+Canvases All(const Card& card) {
+  return {card.Picture1.Image(), card.Picture2.Image(), card.Picture3.Image(),
+          card.Picture4.Image(), card.Picture5.Image(), card.Picture6.Image()};
+}
+
+// The first card after start-up, painted by the pipeline.
+Canvases NewCardFor(const std::string& friendName, const std::string& yours) {
+  testing::ScriptedRuntime runtime({friendName, yours});
+  QTemporaryDir folder;
+  QtTextRenderer text;
+  auto card = std::make_unique<Card>(runtime, &text, folder.path().toStdString());
+  StartUp(*card);
+  NewCard(*card);
+  return All(*card);
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(WholeCard, the_pipeline_paints_the_stages_in_their_order) {
+  StagedCard staged("Mary", "John");
+  staged.PaintThrough(Stage::Greeting);
+  EXPECT_EQ(All(*staged.card), NewCardFor("Mary", "John"));
+}
+
+TEST(WholeCard, same_names_give_byte_identical_cards_in_two_runs) {
+  QTemporaryDir out;
+  const std::filesystem::path dir = out.path().toStdString();
+  const Canvases first = NewCardFor("Mary", "John"), second = NewCardFor("Mary", "John");
+  EXPECT_EQ(first, second);
+  WriteImageFile(first[5], dir / "first.bmp");
+  WriteImageFile(second[5], dir / "second.bmp");
+  const std::string bytes = FileBytes(dir / "first.bmp");
+  EXPECT_EQ(bytes.size(), 54u + 800 * 600 * 3);
+  EXPECT_EQ(bytes, FileBytes(dir / "second.bmp"));
+}
+
+TEST(WholeCard, case_makes_a_different_card) {
+  const Canvases upper = NewCardFor("Mary", "John"), lower = NewCardFor("mary", "John");
+  EXPECT_NE(upper[5], lower[5]);
+  // Not only the text: the picture under it differs too.
+  EXPECT_GT(testing::Changed(upper[5], lower[5]).size(), 100000u);
+}
+
+TEST(WholeCard, swapped_names_give_the_same_picture_apart_from_the_text) {
+  StagedCard annBob("Ann", "Bob"), bobAnn("Bob", "Ann");
+  annBob.PaintThrough(Stage::Tree);
+  bobAnn.PaintThrough(Stage::Tree);
+  EXPECT_EQ(All(*annBob.card), All(*bobAnn.card));
+  annBob.PaintThrough(Stage::Greeting);
+  bobAnn.PaintThrough(Stage::Greeting);
+  const auto changed = testing::Changed(annBob.card->Picture6.Image(), bobAnn.card->Picture6.Image());
+  EXPECT_FALSE(changed.empty()) << "the names trade lines";
+  for (const auto& [x, y] : changed) {
+    ASSERT_GE(y, 470) << x;
+    ASSERT_LT(y, 570) << x << ": the signature line is the same";
+  }
+}
+
+}  // namespace
+}  // namespace lumigram
