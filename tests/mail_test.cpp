@@ -35,6 +35,7 @@
 #include "output/save_card.h"
 #include "output/send_greetings.h"
 #include "output/web_mail.h"
+#include "tests/mail_support.h"
 #include "tests/output_support.h"
 #include "tests/scripted_runtime.h"
 
@@ -43,8 +44,14 @@ namespace {
 
 using testing::PaintSample;
 using testing::Q;
+using testing::ReadBytes;
+using testing::ScopedEnv;
 using testing::ScriptedRuntime;
+using testing::SinkSettings;
+using testing::SmtpSink;
+using testing::StandIns;
 using testing::TempFolder;
+using testing::WriteText;
 
 constexpr char kFriend[] = "mary@example.com";
 constexpr char kSender[] = "john@example.com";
@@ -52,85 +59,6 @@ constexpr char kPictureName[] = "GREETINGS20241224183005";
 constexpr char kAccount[] = "john";
 constexpr char kSecret[] = "Sn0wfall-Pine-7731";
 constexpr char kWrongSecret[] = "Icicle-Wrong-0042";
-
-std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteText(const std::filesystem::path& file, const std::string& text) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-}
-
-// Sets an environment variable (or unsets it for nullopt) while it lives.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Set(value);
-  }
-  ~ScopedEnv() { Set(old_); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  void Set(const std::optional<std::string>& value) {
-    if (value) {
-      setenv(name_, value->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
-// The test's SMTP server: smtp_sink.py on 127.0.0.1, with a login when given.
-class SmtpSink {
- public:
-  explicit SmtpSink(bool requireLogin = false) {
-    QStringList arguments{LUMIGRAM_SMTP_SINK, Q(messages_.path())};
-    if (requireLogin) arguments << "--user" << kAccount << "--password" << kSecret;
-    process_.setStandardErrorFile(Q(log_.path() / "server.log"));
-    process_.start(LUMIGRAM_PYTHON, arguments);
-    while (!process_.canReadLine() && process_.waitForReadyRead(-1)) {
-    }
-    const QByteArray line = process_.readLine().trimmed();
-    if (!line.startsWith("PORT ")) {
-      ADD_FAILURE() << "the SMTP server did not start: " << ReadBytes(log_.path() / "server.log");
-      return;
-    }
-    port_ = line.mid(5).toInt();
-  }
-  ~SmtpSink() { Stop(); }
-  SmtpSink(const SmtpSink&) = delete;
-  SmtpSink& operator=(const SmtpSink&) = delete;
-
-  void Stop() {
-    if (process_.state() == QProcess::NotRunning) return;
-    process_.closeWriteChannel();  // the server stops when its input ends
-    if (!process_.waitForFinished(-1)) process_.kill();
-  }
-
-  int port() const { return port_; }
-
-  // What the server received, oldest first.
-  std::vector<QJsonObject> Messages() const {
-    std::vector<QJsonObject> messages;
-    for (int k = 1;; ++k) {
-      QFile file(Q(messages_.path() / ("message-" + std::to_string(k) + ".json")));
-      if (!file.open(QIODevice::ReadOnly)) return messages;
-      messages.push_back(QJsonDocument::fromJson(file.readAll()).object());
-    }
-  }
-
- private:
-  TempFolder messages_;
-  TempFolder log_;
-  QProcess process_;
-  int port_ = 0;
-};
 
 // Points stdout and stderr at a file while it lives.
 class CapturedOutput {
@@ -188,11 +116,7 @@ class MailTest : public ::testing::Test {
 
   void Configure(const std::string& ini) { WriteText(settingsFile, ini); }
 
-  // The sink on loopback without encryption, sender kSender.
-  void ConfigureSink(const SmtpSink& sink, const std::string& more = "") {
-    Configure("[smtp]\nhost=127.0.0.1\nport=" + std::to_string(sink.port()) + "\ntls=none\nfrom=" + kSender + "\n" +
-              more);
-  }
+  void ConfigureSink(const SmtpSink& sink, const std::string& more = "") { Configure(SinkSettings(sink, kSender, more)); }
 
   void Send(const PasswordPrompt& askPassword = {}) {
     const std::unique_ptr<MailClient> client = ChooseMailClient(LoadMailSettings(settingsFile), askPassword);
@@ -270,7 +194,7 @@ struct LoginCase {
 };
 
 TEST_F(MailTest, smtp_login_takes_the_password_from_the_environment_or_the_prompt_and_never_writes_it) {
-  SmtpSink sink(true);
+  SmtpSink sink({{kAccount, kSecret}});
   ConfigureSink(sink, std::string("user=") + kAccount + "\n");
   const LoginCase cases[] = {
       {"from_environment", kSecret, std::nullopt, nullptr},
@@ -357,10 +281,10 @@ TEST_F(MailTest, smtp_refuses_what_is_not_one_address_and_keeps_the_saved_card) 
 TEST_F(MailTest, smtp_server_down_is_reported_and_the_saved_card_stays) {
   int port = 0;
   {
-    SmtpSink stopped;
+    const SmtpSink stopped;  // stops as it goes: its port is free again
     port = stopped.port();
+    ConfigureSink(stopped);
   }
-  Configure("[smtp]\nhost=127.0.0.1\nport=" + std::to_string(port) + "\ntls=none\nfrom=" + kSender + "\n");
   runtime.Answer(kFriend);
   runtime.Answer("hi");
   const std::string failure = SendFailure();
@@ -397,42 +321,6 @@ TEST_F(MailTest, smtp_speaks_in_the_clear_only_to_this_computer) {
   }
   EXPECT_TRUE(sink.Messages().empty());
 }
-
-// The stand-in desktop programs: each records its arguments, NUL-separated,
-// in <name>.args beside itself and exits with $LUMIGRAM_STANDIN_EXIT (0).
-class StandIns {
- public:
-  explicit StandIns(std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-      const std::filesystem::path script = folder_.path() / name;
-      WriteText(script,
-                "#!/bin/sh\n"
-                "here=$(dirname \"$0\")\n"
-                "printf '%s\\0' \"$@\" > \"$here/" + std::string(name) + ".part\"\n"
-                "mv \"$here/" + std::string(name) + ".part\" \"$here/" + std::string(name) + ".args\"\n"
-                "exit ${LUMIGRAM_STANDIN_EXIT:-0}\n");
-      std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-    }
-  }
-  const std::filesystem::path& folder() const { return folder_.path(); }
-  std::string SearchPath() const { return folder_.path().string() + ":" + std::getenv("PATH"); }
-
-  // The recorded arguments; nullopt when the program never ran.
-  std::optional<std::vector<std::string>> Arguments(const char* name) const {
-    const std::filesystem::path file = folder_.path() / (std::string(name) + ".args");
-    if (!std::filesystem::exists(file)) return std::nullopt;
-    std::vector<std::string> arguments;
-    const std::string bytes = ReadBytes(file);
-    for (std::size_t start = 0, end; (end = bytes.find('\0', start)) != std::string::npos; start = end + 1) {
-      arguments.push_back(bytes.substr(start, end - start));
-    }
-    return arguments;
-  }
-  void Forget(const char* name) const { std::filesystem::remove(folder_.path() / (std::string(name) + ".args")); }
-
- private:
-  TempFolder folder_;
-};
 
 struct ComposerCase {
   const char* name;
