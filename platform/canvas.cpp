@@ -18,24 +18,64 @@ constexpr float kMaxRadius = 1 << 20;
 // Segments longer than this are clipped to the canvas before they are traced.
 constexpr int kLongLine = 4096;
 
+// Nearest integer, halves to even, for |v| < 2^22 (float) or 2^51 (double):
+// adding and taking away 1.5 * 2^mantissa-bits rounds in the default rounding
+// mode exactly as nearbyint does, without a library call.
+inline float RoundSmall(float v) {
+  constexpr float kShift = 12582912.0f;  // 1.5 * 2^23
+  return (v + kShift) - kShift;
+}
+inline double RoundSmall(double v) {
+  constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52
+  return (v + kShift) - kShift;
+}
+
 int ToPixel(float v) {
+  if (v > -4194304.0f && v < 4194304.0f) return static_cast<int>(RoundSmall(v));  // |v| < 2^22
   if (!(v > -kFarAway && v < kFarAway)) return v > 0 ? kFarAway : -kFarAway;  // NaN: far away
   return static_cast<int>(std::nearbyint(v));
 }
 
+// The quadrants of an outline around its centre: which part of the bounding
+// box a traced pixel lies in (axis pixels lie in two; either is named).
+enum Quadrant { kBottomRight, kBottomLeft, kTopLeft, kTopRight };
+
 // The outline of a circle of radius r as offsets from its centre, one call of
-// plot(dx, dy) per pixel and quadrant (axis pixels come twice).
+// plot(quadrant, dx, dy) per pixel and quadrant (axis pixels come twice).
 template <class Plot>
 void TraceCircle(int r, Plot plot) {
   int x = -r, y = 0, err = 2 - 2 * r;
   do {
-    plot(-x, y);
-    plot(-y, -x);
-    plot(x, -y);
-    plot(y, x);
+    plot(kBottomRight, -x, y);
+    plot(kBottomLeft, -y, -x);
+    plot(kTopLeft, x, -y);
+    plot(kTopRight, y, x);
     const int e = err;
     if (e <= y) err += ++y * 2 + 1;
     if (e > x || err > y) err += ++x * 2 + 1;
+  } while (x < 0);
+}
+
+// TraceCircle's pixels written straight into a buffer, for a circle that lies
+// wholly inside it: centre points at the centre pixel, w is the row stride.
+// Row offsets are stepped along instead of multiplied out.
+void CircleInside(std::uint32_t* centre, std::ptrdiff_t w, int r, std::uint32_t c) {
+  int x = -r, y = 0, err = 2 - 2 * r;
+  std::ptrdiff_t xw = x * w, yw = 0;  // x * w and y * w
+  do {
+    centre[yw - x] = c;
+    centre[-xw - y] = c;
+    centre[x - yw] = c;
+    centre[xw + y] = c;
+    const int e = err;
+    if (e <= y) {
+      err += ++y * 2 + 1;
+      yw += w;
+    }
+    if (e > x || err > y) {
+      err += ++x * 2 + 1;
+      xw += w;
+    }
   } while (x < 0);
 }
 
@@ -46,17 +86,17 @@ void TraceEllipse(int a, int b, Plot plot) {
   const std::int64_t aa = std::int64_t{a} * a, bb = std::int64_t{b} * b;
   std::int64_t err = x * (2 * bb + x) + bb;
   do {
-    plot(static_cast<int>(-x), static_cast<int>(y));
-    plot(static_cast<int>(x), static_cast<int>(y));
-    plot(static_cast<int>(x), static_cast<int>(-y));
-    plot(static_cast<int>(-x), static_cast<int>(-y));
+    plot(kBottomRight, static_cast<int>(-x), static_cast<int>(y));
+    plot(kBottomLeft, static_cast<int>(x), static_cast<int>(y));
+    plot(kTopLeft, static_cast<int>(x), static_cast<int>(-y));
+    plot(kTopRight, static_cast<int>(-x), static_cast<int>(-y));
     const std::int64_t e2 = 2 * err;
     if (e2 >= (x * 2 + 1) * bb) err += (++x * 2 + 1) * bb;
     if (e2 <= (y * 2 + 1) * aa) err += (++y * 2 + 1) * aa;
   } while (x <= 0);
   while (y++ < b) {  // flat ellipses stop early: finish the tips
-    plot(0, static_cast<int>(y));
-    plot(0, static_cast<int>(-y));
+    plot(kBottomRight, 0, static_cast<int>(y));
+    plot(kTopRight, 0, static_cast<int>(-y));
   }
 }
 
@@ -76,6 +116,29 @@ void TraceLine(int x0, int y0, int x1, int y1, Plot plot) {
     if (e2 <= dx) {
       err += dx;
       y0 += sy;
+    }
+  }
+}
+
+// TraceLine's pixels written straight into a buffer of row stride w, for a
+// segment that lies wholly inside it.
+void LineInside(std::uint32_t* pixels, std::ptrdiff_t w, int x0, int y0, int x1, int y1, std::uint32_t c) {
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const std::ptrdiff_t sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? w : -w;
+  std::uint32_t* p = pixels + y0 * w + x0;
+  std::uint32_t* const end = pixels + y1 * w + x1;
+  int err = dx + dy;
+  for (;;) {
+    *p = c;
+    if (p == end) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      p += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      p += sy;
     }
   }
 }
@@ -117,7 +180,7 @@ double RoundHalfEven(double x) { return std::nearbyint(x); }
 
 Colour RGB(double red, double green, double blue) {
   auto component = [](double v) {
-    const double r = std::nearbyint(v);
+    const double r = v > -1e15 && v < 1e15 ? RoundSmall(v) : std::nearbyint(v);
     return static_cast<Colour>(std::clamp(r, 0.0, 255.0));
   };
   return component(red) + 256 * component(green) + 65536 * component(blue);
@@ -207,9 +270,7 @@ void Canvas::Line(float x1, float y1, float x2, float y2, Colour c) {
   const bool inside = std::min(ax, bx) >= 0 && std::max(ax, bx) < width_ && std::min(ay, by) >= 0 &&
                       std::max(ay, by) < height_;
   if (inside) {
-    std::uint32_t* px = pixels_.data();
-    const int w = width_;
-    TraceLine(ax, ay, bx, by, [=](int x, int y) { px[static_cast<std::size_t>(y) * w + x] = packed; });
+    LineInside(pixels_.data(), width_, ax, ay, bx, by, packed);
     return;
   }
   if (std::abs(bx - ax) > kLongLine || std::abs(by - ay) > kLongLine) {
@@ -241,19 +302,30 @@ void Canvas::Circle(float x, float y, float r, Colour c, float aspect) {
 
   const std::uint32_t packed = Packed(c);
   const bool inside = cx - rx >= 0 && cx + rx < width_ && cy - ry >= 0 && cy + ry < height_;
+  std::uint32_t* const centre = pixels_.data() + static_cast<std::ptrdiff_t>(cy) * width_ + cx;
+  const std::ptrdiff_t w = width_;
   if (inside) {
     // The whole outline lies on the canvas: write without bounds checks.
-    std::uint32_t* centre = pixels_.data() + static_cast<std::size_t>(cy) * width_ + cx;
-    const int w = width_;
-    auto plot = [=](int dx, int dy) { centre[dy * w + dx] = packed; };
     if (rx == ry) {
-      TraceCircle(rx, plot);
+      CircleInside(centre, w, rx, packed);
     } else {
-      TraceEllipse(rx, ry, plot);
+      TraceEllipse(rx, ry, [=](int, int dx, int dy) { centre[dy * w + dx] = packed; });
     }
     return;
   }
-  auto plot = [&](int dx, int dy) { PlotClipped(cx + dx, cy + dy, packed); };
+  // Quadrants that lie wholly on the canvas are written without checks; the
+  // others pixel by pixel.
+  const bool left = cx - rx >= 0, right = cx + rx < width_, top = cy - ry >= 0, bottom = cy + ry < height_;
+  const bool column = cx >= 0 && cx < width_, row = cy >= 0 && cy < height_;
+  const bool whole[4] = {column && right && row && bottom, column && left && row && bottom,
+                         column && left && row && top, column && right && row && top};
+  const unsigned width = static_cast<unsigned>(width_), height = static_cast<unsigned>(height_);
+  auto plot = [&](int quadrant, int dx, int dy) {
+    if (whole[quadrant] ||
+        (static_cast<unsigned>(cx + dx) < width && static_cast<unsigned>(cy + dy) < height)) {
+      centre[dy * w + dx] = packed;
+    }
+  };
   if (rx == ry) {
     TraceCircle(rx, plot);
   } else {
