@@ -54,13 +54,13 @@ MainWindow::MainWindow(WindowRuntime::Clock clock, QWidget* parent)
 
   QFont buttonFont = font();
   buttonFont.setPixelSize(kButtonFontPixels);
-  for (const ButtonSpec& spec : Buttons(card_.folder)) {
-    auto* button = new QPushButton(spec.caption, this);
-    button->setObjectName(QStringLiteral("Command%1").arg(spec.number));
+  for (const ButtonSpec& layout : Buttons(card_.folder)) {
+    auto* button = new QPushButton(layout.caption, this);
+    button->setObjectName(QStringLiteral("Command%1").arg(layout.number));
     button->setFont(buttonFont);
-    button->setGeometry(spec.geometry);
-    connect(button, &QPushButton::clicked, this, spec.handler);
-    command_[spec.number] = button;
+    button->setGeometry(layout.geometry);
+    connect(button, &QPushButton::clicked, this, layout.handler);
+    command_[layout.number] = button;
   }
 
   picture6_ = new CardView(card_.Picture6, this);

@@ -23,9 +23,9 @@ const QStringList& ScriptFamilies() {
   return families;
 }
 
-QFont MakeFont(const FontSpec& spec) {
+QFont MakeFont(const FontSpec& wanted) {
   QFont font;
-  const QString name = QString::fromStdString(spec.name);
+  const QString name = QString::fromStdString(wanted.name);
   const bool script = ScriptFamilies().contains(name, Qt::CaseInsensitive);
   if (script) {
     QStringList installed;
@@ -43,8 +43,8 @@ QFont MakeFont(const FontSpec& spec) {
   } else {
     font.setStyleHint(QFont::SansSerif);
   }
-  font.setPointSizeF(std::max(1.0, spec.sizePoints));
-  font.setBold(spec.bold);
+  font.setPointSizeF(std::max(1.0, wanted.sizePoints));
+  font.setBold(wanted.bold);
   font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
   return font;
 }
@@ -125,14 +125,14 @@ GlyphMask Embolden(const GlyphMask& regular) {
 
 }  // namespace
 
-GlyphMask QtTextRenderer::Render(std::string_view utf8, const FontSpec& spec) const {
-  GlyphMask mask = RenderWith(MakeFont(spec), utf8);
-  if (spec.bold) {
+GlyphMask QtTextRenderer::Render(std::string_view utf8, const FontSpec& font) const {
+  GlyphMask mask = RenderWith(MakeFont(font), utf8);
+  if (font.bold) {
     // Some faces (the chancery fonts among them) have no bold style, and Qt
     // does not always synthesise one: then the bold request draws regular.
-    FontSpec regularSpec = spec;
-    regularSpec.bold = false;
-    const GlyphMask regular = RenderWith(MakeFont(regularSpec), utf8);
+    FontSpec regularFont = font;
+    regularFont.bold = false;
+    const GlyphMask regular = RenderWith(MakeFont(regularFont), utf8);
     if (regular.coverage == mask.coverage && regular.width == mask.width) mask = Embolden(regular);
   }
   return mask;
