@@ -1,19 +1,23 @@
 // lumigram-card: paints one card without a window, as the first card after
-// start-up, the two names answering the two prompts.
+// start-up, the two names answering the two prompts; or with --batch a card for
+// every line of a file, several at once.
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QString>
 
+#include <unistd.h>
+
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <string>
 
 #include "app/card.h"
 #include "app/pipeline.h"
+#include "cli/batch.h"
+#include "cli/card_names.h"
+#include "cli/command_line_runtime.h"
 #include "output/save_card.h"
 #include "palette/personal_seed.h"
-#include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/image_file.h"
 #include "platform/text_renderer_qt.h"
@@ -24,24 +28,6 @@ using namespace lumigram;
 
 constexpr int kExitFileError = 1;
 constexpr int kExitUsage = 2;
-
-// Answers the prompts with the names given on the command line; never yields
-// to anything.
-class CommandLineRuntime : public Runtime {
- public:
-  CommandLineRuntime(std::string friendName, std::string ownName) : answers_{std::move(friendName), std::move(ownName)} {}
-  void Yield() override {}
-  std::string InputBox(const std::string&, const std::string&, TwipsPosition) override {
-    std::string answer = answers_.front();
-    answers_.pop_front();
-    answers_.push_back(answer);  // the same two again if the prompts come back
-    return answer;
-  }
-  DateTime Now() override { return LocalNow(); }
-
- private:
-  std::deque<std::string> answers_;
-};
 
 // Qt's own warnings (font substitutes, runtime folders) mean nothing to a user
 // of the command line; its errors still show.
@@ -77,7 +63,17 @@ int main(int argc, char** argv) {
   const QCommandLineOption layersOption("layers", "Also write the six canvases as DIR/Picture1.bmp ... Picture6.bmp.",
                                         "DIR");
   const QCommandLineOption seedOption("seed", "Print the seed of the two names and exit.");
-  parser.addOptions({folderOption, outputOption, layersOption, seedOption});
+  const QCommandLineOption batchOption(
+      "batch", "Paint a card for every line of FILE (UTF-8; FRIEND or FRIEND<TAB>YOURS a line), several at once.",
+      "FILE");
+  const QCommandLineOption meOption("me", "With --batch: YOURS for lines without a TAB (default empty).", "NAME");
+  const QCommandLineOption outOption("out", "With --batch: write the cards into DIR (default the output folder).",
+                                     "DIR");
+  const QCommandLineOption formatOption("format", "With --batch: png (default) or bmp.", "FORMAT", "png");
+  const QCommandLineOption forceOption("force", "With --batch: replace card files that are already there.");
+  const QCommandLineOption jobsOption("jobs", "With --batch: paint N cards at once (default one per core).", "N");
+  parser.addOptions({folderOption, outputOption, layersOption, seedOption, batchOption, meOption, outOption,
+                     formatOption, forceOption, jobsOption});
   parser.addPositionalArgument("FRIEND", "The friend's name, exactly as it should appear.");
   parser.addPositionalArgument("YOURS", "Your own name (default empty).", "[YOURS]");
 
@@ -85,22 +81,45 @@ int main(int argc, char** argv) {
   if (parser.isSet("help")) parser.showHelp(0);
   if (parser.isSet("version")) parser.showVersion();
   const QStringList names = parser.positionalArguments();
+  const std::filesystem::path folder =
+      parser.isSet(folderOption) ? ToPath(parser.value(folderOption)) : DefaultOutputFolder();
+
+  if (parser.isSet(batchOption)) {
+    if (!names.isEmpty() || parser.isSet(outputOption) || parser.isSet(layersOption) || parser.isSet(seedOption)) {
+      return Fail(kExitUsage, "--batch takes no FRIEND, YOURS, -o, --layers or --seed; try --help");
+    }
+    BatchOptions batch;
+    batch.file = ToPath(parser.value(batchOption));
+    batch.ownName = parser.value(meOption).toStdString();
+    batch.folder = parser.isSet(outOption) ? ToPath(parser.value(outOption)) : folder;
+    batch.format = parser.value(formatOption).toStdString();
+    batch.force = parser.isSet(forceOption);
+    if (batch.format != "png" && batch.format != "bmp") return Fail(kExitUsage, "--format is png or bmp");
+    if (parser.isSet(jobsOption)) {
+      bool number = false;
+      batch.jobs = parser.value(jobsOption).toInt(&number);
+      if (!number || batch.jobs < 1) return Fail(kExitUsage, "--jobs takes a whole number of 1 or more");
+    }
+    return RunBatch(batch, stderr, isatty(STDERR_FILENO) == 1);
+  }
+  for (const QCommandLineOption& option : {meOption, outOption, formatOption, forceOption, jobsOption}) {
+    if (parser.isSet(option)) {
+      return Fail(kExitUsage, "--" + option.names().front().toStdString() + " goes with --batch; try --help");
+    }
+  }
   if (names.isEmpty() || names.size() > 2) {
     return Fail(kExitUsage, "expected FRIEND [YOURS]; try --help");
   }
   const std::string friendName = names[0].toStdString();
   const std::string ownName = names.size() > 1 ? names[1].toStdString() : std::string();
-  if (CodePoints(friendName + ownName).size() > kMaxJoinedNames) {
-    return Fail(kExitUsage, "the two names together are longer than " + std::to_string(kMaxJoinedNames) +
-                                " characters; shorten them");
+  if (const std::string problem = NamesProblem(friendName, ownName); !problem.empty()) {
+    return Fail(kExitUsage, problem);
   }
   if (parser.isSet(seedOption)) {
     std::printf("%lld\n", static_cast<long long>(PersonalSeed(friendName + ownName)));
     return 0;
   }
 
-  const std::filesystem::path folder =
-      parser.isSet(folderOption) ? ToPath(parser.value(folderOption)) : DefaultOutputFolder();
   CommandLineRuntime runtime(friendName, ownName);
   QtTextRenderer text;
   Card card(runtime, &text, folder);

@@ -1,15 +1,28 @@
 // lumigram-card, run as a user runs it.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <regex>
+#include <set>
 
+#include "app/card.h"
+#include "app/pipeline.h"
 #include "platform/image_file.h"
+#include "platform/qt_image.h"
+#include "platform/text_renderer_qt.h"
+#include "tests/scripted_runtime.h"
 
 namespace lumigram {
 namespace {
@@ -119,6 +132,227 @@ TEST(CommandLine, unwritable_folder_exits_1_naming_the_file_and_leaves_no_partia
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name == "plain-file" || name == "paleta00.jpg") << "left behind: " << name;
   }
+}
+
+// ---- lumigram-card --batch
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string out;
+  for (int k = 0; k < times; ++k) out += piece;
+  return out;
+}
+
+// Every file below root, relative to it.
+std::set<std::string> FilesBelow(const std::filesystem::path& root) {
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (!entry.is_directory()) files.insert(entry.path().lexically_relative(root).string());
+  }
+  return files;
+}
+
+// The card lumigram-card paints for the names, painted here in one process on
+// one thread, one fresh card state each, as a single run does.
+Raster SingleCard(const std::string& friendName, const std::string& yours) {
+  testing::ScriptedRuntime runtime({friendName, yours});
+  QTemporaryDir folder;
+  QtTextRenderer text;
+  auto card = std::make_unique<Card>(runtime, &text, folder.path().toStdString());
+  StartUp(*card);
+  NewCard(*card);
+  return card->Picture6.Image();
+}
+
+Raster ReadPng(const std::filesystem::path& path) { return FromQImage(QImage(QString::fromStdString(path.string()), "PNG")); }
+
+TEST(Batch, forty_lines_land_inside_the_folder_each_the_card_of_its_single_run) {
+  struct Line {
+    std::string text;
+    std::string file;  // empty: no card (skipped, or reported)
+    std::string friendName, yours;
+    bool alsoSingleRun = false;  // compared with a real lumigram-card run too
+  };
+  std::vector<Line> lines = {
+      {"# cards for 2025", ""},
+      {"Mary\tJohn", "002-Mary.png", "Mary", "John", true},
+      {"Ann", "003-Ann.png", "Ann", "Quorra", true},  // yours from --me
+      {"Ann", "004-Ann.png", "Ann", "Quorra"},
+      {"Mary\tJohn", "005-Mary.png", "Mary", "John"},
+      {"../../etc/x", "006-___.__etc_x.png", "../../etc/x", "Quorra", true},
+      {".hidden", "007-_hidden.png", ".hidden", "Quorra"},
+      {"a/b", "008-a_b.png", "a/b", "Quorra"},
+      {"Bell\aRinger", "009-Bell_Ringer.png", "Bell\aRinger", "Quorra", true},
+      {"\tJohn", "010-.png", "", "John", true},
+      {"", ""},
+      {std::string(60, 'x') + "\t" + std::string(41, 'y'), ""},  // 101 characters: reported
+      {"Łukasz Żółć\tMaria", "013-Łukasz Żółć.png", "Łukasz Żółć", "Maria", true},
+      {"山田太郎\t花子", "014-山田太郎.png", "山田太郎", "花子", true},
+      {"Ζωή", "015-Ζωή.png", "Ζωή", "Quorra"},
+      {"محمد", "016-محمد.png", "محمد", "Quorra"},
+      {std::string(50, 'm') + "\t" + std::string(50, 'n'), "017-" + std::string(50, 'm') + ".png",
+       std::string(50, 'm'), std::string(50, 'n')},
+      {Repeat("日", 40), "018-" + Repeat("日", 26) + ".png", Repeat("日", 40), "Quorra", true},
+  };
+  while (lines.size() < 40) {
+    const std::string name = "Friend" + std::to_string(lines.size() + 1);
+    lines.push_back({name + "\tMe", "0" + std::to_string(lines.size() + 1) + "-" + name + ".png", name, "Me"});
+  }
+
+  QTemporaryDir root;
+  const std::filesystem::path out = P(root) / "deep" / "er" / "cards";
+  std::filesystem::create_directories(out);
+  std::string text;
+  for (const Line& line : lines) text += line.text + "\n";
+  WriteText(P(root) / "friends.txt", text);
+
+  const Outcome run = RunCard({"--batch", root.path() + "/friends.txt", "--me", "Quorra", "--out",
+                               QString::fromStdString(out.string())});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("friends.txt:12: the two names together are longer than 100 characters"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;  // the bad line and the summary
+  EXPECT_NE(run.err.find("37 cards written to "), std::string::npos) << run.err;
+
+  std::set<std::string> expected = {"friends.txt"};
+  for (const Line& line : lines) {
+    if (!line.file.empty()) expected.insert((out / line.file).lexically_relative(P(root)).string());
+  }
+  EXPECT_EQ(FilesBelow(P(root)), expected);
+
+  // The real single runs, all at once, each with a folder of its own for its
+  // palette strip.
+  std::filesystem::create_directory(P(root) / "single");
+  std::vector<std::unique_ptr<QProcess>> singles;
+  for (const Line& line : lines) {
+    if (!line.alsoSingleRun) continue;
+    singles.push_back(std::make_unique<QProcess>());
+    singles.back()->start(LUMIGRAM_CARD_BIN,
+                          {"--folder", root.path() + "/strip" + QString::number(singles.size()), "-o",
+                           QString::fromStdString((P(root) / "single" / line.file).string()),
+                           QString::fromStdString(line.friendName), QString::fromStdString(line.yours)});
+  }
+  for (const Line& line : lines) {
+    if (line.file.empty()) continue;
+    EXPECT_EQ(ReadPng(out / line.file), SingleCard(line.friendName, line.yours)) << line.file;
+  }
+  std::size_t k = 0;
+  for (const Line& line : lines) {
+    if (!line.alsoSingleRun) continue;
+    ASSERT_TRUE(singles[k]->waitForFinished(120000));
+    EXPECT_EQ(singles[k++]->exitCode(), 0) << line.file;
+    EXPECT_TRUE(FileBytes(P(root) / "single" / line.file) == FileBytes(out / line.file)) << line.file;
+  }
+}
+
+TEST(Batch, files_already_there_stay_unless_forced_and_a_file_that_cannot_be_written_is_reported) {
+  QTemporaryDir root;
+  const std::filesystem::path out = P(root) / "out";
+  std::filesystem::create_directories(out);
+  WriteText(P(root) / "friends.txt", "Ann\nBob\nCy\nDee\n");
+  WriteText(out / "001-Ann.png", "keep");
+  std::filesystem::create_symlink(P(root) / "outside.png", out / "002-Bob.png");  // dangling
+  std::filesystem::create_directory(out / "004-Dee.png");                          // in the way of a file
+  const QStringList batch{"--batch", root.path() + "/friends.txt", "--out", root.path() + "/out"};
+
+  const Outcome kept = RunCard(batch);
+  EXPECT_EQ(kept.status, 1);
+  for (const char* line : {"friends.txt:1: ", "friends.txt:2: ", "friends.txt:4: "}) {
+    EXPECT_NE(kept.err.find(line), std::string::npos) << line << kept.err;
+  }
+  EXPECT_NE(kept.err.find("001-Ann.png is already there; --force replaces it"), std::string::npos) << kept.err;
+  EXPECT_NE(kept.err.find("1 card written"), std::string::npos) << kept.err;
+  EXPECT_EQ(FileBytes(out / "001-Ann.png"), "keep");
+  EXPECT_TRUE(std::filesystem::is_symlink(out / "002-Bob.png"));
+  EXPECT_FALSE(std::filesystem::exists(P(root) / "outside.png"));
+  EXPECT_EQ(ReadPng(out / "003-Cy.png"), SingleCard("Cy", ""));
+
+  std::filesystem::remove(out / "002-Bob.png");
+  const Outcome forced = RunCard(QStringList(batch) << "--force");
+  EXPECT_EQ(forced.status, 1);
+  EXPECT_NE(forced.err.find("friends.txt:4: cannot write or read " + (out / "004-Dee.png").string()),
+            std::string::npos)
+      << forced.err;
+  EXPECT_NE(forced.err.find("3 cards written"), std::string::npos) << forced.err;
+  EXPECT_EQ(ReadPng(out / "001-Ann.png"), SingleCard("Ann", ""));
+
+  const Outcome bmp = RunCard(QStringList(batch) << "--format" << "bmp");
+  EXPECT_EQ(bmp.status, 0) << bmp.err;
+  const std::string bytes = FileBytes(out / "002-Bob.bmp");
+  EXPECT_EQ(bytes.substr(0, 2), "BM");
+  EXPECT_EQ(bytes.size(), 54u + 800 * 600 * 3);
+  EXPECT_EQ(LoadPicture(out / "002-Bob.bmp"), ReadPng(out / "002-Bob.png"));
+}
+
+TEST(Batch, usage_and_an_unreadable_batch_file) {
+  for (const QStringList& args : {QStringList{"--batch", "f.txt", "Ann"}, QStringList{"--batch", "f.txt", "-o", "x.png"},
+                                  QStringList{"--batch", "f.txt", "--format", "gif"},
+                                  QStringList{"--batch", "f.txt", "--jobs", "0"}, QStringList{"--me", "Me", "Ann"},
+                                  QStringList{"--force", "Ann"}, QStringList{"--out", "d", "Ann"}}) {
+    const Outcome run = RunCard(args);
+    EXPECT_EQ(run.status, 2) << args.join(" ").toStdString();
+    EXPECT_NE(run.err.find("lumigram-card: "), std::string::npos);
+  }
+  QTemporaryDir root;
+  const Outcome missing = RunCard({"--batch", root.path() + "/none.txt", "--out", root.path()});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("cannot read the batch file " + (P(root) / "none.txt").string()), std::string::npos)
+      << missing.err;
+}
+
+// Runs lumigram-card with stdout and stderr on a new pseudo-terminal and
+// returns all it wrote there.
+std::string RunOnTerminal(const std::vector<std::string>& args, int* status) {
+  std::vector<char*> argv{const_cast<char*>(LUMIGRAM_CARD_BIN)};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (child == 0) {
+    execv(LUMIGRAM_CARD_BIN, argv.data());
+    _exit(127);
+  }
+  std::string seen;
+  char buffer[4096];
+  for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<std::size_t>(n));
+  close(terminal);
+  int wait = 0;
+  waitpid(child, &wait, 0);
+  *status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+  return seen;
+}
+
+TEST(Batch, progress_bar_on_a_terminal_and_only_the_summary_in_a_file) {
+  QTemporaryDir root;
+  WriteText(P(root) / "friends.txt", "Ann\nBob\n" + std::string(101, 'z') + "\nCy\n");
+  const std::string friends = (P(root) / "friends.txt").string();
+
+  int status = -1;
+  const std::string seen = RunOnTerminal({"--batch", friends, "--out", (P(root) / "tty").string(), "--jobs", "1"},
+                                         &status);
+  EXPECT_EQ(status, 1) << seen;
+  EXPECT_NE(seen.find("friends.txt:3: the two names together"), std::string::npos) << seen;
+  EXPECT_TRUE(std::regex_search(seen, std::regex("\r\\[#{24}\\]    3/3 +[0-9.]+ cards/s  0:00 left"))) << seen;
+  EXPECT_TRUE(std::regex_search(seen, std::regex("\r\\[\\.{24}\\]    0/3 "))) << seen;
+  EXPECT_NE(seen.find("3 cards written to "), std::string::npos) << seen;
+
+  QProcess process;
+  process.setStandardErrorFile(root.path() + "/stderr.txt");
+  process.start(LUMIGRAM_CARD_BIN, {"--batch", QString::fromStdString(friends), "--out", root.path() + "/file"});
+  ASSERT_TRUE(process.waitForFinished(120000));
+  EXPECT_EQ(process.exitCode(), 1);
+  const std::string err = FileBytes(P(root) / "stderr.txt");
+  EXPECT_TRUE(std::regex_match(err, std::regex("lumigram-card: [^\\n]*friends.txt:3: the two names together[^\\n]*\\n"
+                                               "3 cards written to [^\\n]* in [0-9.]+ s, [0-9.]+ cards/s; 1 line failed\\n")))
+      << err;
 }
 
 }  // namespace

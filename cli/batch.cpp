@@ -1,0 +1,156 @@
+#include "cli/batch.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "app/card.h"
+#include "app/pipeline.h"
+#include "cli/batch_file.h"
+#include "cli/batch_progress.h"
+#include "cli/command_line_runtime.h"
+#include "cli/safe_file_name.h"
+#include "platform/folders.h"
+#include "platform/image_file.h"
+#include "platform/text_renderer_qt.h"
+
+namespace lumigram {
+
+namespace {
+
+constexpr int kMinNumberDigits = 3;
+constexpr auto kProgressTick = std::chrono::milliseconds(100);
+
+// What the workers share with the thread that reports.
+struct Shared {
+  explicit Shared(const std::vector<BatchLine>& cardLines) : lines(cardLines) {}
+  const std::vector<BatchLine>& lines;
+  std::atomic<std::size_t> next{0};
+  std::mutex mutex;
+  std::condition_variable changed;
+  int done = 0, written = 0;
+  std::deque<std::string> failures;  // "LINE: reason", not yet reported
+};
+
+std::string FileProblem(const FileError& error) {
+  return "cannot write or read " + error.file().string() + ": " + error.reason();
+}
+
+// Paints the line's card and writes it to `file`; the reason when that fails.
+std::string PaintLine(const BatchLine& line, const TextRenderer& text, const std::filesystem::path& stripFolder,
+                      const std::filesystem::path& file, bool force) {
+  std::error_code error;
+  if (!force && std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+    return file.string() + " is already there; --force replaces it";
+  }
+  try {
+    CommandLineRuntime runtime(line.friendName, line.ownName);
+    auto card = std::make_unique<Card>(runtime, &text, stripFolder);
+    StartUp(*card);
+    NewCard(*card);
+    WriteImageFile(card->Picture6.Image(), file);
+  } catch (const FileError& failure) {
+    return FileProblem(failure);
+  } catch (const std::exception& failure) {
+    return failure.what();
+  }
+  return {};
+}
+
+void Work(Shared& shared, const BatchOptions& options, int digits) {
+  // Text drawing through Qt is safe on several threads, each painting its own
+  // images; the renderer keeps no state, one per worker all the same.
+  const QtTextRenderer text;
+  // Every card writes and reads back its palette strip: one folder per worker.
+  const QTemporaryDir stripFolder(QDir::tempPath() + "/lumigram-card-XXXXXX");
+  for (;;) {
+    const std::size_t k = shared.next++;
+    if (k >= shared.lines.size()) return;
+    const BatchLine& line = shared.lines[k];
+    const std::filesystem::path file =
+        options.folder / CardFileName(line.number, digits, line.friendName, options.format);
+    const std::string problem =
+        stripFolder.isValid()
+            ? PaintLine(line, text, stripFolder.path().toStdString(), file, options.force)
+            : "cannot make a temporary folder for the palette strip: " + stripFolder.errorString().toStdString();
+    const std::lock_guard lock(shared.mutex);
+    ++shared.done;
+    if (problem.empty()) {
+      ++shared.written;
+    } else {
+      shared.failures.push_back(std::to_string(line.number) + ": " + problem);
+    }
+    shared.changed.notify_one();
+  }
+}
+
+int NumberDigits(const std::vector<BatchLine>& lines) {
+  const int last = lines.empty() ? 0 : lines.back().number;
+  return std::max(kMinNumberDigits, static_cast<int>(std::to_string(last).size()));
+}
+
+}  // namespace
+
+int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
+  const std::string where = "lumigram-card: " + options.file.string() + ":";
+  std::vector<BatchLine> lines;
+  try {
+    lines = ReadBatchFile(options.file, options.ownName);
+  } catch (const FileError& failure) {
+    std::fprintf(err, "lumigram-card: cannot read the batch file %s: %s\n", failure.file().c_str(),
+                 failure.reason().c_str());
+    return 1;
+  }
+  MakeFolder(options.folder);
+  if (!std::filesystem::is_directory(options.folder)) {
+    std::fprintf(err, "lumigram-card: cannot write the cards into %s: it is not a folder and cannot be made one; "
+                 "give another with --out\n", options.folder.c_str());
+    return 1;
+  }
+
+  int failed = 0;
+  std::vector<BatchLine> paintable;
+  for (const BatchLine& line : lines) {
+    if (line.problem.empty()) {
+      paintable.push_back(line);
+    } else {
+      std::fprintf(err, "%s%d: %s\n", where.c_str(), line.number, line.problem.c_str());
+      ++failed;
+    }
+  }
+
+  const int digits = NumberDigits(lines);
+  const int total = static_cast<int>(paintable.size());
+  const int jobs = std::clamp(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), 1, std::max(1, total));
+  Shared shared(paintable);
+  BatchProgress progress(err, terminal, total);
+  std::vector<std::thread> workers;
+  for (int k = 0; k < jobs; ++k) workers.emplace_back(Work, std::ref(shared), std::cref(options), digits);
+  {
+    std::unique_lock lock(shared.mutex);
+    for (;;) {
+      while (!shared.failures.empty()) {
+        progress.Message(where + shared.failures.front());
+        shared.failures.pop_front();
+        ++failed;
+      }
+      progress.Update(shared.done);
+      if (shared.done == total) break;
+      shared.changed.wait_for(lock, kProgressTick);
+    }
+  }
+  for (std::thread& worker : workers) worker.join();
+  progress.Finish(shared.written, failed, DisplayName(options.folder));
+  return failed > 0 ? 1 : 0;
+}
+
+}  // namespace lumigram

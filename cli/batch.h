@@ -1,0 +1,28 @@
+// lumigram-card --batch: a card for every line of a batch file, several
+// painted at once on separate cores.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace lumigram {
+
+struct BatchOptions {
+  std::filesystem::path file;    // the batch file (see batch_file.h)
+  std::string ownName;           // yours, for lines without a TAB
+  std::filesystem::path folder;  // where the cards go; made when missing
+  std::string format = "png";    // "png" or "bmp": the files' format and extension
+  bool force = false;            // replace files that are already there
+  int jobs = 0;                  // cards painted at once; 0: one per core
+};
+
+// Paints every line's card as the first card after start-up, each with its
+// own card state and its palette strip in a private temporary folder, and
+// writes it as folder/NNN-<friend>.<format> (see safe_file_name.h). A line that
+// fails is reported on err with its number and reason, and the others go on.
+// On a terminal err shows a progress bar; at the end always a summary line.
+// Returns 0, or 1 when a line failed or the batch file could not be read.
+int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal);
+
+}  // namespace lumigram

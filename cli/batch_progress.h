@@ -1,0 +1,43 @@
+// What a batch shows while it runs: on a terminal a progress bar, redrawn in
+// place; elsewhere nothing until the summary line at the end. Messages about
+// single lines go on lines of their own, above the bar.
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace lumigram {
+
+// "[#######.............]  12/40   9.8 cards/s   0:03 left".
+std::string ProgressLine(int done, int total, double seconds);
+
+// "38 cards written to DIR in 4.2 s, 9.1 cards/s; 2 lines failed".
+std::string SummaryLine(int written, int failed, const std::string& folder, double seconds);
+
+class BatchProgress {
+ public:
+  // out is a terminal: the bar is drawn.
+  BatchProgress(std::FILE* out, bool terminal, int total);
+
+  // Redraws the bar for `done` cards, at most ten times a second.
+  void Update(int done);
+  void Message(const std::string& line);
+  // Ends the bar and writes the summary.
+  void Finish(int written, int failed, const std::string& folder);
+
+ private:
+  double Seconds() const;
+  void Draw(int done);
+  void ClearBar();
+
+  std::FILE* out_;
+  bool terminal_;
+  int total_;
+  int done_ = 0;
+  bool drawn_ = false;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point lastDraw_{};
+};
+
+}  // namespace lumigram

@@ -1,0 +1,164 @@
+// The parts of lumigram-card --batch: safe file names, the batch file, the
+// progress line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "cli/batch_file.h"
+#include "cli/batch_progress.h"
+#include "cli/safe_file_name.h"
+
+namespace lumigram {
+namespace {
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string out;
+  for (int k = 0; k < times; ++k) out += piece;
+  return out;
+}
+
+TEST(SafeFileName, keeps_names_and_replaces_what_could_leave_the_folder) {
+  struct Case {
+    std::string name;
+    const char* safe;
+  } cases[] = {
+      {"Mary", "Mary"},
+      {"Mr. J. Smith", "Mr. J. Smith"},
+      {"Łukasz Żółć", "Łukasz Żółć"},
+      {"山田太郎", "山田太郎"},
+      {"", ""},
+      {"a/b", "a_b"},
+      {"a\\b", "a_b"},
+      {"/etc/passwd", "_etc_passwd"},
+      {"../../etc/x", "___.__etc_x"},
+      {"..", "__"},
+      {".", "_"},
+      {".hidden", "_hidden"},
+      {"a..b", "a._b"},
+      {"a...", "a.__"},
+      {"bell\aringer", "bell_ringer"},
+      {"tab\there", "tab_here"},
+      {std::string("nul\0x", 5), "nul_x"},
+      {"del\x7F", "del_"},
+      {"c1\xC2\x85", "c1_"},  // U+0085, a C1 control
+      {"bad\xFF", "bad\xEF\xBF\xBD"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SafeFileName(c.name), c.safe) << c.name;
+}
+
+TEST(SafeFileName, at_most_80_bytes_of_whole_characters) {
+  struct Case {
+    std::string name;
+    std::string safe;
+  } cases[] = {
+      {std::string(80, 'a'), std::string(80, 'a')},
+      {std::string(81, 'a'), std::string(80, 'a')},
+      {std::string(79, 'a') + "é", std::string(79, 'a')},  // é is two bytes
+      {std::string(78, 'a') + "é", std::string(78, 'a') + "é"},
+      {Repeat("日", 27), Repeat("日", 26)},  // three bytes each
+      {std::string(79, 'a') + "/", std::string(79, 'a') + "_"},
+  };
+  for (const Case& c : cases) {
+    const std::string safe = SafeFileName(c.name);
+    EXPECT_EQ(safe, c.safe) << c.name;
+    EXPECT_LE(safe.size(), kMaxNameBytesInFileName);
+  }
+}
+
+TEST(CardFileName, one_plain_name_inside_the_folder_whatever_the_friend) {
+  const std::string hostile[] = {"../../etc/x", "..", ".", "/", "a/../../b", "\\..\\x", std::string(300, '.'),
+                                 std::string(200, '/'), "..\n/x", ""};
+  const std::filesystem::path folder = "/cards";
+  for (const std::string& friendName : hostile) {
+    const std::string file = CardFileName(7, 3, friendName, "png");
+    EXPECT_TRUE(file.starts_with("007-")) << file;
+    EXPECT_TRUE(file.ends_with(".png")) << file;
+    EXPECT_EQ(file.find('/'), std::string::npos) << file;
+    EXPECT_EQ(file.find(".."), std::string::npos) << file;
+    EXPECT_EQ((folder / file).lexically_normal().parent_path(), folder) << file;
+  }
+  EXPECT_EQ(CardFileName(7, 3, "Ann", "bmp"), "007-Ann.bmp");
+  EXPECT_EQ(CardFileName(1234, 4, "Ann", "png"), "1234-Ann.png");
+  EXPECT_EQ(CardFileName(12, 4, "Ann", "png"), "0012-Ann.png");
+}
+
+TEST(BatchFile, lines_names_and_skipped_lines) {
+  const std::string text =
+      "\xEF\xBB\xBF"    // byte order mark
+      "Mary\tJohn\n"    // 1: both names
+      "# a comment\n"   // 2
+      "\n"              // 3
+      "   \t \n"        // 4: blank
+      "Ann\n"           // 5: yours from --me
+      "\tJohn\n"        // 6: empty friend
+      "Bob\t\n"         // 7: yours empty on purpose
+      "Eve\r\n"         // 8: CR LF line end
+      " spaced \n"      // 9: kept as typed
+      "Иван\tМария\n"   // 10
+      "#\n"             // 11
+      "last";           // 12: no final line end
+  const std::vector<BatchLine> lines = ParseBatch(text, "Me");
+  struct Want {
+    int number;
+    const char* friendName;
+    const char* ownName;
+  } want[] = {{1, "Mary", "John"}, {5, "Ann", "Me"},  {6, "", "John"},          {7, "Bob", ""},
+              {8, "Eve", "Me"},    {9, " spaced ", "Me"}, {10, "Иван", "Мария"}, {12, "last", "Me"}};
+  ASSERT_EQ(lines.size(), std::size(want));
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    EXPECT_EQ(lines[k].number, want[k].number);
+    EXPECT_EQ(lines[k].friendName, want[k].friendName) << want[k].number;
+    EXPECT_EQ(lines[k].ownName, want[k].ownName) << want[k].number;
+    EXPECT_EQ(lines[k].problem, "") << want[k].number;
+  }
+}
+
+TEST(BatchFile, lines_that_cannot_make_a_card_say_why) {
+  const std::string fifty(50, 'x');
+  const std::string cyrillic50 = Repeat("ж", 50);
+  struct Case {
+    std::string line;
+    const char* problem;  // empty: the line makes a card
+  } cases[] = {
+      {fifty + "\t" + fifty, ""},                              // exactly 100
+      {fifty + "\t" + fifty + "y", "longer than 100 characters"},
+      {cyrillic50 + "\t" + cyrillic50, ""},                    // 100 characters, 200 bytes
+      {std::string(101, 'z'), "longer than 100 characters"},  // with --me empty
+      {"a\tb\tc", "more than one TAB"},
+      {"Ann\xFF", "not UTF-8"},
+      {"Ann\xC3", "not UTF-8"},                                // cut short
+  };
+  for (const Case& c : cases) {
+    const std::vector<BatchLine> lines = ParseBatch("# first\n" + c.line + "\n", "");
+    ASSERT_EQ(lines.size(), 1u) << c.line;
+    EXPECT_EQ(lines[0].number, 2);
+    if (*c.problem == '\0') {
+      EXPECT_EQ(lines[0].problem, "") << c.line;
+    } else {
+      EXPECT_NE(lines[0].problem.find(c.problem), std::string::npos) << c.line << ": " << lines[0].problem;
+    }
+  }
+  // --me counts towards the 100 characters.
+  EXPECT_EQ(ParseBatch(std::string(99, 'a'), "b")[0].problem, "");
+  EXPECT_NE(ParseBatch(std::string(99, 'a'), "bc")[0].problem, "");
+}
+
+TEST(BatchProgress, line_shows_done_of_all_rate_and_time_left) {
+  struct Case {
+    int done, total;
+    double seconds;
+    const char* want;
+  } cases[] = {
+      {0, 40, 0.0, "[........................]    0/40    0.0 cards/s  -:-- left"},
+      {10, 40, 2.0, "[######..................]   10/40    5.0 cards/s  0:06 left"},
+      {40, 40, 4.0, "[########################]   40/40   10.0 cards/s  0:00 left"},
+      {1, 600, 1.0, "[........................]    1/600    1.0 cards/s  9:59 left"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ProgressLine(c.done, c.total, c.seconds), c.want);
+  EXPECT_EQ(SummaryLine(38, 2, "out", 4.0), "38 cards written to out in 4.0 s, 9.5 cards/s; 2 lines failed");
+  EXPECT_EQ(SummaryLine(1, 0, "out", 0.5), "1 card written to out in 0.5 s, 2.0 cards/s");
+}
+
+}  // namespace
+}  // namespace lumigram
