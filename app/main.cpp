@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("lumigram");
+  QApplication::setDesktopFileName("lumigram");  // the installed entry, for the desktop's icon and name
   lumigram::MainWindow window;
   window.show();
   return app.exec();
