@@ -182,7 +182,7 @@ TEST(Batch, forty_lines_land_inside_the_folder_each_the_card_of_its_single_run) 
     bool alsoSingleRun = false;  // compared with a real lumigram-card run too
   };
   std::vector<Line> lines = {
-      {"# cards for 2025", ""},
+      {"# cards for 2025", "", "", ""},
       {"Mary\tJohn", "002-Mary.png", "Mary", "John", true},
       {"Ann", "003-Ann.png", "Ann", "Quorra", true},  // yours from --me
       {"Ann", "004-Ann.png", "Ann", "Quorra"},
@@ -192,8 +192,8 @@ TEST(Batch, forty_lines_land_inside_the_folder_each_the_card_of_its_single_run) 
       {"a/b", "008-a_b.png", "a/b", "Quorra"},
       {"Bell\aRinger", "009-Bell_Ringer.png", "Bell\aRinger", "Quorra", true},
       {"\tJohn", "010-.png", "", "John", true},
-      {"", ""},
-      {std::string(60, 'x') + "\t" + std::string(41, 'y'), ""},  // 101 characters: reported
+      {"", "", "", ""},
+      {std::string(60, 'x') + "\t" + std::string(41, 'y'), "", "", ""},  // 101 characters: reported
       {"Łukasz Żółć\tMaria", "013-Łukasz Żółć.png", "Łukasz Żółć", "Maria", true},
       {"山田太郎\t花子", "014-山田太郎.png", "山田太郎", "花子", true},
       {"Ζωή", "015-Ζωή.png", "Ζωή", "Quorra"},
@@ -203,8 +203,10 @@ TEST(Batch, forty_lines_land_inside_the_folder_each_the_card_of_its_single_run) 
       {Repeat("日", 40), "018-" + Repeat("日", 26) + ".png", Repeat("日", 40), "Quorra", true},
   };
   while (lines.size() < 40) {
-    const std::string name = "Friend" + std::to_string(lines.size() + 1);
-    lines.push_back({name + "\tMe", "0" + std::to_string(lines.size() + 1) + "-" + name + ".png", name, "Me"});
+    char name[16], file[32];
+    std::snprintf(name, sizeof name, "Friend%zu", lines.size() + 1);
+    std::snprintf(file, sizeof file, "%03zu-%s.png", lines.size() + 1, name);
+    lines.push_back({std::string(name) + "\tMe", file, name, "Me"});
   }
 
   QTemporaryDir root;
