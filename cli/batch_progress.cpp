@@ -1,5 +1,11 @@
 #include "cli/batch_progress.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <cmath>
 #include <cstdio>
 
@@ -18,6 +24,14 @@ std::string Format(const char* format, auto... values) {
 }
 
 }  // namespace
+
+bool IsTerminal(std::FILE* stream) {
+#ifdef _WIN32
+  return _isatty(_fileno(stream)) != 0;
+#else
+  return isatty(fileno(stream)) == 1;
+#endif
+}
 
 std::string ProgressLine(int done, int total, double seconds) {
   const int filled = total > 0 ? done * kBarWidth / total : kBarWidth;

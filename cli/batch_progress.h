@@ -9,6 +9,9 @@
 
 namespace lumigram {
 
+// Whether the stream goes to a terminal.
+bool IsTerminal(std::FILE* stream);
+
 // "[#######.............]  12/40   9.8 cards/s   0:03 left".
 std::string ProgressLine(int done, int total, double seconds);
 

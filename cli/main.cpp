@@ -5,8 +5,6 @@
 #include <QGuiApplication>
 #include <QString>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,6 +12,7 @@
 #include "app/card.h"
 #include "app/pipeline.h"
 #include "cli/batch.h"
+#include "cli/batch_progress.h"
 #include "cli/card_names.h"
 #include "cli/command_line_runtime.h"
 #include "output/save_card.h"
@@ -100,7 +99,7 @@ int main(int argc, char** argv) {
       batch.jobs = parser.value(jobsOption).toInt(&number);
       if (!number || batch.jobs < 1) return Fail(kExitUsage, "--jobs takes a whole number of 1 or more");
     }
-    return RunBatch(batch, stderr, isatty(STDERR_FILENO) == 1);
+    return RunBatch(batch, stderr, IsTerminal(stderr));
   }
   for (const QCommandLineOption& option : {meOption, outOption, formatOption, forceOption, jobsOption}) {
     if (parser.isSet(option)) {
