@@ -34,14 +34,6 @@ void StartUp(Card& card) {
   card.blz = 177;
 }
 
-void SplitColour(Card& card) {
-  int re = card.barva % 256;  // keeps the sign of barva
-  card.barva -= re;
-  const int bl = static_cast<int>(std::floor(card.barva / 65536.0));
-  const int gr = static_cast<int>(std::floor((card.barva % 65536) / 256.0));
-  card.re = re + 70;
-  card.gr = gr + 70;
-  card.bl = bl + 70;
-}
+void SplitColour(Card& card) { SplitColour(card.barva, card.re, card.gr, card.bl); }
 
 }  // namespace lumigram

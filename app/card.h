@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -67,6 +68,10 @@ struct Card {
 
   std::array<std::int16_t, 101> codes{};  // character codes of the joined names, 1..n
   PaletteTable pal{};
+
+  // Threads the pattern layer paints with: 0 = one per core, 1 = the calling
+  // thread alone, n = n threads. The card is the same whatever the number.
+  int threads = 0;
 };
 
 // Start-up: creates the output folder (silently skipped when it exists or
@@ -76,6 +81,22 @@ void StartUp(Card& card);
 
 // Splits barva into re, gr, bl, each raised by 70; barva keeps green and blue.
 void SplitColour(Card& card);
+
+// SplitColour on plain values.
+inline void SplitColour(Colour& barva, double& re, double& gr, double& bl) {
+  if (barva >= 0) [[likely]] {  // the shifts give what the divisions below give
+    re = (barva & 0xff) + 70;
+    gr = ((barva >> 8) & 0xff) + 70;
+    bl = (barva >> 16) + 70;
+    barva &= ~0xff;
+    return;
+  }
+  const int r = barva % 256;  // keeps the sign of barva
+  barva -= r;
+  bl = static_cast<int>(std::floor(barva / 65536.0)) + 70;
+  gr = static_cast<int>(std::floor((barva % 65536) / 256.0)) + 70;
+  re = r + 70;
+}
 
 // The zero floor: a component below 0 becomes 0.
 inline void ZeroFloor(double& v) {

@@ -7,7 +7,9 @@
 
 #include <memory>
 
+#include "bench/floor.h"
 #include "bench/qpainter_replay.h"
+#include "layers/ordered_lines.h"
 #include "palette/palette_strip.h"
 #include "palette/personal_seed.h"
 #include "tests/layer_support.h"
@@ -116,7 +118,18 @@ void BM_BaseLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(state
 void BM_TrailLayer(benchmark::State& state) { RunStage(state, Stage::Trails, PaintTrailLayer); }
 void BM_TrailLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(Stage::Trails)); }
 
-void BM_PatternLayer(benchmark::State& state) { RunStage(state, Stage::Pattern, PaintPatternLayer); }
+// Argument: the card's thread count (Card::threads).
+void BM_PatternLayer(benchmark::State& state) {
+  BeforeStage before(Stage::Pattern);
+  before.card().threads = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    before.Restore();
+    state.ResumeTiming();
+    PaintPatternLayer(before.card());
+  }
+  state.counters["threads"] = ThreadCount(before.card().threads);
+}
 void BM_PatternLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(Stage::Pattern)); }
 
 void BM_BubbleLayer(benchmark::State& state) { RunStage(state, Stage::Bubbles, PaintBubbleLayer); }
@@ -138,6 +151,7 @@ void BM_WholeCard(benchmark::State& state) {
     runtime.Answer(kYours);
     auto card = std::make_unique<Card>(runtime, &text, folder.path().toStdString());
     StartUp(*card);
+    card->threads = 1;
     state.ResumeTiming();
     NewCard(*card);
     state.PauseTiming();
@@ -148,13 +162,74 @@ void BM_WholeCard(benchmark::State& state) {
 
 void BM_WholeCardQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *RecordWholeCard()); }
 
+// The pixel writes of the whole card, from a real card, and the wave
+// parameters its pattern layer ran with. Made once: the floor benchmarks share
+// it.
+struct FloorRecording {
+  std::unique_ptr<WriteRecorder> writes;
+  WaveParameters waves{};
+};
+
+const FloorRecording& Floor() {
+  static const FloorRecording recording = [] {
+    QtTextRenderer text;
+    testing::ScriptedRuntime runtime({kFriend, kYours});
+    QTemporaryDir folder;
+    Card card(runtime, &text, folder.path().toStdString());
+    StartUp(card);
+    FloorRecording r;
+    r.writes = std::make_unique<WriteRecorder>(card);
+    NewCard(card);
+    r.writes->Detach();
+    // The phases start where the card's did, near enough: the cost of a sine
+    // does not depend on the last bits of its argument.
+    const double steps = 2 * card.sir2 * card.vis2;
+    r.waves = {card.fi1 - steps * card.dfi1, card.fi2 - steps * card.dfi2, card.fi3 - steps * card.dfi3,
+               card.dfi1, card.dfi2, card.dfi3, card.r1, card.r2, card.r3,
+               static_cast<int>(card.sir2), static_cast<int>(card.vis2)};
+    return r;
+  }();
+  return recording;
+}
+
+void FloorCounters(benchmark::State& state) {
+  state.counters["writes"] = static_cast<double>(Floor().writes->pixels.size());
+  state.counters["steps"] = 2.0 * Floor().waves.width * Floor().waves.height;
+}
+
+// The floor: every pixel write of the whole card as a plain store, and the
+// pattern layer's trigonometry for every pixel step; one core.
+void BM_Floor(benchmark::State& state) {
+  PlainStores stores(*Floor().writes);
+  for (auto _ : state) {
+    stores.Replay();
+    benchmark::DoNotOptimize(WaveTrigonometry(Floor().waves));
+    benchmark::DoNotOptimize(stores.sink());
+  }
+  FloorCounters(state);
+}
+
+// The floor's two parts alone.
+void BM_FloorStores(benchmark::State& state) {
+  PlainStores stores(*Floor().writes);
+  for (auto _ : state) {
+    stores.Replay();
+    benchmark::DoNotOptimize(stores.sink());
+  }
+  FloorCounters(state);
+}
+void BM_FloorTrigonometry(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(WaveTrigonometry(Floor().waves));
+  FloorCounters(state);
+}
+
 #define LUMIGRAM_BENCH(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()
 LUMIGRAM_BENCH(BM_PaletteStrip);
 LUMIGRAM_BENCH(BM_BaseLayer);
 LUMIGRAM_BENCH(BM_BaseLayerQPainter);
 LUMIGRAM_BENCH(BM_TrailLayer);
 LUMIGRAM_BENCH(BM_TrailLayerQPainter);
-LUMIGRAM_BENCH(BM_PatternLayer);
+LUMIGRAM_BENCH(BM_PatternLayer)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(0);
 LUMIGRAM_BENCH(BM_PatternLayerQPainter);
 LUMIGRAM_BENCH(BM_BubbleLayer);
 LUMIGRAM_BENCH(BM_BubbleLayerQPainter);
@@ -163,6 +238,9 @@ LUMIGRAM_BENCH(BM_OrnamentTreeQPainter);
 LUMIGRAM_BENCH(BM_Greeting);
 LUMIGRAM_BENCH(BM_WholeCard);
 LUMIGRAM_BENCH(BM_WholeCardQPainter);
+LUMIGRAM_BENCH(BM_Floor);
+LUMIGRAM_BENCH(BM_FloorStores);
+LUMIGRAM_BENCH(BM_FloorTrigonometry);
 
 }  // namespace
 }  // namespace lumigram::bench

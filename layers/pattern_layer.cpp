@@ -1,8 +1,11 @@
 #include "layers/pattern_layer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/card.h"
+#include "layers/ordered_lines.h"
 #include "layers/stars.h"
 
 namespace lumigram {
@@ -13,13 +16,251 @@ namespace {
 // it out over the 300 rows below.
 constexpr int kTopBand = 90;
 
-}  // namespace
+struct Phases {
+  double fi1, fi2, fi3;
+  void Drift(const Phases& d) {
+    fi1 += d.fi1;
+    fi2 += d.fi2;
+    fi3 += d.fi3;
+  }
+};
 
-double FoldIntoMargin(double v, double extent) {
-  if (v < kFoldMargin) v = std::abs(v) + kFoldMargin;
-  if (v > extent - kFoldMargin) v = 2 * (extent - kFoldMargin) - v;
-  return v;
+// What a pixel step reads besides its phases: the card state the layer does
+// not change.
+struct WaveField {
+  double r1, r2, r3;
+  double sir2, vis2;
+  double ren, grn, bln;
+  Phases drift;
+
+  explicit WaveField(const Card& card)
+      : r1(card.r1), r2(card.r2), r3(card.r3), sir2(card.sir2), vis2(card.vis2), ren(card.ren), grn(card.grn),
+        bln(card.bln), drift{card.dfi1, card.dfi2, card.dfi3} {}
+};
+
+struct Position {
+  double i2, j2;
+};
+
+// The waves' frequencies at a pixel: i / 500, j / 500, (i + j) / 500.
+struct Frequencies {
+  double i, j, ij;
+};
+inline double FrequencyAt(double k) { return k / 500; }
+
+// Where pixel (i, j) samples the source: pushed by the three waves, then
+// folded into the margin.
+inline Position SamplePosition(const WaveField& f, const Phases& p, double i, double j, const Frequencies& q) {
+  const double a1 = f.r1 * (std::sin(p.fi1 * q.i) + 1);
+  const double a2 = f.r2 * (std::sin(p.fi2 * q.j) + 1);
+  const double a3 = f.r3 * (std::sin(p.fi3 * q.ij) + 1);
+  const double i2 = i + a1 * std::cos(p.fi1) + a2 * std::cos(p.fi2) + a3 * std::cos(p.fi3);
+  const double j2 = j + a1 * std::sin(p.fi1) + a2 * std::sin(p.fi2) + a3 * std::sin(p.fi3);
+  return {FoldIntoMargin(i2, f.sir2), FoldIntoMargin(j2, f.vis2)};
 }
+
+// What row j does to its samples in a pass: the top colour replaces them in
+// the band; below it pass 1 keeps them and pass 2 fades the top colour out.
+struct RowShade {
+  enum Kind { kTop, kSample, kFade } kind;
+  double pr = 0;  // the top colour's weight, for kFade
+};
+
+inline RowShade RowShadeOf(int deform, double j) {
+  if (j < kTopBand) return {RowShade::kTop};
+  if (deform == 1) return {RowShade::kSample};
+  double pr = (100 - (j - kTopBand) / 3) / 100;
+  if (pr < 0) pr = 0;
+  return {RowShade::kFade, pr};
+}
+
+// The colour of a pixel from its sample: the plain components, shaded as its
+// row says.
+struct Shade {
+  Colour barva;  // the sample as SplitColour leaves it
+  double re, gr, bl;
+};
+
+inline Shade ShadeOf(Colour sample, const WaveField& f, const RowShade& row) {
+  Shade s{sample, 0, 0, 0};
+  SplitColour(s.barva, s.re, s.gr, s.bl);
+  s.re -= 70;
+  s.gr -= 70;
+  s.bl -= 70;
+  if (row.kind == RowShade::kTop) {
+    s.re = f.ren;
+    s.gr = f.grn;
+    s.bl = f.bln;
+  } else if (row.kind == RowShade::kFade) {
+    s.re = s.re * (1 - row.pr) + f.ren * row.pr;
+    s.gr = s.gr * (1 - row.pr) + f.grn * row.pr;
+    s.bl = s.bl * (1 - row.pr) + f.bln * row.pr;
+  }
+  return s;
+}
+
+// Steps 2 to 7 of WarpPixel: drift, sample and shade, leaving it all in the
+// card state; returns the colour to write.
+Colour WarpStep(Card& card) {
+  const WaveField f(card);
+  Phases p{card.fi1, card.fi2, card.fi3};
+  p.Drift(f.drift);
+  card.fi1 = p.fi1;
+  card.fi2 = p.fi2;
+  card.fi3 = p.fi3;
+  const double i = card.i, j = card.j;
+  const Position at = SamplePosition(f, p, i, j, {FrequencyAt(i), FrequencyAt(j), FrequencyAt(i + j)});
+  card.i2 = at.i2;
+  card.j2 = at.j2;
+  const RowShade row = RowShadeOf(card.deform, j);
+  const Shade s = ShadeOf(card.Picture5.Point(static_cast<float>(at.i2), static_cast<float>(at.j2)), f, row);
+  card.barva = s.barva;
+  card.re = s.re;
+  card.gr = s.gr;
+  card.bl = s.bl;
+  if (row.kind == RowShade::kFade) card.pr = row.pr;
+  return RGB(card.re, card.gr, card.bl);  // rounds halves to even
+}
+
+// Number of times `for (v = 1; v <= limit; ++v)` runs.
+int LoopCount(double limit) { return limit >= 1 ? static_cast<int>(std::floor(limit)) : 0; }
+
+// One pass of the layer as lines of pixel steps: the columns of pass 1 or the
+// rows of pass 2. The phases are running sums over every step before, so with
+// several threads they are first summed through the whole pass exactly as the
+// sequential scan sums them, and kept at the start of each line; the lines'
+// pixels are then independent and computed on all threads, while the calling
+// thread yields, writes each line and takes the star chances in the scan's
+// order. With one thread each line carries its phases on to the next.
+class Pass {
+ public:
+  Pass(Card& card, int deform)
+      : card_(card), field_(card), deform_(deform), threads_(ThreadCount(card.threads)), source_(card.Picture5),
+        lines_(LoopCount(deform == 1 ? card.sir2 : card.vis2)),
+        length_(LoopCount(deform == 1 ? card.vis2 : card.sir2)) {
+    // Pixels off Picture2 (and in pass 2 off Picture6) are never shown.
+    shownWidth_ = card.Picture2.Width();
+    shownHeight_ = card.Picture2.Height();
+    if (deform == 2) {
+      shownWidth_ = std::max(shownWidth_, card.Picture6.Width());
+      shownHeight_ = std::max(shownHeight_, card.Picture6.Height());
+    }
+    top_ = RGB(field_.ren, field_.grn, field_.bln);
+    frequency_.resize(static_cast<std::size_t>(lines_) + length_ + 1);
+    for (std::size_t k = 0; k < frequency_.size(); ++k) frequency_[k] = FrequencyAt(static_cast<double>(k));
+
+    start_.resize(static_cast<std::size_t>(lines_) + 1);
+    lastStep_.resize(static_cast<std::size_t>(lines_));
+    start_[0] = {card.fi1, card.fi2, card.fi3};
+    if (threads_ > 1) {
+      double fi1 = card.fi1, fi2 = card.fi2, fi3 = card.fi3;
+      const Phases d = field_.drift;
+      for (int line = 0; line < lines_; ++line) {
+        for (int step = 0; step < length_; ++step) {
+          fi1 += d.fi1;
+          fi2 += d.fi2;
+          fi3 += d.fi3;
+        }
+        start_[line + 1] = {fi1, fi2, fi3};
+      }
+    }
+    colours_.assign(static_cast<std::size_t>(lines_) * length_, 0);
+  }
+
+  void Run() {
+    ComputeInOrder(
+        lines_, threads_, [this](int line) { Compute(line); }, [this](int line) { Begin(line); },
+        [this](int line) { Finish(line); });
+    (deform_ == 1 ? card_.i : card_.j) = lines_ + 1;  // the outer loop's end value
+  }
+
+ private:
+  void Compute(int line) {
+    Colour* const out = colours_.data() + static_cast<std::size_t>(line) * length_;
+    const Phases d = field_.drift;
+    double fi1 = start_[line].fi1, fi2 = start_[line].fi2, fi3 = start_[line].fi3;
+    // Pass 1 runs down column i, pass 2 along row j.
+    const int fixed = line + 1;
+    const bool down = deform_ == 1;
+    const RowShade rowShade = RowShadeOf(deform_, fixed);  // pass 2: the line's row
+    for (int step = 0; step < length_; ++step) {
+      if (step == length_ - 1) lastStep_[line] = {fi1, fi2, fi3};
+      fi1 += d.fi1;
+      fi2 += d.fi2;
+      fi3 += d.fi3;
+      const int i = down ? fixed : step + 1, j = down ? step + 1 : fixed;
+      if (i >= shownWidth_ || j >= shownHeight_) continue;
+      const RowShade row = down ? RowShadeOf(deform_, j) : rowShade;
+      if (row.kind == RowShade::kTop) {  // the sample would be covered
+        out[step] = top_;
+        continue;
+      }
+      const Frequencies q{frequency_[i], frequency_[j], frequency_[i + j]};
+      const Position at = SamplePosition(field_, {fi1, fi2, fi3}, i, j, q);
+      const Colour sample =
+          source_.PixelAt(NearestPixel(static_cast<float>(at.i2)), NearestPixel(static_cast<float>(at.j2)));
+      if (row.kind == RowShade::kSample && sample >= 0) {  // split and composed again it is itself
+        out[step] = sample;
+        continue;
+      }
+      const Shade s = ShadeOf(sample, field_, row);
+      out[step] = RGB(s.re, s.gr, s.bl);
+    }
+    if (threads_ == 1) start_[line + 1] = {fi1, fi2, fi3};
+  }
+
+  void Begin(int line) {
+    (deform_ == 1 ? card_.i : card_.j) = line + 1;
+    card_.runtime.Yield();
+  }
+
+  void Finish(int line) {
+    const Colour* colours = colours_.data() + static_cast<std::size_t>(line) * length_;
+    if (deform_ == 1) {
+      card_.Picture2.PSetRun(line + 1, 1, 0, 1, colours, length_);
+    } else {
+      card_.Picture2.PSetRun(1, line + 1, 1, 0, colours, length_);
+      card_.Picture6.PSetRun(1, line + 1, 1, 0, colours, length_);
+      // A star lies wholly in rows above the chance's, which the row just
+      // written does not touch: the chances may follow the whole row.
+      if (line + 1 < card_.vis2 / 3 + kTopBand) {
+        for (int step = 0; step < length_; ++step) {
+          card_.i = step + 1;
+          StarChance(card_);
+        }
+      }
+    }
+    // The card state as the line's last step leaves it, then the inner loop's
+    // end value.
+    if (length_ > 0) {
+      card_.fi1 = lastStep_[line].fi1;
+      card_.fi2 = lastStep_[line].fi2;
+      card_.fi3 = lastStep_[line].fi3;
+      (deform_ == 1 ? card_.j : card_.i) = length_;
+      WarpStep(card_);
+    }
+    (deform_ == 1 ? card_.j : card_.i) = length_ + 1;
+  }
+
+  Card& card_;
+  const WaveField field_;
+  const int deform_;
+  const int threads_;
+  const Canvas& source_;
+  const int lines_, length_;
+  int shownWidth_ = 0, shownHeight_ = 0;
+  Colour top_ = 0;
+  std::vector<double> frequency_;  // FrequencyAt(k) for every k a pixel needs
+  std::vector<Phases> start_;      // before the first step of each line; the last after the pass
+  std::vector<Phases> lastStep_;   // before the last step of each line
+  std::vector<Colour> colours_;    // line by line
+};
+
+bool Observed(const Card& card) {
+  return card.Picture2.Observed() || card.Picture5.Observed() || card.Picture6.Observed();
+}
+
+}  // namespace
 
 void PaintPatternLayer(Card& card) {
   RandomSource& rnd = card.rnd;
@@ -33,53 +274,35 @@ void PaintPatternLayer(Card& card) {
   card.dfi2 = (rnd.Next() * 9.0 + 5) / 1000000;
   card.dfi3 = (rnd.Next() * 9.0 + 5) / 1000000;
 
+  // While a canvas is observed every pixel step goes through WarpPixel, so
+  // that the observer sees each read and write in its place.
+  const bool stepByStep = Observed(card);
+
   card.deform = 1;
-  for (card.i = 1; card.i <= card.sir2; ++card.i) {
-    card.runtime.Yield();
-    for (card.j = 1; card.j <= card.vis2; ++card.j) WarpPixel(card);
+  if (stepByStep) {
+    for (card.i = 1; card.i <= card.sir2; ++card.i) {
+      card.runtime.Yield();
+      for (card.j = 1; card.j <= card.vis2; ++card.j) WarpPixel(card);
+    }
+  } else {
+    Pass(card, 1).Run();
   }
   card.Picture5.SetPicture(card.Picture2.Image());
 
   card.deform = 2;
-  for (card.j = 1; card.j <= card.vis2; ++card.j) {
-    card.runtime.Yield();
-    for (card.i = 1; card.i <= card.sir2; ++card.i) WarpPixel(card);
+  if (stepByStep) {
+    for (card.j = 1; card.j <= card.vis2; ++card.j) {
+      card.runtime.Yield();
+      for (card.i = 1; card.i <= card.sir2; ++card.i) WarpPixel(card);
+    }
+  } else {
+    Pass(card, 2).Run();
   }
 }
 
 void WarpPixel(Card& card) {
-  card.fi1 += card.dfi1;
-  card.fi2 += card.dfi2;
-  card.fi3 += card.dfi3;
-
+  const Colour c = WarpStep(card);
   const double i = card.i, j = card.j;
-  const double a1 = card.r1 * (std::sin(card.fi1 * (i / 500)) + 1);
-  const double a2 = card.r2 * (std::sin(card.fi2 * (j / 500)) + 1);
-  const double a3 = card.r3 * (std::sin(card.fi3 * ((i + j) / 500)) + 1);
-  card.i2 = i + a1 * std::cos(card.fi1) + a2 * std::cos(card.fi2) + a3 * std::cos(card.fi3);
-  card.j2 = j + a1 * std::sin(card.fi1) + a2 * std::sin(card.fi2) + a3 * std::sin(card.fi3);
-  card.i2 = FoldIntoMargin(card.i2, card.sir2);
-  card.j2 = FoldIntoMargin(card.j2, card.vis2);
-
-  card.barva = card.Picture5.Point(card.i2, card.j2);
-  SplitColour(card);
-  card.re -= 70;
-  card.gr -= 70;
-  card.bl -= 70;
-
-  if (j < kTopBand) {
-    card.re = card.ren;
-    card.gr = card.grn;
-    card.bl = card.bln;
-  } else if (card.deform != 1) {
-    card.pr = (100 - (j - kTopBand) / 3) / 100;
-    if (card.pr < 0) card.pr = 0;
-    card.re = card.re * (1 - card.pr) + card.ren * card.pr;
-    card.gr = card.gr * (1 - card.pr) + card.grn * card.pr;
-    card.bl = card.bl * (1 - card.pr) + card.bln * card.pr;
-  }
-
-  const Colour c = RGB(card.re, card.gr, card.bl);  // rounds halves to even
   card.Picture2.PSet(i, j, c);
   if (card.deform == 2) {
     card.Picture6.PSet(i, j, c);

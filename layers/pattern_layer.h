@@ -1,6 +1,8 @@
 // The pattern layer: the wave distortion and its deep-blue sky band.
 #pragma once
 
+#include <cmath>
+
 namespace lumigram {
 
 struct Card;
@@ -22,6 +24,10 @@ inline constexpr double kFoldMargin = 5;
 // Folds a sample coordinate into [kFoldMargin, extent - kFoldMargin]: below the
 // margin it becomes its distance from 0 plus the margin, then above the far
 // margin it is mirrored there. With extent 800: -3 -> 8, 2 -> 7, 800 -> 790.
-double FoldIntoMargin(double v, double extent);
+inline double FoldIntoMargin(double v, double extent) {
+  if (v < kFoldMargin) v = std::abs(v) + kFoldMargin;
+  if (v > extent - kFoldMargin) v = 2 * (extent - kFoldMargin) - v;
+  return v;
+}
 
 }  // namespace lumigram

@@ -18,23 +18,7 @@ constexpr float kMaxRadius = 1 << 20;
 // Segments longer than this are clipped to the canvas before they are traced.
 constexpr int kLongLine = 4096;
 
-// Nearest integer, halves to even, for |v| < 2^22 (float) or 2^51 (double):
-// adding and taking away 1.5 * 2^mantissa-bits rounds in the default rounding
-// mode exactly as nearbyint does, without a library call.
-inline float RoundSmall(float v) {
-  constexpr float kShift = 12582912.0f;  // 1.5 * 2^23
-  return (v + kShift) - kShift;
-}
-inline double RoundSmall(double v) {
-  constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52
-  return (v + kShift) - kShift;
-}
-
-int ToPixel(float v) {
-  if (v > -4194304.0f && v < 4194304.0f) return static_cast<int>(RoundSmall(v));  // |v| < 2^22
-  if (!(v > -kFarAway && v < kFarAway)) return v > 0 ? kFarAway : -kFarAway;  // NaN: far away
-  return static_cast<int>(std::nearbyint(v));
-}
+inline int ToPixel(float v) { return NearestPixel(v); }
 
 // The quadrants of an outline around its centre: which part of the bounding
 // box a traced pixel lies in (axis pixels lie in two; either is named).
@@ -178,7 +162,12 @@ std::uint32_t Packed(Colour c) { return static_cast<std::uint32_t>(c) & 0xffffff
 
 double RoundHalfEven(double x) { return std::nearbyint(x); }
 
-Colour RGB(double red, double green, double blue) {
+int FarPixel(float v) {
+  if (!(v > -kFarAway && v < kFarAway)) return v > 0 ? kFarAway : -kFarAway;  // NaN: far away
+  return static_cast<int>(std::nearbyint(v));
+}
+
+Colour RGBOutOfRange(double red, double green, double blue) {
   auto component = [](double v) {
     const double r = v > -1e15 && v < 1e15 ? RoundSmall(v) : std::nearbyint(v);
     return static_cast<Colour>(std::clamp(r, 0.0, 255.0));
@@ -192,7 +181,40 @@ Raster::Raster(int w, int h, Colour fill)
 Canvas::Canvas(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, Packed(kDefaultBackColour)) {}
 
-void Canvas::Fill(Colour c) { std::fill(pixels_.begin(), pixels_.end(), Packed(c)); }
+CanvasObserver* Canvas::WriteWatch() const {
+  return observer_ != nullptr && observer_->WantsWrites() ? observer_ : nullptr;
+}
+
+void Canvas::PlotReported(int x, int y, std::uint32_t c) {
+  if (x >= 0 && y >= 0 && x < width_ && y < height_) {
+    const std::size_t index = static_cast<std::size_t>(y) * width_ + x;
+    pixels_[index] = c;
+    observer_->Wrote(*this, index);
+  }
+}
+
+void Canvas::Fill(Colour c) {
+  std::fill(pixels_.begin(), pixels_.end(), Packed(c));
+  if (CanvasObserver* watch = WriteWatch()) [[unlikely]] {
+    for (std::size_t k = 0; k < pixels_.size(); ++k) watch->Wrote(*this, k);
+  }
+}
+
+void Canvas::Erase() {
+  Fill(backColor_);
+  if (picture_) {
+    const int w = std::min(width_, picture_->width), h = std::min(height_, picture_->height);
+    CanvasObserver* const watch = WriteWatch();
+    for (int y = 0; y < h; ++y) {
+      const auto* src = picture_->pixels.data() + static_cast<std::size_t>(y) * picture_->width;
+      const std::size_t row = static_cast<std::size_t>(y) * width_;
+      std::copy(src, src + w, pixels_.data() + row);
+      if (watch != nullptr) [[unlikely]] {
+        for (int x = 0; x < w; ++x) watch->Wrote(*this, row + x);
+      }
+    }
+  }
+}
 
 void Canvas::SetBackColor(Colour c) {
   if (observer_ != nullptr) [[unlikely]] observer_->Observe(*this, {.op = CanvasCall::Op::BackColor, .colour = c});
@@ -202,14 +224,7 @@ void Canvas::SetBackColor(Colour c) {
 
 void Canvas::Cls() {
   if (observer_ != nullptr) [[unlikely]] observer_->Observe(*this, {.op = CanvasCall::Op::Cls});
-  Fill(backColor_);
-  if (picture_) {
-    const int w = std::min(width_, picture_->width), h = std::min(height_, picture_->height);
-    for (int y = 0; y < h; ++y) {
-      const auto* src = picture_->pixels.data() + static_cast<std::size_t>(y) * picture_->width;
-      std::copy(src, src + w, pixels_.data() + static_cast<std::size_t>(y) * width_);
-    }
-  }
+  Erase();
   CurrentX = 0;
   CurrentY = 0;
 }
@@ -218,14 +233,8 @@ void Canvas::SetPicture(const Raster& picture) {
   if (observer_ != nullptr) [[unlikely]] {
     observer_->Observe(*this, {.op = CanvasCall::Op::Picture, .picture = &picture});
   }
-  const float x = CurrentX, y = CurrentY;
   picture_ = picture;
-  CanvasObserver* const observer = observer_;
-  observer_ = nullptr;  // the erase is part of this call, not one of its own
-  Cls();
-  observer_ = observer;
-  CurrentX = x;
-  CurrentY = y;
+  Erase();
 }
 
 Raster Canvas::Image() const {
@@ -251,10 +260,26 @@ void Canvas::PSet(float x, float y, Colour c) {
   if (observer_ != nullptr) [[unlikely]] {
     observer_->Observe(*this, {.op = CanvasCall::Op::PSet, .x1 = x, .y1 = y, .colour = c});
   }
+  if (WriteWatch() != nullptr) [[unlikely]] {
+    PlotReported(ToPixel(x), ToPixel(y), Packed(c));
+    return;
+  }
   PlotClipped(ToPixel(x), ToPixel(y), Packed(c));
 }
 
+void Canvas::PSetRun(int x, int y, int dx, int dy, const Colour* colours, int count) {
+  if (observer_ != nullptr) [[unlikely]] {
+    for (int k = 0; k < count; ++k) PSet(static_cast<float>(x + k * dx), static_cast<float>(y + k * dy), colours[k]);
+    return;
+  }
+  for (int k = 0; k < count; ++k, x += dx, y += dy) PlotClipped(x, y, Packed(colours[k]));
+}
+
 void Canvas::LineClipped(int x0, int y0, int x1, int y1, std::uint32_t c) {
+  if (WriteWatch() != nullptr) [[unlikely]] {
+    TraceLine(x0, y0, x1, y1, [&](int x, int y) { PlotReported(x, y, c); });
+    return;
+  }
   TraceLine(x0, y0, x1, y1, [&](int x, int y) { PlotClipped(x, y, c); });
 }
 
@@ -269,7 +294,7 @@ void Canvas::Line(float x1, float y1, float x2, float y2, Colour c) {
   const std::uint32_t packed = Packed(c);
   const bool inside = std::min(ax, bx) >= 0 && std::max(ax, bx) < width_ && std::min(ay, by) >= 0 &&
                       std::max(ay, by) < height_;
-  if (inside) {
+  if (inside && WriteWatch() == nullptr) [[likely]] {
     LineInside(pixels_.data(), width_, ax, ay, bx, by, packed);
     return;
   }
@@ -301,6 +326,15 @@ void Canvas::Circle(float x, float y, float r, Colour c, float aspect) {
   if (cx + rx < 0 || cx - rx >= width_ || cy + ry < 0 || cy - ry >= height_) return;
 
   const std::uint32_t packed = Packed(c);
+  if (WriteWatch() != nullptr) [[unlikely]] {
+    auto plot = [&](int, int dx, int dy) { PlotReported(cx + dx, cy + dy, packed); };
+    if (rx == ry) {
+      TraceCircle(rx, plot);
+    } else {
+      TraceEllipse(rx, ry, plot);
+    }
+    return;
+  }
   const bool inside = cx - rx >= 0 && cx + rx < width_ && cy - ry >= 0 && cy + ry < height_;
   std::uint32_t* const centre = pixels_.data() + static_cast<std::ptrdiff_t>(cy) * width_ + cx;
   const std::ptrdiff_t w = width_;
@@ -339,6 +373,7 @@ void Canvas::Print(std::string_view utf8) {
     const GlyphMask m = text_->Render(utf8, FontSpec{FontName, FontSize, FontBold});
     const int ox = ToPixel(CurrentX) + m.left, oy = ToPixel(CurrentY) + m.top;
     const std::uint32_t fore = Packed(ForeColor);
+    CanvasObserver* const watch = WriteWatch();
     for (int my = 0; my < m.height; ++my) {
       const int y = oy + my;
       if (y < 0 || y >= height_) continue;
@@ -347,6 +382,7 @@ void Canvas::Print(std::string_view utf8) {
         const unsigned a = m.coverage[static_cast<std::size_t>(my) * m.width + mx];
         if (a == 0 || x < 0 || x >= width_) continue;
         std::uint32_t& dst = pixels_[static_cast<std::size_t>(y) * width_ + x];
+        if (watch != nullptr) [[unlikely]] watch->Wrote(*this, static_cast<std::size_t>(y) * width_ + x);
         if (a == 255) {
           dst = fore;
           continue;

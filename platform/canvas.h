@@ -21,6 +21,7 @@
 // The canvas does no file I/O and keeps no global state.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,9 +36,41 @@ using Colour = std::int32_t;
 // Rounds to the nearest integer, halves to even.
 double RoundHalfEven(double x);
 
+// Nearest integer, halves to even, for |v| < 2^22 (float) or 2^51 (double):
+// adding and taking away 1.5 * 2^mantissa-bits rounds in the default rounding
+// mode exactly as nearbyint does, without a library call.
+inline float RoundSmall(float v) {
+  constexpr float kShift = 12582912.0f;  // 1.5 * 2^23
+  return (v + kShift) - kShift;
+}
+inline double RoundSmall(double v) {
+  constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52
+  return (v + kShift) - kShift;
+}
+
+// The pixel a coordinate selects: nearest, halves to even. Far-off values and
+// NaN saturate at +-2^28, off every canvas.
+int FarPixel(float v);
+inline int NearestPixel(float v) {
+  if (v > -4194304.0f && v < 4194304.0f) [[likely]] return static_cast<int>(RoundSmall(v));  // |v| < 2^22
+  return FarPixel(v);
+}
+
 // Composes a colour. Each component is rounded (halves to even); values above
 // 255 count as 255 and values below 0 as 0.
-Colour RGB(double red, double green, double blue);
+Colour RGBOutOfRange(double red, double green, double blue);
+inline Colour RGB(double red, double green, double blue) {
+  constexpr double kSmall = 1e15;
+  if (red > -kSmall && red < kSmall && green > -kSmall && green < kSmall && blue > -kSmall && blue < kSmall)
+      [[likely]] {
+    auto component = [](double v) {
+      const double r = RoundSmall(v);
+      return static_cast<Colour>(r < 0 ? 0 : r > 255 ? 255 : r);
+    };
+    return component(red) + 256 * component(green) + 65536 * component(blue);
+  }
+  return RGBOutOfRange(red, green, blue);
+}
 
 inline int RedOf(Colour c) { return c & 0xff; }
 inline int GreenOf(Colour c) { return (c >> 8) & 0xff; }
@@ -105,6 +138,13 @@ class CanvasObserver {
  public:
   virtual ~CanvasObserver() = default;
   virtual void Observe(const Canvas& canvas, const CanvasCall& call) = 0;
+
+  // An observer that wants them is also told every pixel each call writes,
+  // after Observe and in the order written, as y * width + x; a pixel written
+  // twice is told twice. The canvas then draws pixel by pixel, to the same
+  // pixels.
+  virtual bool WantsWrites() const { return false; }
+  virtual void Wrote(const Canvas& /*canvas*/, std::size_t /*index*/) {}
 };
 
 class Canvas {
@@ -135,8 +175,24 @@ class Canvas {
   // The colour of the pixel nearest (x, y); -1 when that lies off the canvas.
   Colour Point(float x, float y) const;
 
+  // Point at whole coordinates, unseen by an observer: for painting code that
+  // reads many pixels and runs Point's own path while the canvas is observed.
+  Colour PixelAt(int x, int y) const {
+    if (static_cast<unsigned>(x) >= static_cast<unsigned>(width_) ||
+        static_cast<unsigned>(y) >= static_cast<unsigned>(height_)) {
+      return -1;
+    }
+    return static_cast<Colour>(pixels_[static_cast<std::size_t>(y) * width_ + x]);
+  }
+
   // One pixel; dropped off the canvas.
   void PSet(float x, float y, Colour c);
+
+  // count pixels from (x, y) on, each (dx, dy) from the one before, set to
+  // colours[0], colours[1], ...: the same as that many PSet calls at whole
+  // coordinates, in that order (an observer sees them so). Off the canvas
+  // they are dropped.
+  void PSetRun(int x, int y, int dx, int dy, const Colour* colours, int count);
 
   // A one-pixel, 8-connected segment including both end points. Parts off the
   // canvas are dropped.
@@ -170,10 +226,14 @@ class Canvas {
   // Attaches an observer of every later call (null detaches). The canvas does
   // not own it; copies of the canvas share it.
   void SetObserver(CanvasObserver* observer) { observer_ = observer; }
+  bool Observed() const { return observer_ != nullptr; }
 
  private:
   void Fill(Colour c);
+  void Erase();  // to the background colour, then the picture
+  CanvasObserver* WriteWatch() const;  // the observer if it wants the writes
   void PlotClipped(int x, int y, std::uint32_t c);
+  void PlotReported(int x, int y, std::uint32_t c);
   void LineClipped(int x0, int y0, int x1, int y1, std::uint32_t c);
 
   int width_;

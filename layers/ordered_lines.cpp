@@ -1,0 +1,59 @@
+#include "layers/ordered_lines.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace lumigram {
+
+int ThreadCount(int threads) {
+  if (threads > 0) return threads;
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores > 0 ? static_cast<int>(cores) : 1;
+}
+
+void ComputeInOrder(int count, int threads, const std::function<void(int)>& compute,
+                    const std::function<void(int)>& begin, const std::function<void(int)>& finish) {
+  if (count <= 0) return;
+  // Lines are claimed in order by whichever thread is free; done[line] tells
+  // the calling thread that a line's results are there.
+  std::atomic<int> next{0};
+  const auto done = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count));
+  for (int line = 0; line < count; ++line) done[line].store(false, std::memory_order_relaxed);
+  auto computeOne = [&](int line) {
+    compute(line);
+    done[line].store(true, std::memory_order_release);
+    done[line].notify_all();
+  };
+
+  // Declared after what they use: they stop and are joined first when this
+  // function leaves, also by an exception.
+  std::vector<std::jthread> workers;
+  const int helpers = std::min(threads, count) - 1;
+  for (int t = 0; t < helpers; ++t) {
+    workers.emplace_back([&](const std::stop_token& stop) {
+      while (!stop.stop_requested()) {
+        const int line = next.fetch_add(1, std::memory_order_relaxed);
+        if (line >= count) return;
+        computeOne(line);
+      }
+    });
+  }
+
+  for (int line = 0; line < count; ++line) {
+    begin(line);
+    while (!done[line].load(std::memory_order_acquire)) {
+      const int free = next.fetch_add(1, std::memory_order_relaxed);
+      if (free < count) {
+        computeOne(free);
+      } else {
+        done[line].wait(false, std::memory_order_acquire);
+      }
+    }
+    finish(line);
+  }
+}
+
+}  // namespace lumigram

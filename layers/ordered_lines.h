@@ -1,0 +1,25 @@
+// Lines of work computed on several threads and finished on the calling one,
+// in order: for a scan whose lines are independent to compute but whose
+// results must land, and whose host must be yielded to, one line after the
+// other.
+#pragma once
+
+#include <functional>
+
+namespace lumigram {
+
+// For line = 0, 1, ..., count - 1 in turn, on the calling thread:
+// begin(line), then finish(line) once compute(line) has run. compute runs on
+// up to `threads` threads (the calling one among them, which alone runs
+// everything when threads <= 1), ahead of the lines being finished, each line
+// once; it must be safe to run concurrently and must not throw. When begin or
+// finish throws, no further line is started and every thread has stopped
+// before the exception leaves.
+void ComputeInOrder(int count, int threads, const std::function<void(int)>& compute,
+                    const std::function<void(int)>& begin, const std::function<void(int)>& finish);
+
+// The threads that `threads` asks for: itself when positive, else one per
+// core (at least one).
+int ThreadCount(int threads);
+
+}  // namespace lumigram
