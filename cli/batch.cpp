@@ -46,8 +46,10 @@ std::string FileProblem(const FileError& error) {
 }
 
 // Paints the line's card and writes it to `file`; the reason when that fails.
+// sideBySide: other cards are painted at the same time, each on a core of its
+// own, so the card's pattern layer stays on this thread.
 std::string PaintLine(const BatchLine& line, const TextRenderer& text, const std::filesystem::path& stripFolder,
-                      const std::filesystem::path& file, bool force) {
+                      const std::filesystem::path& file, bool force, bool sideBySide) {
   std::error_code error;
   if (!force && std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
     return file.string() + " is already there; --force replaces it";
@@ -55,6 +57,7 @@ std::string PaintLine(const BatchLine& line, const TextRenderer& text, const std
   try {
     CommandLineRuntime runtime(line.friendName, line.ownName);
     auto card = std::make_unique<Card>(runtime, &text, stripFolder);
+    if (sideBySide) card->threads = 1;
     StartUp(*card);
     NewCard(*card);
     WriteImageFile(card->Picture6.Image(), file);
@@ -66,7 +69,7 @@ std::string PaintLine(const BatchLine& line, const TextRenderer& text, const std
   return {};
 }
 
-void Work(Shared& shared, const BatchOptions& options, int digits) {
+void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySide) {
   // Text drawing through Qt is safe on several threads, each painting its own
   // images; the renderer keeps no state, one per worker all the same.
   const QtTextRenderer text;
@@ -80,7 +83,7 @@ void Work(Shared& shared, const BatchOptions& options, int digits) {
         options.folder / CardFileName(line.number, digits, line.friendName, options.format);
     const std::string problem =
         stripFolder.isValid()
-            ? PaintLine(line, text, stripFolder.path().toStdString(), file, options.force)
+            ? PaintLine(line, text, stripFolder.path().toStdString(), file, options.force, sideBySide)
             : "cannot make a temporary folder for the palette strip: " + stripFolder.errorString().toStdString();
     const std::lock_guard lock(shared.mutex);
     ++shared.done;
@@ -134,7 +137,7 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
   Shared shared(paintable);
   BatchProgress progress(err, terminal, total);
   std::vector<std::thread> workers;
-  for (int k = 0; k < jobs; ++k) workers.emplace_back(Work, std::ref(shared), std::cref(options), digits);
+  for (int k = 0; k < jobs; ++k) workers.emplace_back(Work, std::ref(shared), std::cref(options), digits, jobs > 1);
   {
     std::unique_lock lock(shared.mutex);
     for (;;) {

@@ -18,7 +18,8 @@ struct BatchOptions {
 };
 
 // Paints every line's card as the first card after start-up, each with its
-// own card state and its palette strip in a private temporary folder, and
+// own card state and its palette strip in a private temporary folder (when
+// several are painted at once, each on one thread), and
 // writes it as folder/NNN-<friend>.<format> (see safe_file_name.h). A line that
 // fails is reported on err with its number and reason, and the others go on.
 // On a terminal err shows a progress bar; at the end always a summary line.
