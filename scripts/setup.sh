@@ -8,11 +8,12 @@ cd "$(dirname "$0")/.."
 packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
   libpcg-cpp-dev libcurl4-openssl-dev fonts-urw-base35 fontconfig xdg-utils"
 # Tests and benchmarks: GoogleTest, Google Benchmark, a headless X server and the
-# tools that drive it, a real print queue, a real SMTP server, and what checks
-# the installed desktop entry and manual page.
+# tools that drive it, a real print queue, a real SMTP server, what checks the
+# installed desktop entry and manual page, and clang with its sanitizer and
+# libFuzzer runtimes for scripts/sanitize-and-fuzz.sh.
 test_packages="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick
   x11-utils cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils python3 python3-aiosmtpd
-  desktop-file-utils man-db groff-base"
+  desktop-file-utils man-db groff-base clang libclang-rt-14-dev"
 
 [ "${1:-}" = "--with-tests" ] && packages="$packages $test_packages"
 

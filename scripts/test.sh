@@ -30,3 +30,6 @@ fi
 
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600
+
+# The engine and lumigram-card under the sanitizers, and a short fuzz run.
+scripts/sanitize-and-fuzz.sh
