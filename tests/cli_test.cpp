@@ -277,7 +277,6 @@ TEST(Batch, files_already_there_stay_unless_forced_and_a_file_that_cannot_be_wri
   EXPECT_FALSE(std::filesystem::exists(P(root) / "outside.png"));
   EXPECT_EQ(ReadPng(out / "003-Cy.png"), SingleCard("Cy", ""));
 
-  std::filesystem::remove(out / "002-Bob.png");
   const Outcome forced = RunCard(QStringList(batch) << "--force");
   EXPECT_EQ(forced.status, 1);
   EXPECT_NE(forced.err.find("friends.txt:4: cannot write or read " + (out / "004-Dee.png").string()),
@@ -285,6 +284,9 @@ TEST(Batch, files_already_there_stay_unless_forced_and_a_file_that_cannot_be_wri
       << forced.err;
   EXPECT_NE(forced.err.find("3 cards written"), std::string::npos) << forced.err;
   EXPECT_EQ(ReadPng(out / "001-Ann.png"), SingleCard("Ann", ""));
+  EXPECT_FALSE(std::filesystem::is_symlink(out / "002-Bob.png"));  // the link was replaced,
+  EXPECT_FALSE(std::filesystem::exists(P(root) / "outside.png"));  // not written through
+  EXPECT_EQ(ReadPng(out / "002-Bob.png"), SingleCard("Bob", ""));
 
   const Outcome bmp = RunCard(QStringList(batch) << "--format" << "bmp");
   EXPECT_EQ(bmp.status, 0) << bmp.err;
