@@ -84,6 +84,40 @@ void TraceEllipse(int a, int b, Plot plot) {
   }
 }
 
+// TraceEllipse's pixels written straight into a buffer, for an ellipse that
+// lies wholly inside it: the same steps, with the error terms and the row
+// offset carried along instead of multiplied out.
+void EllipseInside(std::uint32_t* centre, std::ptrdiff_t w, int a, int b, std::uint32_t c) {
+  std::int64_t x = -a, y = 0;
+  const std::int64_t aa = std::int64_t{a} * a, bb = std::int64_t{b} * b;
+  std::int64_t err = x * (2 * bb + x) + bb;
+  std::int64_t stepX = (x * 2 + 1) * bb, stepY = aa;  // (2x + 1) bb and (2y + 1) aa
+  std::ptrdiff_t yw = 0;                               // y * w
+  do {
+    centre[yw - x] = c;
+    centre[yw + x] = c;
+    centre[x - yw] = c;
+    centre[-x - yw] = c;
+    const std::int64_t e2 = 2 * err;
+    if (e2 >= stepX) {
+      ++x;
+      stepX += 2 * bb;
+      err += stepX;
+    }
+    if (e2 <= stepY) {
+      ++y;
+      stepY += 2 * aa;
+      err += stepY;
+      yw += w;
+    }
+  } while (x <= 0);
+  while (y++ < b) {
+    yw += w;
+    centre[yw] = c;
+    centre[-yw] = c;
+  }
+}
+
 template <class Plot>
 void TraceLine(int x0, int y0, int x1, int y1, Plot plot) {
   const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
@@ -272,7 +306,29 @@ void Canvas::PSetRun(int x, int y, int dx, int dy, const Colour* colours, int co
     for (int k = 0; k < count; ++k) PSet(static_cast<float>(x + k * dx), static_cast<float>(y + k * dy), colours[k]);
     return;
   }
-  for (int k = 0; k < count; ++k, x += dx, y += dy) PlotClipped(x, y, Packed(colours[k]));
+  // The steps [first, last) that land on the canvas: a run along one axis
+  // crosses the canvas once.
+  auto onCanvas = [](int from, int step, int extent, int n, int& first, int& last) {
+    if (step == 0) {
+      if (from < 0 || from >= extent) last = first;
+      return;
+    }
+    const int lo = step > 0 ? -from : from - (extent - 1);  // steps before the canvas
+    const int hi = step > 0 ? extent - from : from + 1;     // steps before leaving it
+    first = std::max(first, std::max(lo, 0));
+    last = std::min(last, std::min(hi, n));
+  };
+  int first = 0, last = count;
+  if (std::abs(dx) > 1 || std::abs(dy) > 1) {  // no fast form: pixel by pixel
+    for (int k = 0; k < count; ++k, x += dx, y += dy) PlotClipped(x, y, Packed(colours[k]));
+    return;
+  }
+  onCanvas(x, dx, width_, count, first, last);
+  onCanvas(y, dy, height_, count, first, last);
+  if (first >= last) return;
+  std::uint32_t* p = pixels_.data() + static_cast<std::ptrdiff_t>(y + first * dy) * width_ + (x + first * dx);
+  const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(dy) * width_ + dx;
+  for (int k = first; k < last; ++k, p += stride) *p = Packed(colours[k]);
 }
 
 void Canvas::LineClipped(int x0, int y0, int x1, int y1, std::uint32_t c) {
@@ -343,7 +399,7 @@ void Canvas::Circle(float x, float y, float r, Colour c, float aspect) {
     if (rx == ry) {
       CircleInside(centre, w, rx, packed);
     } else {
-      TraceEllipse(rx, ry, [=](int, int dx, int dy) { centre[dy * w + dx] = packed; });
+      EllipseInside(centre, w, rx, ry, packed);
     }
     return;
   }

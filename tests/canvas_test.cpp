@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <set>
 #include <utility>
 
@@ -269,6 +272,89 @@ TEST(Line, line_from_far_away_crosses_the_canvas) {
   EXPECT_EQ(c.Point(19, 10), kInk);
   EXPECT_EQ(c.Point(7, 0), kInk + 1);
   EXPECT_EQ(c.Point(7, 19), kInk + 1);
+}
+
+// A run is the PSet calls it stands for, also where it leaves the canvas or
+// starts off it.
+TEST(PSetRun, sets_what_its_pset_calls_set) {
+  struct Case {
+    int x, y, dx, dy, count;
+  } cases[] = {
+      {0, 0, 1, 0, 7},  {-3, 2, 1, 0, 12}, {6, 4, -1, 0, 9},  {2, -2, 0, 1, 9},  {3, 4, 0, -1, 3},
+      {-1, -1, 1, 1, 9}, {6, 0, -1, 1, 8},  {2, 2, 0, 0, 4},   {9, 1, 1, 0, 3},   {1, 6, 1, 0, 5},
+      {0, 0, 2, 1, 4},   {-8, 1, 3, 0, 6},  {4, 3, 1, 0, 0},   {4, 3, 1, 0, -2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " by " << c.dx << "," << c.dy << " x" << c.count);
+    std::vector<Colour> colours;
+    for (int k = 0; k < std::max(c.count, 0); ++k) colours.push_back(kInk + k);
+    Canvas run(7, 5), single(7, 5);
+    run.PSetRun(c.x, c.y, c.dx, c.dy, colours.data(), c.count);
+    for (int k = 0; k < c.count; ++k) {
+      single.PSet(static_cast<float>(c.x + k * c.dx), static_cast<float>(c.y + k * c.dy), colours[k]);
+    }
+    EXPECT_TRUE(run.Image() == single.Image());
+  }
+}
+
+// An observer that asks for the writes is told each pixel a call writes, and
+// the canvas draws the same pixels for it as without one.
+class WriteList : public CanvasObserver {
+ public:
+  void Observe(const Canvas&, const CanvasCall&) override { ++calls; }
+  bool WantsWrites() const override { return true; }
+  void Wrote(const Canvas& canvas, std::size_t index) override {
+    written.insert({static_cast<int>(index % canvas.Width()), static_cast<int>(index / canvas.Width())});
+    ++writes;
+  }
+  int calls = 0;
+  std::size_t writes = 0;
+  PixelSet written;
+};
+
+TEST(CanvasObserver, told_the_writes_it_sees_the_pixels_that_change) {
+  QtTextRenderer text;
+  struct Case {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+  } cases[] = {
+      {"circle_inside", [](Canvas& c) { c.Circle(40, 30, 12, kInk); }},
+      {"circle_off_corner", [](Canvas& c) { c.Circle(2, 3, 20, kInk); }},
+      {"circle_wholly_outside", [](Canvas& c) { c.Circle(-40, 30, 12, kInk); }},
+      {"ellipse_inside", [](Canvas& c) { c.Circle(40, 30, 20, kInk, 0.5f); }},
+      {"ellipse_off_bottom", [](Canvas& c) { c.Circle(40, 55, 20, kInk, 1.4f); }},
+      {"line_inside", [](Canvas& c) { c.Line(3, 4, 70, 50, kInk); }},
+      {"line_crossing", [](Canvas& c) { c.Line(-30, 4, 100, 50, kInk); }},
+      {"line_from_far_away", [](Canvas& c) { c.Line(-1e9f, 10, 1e9f, 12, kInk); }},
+      {"pset", [](Canvas& c) { c.PSet(5, 6, kInk); c.PSet(-1, 6, kInk); }},
+      {"run", [](Canvas& c) { const Colour k[3] = {kInk, kInk, kInk}; c.PSetRun(78, 3, 1, 0, k, 3); }},
+      {"print", [&text](Canvas& c) { c.SetTextRenderer(&text); c.ForeColor = kInk; c.FontSize = 14; c.Print("Fy"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas plain(80, 60), watched(80, 60);
+    WriteList list;
+    watched.SetObserver(&list);
+    c.draw(plain);
+    c.draw(watched);
+    watched.SetObserver(nullptr);
+    EXPECT_TRUE(plain.Image() == watched.Image());
+    PixelSet changed;
+    for (int y = 0; y < 60; ++y) {
+      for (int x = 0; x < 80; ++x) {
+        if (plain.Point(x, y) != kDefaultBackColour) changed.insert({x, y});
+      }
+    }
+    EXPECT_EQ(list.written, changed);
+    EXPECT_GE(list.writes, changed.size());
+  }
+  Canvas erased(80, 60);
+  WriteList list;
+  erased.SetObserver(&list);
+  erased.SetBackColor(kInk);
+  erased.SetPicture(Raster(30, 20, 0));
+  EXPECT_EQ(list.writes, 2u * 80 * 60 + 30 * 20) << "erases write every pixel, the picture its own";
+  erased.SetObserver(nullptr);
 }
 
 TEST(PSet, off_the_canvas_is_dropped) {
