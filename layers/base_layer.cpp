@@ -41,9 +41,7 @@ void PaintBaseLayer(Card& card) {
       ZeroFloor(card.bl);
       const Colour c = RGB(card.re, card.gr, card.bl);
       for (Canvas* canvas : {&card.Picture1, &card.Picture2}) {
-        canvas->Circle(card.i, card.j, card.nn, c, aspect);
-        canvas->Circle(card.i + 1, card.j, card.nn, c, aspect);
-        canvas->Circle(card.i, card.j + 1, card.nn, c, aspect);
+        canvas->Circles({{card.i, card.j}, {card.i + 1, card.j}, {card.i, card.j + 1}}, card.nn, c, aspect);
       }
     }
   }

@@ -70,9 +70,7 @@ void PaintOrnamentCircles(Card& card) {
     ZeroFloor(card.grt);
     ZeroFloor(card.blt);
     const Colour c = RGB(card.ret, card.grt, card.blt);
-    canvas.Circle(card.i, card.j, card.r, c);
-    canvas.Circle(card.i + 1, card.j, card.r, c);
-    canvas.Circle(card.i, card.j + 1, card.r, c);
+    canvas.Circles({{card.i, card.j}, {card.i + 1, card.j}, {card.i, card.j + 1}}, card.r, c);
   }
 }
 

@@ -30,9 +30,7 @@ void DrawPaletteStrip(Card& card) {
       ZeroFloor(card.gr);
       ZeroFloor(card.bl);
       const Colour colour = RGB(card.re, card.gr, card.bl);
-      strip.Circle(card.i, card.j, card.nn, colour, a);
-      strip.Circle(card.i + 1, card.j, card.nn, colour, a);
-      strip.Circle(card.i, card.j + 1, card.nn, colour, a);
+      strip.Circles({{card.i, card.j}, {card.i + 1, card.j}, {card.i, card.j + 1}}, card.nn, colour, a);
     }
   }
 }

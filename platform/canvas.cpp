@@ -43,14 +43,16 @@ void TraceCircle(int r, Plot plot) {
 // TraceCircle's pixels written straight into a buffer, for a circle that lies
 // wholly inside it: centre points at the centre pixel, w is the row stride.
 // Row offsets are stepped along instead of multiplied out.
-void CircleInside(std::uint32_t* centre, std::ptrdiff_t w, int r, std::uint32_t c) {
+// put(offset) writes the pixel at that offset from the centre (or centres).
+template <class Put>
+void CircleInside(std::ptrdiff_t w, int r, Put put) {
   int x = -r, y = 0, err = 2 - 2 * r;
   std::ptrdiff_t xw = x * w, yw = 0;  // x * w and y * w
   do {
-    centre[yw - x] = c;
-    centre[-xw - y] = c;
-    centre[x - yw] = c;
-    centre[xw + y] = c;
+    put(yw - x);
+    put(-xw - y);
+    put(x - yw);
+    put(xw + y);
     const int e = err;
     if (e <= y) {
       err += ++y * 2 + 1;
@@ -87,17 +89,18 @@ void TraceEllipse(int a, int b, Plot plot) {
 // TraceEllipse's pixels written straight into a buffer, for an ellipse that
 // lies wholly inside it: the same steps, with the error terms and the row
 // offset carried along instead of multiplied out.
-void EllipseInside(std::uint32_t* centre, std::ptrdiff_t w, int a, int b, std::uint32_t c) {
+template <class Put>
+void EllipseInside(std::ptrdiff_t w, int a, int b, Put put) {
   std::int64_t x = -a, y = 0;
   const std::int64_t aa = std::int64_t{a} * a, bb = std::int64_t{b} * b;
   std::int64_t err = x * (2 * bb + x) + bb;
   std::int64_t stepX = (x * 2 + 1) * bb, stepY = aa;  // (2x + 1) bb and (2y + 1) aa
   std::ptrdiff_t yw = 0;                               // y * w
   do {
-    centre[yw - x] = c;
-    centre[yw + x] = c;
-    centre[x - yw] = c;
-    centre[-x - yw] = c;
+    put(yw - x);
+    put(yw + x);
+    put(x - yw);
+    put(-x - yw);
     const std::int64_t e2 = 2 * err;
     if (e2 >= stepX) {
       ++x;
@@ -113,8 +116,8 @@ void EllipseInside(std::uint32_t* centre, std::ptrdiff_t w, int a, int b, std::u
   } while (x <= 0);
   while (y++ < b) {
     yw += w;
-    centre[yw] = c;
-    centre[-yw] = c;
+    put(yw);
+    put(-yw);
   }
 }
 
@@ -365,19 +368,63 @@ void Canvas::Line(float x1, float y1, float x2, float y2, Colour c) {
   LineClipped(ax, ay, bx, by, packed);
 }
 
-void Canvas::Circle(float x, float y, float r, Colour c, float aspect) {
-  if (observer_ != nullptr) [[unlikely]] {
-    observer_->Observe(*this, {.op = CanvasCall::Op::Circle, .x1 = x, .y1 = y, .x2 = r, .y2 = aspect, .colour = c});
-  }
-  if (!(r >= 0) || !(aspect >= 0)) return;
+namespace {
+
+// The whole-pixel radii across and down of an outline of radius r and the
+// given aspect; false when it draws nothing.
+bool OutlineRadii(float r, float aspect, int& rx, int& ry) {
+  if (!(r >= 0) || !(aspect >= 0)) return false;
   float rxf = r, ryf = r;
   if (aspect < 1) {
     ryf = r * aspect;
   } else if (aspect > 1) {
     rxf = r / aspect;
   }
-  if (!(rxf <= kMaxRadius && ryf <= kMaxRadius)) return;
-  const int rx = static_cast<int>(std::nearbyint(rxf)), ry = static_cast<int>(std::nearbyint(ryf));
+  if (!(rxf <= kMaxRadius && ryf <= kMaxRadius)) return false;
+  rx = static_cast<int>(std::nearbyint(rxf));
+  ry = static_cast<int>(std::nearbyint(ryf));
+  return true;
+}
+
+}  // namespace
+
+void Canvas::Circles(const CircleCentre (&centres)[3], float r, Colour c, float aspect) {
+  int rx = 0, ry = 0;
+  if (observer_ == nullptr && OutlineRadii(r, aspect, rx, ry)) [[likely]] {
+    int cx[3], cy[3];
+    bool inside = true;
+    for (int k = 0; k < 3; ++k) {
+      cx[k] = ToPixel(centres[k].x);
+      cy[k] = ToPixel(centres[k].y);
+      inside = inside && cx[k] - rx >= 0 && cx[k] + rx < width_ && cy[k] - ry >= 0 && cy[k] + ry < height_;
+    }
+    if (inside) {
+      std::uint32_t* at[3];
+      for (int k = 0; k < 3; ++k) at[k] = pixels_.data() + static_cast<std::ptrdiff_t>(cy[k]) * width_ + cx[k];
+      // All three lie on the canvas: one trace writes them all.
+      const std::uint32_t packed = Packed(c);
+      auto put = [a = at[0], b = at[1], d = at[2], packed](std::ptrdiff_t o) {
+        a[o] = packed;
+        b[o] = packed;
+        d[o] = packed;
+      };
+      if (rx == ry) {
+        CircleInside(width_, rx, put);
+      } else {
+        EllipseInside(width_, rx, ry, put);
+      }
+      return;
+    }
+  }
+  for (const CircleCentre& centre : centres) Circle(centre.x, centre.y, r, c, aspect);
+}
+
+void Canvas::Circle(float x, float y, float r, Colour c, float aspect) {
+  if (observer_ != nullptr) [[unlikely]] {
+    observer_->Observe(*this, {.op = CanvasCall::Op::Circle, .x1 = x, .y1 = y, .x2 = r, .y2 = aspect, .colour = c});
+  }
+  int rx = 0, ry = 0;
+  if (!OutlineRadii(r, aspect, rx, ry)) return;
   const int cx = ToPixel(x), cy = ToPixel(y);
   if (cx + rx < 0 || cx - rx >= width_ || cy + ry < 0 || cy - ry >= height_) return;
 
@@ -396,10 +443,11 @@ void Canvas::Circle(float x, float y, float r, Colour c, float aspect) {
   const std::ptrdiff_t w = width_;
   if (inside) {
     // The whole outline lies on the canvas: write without bounds checks.
+    auto put = [centre, packed](std::ptrdiff_t o) { centre[o] = packed; };
     if (rx == ry) {
-      CircleInside(centre, w, rx, packed);
+      CircleInside(w, rx, put);
     } else {
-      EllipseInside(centre, w, rx, ry, packed);
+      EllipseInside(w, rx, ry, put);
     }
     return;
   }

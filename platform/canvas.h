@@ -205,6 +205,16 @@ class Canvas {
   // radius or aspect draws nothing. Parts off the canvas are dropped.
   void Circle(float x, float y, float r, Colour c, float aspect = 1.0f);
 
+  // Circle at each of three centres in turn, as three calls would draw them
+  // (and an observer sees them); outlines that all lie on the canvas are
+  // traced once. For the shaded discs, drawn with their copies one pixel to
+  // the right and one down.
+  struct CircleCentre {
+    CircleCentre(double cx, double cy) : x(static_cast<float>(cx)), y(static_cast<float>(cy)) {}
+    float x, y;
+  };
+  void Circles(const CircleCentre (&centres)[3], float r, Colour c, float aspect = 1.0f);
+
   // Draws text's glyphs alone in ForeColor (blended at their antialiased
   // edges), the top left of the text cell at (CurrentX, CurrentY); then
   // CurrentX = 0 and CurrentY moves one line down. Never wraps.
