@@ -21,6 +21,11 @@ void PaintBaseLayer(Card& card) {
   card.Picture2.SetBackColor(card.barva);
   if (card.lp == 1) card.Picture4.SetPicture(LoadPicture(StripFilePath(card)));
 
+  // Both canvases get the same drawing and start alike: unless someone looks
+  // at every call, each dab is drawn on Picture1 and copied to Picture2.
+  const bool copyDabs = !card.Picture1.Observed() && !card.Picture2.Observed() &&
+                        card.Picture1.Width() == card.Picture2.Width() &&
+                        card.Picture1.Height() == card.Picture2.Height();
   for (int dab = 0; dab < 300; ++dab) {
     card.runtime.Yield();
     const double y = (card.vis4 - 20) * rnd.Next() + 10;
@@ -42,7 +47,13 @@ void PaintBaseLayer(Card& card) {
       const Colour c = RGB(card.re, card.gr, card.bl);
       for (Canvas* canvas : {&card.Picture1, &card.Picture2}) {
         canvas->Circles({{card.i, card.j}, {card.i + 1, card.j}, {card.i, card.j + 1}}, card.nn, c, aspect);
+        if (copyDabs) break;
       }
+    }
+    // The rings' radii across and down are at most the dab's radius.
+    if (copyDabs) {
+      const int left = static_cast<int>(card.i) - radius - 1, top = static_cast<int>(card.j) - radius - 1;
+      card.Picture2.CopyFrom(card.Picture1, left, top, left + 2 * radius + 3, top + 2 * radius + 3);
     }
   }
 }

@@ -175,30 +175,54 @@ class Pass {
   }
 
  private:
+  // Two loops: the first sums the phases and finds every step's sample (the
+  // trigonometry), the second reads the samples and shades them, so that the
+  // reads of one line overlap instead of each waiting behind its sines.
   void Compute(int line) {
-    Colour* const out = colours_.data() + static_cast<std::size_t>(line) * length_;
+    constexpr int kHidden = -3;      // off the canvases: nothing to write
+    constexpr int kTopColour = -2;   // the sample would be covered
+    constexpr int kOffSource = -1;   // the sample lies off the source
+    std::vector<int> sampleAt(static_cast<std::size_t>(length_));
     const Phases d = field_.drift;
     double fi1 = start_[line].fi1, fi2 = start_[line].fi2, fi3 = start_[line].fi3;
     // Pass 1 runs down column i, pass 2 along row j.
     const int fixed = line + 1;
     const bool down = deform_ == 1;
-    const RowShade rowShade = RowShadeOf(deform_, fixed);  // pass 2: the line's row
+    const int sourceWidth = source_.Width(), sourceHeight = source_.Height();
     for (int step = 0; step < length_; ++step) {
       if (step == length_ - 1) lastStep_[line] = {fi1, fi2, fi3};
       fi1 += d.fi1;
       fi2 += d.fi2;
       fi3 += d.fi3;
       const int i = down ? fixed : step + 1, j = down ? step + 1 : fixed;
-      if (i >= shownWidth_ || j >= shownHeight_) continue;
-      const RowShade row = down ? RowShadeOf(deform_, j) : rowShade;
-      if (row.kind == RowShade::kTop) {  // the sample would be covered
+      if (i >= shownWidth_ || j >= shownHeight_) {
+        sampleAt[step] = kHidden;
+      } else if (j < kTopBand) {
+        sampleAt[step] = kTopColour;
+      } else {
+        const Frequencies q{frequency_[i], frequency_[j], frequency_[i + j]};
+        const Position at = SamplePosition(field_, {fi1, fi2, fi3}, i, j, q);
+        const int x = NearestPixel(static_cast<float>(at.i2)), y = NearestPixel(static_cast<float>(at.j2));
+        sampleAt[step] = static_cast<unsigned>(x) < static_cast<unsigned>(sourceWidth) &&
+                                 static_cast<unsigned>(y) < static_cast<unsigned>(sourceHeight)
+                             ? y * sourceWidth + x
+                             : kOffSource;
+      }
+    }
+    if (threads_ == 1) start_[line + 1] = {fi1, fi2, fi3};
+
+    Colour* const out = colours_.data() + static_cast<std::size_t>(line) * length_;
+    const std::uint32_t* const source = source_.Pixels();
+    const RowShade lineShade = RowShadeOf(deform_, fixed);  // pass 2: the line's row
+    for (int step = 0; step < length_; ++step) {
+      const int at = sampleAt[step];
+      if (at == kHidden) continue;
+      if (at == kTopColour) {
         out[step] = top_;
         continue;
       }
-      const Frequencies q{frequency_[i], frequency_[j], frequency_[i + j]};
-      const Position at = SamplePosition(field_, {fi1, fi2, fi3}, i, j, q);
-      const Colour sample =
-          source_.PixelAt(NearestPixel(static_cast<float>(at.i2)), NearestPixel(static_cast<float>(at.j2)));
+      const Colour sample = at >= 0 ? static_cast<Colour>(source[at]) : -1;
+      const RowShade row = down ? RowShade{RowShade::kSample} : lineShade;  // pass 1 below the band
       if (row.kind == RowShade::kSample && sample >= 0) {  // split and composed again it is itself
         out[step] = sample;
         continue;
@@ -206,7 +230,6 @@ class Pass {
       const Shade s = ShadeOf(sample, field_, row);
       out[step] = RGB(s.re, s.gr, s.bl);
     }
-    if (threads_ == 1) start_[line + 1] = {fi1, fi2, fi3};
   }
 
   void Begin(int line) {

@@ -415,8 +415,45 @@ void Canvas::Circles(const CircleCentre (&centres)[3], float r, Colour c, float 
       }
       return;
     }
+    // One trace for the outlines that reach the canvas, pixel by pixel.
+    const std::uint32_t packed = Packed(c);
+    const unsigned width = static_cast<unsigned>(width_), height = static_cast<unsigned>(height_);
+    int reach[3], n = 0;
+    for (int k = 0; k < 3; ++k) {
+      if (cx[k] + rx >= 0 && cx[k] - rx < width_ && cy[k] + ry >= 0 && cy[k] - ry < height_) reach[n++] = k;
+    }
+    auto plot = [&](int, int dx, int dy) {
+      for (int m = 0; m < n; ++m) {
+        const int x = cx[reach[m]] + dx, y = cy[reach[m]] + dy;
+        if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height) {
+          pixels_[static_cast<std::size_t>(y) * width_ + x] = packed;
+        }
+      }
+    };
+    if (n == 0) return;
+    if (rx == ry) {
+      TraceCircle(rx, plot);
+    } else {
+      TraceEllipse(rx, ry, plot);
+    }
+    return;
   }
   for (const CircleCentre& centre : centres) Circle(centre.x, centre.y, r, c, aspect);
+}
+
+void Canvas::CopyFrom(const Canvas& source, int x0, int y0, int x1, int y1) {
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min({x1, width_ - 1, source.width_ - 1});
+  y1 = std::min({y1, height_ - 1, source.height_ - 1});
+  for (int y = y0; y <= y1 && x0 <= x1; ++y) {
+    const std::uint32_t* from = source.pixels_.data() + static_cast<std::size_t>(y) * source.width_ + x0;
+    if (observer_ != nullptr) [[unlikely]] {
+      for (int x = x0; x <= x1; ++x) PSet(static_cast<float>(x), static_cast<float>(y), static_cast<Colour>(*from++));
+      continue;
+    }
+    std::copy(from, from + (x1 - x0 + 1), pixels_.data() + static_cast<std::size_t>(y) * width_ + x0);
+  }
 }
 
 void Canvas::Circle(float x, float y, float r, Colour c, float aspect) {

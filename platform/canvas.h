@@ -215,6 +215,11 @@ class Canvas {
   };
   void Circles(const CircleCentre (&centres)[3], float r, Colour c, float aspect = 1.0f);
 
+  // Copies source's pixels in the rectangle from (x0, y0) to (x1, y1), both
+  // included, to the same place here; what lies off either canvas is left
+  // out. An observer sees the copied pixels as PSet calls, row by row.
+  void CopyFrom(const Canvas& source, int x0, int y0, int x1, int y1);
+
   // Draws text's glyphs alone in ForeColor (blended at their antialiased
   // edges), the top left of the text cell at (CurrentX, CurrentY); then
   // CurrentX = 0 and CurrentY moves one line down. Never wraps.
