@@ -48,15 +48,43 @@ struct Frequencies {
 };
 inline double FrequencyAt(double k) { return k / 500; }
 
+// The sines and cosines a pixel step takes: of each phase times its
+// frequency, and of each phase.
+struct WaveTrig {
+  double s1, s2, s3;
+  double sin1, cos1, sin2, cos2, sin3, cos3;
+};
+
+inline void WaveSines(const Phases& p, const Frequencies& q, WaveTrig& t) {
+  t.s1 = std::sin(p.fi1 * q.i);
+  t.s2 = std::sin(p.fi2 * q.j);
+  t.s3 = std::sin(p.fi3 * q.ij);
+}
+inline void PhaseSinesAndCosines(const Phases& p, WaveTrig& t) {
+  t.sin1 = std::sin(p.fi1);
+  t.cos1 = std::cos(p.fi1);
+  t.sin2 = std::sin(p.fi2);
+  t.cos2 = std::cos(p.fi2);
+  t.sin3 = std::sin(p.fi3);
+  t.cos3 = std::cos(p.fi3);
+}
+
 // Where pixel (i, j) samples the source: pushed by the three waves, then
 // folded into the margin.
-inline Position SamplePosition(const WaveField& f, const Phases& p, double i, double j, const Frequencies& q) {
-  const double a1 = f.r1 * (std::sin(p.fi1 * q.i) + 1);
-  const double a2 = f.r2 * (std::sin(p.fi2 * q.j) + 1);
-  const double a3 = f.r3 * (std::sin(p.fi3 * q.ij) + 1);
-  const double i2 = i + a1 * std::cos(p.fi1) + a2 * std::cos(p.fi2) + a3 * std::cos(p.fi3);
-  const double j2 = j + a1 * std::sin(p.fi1) + a2 * std::sin(p.fi2) + a3 * std::sin(p.fi3);
+inline Position PositionFrom(const WaveField& f, double i, double j, const WaveTrig& t) {
+  const double a1 = f.r1 * (t.s1 + 1);
+  const double a2 = f.r2 * (t.s2 + 1);
+  const double a3 = f.r3 * (t.s3 + 1);
+  const double i2 = i + a1 * t.cos1 + a2 * t.cos2 + a3 * t.cos3;
+  const double j2 = j + a1 * t.sin1 + a2 * t.sin2 + a3 * t.sin3;
   return {FoldIntoMargin(i2, f.sir2), FoldIntoMargin(j2, f.vis2)};
+}
+
+inline Position SamplePosition(const WaveField& f, const Phases& p, double i, double j, const Frequencies& q) {
+  WaveTrig t;
+  WaveSines(p, q, t);
+  PhaseSinesAndCosines(p, t);
+  return PositionFrom(f, i, j, t);
 }
 
 // What row j does to its samples in a pass: the top colour replaces them in
@@ -175,13 +203,14 @@ class Pass {
   }
 
  private:
-  // Two loops: the first sums the phases and finds every step's sample (the
-  // trigonometry), the second reads the samples and shades them, so that the
-  // reads of one line overlap instead of each waiting behind its sines.
+  // The first part sums the phases and finds every step's sample, a chunk of
+  // steps at a time with each kind of sine in a loop of its own (calls that
+  // keep little else alive); the second reads the samples and shades them.
   void Compute(int line) {
     constexpr int kHidden = -3;      // off the canvases: nothing to write
     constexpr int kTopColour = -2;   // the sample would be covered
     constexpr int kOffSource = -1;   // the sample lies off the source
+    constexpr int kChunk = 64;
     std::vector<int> sampleAt(static_cast<std::size_t>(length_));
     const Phases d = field_.drift;
     double fi1 = start_[line].fi1, fi2 = start_[line].fi2, fi3 = start_[line].fi3;
@@ -189,19 +218,37 @@ class Pass {
     const int fixed = line + 1;
     const bool down = deform_ == 1;
     const int sourceWidth = source_.Width(), sourceHeight = source_.Height();
-    for (int step = 0; step < length_; ++step) {
-      if (step == length_ - 1) lastStep_[line] = {fi1, fi2, fi3};
-      fi1 += d.fi1;
-      fi2 += d.fi2;
-      fi3 += d.fi3;
-      const int i = down ? fixed : step + 1, j = down ? step + 1 : fixed;
-      if (i >= shownWidth_ || j >= shownHeight_) {
-        sampleAt[step] = kHidden;
-      } else if (j < kTopBand) {
-        sampleAt[step] = kTopColour;
-      } else {
-        const Frequencies q{frequency_[i], frequency_[j], frequency_[i + j]};
-        const Position at = SamplePosition(field_, {fi1, fi2, fi3}, i, j, q);
+    Phases phase[kChunk];
+    WaveTrig trig[kChunk];
+    int stepOf[kChunk];
+    for (int first = 0; first < length_; first += kChunk) {
+      const int end = std::min(first + kChunk, length_);
+      int n = 0;  // steps of the chunk that need their sample
+      for (int step = first; step < end; ++step) {
+        if (step == length_ - 1) lastStep_[line] = {fi1, fi2, fi3};
+        fi1 += d.fi1;
+        fi2 += d.fi2;
+        fi3 += d.fi3;
+        const int i = down ? fixed : step + 1, j = down ? step + 1 : fixed;
+        if (i >= shownWidth_ || j >= shownHeight_) {
+          sampleAt[step] = kHidden;
+        } else if (j < kTopBand) {
+          sampleAt[step] = kTopColour;
+        } else {
+          phase[n] = {fi1, fi2, fi3};
+          stepOf[n++] = step;
+        }
+      }
+      for (int k = 0; k < n; ++k) {
+        const int step = stepOf[k];
+        const int i = down ? fixed : step + 1, j = down ? step + 1 : fixed;
+        WaveSines(phase[k], {frequency_[i], frequency_[j], frequency_[i + j]}, trig[k]);
+      }
+      for (int k = 0; k < n; ++k) PhaseSinesAndCosines(phase[k], trig[k]);
+      for (int k = 0; k < n; ++k) {
+        const int step = stepOf[k];
+        const int i = down ? fixed : step + 1, j = down ? step + 1 : fixed;
+        const Position at = PositionFrom(field_, i, j, trig[k]);
         const int x = NearestPixel(static_cast<float>(at.i2)), y = NearestPixel(static_cast<float>(at.j2));
         sampleAt[step] = static_cast<unsigned>(x) < static_cast<unsigned>(sourceWidth) &&
                                  static_cast<unsigned>(y) < static_cast<unsigned>(sourceHeight)
