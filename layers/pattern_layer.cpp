@@ -1,6 +1,7 @@
 #include "layers/pattern_layer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -174,6 +175,7 @@ class Pass {
       shownHeight_ = std::max(shownHeight_, card.Picture6.Height());
     }
     top_ = RGB(field_.ren, field_.grn, field_.bln);
+    topFinite_ = std::isfinite(field_.ren) && std::isfinite(field_.grn) && std::isfinite(field_.bln);
     frequency_.resize(static_cast<std::size_t>(lines_) + length_ + 1);
     for (std::size_t k = 0; k < frequency_.size(); ++k) frequency_[k] = FrequencyAt(static_cast<double>(k));
 
@@ -260,7 +262,24 @@ class Pass {
 
     Colour* const out = colours_.data() + static_cast<std::size_t>(line) * length_;
     const std::uint32_t* const source = source_.Pixels();
-    const RowShade lineShade = RowShadeOf(deform_, fixed);  // pass 2: the line's row
+    // Pass 1 below the band, and pass 2 from where the top colour's weight is
+    // 0 (s * 1 + t * 0 is s), write the sample itself: split and composed
+    // again it is itself. The other rows of pass 2 shade each component on
+    // its own, so a table per row of what each component value becomes
+    // serves all their pixels.
+    const RowShade lineShade = down ? RowShade{RowShade::kSample} : RowShadeOf(deform_, fixed);
+    const bool plain = lineShade.kind == RowShade::kSample || (lineShade.kind == RowShade::kFade &&
+                                                              lineShade.pr == 0 && topFinite_);
+    std::array<Colour, 256> faded[3];
+    if (!plain && lineShade.kind == RowShade::kFade) {
+      for (int v = 0; v < 256; ++v) {
+        const Shade grey = ShadeOf(v * 0x010101, field_, lineShade);
+        const Colour c = RGB(grey.re, grey.gr, grey.bl);
+        faded[0][v] = c & 0xff;
+        faded[1][v] = c & 0xff00;
+        faded[2][v] = c & 0xff0000;
+      }
+    }
     for (int step = 0; step < length_; ++step) {
       const int at = sampleAt[step];
       if (at == kHidden) continue;
@@ -269,12 +288,12 @@ class Pass {
         continue;
       }
       const Colour sample = at >= 0 ? static_cast<Colour>(source[at]) : -1;
-      const RowShade row = down ? RowShade{RowShade::kSample} : lineShade;  // pass 1 below the band
-      if (row.kind == RowShade::kSample && sample >= 0) {  // split and composed again it is itself
-        out[step] = sample;
+      if (sample >= 0 && sample <= 0xffffff) {
+        out[step] = plain ? sample
+                          : faded[0][sample & 0xff] | faded[1][(sample >> 8) & 0xff] | faded[2][sample >> 16];
         continue;
       }
-      const Shade s = ShadeOf(sample, field_, row);
+      const Shade s = ShadeOf(sample, field_, lineShade);
       out[step] = RGB(s.re, s.gr, s.bl);
     }
   }
@@ -320,6 +339,7 @@ class Pass {
   const int lines_, length_;
   int shownWidth_ = 0, shownHeight_ = 0;
   Colour top_ = 0;
+  bool topFinite_ = true;
   std::vector<double> frequency_;  // FrequencyAt(k) for every k a pixel needs
   std::vector<Phases> start_;      // before the first step of each line; the last after the pass
   std::vector<Phases> lastStep_;   // before the last step of each line
