@@ -230,6 +230,66 @@ TEST(Circle, clipped_shapes_keep_their_visible_part) {
   }
 }
 
+// Circles draws what its three Circle calls draw, wherever the outlines lie,
+// also when rounding puts the copies two pixels from the first.
+TEST(Circles, draw_what_three_circle_calls_draw) {
+  struct Case {
+    const char* name;
+    float x, y, r, aspect;
+  } cases[] = {
+      {"circle_inside", 50, 40, 20, 1},           {"ellipse_inside_flat", 50, 40, 30, 0.55f},
+      {"ellipse_inside_tall", 50, 40, 30, 1.45f}, {"r0", 50, 40, 0, 1},
+      {"off_left", 4, 40, 20, 1},                 {"off_bottom_right", 95, 76, 30, 0.7f},
+      {"round_the_canvas", 50, 40, 90, 1},        {"wholly_outside", 150, 40, 20, 1},
+      {"halves_round_apart", 50.5f, 40.5f, 12, 1}, {"negative_radius", 50, 40, -3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas three(100, 80), once(100, 80);
+    three.Circle(c.x, c.y, c.r, kInk, c.aspect);
+    three.Circle(c.x + 1, c.y, c.r, kInk, c.aspect);
+    three.Circle(c.x, c.y + 1, c.r, kInk, c.aspect);
+    once.Circles({{c.x, c.y}, {c.x + 1, c.y}, {c.x, c.y + 1}}, c.r, kInk, c.aspect);
+    EXPECT_TRUE(three.Image() == once.Image());
+  }
+  Canvas watched(100, 80);
+  std::vector<CanvasCall> seen;
+  class Watch : public CanvasObserver {
+   public:
+    explicit Watch(std::vector<CanvasCall>& calls) : calls_(calls) {}
+    void Observe(const Canvas&, const CanvasCall& call) override { calls_.push_back(call); }
+
+   private:
+    std::vector<CanvasCall>& calls_;
+  } watch(seen);
+  watched.SetObserver(&watch);
+  watched.Circles({{10, 20}, {11, 20}, {10, 21}}, 5, kInk);
+  ASSERT_EQ(seen.size(), 3u) << "an observer sees three Circle calls";
+  EXPECT_EQ(seen[1].x1, 11);
+  EXPECT_EQ(seen[2].y1, 21);
+}
+
+TEST(CopyFrom, copies_the_rectangle_and_leaves_out_what_lies_off_either_canvas) {
+  Canvas from(30, 20);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 30; ++x) from.PSet(x, y, x + 100 * y);
+  }
+  struct Case {
+    int x0, y0, x1, y1;
+  } cases[] = {{2, 3, 9, 7}, {-5, -5, 3, 2}, {25, 15, 40, 40}, {5, 5, 4, 9}, {-9, 0, -1, 5}, {0, 0, 29, 19}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1);
+    Canvas to(25, 22);
+    to.CopyFrom(from, c.x0, c.y0, c.x1, c.y1);
+    for (int y = 0; y < 22; ++y) {
+      for (int x = 0; x < 25; ++x) {
+        const bool copied = x >= c.x0 && x <= c.x1 && y >= c.y0 && y <= c.y1 && y < 20;
+        ASSERT_EQ(to.Point(x, y), copied ? from.Point(x, y) : kDefaultBackColour) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(Line, includes_both_end_points_and_is_connected) {
   struct Case {
     float x1, y1, x2, y2;

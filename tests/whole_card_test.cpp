@@ -6,6 +6,7 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "platform/image_file.h"
 #include "tests/layer_support.h"
@@ -77,6 +78,44 @@ TEST(WholeCard, swapped_names_give_the_same_picture_apart_from_the_text) {
     ASSERT_GE(y, 470) << x;
     ASSERT_LT(y, 570) << x << ": the signature line is the same";
   }
+}
+
+// The stages take faster paths when no canvas is observed (the base layer
+// draws each dab once and copies it, disc rings are traced once for three
+// outlines, the pattern layer runs on threads); observed, they make every
+// call. Both ways, and on any number of threads, a card is the same.
+TEST(WholeCard, painted_call_by_call_or_on_any_number_of_threads_the_card_is_the_same) {
+  for (const auto& [friendName, yours] : {std::pair{"Mary", "John"}, std::pair{"Renée", "Jürgen"}}) {
+    SCOPED_TRACE(friendName);
+    StagedCard observed(friendName, yours);
+    testing::CallWatch watch([](const Canvas&, const CanvasCall&) {});
+    Card& o = *observed.card;
+    for (Canvas* c : {&o.Picture1, &o.Picture2, &o.Picture3, &o.Picture4, &o.Picture5, &o.Picture6}) watch.Watch(*c);
+    observed.PaintThrough(Stage::Greeting);
+    for (const int threads : {1, 3, 0}) {
+      StagedCard fast(friendName, yours);
+      fast.card->threads = threads;
+      fast.PaintThrough(Stage::Greeting);
+      EXPECT_TRUE(All(*fast.card) == All(o)) << "threads " << threads;
+      EXPECT_EQ(fast.card->rnd.Draws(), o.rnd.Draws());
+      EXPECT_EQ(fast.card->rnd.NextBits(), RandomSource(o.rnd).NextBits());
+      for (const Stage s : testing::kStages) EXPECT_EQ(fast.yields(s), observed.yields(s));
+    }
+  }
+}
+
+// Picture2 is drawn as Picture1 is, also as seen from a yield in the middle of
+// the base layer.
+TEST(WholeCard, picture2_matches_picture1_at_every_yield_of_the_base_layer) {
+  StagedCard staged("Mary", "John");
+  int yields = 0, unequal = 0;
+  staged.runtime.onYield = [&] {
+    ++yields;
+    unequal += !(staged.card->Picture1.Image() == staged.card->Picture2.Image());
+  };
+  staged.PaintThrough(Stage::Base);
+  EXPECT_GE(yields, 300);
+  EXPECT_EQ(unequal, 0);
 }
 
 }  // namespace
