@@ -15,8 +15,12 @@ int ThreadCount(int threads) {
 }
 
 void ComputeInOrder(int count, int threads, const std::function<void(int)>& compute,
-                    const std::function<void(int)>& begin, const std::function<void(int)>& finish) {
-  if (count <= 0) return;
+                    const std::function<void(int)>& begin, const std::function<void(int)>& finish,
+                    const std::function<void()>& meanwhile) {
+  if (count <= 0) {
+    if (meanwhile) meanwhile();
+    return;
+  }
   // Lines are claimed in order by whichever thread is free; done[line] tells
   // the calling thread that a line's results are there.
   std::atomic<int> next{0};
@@ -42,6 +46,7 @@ void ComputeInOrder(int count, int threads, const std::function<void(int)>& comp
     });
   }
 
+  if (meanwhile) meanwhile();
   for (int line = 0; line < count; ++line) {
     begin(line);
     while (!done[line].load(std::memory_order_acquire)) {

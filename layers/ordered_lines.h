@@ -12,11 +12,13 @@ namespace lumigram {
 // begin(line), then finish(line) once compute(line) has run. compute runs on
 // up to `threads` threads (the calling one among them, which alone runs
 // everything when threads <= 1), ahead of the lines being finished, each line
-// once; it must be safe to run concurrently and must not throw. When begin or
-// finish throws, no further line is started and every thread has stopped
-// before the exception leaves.
+// once; it must be safe to run concurrently and must not throw. meanwhile,
+// when given, runs on the calling thread once the other threads have started,
+// before the first line begins. When begin or finish throws, no further line
+// is started and every thread has stopped before the exception leaves.
 void ComputeInOrder(int count, int threads, const std::function<void(int)>& compute,
-                    const std::function<void(int)>& begin, const std::function<void(int)>& finish);
+                    const std::function<void(int)>& begin, const std::function<void(int)>& finish,
+                    const std::function<void()>& meanwhile = {});
 
 // The threads that `threads` asks for: itself when positive, else one per
 // core (at least one).

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/card.h"
@@ -163,10 +166,12 @@ int LoopCount(double limit) { return limit >= 1 ? static_cast<int>(std::floor(li
 // order. With one thread each line carries its phases on to the next.
 class Pass {
  public:
-  Pass(Card& card, int deform)
+  // colours holds the pass's results, lines x length of them; both passes
+  // share it, one after the other.
+  Pass(Card& card, int deform, std::unique_ptr<Colour[]>& colours)
       : card_(card), field_(card), deform_(deform), threads_(ThreadCount(card.threads)), source_(card.Picture5),
         lines_(LoopCount(deform == 1 ? card.sir2 : card.vis2)),
-        length_(LoopCount(deform == 1 ? card.vis2 : card.sir2)) {
+        length_(LoopCount(deform == 1 ? card.vis2 : card.sir2)), colours_(colours) {
     // Pixels off Picture2 (and in pass 2 off Picture6) are never shown.
     shownWidth_ = card.Picture2.Width();
     shownHeight_ = card.Picture2.Height();
@@ -181,26 +186,43 @@ class Pass {
 
     start_.resize(static_cast<std::size_t>(lines_) + 1);
     lastStep_.resize(static_cast<std::size_t>(lines_));
-    start_[0] = {card.fi1, card.fi2, card.fi3};
-    if (threads_ > 1) {
-      double fi1 = card.fi1, fi2 = card.fi2, fi3 = card.fi3;
-      const Phases d = field_.drift;
-      for (int line = 0; line < lines_; ++line) {
-        for (int step = 0; step < length_; ++step) {
-          fi1 += d.fi1;
-          fi2 += d.fi2;
-          fi3 += d.fi3;
-        }
-        start_[line + 1] = {fi1, fi2, fi3};
-      }
-    }
-    colours_.assign(static_cast<std::size_t>(lines_) * length_, 0);
+    StartFrom({card.fi1, card.fi2, card.fi3});
   }
 
-  void Run() {
+  // The phases before the pass's first step, when not the card's now.
+  void StartFrom(const Phases& p) {
+    start_[0] = p;
+    summed_.store(0, std::memory_order_relaxed);
+  }
+
+  // Sums the phases through the whole pass as the sequential scan does,
+  // handing each line's start to the threads waiting for it; returns the
+  // phases after the pass. Needed only with several threads: one thread
+  // carries the phases from line to line itself.
+  Phases SumPhases() {
+    double fi1 = start_[0].fi1, fi2 = start_[0].fi2, fi3 = start_[0].fi3;
+    const Phases d = field_.drift;
+    for (int line = 0; line < lines_; ++line) {
+      for (int step = 0; step < length_; ++step) {
+        fi1 += d.fi1;
+        fi2 += d.fi2;
+        fi3 += d.fi3;
+      }
+      start_[line + 1] = {fi1, fi2, fi3};
+      summed_.store(line + 1, std::memory_order_release);
+      summed_.notify_all();
+    }
+    return start_[lines_];
+  }
+
+  bool Threaded() const { return threads_ > 1; }
+
+  // Runs the pass; meanwhile runs on the calling thread once the other
+  // threads have started.
+  void Run(const std::function<void()>& meanwhile = {}) {
     ComputeInOrder(
         lines_, threads_, [this](int line) { Compute(line); }, [this](int line) { Begin(line); },
-        [this](int line) { Finish(line); });
+        [this](int line) { Finish(line); }, meanwhile);
     (deform_ == 1 ? card_.i : card_.j) = lines_ + 1;  // the outer loop's end value
   }
 
@@ -214,6 +236,12 @@ class Pass {
     constexpr int kOffSource = -1;   // the sample lies off the source
     constexpr int kChunk = 64;
     std::vector<int> sampleAt(static_cast<std::size_t>(length_));
+    if (threads_ > 1) {  // wait for the line's start
+      for (int summed = summed_.load(std::memory_order_acquire); summed <= line;
+           summed = summed_.load(std::memory_order_acquire)) {
+        summed_.wait(summed, std::memory_order_acquire);
+      }
+    }
     const Phases d = field_.drift;
     double fi1 = start_[line].fi1, fi2 = start_[line].fi2, fi3 = start_[line].fi3;
     // Pass 1 runs down column i, pass 2 along row j.
@@ -260,7 +288,7 @@ class Pass {
     }
     if (threads_ == 1) start_[line + 1] = {fi1, fi2, fi3};
 
-    Colour* const out = colours_.data() + static_cast<std::size_t>(line) * length_;
+    Colour* const out = colours_.get() + static_cast<std::size_t>(line) * length_;
     const std::uint32_t* const source = source_.Pixels();
     // Pass 1 below the band, and pass 2 from where the top colour's weight is
     // 0 (s * 1 + t * 0 is s), write the sample itself: split and composed
@@ -304,7 +332,7 @@ class Pass {
   }
 
   void Finish(int line) {
-    const Colour* colours = colours_.data() + static_cast<std::size_t>(line) * length_;
+    const Colour* colours = colours_.get() + static_cast<std::size_t>(line) * length_;
     if (deform_ == 1) {
       card_.Picture2.PSetRun(line + 1, 1, 0, 1, colours, length_);
     } else {
@@ -342,8 +370,9 @@ class Pass {
   bool topFinite_ = true;
   std::vector<double> frequency_;  // FrequencyAt(k) for every k a pixel needs
   std::vector<Phases> start_;      // before the first step of each line; the last after the pass
+  std::atomic<int> summed_{0};     // lines whose start is in start_, past the first
   std::vector<Phases> lastStep_;   // before the last step of each line
-  std::vector<Colour> colours_;    // line by line
+  std::unique_ptr<Colour[]>& colours_;  // line by line
 };
 
 bool Observed(const Card& card) {
@@ -368,26 +397,36 @@ void PaintPatternLayer(Card& card) {
   // that the observer sees each read and write in its place.
   const bool stepByStep = Observed(card);
 
-  card.deform = 1;
   if (stepByStep) {
+    card.deform = 1;
     for (card.i = 1; card.i <= card.sir2; ++card.i) {
       card.runtime.Yield();
       for (card.j = 1; card.j <= card.vis2; ++card.j) WarpPixel(card);
     }
-  } else {
-    Pass(card, 1).Run();
-  }
-  card.Picture5.SetPicture(card.Picture2.Image());
-
-  card.deform = 2;
-  if (stepByStep) {
+    card.Picture5.SetPicture(card.Picture2.Image());
+    card.deform = 2;
     for (card.j = 1; card.j <= card.vis2; ++card.j) {
       card.runtime.Yield();
       for (card.i = 1; card.i <= card.sir2; ++card.i) WarpPixel(card);
     }
-  } else {
-    Pass(card, 2).Run();
+    return;
   }
+
+  // Every pixel of a pass is written before it is read: no need to clear.
+  std::unique_ptr<Colour[]> colours = std::make_unique_for_overwrite<Colour[]>(
+      static_cast<std::size_t>(LoopCount(card.sir2)) * static_cast<std::size_t>(LoopCount(card.vis2)));
+  Pass first(card, 1, colours), second(card, 2, colours);
+  card.deform = 1;
+  if (first.Threaded()) {
+    // The phases of both passes are summed while the threads begin pass 1.
+    first.Run([&] { second.StartFrom(first.SumPhases()), second.SumPhases(); });
+  } else {
+    first.Run();
+    second.StartFrom({card.fi1, card.fi2, card.fi3});
+  }
+  card.Picture5.SetPicture(card.Picture2.Image());
+  card.deform = 2;
+  second.Run();
 }
 
 void WarpPixel(Card& card) {
