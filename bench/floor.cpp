@@ -4,26 +4,12 @@
 
 namespace lumigram::bench {
 
-WriteRecorder::WriteRecorder(Card& card)
-    : canvases_{&card.Picture1, &card.Picture2, &card.Picture3, &card.Picture4, &card.Picture5, &card.Picture6} {
-  for (std::size_t k = 0; k < canvases_.size(); ++k) {
-    canvases_[k]->SetObserver(this);
-    sizes[k] = static_cast<std::size_t>(canvases_[k]->Width()) * canvases_[k]->Height();
-  }
-}
-
-WriteRecorder::~WriteRecorder() { Detach(); }
-
-void WriteRecorder::Detach() {
-  for (Canvas*& c : canvases_) {
-    if (c != nullptr) c->SetObserver(nullptr);
-    c = nullptr;
-  }
+WriteRecorder::WriteRecorder(Card& card) : CardObserver(card) {
+  for (int k = 0; k < 6; ++k) sizes[k] = static_cast<std::size_t>(canvas(k).Width()) * canvas(k).Height();
 }
 
 void WriteRecorder::Observe(const Canvas& canvas, const CanvasCall& call) {
-  std::uint8_t index = 0;
-  while (canvases_[index] != &canvas) ++index;
+  const std::uint8_t index = IndexOf(canvas);
   const Colour colour = call.op == CanvasCall::Op::Print ? canvas.ForeColor : call.colour;
   if (!runs.empty() && runs.back().count == 0) runs.pop_back();  // a call that wrote nothing
   runs.push_back({index, static_cast<std::uint32_t>(colour) & 0xffffffu,

@@ -8,25 +8,20 @@
 #include <vector>
 
 #include "app/card.h"
+#include "bench/card_observer.h"
 #include "platform/canvas.h"
 
 namespace lumigram::bench {
 
 // Records every pixel write on the six canvases of a card while attached:
 // each call's canvas and colour, and the pixels it wrote, in order.
-class WriteRecorder : public CanvasObserver {
+class WriteRecorder : public CardObserver {
  public:
   explicit WriteRecorder(Card& card);
-  ~WriteRecorder() override;
-  WriteRecorder(const WriteRecorder&) = delete;
-  WriteRecorder& operator=(const WriteRecorder&) = delete;
 
   void Observe(const Canvas& canvas, const CanvasCall& call) override;
   bool WantsWrites() const override { return true; }
   void Wrote(const Canvas& canvas, std::size_t index) override;
-
-  // Stops recording; needed before the card goes while the recording stays.
-  void Detach();
 
   // The calls that wrote pixels: `count` of them from `first` in pixels.
   struct Run {
@@ -37,9 +32,6 @@ class WriteRecorder : public CanvasObserver {
   std::vector<Run> runs;
   std::vector<std::uint32_t> pixels;  // y * width + x on the run's canvas
   std::array<std::size_t, 6> sizes{};  // pixels per canvas
-
- private:
-  std::array<Canvas*, 6> canvases_;
 };
 
 // Makes the recorded writes again as plain stores into six buffers.

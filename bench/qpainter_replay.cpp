@@ -16,26 +16,12 @@ int Nearest(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 
-CallRecorder::CallRecorder(Card& card)
-    : canvases_{&card.Picture1, &card.Picture2, &card.Picture3, &card.Picture4, &card.Picture5, &card.Picture6} {
-  for (std::size_t k = 0; k < canvases_.size(); ++k) {
-    canvases_[k]->SetObserver(this);
-    sizes[k] = QSize(canvases_[k]->Width(), canvases_[k]->Height());
-  }
-}
-
-CallRecorder::~CallRecorder() { Detach(); }
-
-void CallRecorder::Detach() {
-  for (Canvas*& c : canvases_) {
-    if (c != nullptr) c->SetObserver(nullptr);
-    c = nullptr;
-  }
+CallRecorder::CallRecorder(Card& card) : CardObserver(card) {
+  for (int k = 0; k < 6; ++k) sizes[k] = QSize(canvas(k).Width(), canvas(k).Height());
 }
 
 void CallRecorder::Observe(const Canvas& canvas, const CanvasCall& call) {
-  std::uint8_t index = 0;
-  while (canvases_[index] != &canvas) ++index;
+  const std::uint8_t index = IndexOf(canvas);
   Call out{call.op, index, 0, call.x1, call.y1, call.x2, call.y2, call.colour};
   if (call.op == CanvasCall::Op::Picture) {
     out.extra = static_cast<std::uint32_t>(pictures.size());

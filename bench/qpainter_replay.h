@@ -16,22 +16,17 @@
 #include <vector>
 
 #include "app/card.h"
+#include "bench/card_observer.h"
 #include "platform/canvas.h"
 
 namespace lumigram::bench {
 
 // Records every call on the six canvases of a card while it is attached.
-class CallRecorder : public CanvasObserver {
+class CallRecorder : public CardObserver {
  public:
   explicit CallRecorder(Card& card);
-  ~CallRecorder() override;
-  CallRecorder(const CallRecorder&) = delete;
-  CallRecorder& operator=(const CallRecorder&) = delete;
 
   void Observe(const Canvas& canvas, const CanvasCall& call) override;
-
-  // Stops recording; needed before the card goes while the recording stays.
-  void Detach();
 
   struct Call {
     CanvasCall::Op op;
@@ -51,9 +46,6 @@ class CallRecorder : public CanvasObserver {
   std::vector<QImage> pictures;
   std::vector<Text> texts;
   std::array<QSize, 6> sizes;
-
- private:
-  std::array<Canvas*, 6> canvases_;
 };
 
 // Six QImages of the canvases' sizes and a painter on each, kept open.
