@@ -14,6 +14,7 @@
 #include "output/print_card.h"
 #include "output/save_card.h"
 #include "output/send_greetings.h"
+#include "output/send_progress_dialog.h"
 #include "output/web_mail.h"
 #include "platform/folders.h"
 #include "platform/image_file.h"
@@ -142,7 +143,8 @@ void MainWindow::Command2_Click() {
 void MainWindow::Command3_Click() {
   try {
     const MailSettings settings = LoadMailSettings(MailSettingsPath());
-    const std::unique_ptr<MailClient> client = ChooseMailClient(settings, PasswordDialog(this));
+    SendProgressDialog progress(this);
+    const std::unique_ptr<MailClient> client = ChooseMailClient(settings, PasswordDialog(this), &progress);
     SendGreetings(card_, *client);
   } catch (const std::exception& error) {
     ShowFailure(tr("Sending the card by mail"), error);

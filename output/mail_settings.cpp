@@ -36,6 +36,13 @@ std::string Text(const QSettings& settings, const char* key) {
   return value.toString().trimmed().toStdString();
 }
 
+// The value of up to five decimal digits; 0 for anything else.
+int WholeNumber(const std::string& text) {
+  const bool digits =
+      !text.empty() && text.size() <= 5 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return digits ? std::stoi(text) : 0;
+}
+
 [[noreturn]] void BadValue(const std::filesystem::path& file, const char* key, const std::string& problem) {
   throw MailError("The mail setting " + std::string(key) + " in " + file.string() + " " + problem +
                   ". Correct it (the README shows an example) and try again.");
@@ -92,9 +99,17 @@ MailSettings LoadMailSettings(const std::filesystem::path& file) {
 
   const std::string port = Text(settings, "smtp/port");
   if (!port.empty()) {
-    const bool digits = port.size() <= 5 && std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
-    smtp.port = digits ? std::stoi(port) : 0;
+    smtp.port = WholeNumber(port);
     if (smtp.port < 1 || smtp.port > 65535) BadValue(file, "smtp/port", "must be a number from 1 to 65535");
+  }
+
+  const std::string timeout = Text(settings, "smtp/timeout");
+  if (!timeout.empty()) {
+    smtp.timeoutSeconds = WholeNumber(timeout);
+    if (smtp.timeoutSeconds < 1 || smtp.timeoutSeconds > kMaxSmtpTimeoutSeconds) {
+      BadValue(file, "smtp/timeout",
+               "must be a number of seconds from 1 to " + std::to_string(kMaxSmtpTimeoutSeconds));
+    }
   }
 
   const std::string tls = Lower(Text(settings, "smtp/tls"));

@@ -9,6 +9,8 @@
 //   tls=smtps                 ; smtps | starttls | none (none: loopback servers only)
 //   user=mary@example.com     ; empty or missing: no login
 //   from=mary@example.com     ; the sender; default: user, when it is an address
+//   timeout=30                ; seconds to wait for the server: to connect, for
+//                             ; each answer, with no progress while sending
 //
 //   [webmail]
 //   host=mail.google.com
@@ -24,6 +26,8 @@
 namespace lumigram {
 
 inline constexpr std::string_view kDefaultWebMailHost = "mail.google.com";
+inline constexpr int kDefaultSmtpTimeoutSeconds = 30;
+inline constexpr int kMaxSmtpTimeoutSeconds = 3600;
 
 enum class SmtpSecurity {
   kSmtps,     // TLS from the first byte
@@ -37,6 +41,7 @@ struct SmtpSettings {
   SmtpSecurity tls = SmtpSecurity::kSmtps;
   std::string user;  // empty: no login
   std::string from;  // empty: user
+  int timeoutSeconds = kDefaultSmtpTimeoutSeconds;  // 1 .. kMaxSmtpTimeoutSeconds
   std::filesystem::path file;  // where they were read from, named in messages
 };
 
@@ -50,8 +55,9 @@ std::filesystem::path MailSettingsPath();
 
 // Reads the settings; a missing file gives the defaults (no server, the
 // default web mail host). Throws MailError naming the file and the key when a
-// value is unusable: an unknown tls mode, a port outside 1..65535, a host that
-// is no host name, a password stored in the file.
+// value is unusable: an unknown tls mode, a port outside 1..65535, a timeout
+// outside 1..3600 seconds, a host that is no host name, a password stored in
+// the file.
 MailSettings LoadMailSettings(const std::filesystem::path& file);
 
 // The port to connect to: the set one, else the default of the security mode.

@@ -31,8 +31,11 @@ void SendGreetings(Card& card, MailClient& client) {
   item.Send();
 }
 
-std::unique_ptr<MailClient> ChooseMailClient(const MailSettings& settings, PasswordPrompt askPassword) {
-  if (!settings.smtp.host.empty()) return std::make_unique<SmtpMailClient>(settings.smtp, std::move(askPassword));
+std::unique_ptr<MailClient> ChooseMailClient(const MailSettings& settings, PasswordPrompt askPassword,
+                                             SendProgress* progress) {
+  if (!settings.smtp.host.empty()) {
+    return std::make_unique<SmtpMailClient>(settings.smtp, std::move(askPassword), progress);
+  }
   return std::make_unique<DesktopMailClient>(settings.smtp.file);
 }
 

@@ -19,8 +19,9 @@ struct Card;
 // asked then) and MailError when sending fails; the saved file stays.
 void SendGreetings(Card& card, MailClient& client);
 
-// The client the settings call for: SMTP when a server is set up, else the
-// desktop's mail composer.
-std::unique_ptr<MailClient> ChooseMailClient(const MailSettings& settings, PasswordPrompt askPassword);
+// The client the settings call for: SMTP when a server is set up (sending
+// through progress when given), else the desktop's mail composer.
+std::unique_ptr<MailClient> ChooseMailClient(const MailSettings& settings, PasswordPrompt askPassword,
+                                             SendProgress* progress = nullptr);
 
 }  // namespace lumigram

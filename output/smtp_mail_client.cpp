@@ -11,17 +11,23 @@
 #include <cstring>
 #include <memory>
 #include <system_error>
+#include <vector>
+
+#ifdef _WIN32
+#include <winsock2.h>
+#else
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 namespace lumigram {
 
 namespace {
 
-constexpr long kConnectTimeoutSeconds = 30;
-// A transfer slower than 1 byte a second for this long is given up.
-constexpr long kStallSeconds = 60;
 constexpr long kNeedsLoginCode = 530;
 
 using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using Multi = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
 using Mime = std::unique_ptr<curl_mime, decltype(&curl_mime_free)>;
 using StringList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
@@ -86,10 +92,91 @@ void Check(CURLcode code) {
   if (code != CURLE_OK) throw MailError(std::string("The mail could not be prepared: ") + curl_easy_strerror(code) + ".");
 }
 
+// A sending that the user cancelled.
+struct Cancelled {};
+
+// The sockets libcurl has open for a transfer. Taken from libcurl's socket
+// callbacks, so that a cancelled sending can cut them off: libcurl would
+// otherwise say QUIT and wait up to smtp/timeout for the answer.
+class OpenSockets {
+ public:
+  void Watch(CURL* h) {
+    Check(curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &OpenSockets::Open));
+    Check(curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, this));
+    Check(curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &OpenSockets::Close));
+    Check(curl_easy_setopt(h, CURLOPT_CLOSESOCKETDATA, this));
+  }
+
+  // Ends every connection at once: the next read sees its end, writes fail.
+  void CutOff() const {
+    for (curl_socket_t socket : open_) shutdown(socket, kShutBoth);
+  }
+
+ private:
+#ifdef _WIN32
+  static constexpr int kShutBoth = SD_BOTH;
+  static int CloseSocket(curl_socket_t socket) { return closesocket(socket); }
+#else
+  static constexpr int kShutBoth = SHUT_RDWR;
+  static int CloseSocket(curl_socket_t socket) { return close(socket); }
+#endif
+
+  static curl_socket_t Open(void* self, curlsocktype, curl_sockaddr* address) {
+    const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
+    if (socket != CURL_SOCKET_BAD) static_cast<OpenSockets*>(self)->open_.push_back(socket);
+    return socket;
+  }
+  static int Close(void* self, curl_socket_t socket) {
+    auto& open = static_cast<OpenSockets*>(self)->open_;
+    open.erase(std::remove(open.begin(), open.end(), socket), open.end());
+    return CloseSocket(socket);
+  }
+
+  std::vector<curl_socket_t> open_;
+};
+
+// Runs the transfer of h in steps through libcurl's multi interface, calling
+// progress between them; throws Cancelled when it says so. A cancelled or
+// failed transfer has its connection cut off (sockets: the transfer's), so
+// that its end does not wait for the server.
+CURLcode PerformInSteps(CURL* h, SendProgress& progress, const std::string& server, const OpenSockets& sockets) {
+  Multi multi(curl_multi_init(), curl_multi_cleanup);
+  if (!multi || curl_multi_add_handle(multi.get(), h) != CURLM_OK) {
+    throw MailError("The mail library could not start; nothing was sent. Try again.");
+  }
+  struct Detach {
+    CURLM* multi;
+    CURL* easy;
+    ~Detach() { curl_multi_remove_handle(multi, easy); }
+  } detach{multi.get(), h};
+  struct EndProgress {
+    SendProgress& progress;
+    ~EndProgress() { progress.Done(); }
+  } end{progress};
+
+  for (;;) {
+    int running = 0;
+    if (curl_multi_perform(multi.get(), &running) != CURLM_OK) return CURLE_SEND_ERROR;
+    if (running == 0) break;
+    if (!progress.Sending(server)) {
+      sockets.CutOff();
+      throw Cancelled{};
+    }
+    if (curl_multi_poll(multi.get(), nullptr, 0, kSendStepMilliseconds, nullptr) != CURLM_OK) return CURLE_SEND_ERROR;
+  }
+  CURLcode result = CURLE_SEND_ERROR;
+  int left = 0;
+  while (const CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+    if (message->msg == CURLMSG_DONE && message->easy_handle == h) result = message->data.result;
+  }
+  if (result != CURLE_OK) sockets.CutOff();  // a failed conversation ends without QUIT
+  return result;
+}
+
 }  // namespace
 
-SmtpMailClient::SmtpMailClient(SmtpSettings settings, PasswordPrompt askPassword)
-    : settings_(std::move(settings)), askPassword_(std::move(askPassword)) {}
+SmtpMailClient::SmtpMailClient(SmtpSettings settings, PasswordPrompt askPassword, SendProgress* progress)
+    : settings_(std::move(settings)), askPassword_(std::move(askPassword)), progress_(progress) {}
 
 std::string SmtpMailClient::Password() const {
   const char* fromEnvironment = std::getenv(std::string(kSmtpPasswordVariable).c_str());
@@ -134,9 +221,11 @@ void SmtpMailClient::Send(const MailMessage& message) {
   }
 
   InitCurlOnce();
+  OpenSockets sockets;  // outlives the handle, whose cleanup closes the sockets it holds
   Easy curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) throw MailError("The mail library could not start; nothing was sent. Try again.");
   CURL* h = curl.get();
+  sockets.Watch(h);
 
   const bool ipv6 = host.find(':') != std::string::npos;
   const std::string url = std::string(settings_.tls == SmtpSecurity::kSmtps ? "smtps://" : "smtp://") +
@@ -146,9 +235,11 @@ void SmtpMailClient::Send(const MailMessage& message) {
   Check(curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(settings_.tls == SmtpSecurity::kNone ? CURLUSESSL_NONE
                                                                                                      : CURLUSESSL_ALL)));
   Check(curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
-  Check(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds));
-  Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));
-  Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, kStallSeconds));
+  const long timeout = settings_.timeoutSeconds;
+  Check(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, timeout));
+  Check(curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout));
+  Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));  // bytes a second, over the timeout
+  Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, timeout));
   char errorText[CURL_ERROR_SIZE] = "";
   Check(curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText));
 
@@ -195,7 +286,14 @@ void SmtpMailClient::Send(const MailMessage& message) {
   }
   Check(curl_easy_setopt(h, CURLOPT_MIMEPOST, mime.get()));
 
-  const CURLcode result = curl_easy_perform(h);
+  CURLcode result = CURLE_OK;
+  try {
+    result = progress_ != nullptr ? PerformInSteps(h, *progress_, server, sockets) : curl_easy_perform(h);
+    if (result != CURLE_OK) sockets.CutOff();
+  } catch (const Cancelled&) {
+    throw MailError("The sending to the mail server " + server + " was cancelled; the card was not sent. It stays "
+                    "saved; send it again when you like.");
+  }
   if (result == CURLE_OK) return;
 
   long code = 0;
@@ -207,9 +305,12 @@ void SmtpMailClient::Send(const MailMessage& message) {
       throw MailError("The mail server " + host + " could not be found" + notSent + "Check smtp/host in " + file +
                       " and the network connection, then try again.");
     case CURLE_COULDNT_CONNECT:
-    case CURLE_OPERATION_TIMEDOUT:
       throw MailError("The mail server " + server + " could not be reached (" + detail + ")" + notSent +
                       "Check smtp/host and smtp/port in " + file + " and the network connection, then try again.");
+    case CURLE_OPERATION_TIMEDOUT:
+      throw MailError("The mail server " + server + " did not answer within " + std::to_string(timeout) +
+                      (timeout == 1 ? " second" : " seconds") + notSent + "Check smtp/host and smtp/port in " + file +
+                      " and the network connection, then try again; for a slow server, raise smtp/timeout there.");
     case CURLE_LOGIN_DENIED:
       throw MailError("The mail server " + host + " refused the login of " + settings_.user + notSent +
                       "Check smtp/user in " + file + " and the password (typed, or in " +

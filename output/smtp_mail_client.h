@@ -8,6 +8,11 @@
 // The password is asked for only when the settings name a user: it comes from
 // the environment variable LUMIGRAM_SMTP_PASSWORD, else from the prompt. It is
 // kept only for the one sending and never written, logged or shown.
+//
+// The server gets smtp/timeout seconds to connect, for each of its answers,
+// and at most that long without progress while the message goes out. With a
+// SendProgress the transfer runs in steps, so that the caller's events go on
+// meanwhile and the user can cancel it.
 #pragma once
 
 #include <functional>
@@ -26,13 +31,30 @@ inline constexpr std::string_view kSmtpPasswordVariable = "LUMIGRAM_SMTP_PASSWOR
 // typed text must not be echoed.
 using PasswordPrompt = std::function<std::optional<std::string>(const std::string& question)>;
 
+// Keeps the caller going while a message is on its way to the server.
+class SendProgress {
+ public:
+  virtual ~SendProgress() = default;
+
+  // Called about every kSendStepMilliseconds until the transfer ends, the
+  // first time once it begins; server is "host:port". False cancels it.
+  virtual bool Sending(const std::string& server) = 0;
+
+  // The transfer has ended, sent, failed or cancelled; called once.
+  virtual void Done() = 0;
+};
+
+inline constexpr int kSendStepMilliseconds = 50;
+
 class SmtpMailClient : public MailClient {
  public:
-  SmtpMailClient(SmtpSettings settings, PasswordPrompt askPassword);
+  // progress may be null: then Send returns only once the transfer has ended.
+  SmtpMailClient(SmtpSettings settings, PasswordPrompt askPassword, SendProgress* progress = nullptr);
 
   // Delivers the message to its To and cc addresses (a blank cc adds none).
-  // Throws MailError: a bad address, a server that cannot be reached, a refused
-  // login, address or message, or an unreadable attachment.
+  // Throws MailError: a bad address, a server that cannot be reached or does
+  // not answer in time, a refused login, address or message, an unreadable
+  // attachment, or a sending that was cancelled.
   void Send(const MailMessage& message) override;
 
  private:
@@ -40,6 +62,7 @@ class SmtpMailClient : public MailClient {
 
   SmtpSettings settings_;
   PasswordPrompt askPassword_;
+  SendProgress* progress_;
 };
 
 }  // namespace lumigram

@@ -6,6 +6,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -16,6 +18,7 @@
 
 #include "app/card_view.h"
 #include "app/main_window.h"
+#include "platform/qt_image.h"
 #include "tests/mail_support.h"
 #include "tests/output_support.h"
 
@@ -26,6 +29,15 @@ namespace {
 constexpr char kFriend[] = "mary@example.com";
 constexpr char kSender[] = "john@example.com";
 constexpr char kSecret[] = "Holly-Berry-5150";
+
+// The server a failure row sends to.
+enum Server {
+  kSink,           // takes every message
+  kDown,           // nothing listens at its port
+  kSilent,         // takes connections, never answers; smtp/timeout = 1
+  kSilentLong,     // the same with smtp/timeout = 3600: only Cancel ends the wait
+  kSinkWithLogin,  // wants the login of john
+};
 
 // Answers each input dialog from a script (nullopt, or an empty script:
 // Cancel) and closes each message box with OK, keeping what they showed.
@@ -42,6 +54,8 @@ class Answerer : public QObject {
   };
   std::vector<Dialog> dialogs;
   QStringList messages;
+  QStringList progress;           // the label of each progress box seen
+  bool cancelProgress = false;    // press a progress box's Cancel
 
  private:
   void Poll() {
@@ -63,8 +77,14 @@ class Answerer : public QObject {
     } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
       messages << message->text();
       message->button(QMessageBox::Ok)->click();
+    } else if (auto* box = qobject_cast<QProgressDialog*>(modal); box && box != lastProgress_) {
+      lastProgress_ = box;
+      progress << box->labelText();
+      if (cancelProgress) QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
     }
   }
+
+  QPointer<QProgressDialog> lastProgress_;
 
   std::deque<std::optional<QString>> answers_;
   QTimer poll_;
@@ -129,40 +149,85 @@ void MailButtonsTest::mail_sends_the_card_before_any_new_card_as_dot_bmp() {
 }
 
 void MailButtonsTest::mail_failures_show_a_message_and_the_window_goes_on_data() {
-  QTest::addColumn<QStringList>("answers");  // fewer than two: Cancel
-  QTest::addColumn<bool>("serverDown");
+  QTest::addColumn<QStringList>("answers");  // fewer than asked: Cancel
+  QTest::addColumn<int>("server");
+  QTest::addColumn<bool>("cancelProgress");
   QTest::addColumn<QString>("failure");
-  QTest::newRow("address_of_bad_form") << QStringList{"mary.example.com", "hi"} << false
+  QTest::newRow("address_of_bad_form") << QStringList{"mary.example.com", "hi"} << int(kSink) << false
                                        << "\"mary.example.com\" is not a valid friend's e-mail address";
-  QTest::newRow("empty_address_after_cancel") << QStringList{} << false << "No friend's e-mail address was given";
-  QTest::newRow("server_down") << QStringList{kFriend, "hi"} << true << "could not be reached";
+  QTest::newRow("empty_address_after_cancel") << QStringList{} << int(kSink) << false
+                                              << "No friend's e-mail address was given";
+  QTest::newRow("server_down") << QStringList{kFriend, "hi"} << int(kDown) << false << "could not be reached";
+  QTest::newRow("server_that_never_answers") << QStringList{kFriend, "hi"} << int(kSilent) << false
+                                             << "did not answer within 1 second";
+  QTest::newRow("cancel_while_the_server_is_silent") << QStringList{kFriend, "hi"} << int(kSilentLong) << true
+                                                     << "was cancelled";
+  QTest::newRow("login_refused") << QStringList{kFriend, "hi", "Wrong-Password-1"} << int(kSinkWithLogin) << false
+                                 << "refused the login of john";
 }
 
+// Each failure brings one message box; the window lives on, repainting while
+// it waits for the server, its card stays, the card file is written once and
+// stays, and the next sending goes through.
 void MailButtonsTest::mail_failures_show_a_message_and_the_window_goes_on() {
   QFETCH(QStringList, answers);
-  QFETCH(bool, serverDown);
+  QFETCH(int, server);
+  QFETCH(bool, cancelProgress);
   QFETCH(QString, failure);
   testing::SmtpSink sink;
+  std::optional<testing::SmtpSink> withLogin;
+  std::optional<testing::StallingServer> silent;
   std::string settings = testing::SinkSettings(sink, kSender);
-  if (serverDown) {
-    const testing::SmtpSink stopped;
-    settings = testing::SinkSettings(stopped, kSender);
+  switch (server) {
+    case kDown: {
+      const testing::SmtpSink stopped;
+      settings = testing::SinkSettings(stopped, kSender);
+      break;
+    }
+    case kSilent:
+    case kSilentLong:
+      silent.emplace();
+      settings = testing::LoopbackSettings(silent->port(), kSender, server == kSilent ? "timeout=1\n" : "timeout=3600\n");
+      break;
+    case kSinkWithLogin:
+      withLogin.emplace(std::make_pair(std::string("john"), std::string(kSecret)));
+      settings = testing::SinkSettings(*withLogin, kSender, "user=john\n");
+      break;
   }
   Configure(settings);
   const Raster card = window_->card().Picture6.Image();
 
+  // Counts the window's repaints while the mail is on its way.
+  int repaints = 0;
+  QTimer repaint;
+  connect(&repaint, &QTimer::timeout, &*window_, [&] {
+    window_->update();
+    ++repaints;
+  });
+  repaint.start(20);
+
   std::vector<std::optional<QString>> script(answers.begin(), answers.end());
   {
     Answerer answerer(script);
+    answerer.cancelProgress = cancelProgress;
     Click("Command3");
     QCOMPARE(answerer.messages.size(), 1);
     QVERIFY2(answerer.messages[0].startsWith("Sending the card by mail failed: "), qPrintable(answerer.messages[0]));
     QVERIFY2(answerer.messages[0].contains(failure), qPrintable(answerer.messages[0]));
+    if (server == kSilent || server == kSilentLong) {
+      QCOMPARE(answerer.progress.size(), 1);
+      QVERIFY2(answerer.progress[0].contains("Sending the card to the mail server 127.0.0.1:"),
+               qPrintable(answerer.progress[0]));
+      QVERIFY2(repaints >= 5, qPrintable(QString::number(repaints)));
+    }
   }
   QVERIFY(window_->isVisible());
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
   QVERIFY(window_->card().Picture6.Image() == card);
+  QVERIFY(window_->cardView().shown() == ToQImage(card).convertToFormat(window_->cardView().shown().format()));
   QVERIFY(std::filesystem::exists(SavedFile()));
   QVERIFY(sink.Messages().empty());
+  if (withLogin) QVERIFY(withLogin->Messages().empty());
 
   // The same window sends the next time round.
   Configure(testing::SinkSettings(sink, kSender));

@@ -12,6 +12,11 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -63,13 +68,15 @@ class ScopedEnv {
 // The test's SMTP server: smtp_sink.py on 127.0.0.1, with a login when given.
 class SmtpSink {
  public:
-  // With a login, every message needs that user and password.
-  explicit SmtpSink(std::optional<std::pair<std::string, std::string>> login = std::nullopt) {
+  // With a login, every message needs that user and password. A stalling
+  // server greets and answers EHLO, then never answers MAIL FROM.
+  explicit SmtpSink(std::optional<std::pair<std::string, std::string>> login = std::nullopt, bool stalling = false) {
     QStringList arguments{LUMIGRAM_SMTP_SINK, Q(messages_.path())};
     if (login) {
       arguments << "--user" << QString::fromStdString(login->first) << "--password"
                 << QString::fromStdString(login->second);
     }
+    if (stalling) arguments << "--stall";
     process_.setStandardErrorFile(Q(log_.path() / "server.log"));
     process_.start(LUMIGRAM_PYTHON, arguments);
     while (!process_.canReadLine() && process_.waitForReadyRead(-1)) {
@@ -110,10 +117,46 @@ class SmtpSink {
   int port_ = 0;
 };
 
-// Settings that send through the sink: loopback, no encryption, the given
-// sender; more lines may follow in [smtp].
+// A server on 127.0.0.1 that takes connections and never says a word: the
+// system completes each connection (up to a few) without the server ever
+// accepting it, so an SMTP client waits for a greeting that does not come.
+class StallingServer {
+ public:
+  StallingServer() {
+    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(socket_, 8) != 0 || ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      std::fprintf(stderr, "the stalling server did not start\n");
+      return;
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  ~StallingServer() {
+    if (socket_ >= 0) ::close(socket_);
+  }
+  StallingServer(const StallingServer&) = delete;
+  StallingServer& operator=(const StallingServer&) = delete;
+
+  int port() const { return port_; }
+
+ private:
+  int socket_ = -1;
+  int port_ = 0;
+};
+
+// Settings that send to a server on 127.0.0.1 at port: no encryption, the
+// given sender; more lines may follow in [smtp].
+inline std::string LoopbackSettings(int port, const std::string& sender, const std::string& more = "") {
+  return "[smtp]\nhost=127.0.0.1\nport=" + std::to_string(port) + "\ntls=none\nfrom=" + sender + "\n" + more;
+}
+
+// Settings that send through the sink.
 inline std::string SinkSettings(const SmtpSink& sink, const std::string& sender, const std::string& more = "") {
-  return "[smtp]\nhost=127.0.0.1\nport=" + std::to_string(sink.port()) + "\ntls=none\nfrom=" + sender + "\n" + more;
+  return LoopbackSettings(sink.port(), sender, more);
 }
 
 // The stand-in desktop programs: each records its arguments, NUL-separated,

@@ -1,17 +1,20 @@
 #!/usr/bin/python3
 """A mail sink for the tests: a real SMTP server (aiosmtpd) on 127.0.0.1.
 
-    smtp_sink.py FOLDER [--user NAME --password SECRET]
+    smtp_sink.py FOLDER [--user NAME --password SECRET] [--stall]
 
 Prints "PORT <n>" once it listens, then serves until its standard input
 closes. Each message received is stored in FOLDER as message-<k>.eml (the
 bytes as received), message-<k>-attachment-<i> (each attachment, decoded)
 and, last, message-<k>.json: the envelope and the parsed headers, body and
 attachments. With --user and --password every message needs that login
-(AUTH PLAIN or LOGIN, allowed without TLS on loopback).
+(AUTH PLAIN or LOGIN, allowed without TLS on loopback). With --stall the
+server greets and answers EHLO, then never answers MAIL FROM: a server gone
+slow in the middle of a conversation.
 """
 
 import argparse
+import asyncio
 import email
 import email.policy
 import json
@@ -65,6 +68,14 @@ class Sink:
         return "250 Message accepted"
 
 
+class StallingSink(Sink):
+    """Takes MAIL FROM and never answers it."""
+
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        await asyncio.sleep(3600)
+        return "250 OK"
+
+
 def free_port():
     with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
         s.bind(("127.0.0.1", 0))
@@ -76,6 +87,7 @@ def main():
     parser.add_argument("folder")
     parser.add_argument("--user")
     parser.add_argument("--password")
+    parser.add_argument("--stall", action="store_true")
     args = parser.parse_args()
     # Quiet: the warnings about AUTH without TLS are expected on loopback.
     warnings.simplefilter("ignore")
@@ -91,7 +103,8 @@ def main():
             return AuthResult(success=ok, handled=False)
         options = {"authenticator": authenticator, "auth_required": True, "auth_require_tls": False}
 
-    controller = Controller(Sink(args.folder), hostname="127.0.0.1", port=free_port(), **options)
+    handler = StallingSink(args.folder) if args.stall else Sink(args.folder)
+    controller = Controller(handler, hostname="127.0.0.1", port=free_port(), **options)
     controller.start()
     try:
         print("PORT %d" % controller.port, flush=True)
