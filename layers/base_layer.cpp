@@ -38,15 +38,9 @@ void PaintBaseLayer(Card& card) {
     SplitColour(card);
     for (card.nn = 0; card.nn <= radius; ++card.nn) {
       // Repeated subtraction, as the rings are laid one after another.
-      card.re -= 1.2;
-      card.gr -= 1.2;
-      card.bl -= 1.2;
-      ZeroFloor(card.re);
-      ZeroFloor(card.gr);
-      ZeroFloor(card.bl);
-      const Colour c = RGB(card.re, card.gr, card.bl);
+      const Colour c = DarkerRing(card.re, card.gr, card.bl, 1.2);
       for (Canvas* canvas : {&card.Picture1, &card.Picture2}) {
-        canvas->Circles({{card.i, card.j}, {card.i + 1, card.j}, {card.i, card.j + 1}}, card.nn, c, aspect);
+        DiscRing(*canvas, card.i, card.j, card.nn, c, aspect);
         if (copyDabs) break;
       }
     }

@@ -31,7 +31,7 @@ void PaintBubbleLayer(Card& card) {
         card.grt -= 2;
         card.blt -= 2;
         const Colour c = RGB(card.ret, card.grt, card.blt);
-        canvas.Circles({{card.i, card.j + d}, {card.i + 1, card.j + d}, {card.i, card.j + d + 1}}, card.r, c);
+        DiscRing(canvas, card.i, card.j + d, card.r, c);
       }
     }
   }

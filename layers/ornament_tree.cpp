@@ -63,14 +63,7 @@ void PaintOrnamentCircles(Card& card) {
   card.blt = card.bl;
   Canvas& canvas = card.Picture6;
   for (card.r = 0; card.r <= kBallRings; ++card.r) {
-    card.ret -= kBallDarkening;
-    card.grt -= kBallDarkening;
-    card.blt -= kBallDarkening;
-    ZeroFloor(card.ret);
-    ZeroFloor(card.grt);
-    ZeroFloor(card.blt);
-    const Colour c = RGB(card.ret, card.grt, card.blt);
-    canvas.Circles({{card.i, card.j}, {card.i + 1, card.j}, {card.i, card.j + 1}}, card.r, c);
+    DiscRing(canvas, card.i, card.j, card.r, DarkerRing(card.ret, card.grt, card.blt, kBallDarkening));
   }
 }
 

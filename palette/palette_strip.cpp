@@ -23,14 +23,7 @@ void DrawPaletteStrip(Card& card) {
     const int m = static_cast<int>(std::floor(rnd.Next() * 10.0 + 20));
     const double a = rnd.Next() + 0.5;
     for (card.nn = 0; card.nn <= m; ++card.nn) {
-      card.re -= 4;
-      card.gr -= 4;
-      card.bl -= 4;
-      ZeroFloor(card.re);
-      ZeroFloor(card.gr);
-      ZeroFloor(card.bl);
-      const Colour colour = RGB(card.re, card.gr, card.bl);
-      strip.Circles({{card.i, card.j}, {card.i + 1, card.j}, {card.i, card.j + 1}}, card.nn, colour, a);
+      DiscRing(strip, card.i, card.j, card.nn, DarkerRing(card.re, card.gr, card.bl, 4), a);
     }
   }
 }
