@@ -12,7 +12,10 @@ struct Card;
 // Picture5; pass 2 row by row into Picture2 and Picture6, fading the top colour
 // into the picture and giving every pixel of the upper rows a star chance.
 // Yields once per column and once per row; takes 9 draws, then one per pixel
-// of rows 1 to 289 in pass 2.
+// of rows 1 to 289 in pass 2. The pixels are computed on card.threads threads
+// and land, with the yields and stars, in the scan's order: the result is the
+// same on any number, and at every yield the host sees what a single thread
+// would have left. While a canvas is observed every step is a WarpPixel.
 void PaintPatternLayer(Card& card);
 
 // Computes and writes pixel (i, j) for the pass that deform names.
