@@ -2,6 +2,7 @@
 
 #include "platform/qt_image.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -44,14 +45,16 @@ void WriteImageFile(const Raster& image, const std::filesystem::path& path) {
 }
 
 Raster LoadPicture(const std::filesystem::path& path) {
-  QImageReader reader(QtPath(path), "BMP");
-  reader.setDecideFormatFromContent(false);
-  QImage image = reader.read();
-  if (image.isNull()) {
+  QFile file(QtPath(path));
+  if (!file.open(QIODevice::ReadOnly)) {
     std::error_code error;
     const bool exists = std::filesystem::exists(path, error);
-    throw FileError(path, exists ? reader.errorString().toStdString() : std::strerror(ENOENT));
+    throw FileError(path, exists ? file.errorString().toStdString() : std::strerror(ENOENT));
   }
+  QImageReader reader(&file, "BMP");
+  reader.setDecideFormatFromContent(false);
+  QImage image = reader.read();
+  if (image.isNull()) throw FileError(path, "it is not a bitmap image: " + reader.errorString().toStdString());
   return FromQImage(image);
 }
 

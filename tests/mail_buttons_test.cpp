@@ -3,22 +3,18 @@
 // brings while the window and its card live on. The SMTP server is real
 // (aiosmtpd on 127.0.0.1, tests/smtp_sink.py).
 #include <QApplication>
-#include <QInputDialog>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
-#include <deque>
 #include <optional>
 #include <vector>
 
 #include "app/card_view.h"
 #include "app/main_window.h"
 #include "platform/qt_image.h"
+#include "tests/dialog_answerer.h"
 #include "tests/mail_support.h"
 #include "tests/output_support.h"
 
@@ -39,56 +35,7 @@ enum Server {
   kSinkWithLogin,  // wants the login of john
 };
 
-// Answers each input dialog from a script (nullopt, or an empty script:
-// Cancel) and closes each message box with OK, keeping what they showed.
-class Answerer : public QObject {
- public:
-  explicit Answerer(std::vector<std::optional<QString>> answers) : answers_(answers.begin(), answers.end()) {
-    connect(&poll_, &QTimer::timeout, this, &Answerer::Poll);
-    poll_.start(1);
-  }
-
-  struct Dialog {
-    QString title;
-    QLineEdit::EchoMode echo;
-  };
-  std::vector<Dialog> dialogs;
-  QStringList messages;
-  QStringList progress;           // the label of each progress box seen
-  bool cancelProgress = false;    // press a progress box's Cancel
-
- private:
-  void Poll() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
-    if (auto* box = qobject_cast<QInputDialog*>(modal)) {
-      dialogs.push_back({box->windowTitle(), box->textEchoMode()});
-      std::optional<QString> answer;
-      if (!answers_.empty()) {
-        answer = answers_.front();
-        answers_.pop_front();
-      }
-      if (answer) {
-        QTest::keyClicks(box->findChild<QLineEdit*>(), *answer);
-        box->accept();
-      } else {
-        box->reject();
-      }
-    } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
-      messages << message->text();
-      message->button(QMessageBox::Ok)->click();
-    } else if (auto* box = qobject_cast<QProgressDialog*>(modal); box && box != lastProgress_) {
-      lastProgress_ = box;
-      progress << box->labelText();
-      if (cancelProgress) QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
-    }
-  }
-
-  QPointer<QProgressDialog> lastProgress_;
-
-  std::deque<std::optional<QString>> answers_;
-  QTimer poll_;
-};
+using testing::Answerer;
 
 }  // namespace
 

@@ -1,0 +1,94 @@
+// Answers the window's modal boxes as a person would, from a timer that runs
+// while they are open: input boxes from a script, message boxes with OK,
+// progress boxes left to run or cancelled. Records what each box showed.
+#pragma once
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace lumigram::testing {
+
+class Answerer : public QObject {
+ public:
+  // Each input box takes the next answer (nullopt, or none left: Cancel).
+  explicit Answerer(std::vector<std::optional<QString>> answers) : answers_(answers.begin(), answers.end()) {
+    connect(&poll_, &QTimer::timeout, this, &Answerer::Poll);
+    poll_.start(1);
+  }
+
+  struct Dialog {
+    QString title;
+    QString label;
+    QLineEdit::EchoMode echo;
+  };
+  std::vector<Dialog> dialogs;  // the input boxes, in order
+  QStringList messages;         // the text of each message box
+  QStringList progress;         // the label of each progress box
+
+  bool paste = false;           // answers go in through the clipboard and Ctrl+V, else typed
+  bool cancelProgress = false;  // a progress box's Cancel is pressed
+
+ private:
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    if (auto* box = qobject_cast<QInputDialog*>(modal)) {
+      dialogs.push_back({box->windowTitle(), box->labelText(), box->textEchoMode()});
+      std::optional<QString> answer;
+      if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+      }
+      auto* field = box->findChild<QLineEdit*>();
+      if (!answer) {
+        box->reject();
+      } else {
+        paste ? Paste(field, *answer) : Type(field, *answer);
+        QTest::keyClick(field, Qt::Key_Return);
+      }
+    } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+      messages << message->text();
+      message->button(QMessageBox::Ok)->click();
+    } else if (auto* bar = qobject_cast<QProgressDialog*>(modal); bar && bar != lastProgress_) {
+      lastProgress_ = bar;
+      progress << bar->labelText();
+      if (cancelProgress) QTest::mouseClick(bar->findChild<QPushButton*>(), Qt::LeftButton);
+    }
+  }
+
+  // One key press per character, carrying its text (a pair of surrogates is
+  // one character), as a keyboard or an input method sends them.
+  static void Type(QLineEdit* field, const QString& text) {
+    for (qsizetype k = 0; k < text.size(); ++k) {
+      const qsizetype length = text[k].isHighSurrogate() && k + 1 < text.size() ? 2 : 1;
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(k, length));
+      QApplication::sendEvent(field, &key);
+      k += length - 1;
+    }
+  }
+
+  static void Paste(QLineEdit* field, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  }
+
+  std::deque<std::optional<QString>> answers_;
+  QPointer<QProgressDialog> lastProgress_;
+  QTimer poll_;
+};
+
+}  // namespace lumigram::testing
