@@ -6,7 +6,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
+
+#include <signal.h>
 
 #include <cstdlib>
 #include <optional>
@@ -81,6 +84,39 @@ TEST_F(ClipboardTest, ACopyReplacesWhatTheClipboardHeld) {
   CopyCardToClipboard(card);
 
   EXPECT_TRUE(Pasted() == card.Picture6.Image());
+}
+
+// Another program held the clipboard and then died or hung: the card still
+// goes onto the clipboard and pastes whole, and copying again works.
+TEST_F(ClipboardTest, ACopyWorksWhenTheProgramThatHeldTheClipboardIsGoneOrHung) {
+  for (const int signal : {SIGKILL, SIGSTOP}) {
+    SCOPED_TRACE(signal == SIGKILL ? "owner gone" : "owner hung");
+    QProcess owner;  // xclip holds the clipboard until it is killed or another program takes it
+    owner.start("xclip", {"-quiet", "-selection", "clipboard", "-i"});
+    ASSERT_TRUE(owner.waitForStarted());
+    owner.write("held by another program");
+    owner.closeWriteChannel();
+    bool held = false;
+    for (int k = 0; k < 200 && !held; ++k) {
+      held = Xclip({"-selection", "clipboard", "-o"}).out == "held by another program";
+      if (!held) QThread::msleep(10);
+    }
+    ASSERT_TRUE(held) << "xclip did not take the clipboard";
+    ::kill(static_cast<pid_t>(owner.processId()), signal);
+    if (signal == SIGKILL) owner.waitForFinished();
+
+    testing::PaintSample(card.Picture6);
+    CopyCardToClipboard(card);
+    EXPECT_TRUE(Pasted() == card.Picture6.Image());
+    card.Picture6.Circle(100, 500, 40, RGB(200, 0, 0));
+    CopyCardToClipboard(card);
+    EXPECT_TRUE(Pasted() == card.Picture6.Image());
+
+    if (signal == SIGSTOP) {
+      ::kill(static_cast<pid_t>(owner.processId()), SIGKILL);
+      owner.waitForFinished();
+    }
+  }
 }
 
 }  // namespace
