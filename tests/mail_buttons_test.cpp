@@ -15,6 +15,7 @@
 #include "app/main_window.h"
 #include "platform/qt_image.h"
 #include "tests/dialog_answerer.h"
+#include "tests/fault_support.h"
 #include "tests/mail_support.h"
 #include "tests/output_support.h"
 
@@ -114,8 +115,9 @@ void MailButtonsTest::mail_failures_show_a_message_and_the_window_goes_on_data()
 }
 
 // Each failure brings one message box; the window lives on, repainting while
-// it waits for the server, its card stays, the card file is written once and
-// stays, and the next sending goes through.
+// it waits for the server; its card stays, every earlier file stays as it was
+// (the card saved before is saved again alike), and the next sending goes
+// through.
 void MailButtonsTest::mail_failures_show_a_message_and_the_window_goes_on() {
   QFETCH(QStringList, answers);
   QFETCH(int, server);
@@ -143,6 +145,8 @@ void MailButtonsTest::mail_failures_show_a_message_and_the_window_goes_on() {
   }
   Configure(settings);
   const Raster card = window_->card().Picture6.Image();
+  Click("Command4");  // an earlier file: the card, saved
+  const auto before = testing::FileHashes(home_->path() / "wimgx");
 
   // Counts the window's repaints while the mail is on its way.
   int repaints = 0;
@@ -172,7 +176,7 @@ void MailButtonsTest::mail_failures_show_a_message_and_the_window_goes_on() {
   QVERIFY(QApplication::activeModalWidget() == nullptr);
   QVERIFY(window_->card().Picture6.Image() == card);
   QVERIFY(window_->cardView().shown() == ToQImage(card).convertToFormat(window_->cardView().shown().format()));
-  QVERIFY(std::filesystem::exists(SavedFile()));
+  QVERIFY(testing::FileHashes(home_->path() / "wimgx") == before);
   QVERIFY(sink.Messages().empty());
   if (withLogin) QVERIFY(withLogin->Messages().empty());
 
