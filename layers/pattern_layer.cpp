@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -131,8 +131,8 @@ inline Shade ShadeOf(Colour sample, const WaveField& f, const RowShade& row) {
   return s;
 }
 
-// Steps 2 to 7 of WarpPixel: drift, sample and shade, leaving it all in the
-// card state; returns the colour to write.
+// A pixel step short of its writes: drift, sample and shade, leaving it all
+// in the card state; returns the colour to write.
 Colour WarpStep(Card& card) {
   const WaveField f(card);
   Phases p{card.fi1, card.fi2, card.fi3};
