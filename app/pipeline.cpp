@@ -22,7 +22,7 @@ std::string PictureName(const DateTime& m) {
 void PaintCard(Card& card) {
   PaintBaseLayer(card);
   PaintTrailLayer(card);
-  card.Picture5.SetPicture(card.Picture2.Image());
+  card.Picture5.SetPictureOf(card.Picture2);
   PaintPatternLayer(card);
   PaintBubbleLayer(card);
   PaintOrnaments(card);

@@ -403,7 +403,7 @@ void PaintPatternLayer(Card& card) {
       card.runtime.Yield();
       for (card.j = 1; card.j <= card.vis2; ++card.j) WarpPixel(card);
     }
-    card.Picture5.SetPicture(card.Picture2.Image());
+    card.Picture5.SetPictureOf(card.Picture2);
     card.deform = 2;
     for (card.j = 1; card.j <= card.vis2; ++card.j) {
       card.runtime.Yield();
@@ -424,7 +424,7 @@ void PaintPatternLayer(Card& card) {
     first.Run();
     second.StartFrom({card.fi1, card.fi2, card.fi3});
   }
-  card.Picture5.SetPicture(card.Picture2.Image());
+  card.Picture5.SetPictureOf(card.Picture2);
   card.deform = 2;
   second.Run();
 }

@@ -238,7 +238,8 @@ void Canvas::Fill(Colour c) {
 }
 
 void Canvas::Erase() {
-  Fill(backColor_);
+  // A picture that covers the canvas leaves nothing of the background.
+  if (!picture_ || picture_->width < width_ || picture_->height < height_) Fill(backColor_);
   if (picture_) {
     const int w = std::min(width_, picture_->width), h = std::min(height_, picture_->height);
     CanvasObserver* const watch = WriteWatch();
@@ -271,6 +272,18 @@ void Canvas::SetPicture(const Raster& picture) {
     observer_->Observe(*this, {.op = CanvasCall::Op::Picture, .picture = &picture});
   }
   picture_ = picture;
+  Erase();
+}
+
+void Canvas::SetPictureOf(const Canvas& source) {
+  if (observer_ != nullptr) [[unlikely]] {
+    SetPicture(source.Image());
+    return;
+  }
+  if (!picture_) picture_.emplace();
+  picture_->width = source.width_;
+  picture_->height = source.height_;
+  picture_->pixels = source.pixels_;  // keeps the capacity it has
   Erase();
 }
 

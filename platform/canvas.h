@@ -167,6 +167,8 @@ class Canvas {
   // another size is placed at the top left; what it does not cover shows the
   // background colour.
   void SetPicture(const Raster& picture);
+  // SetPicture(source.Image()), without the copy in between.
+  void SetPictureOf(const Canvas& source);
   const std::optional<Raster>& Picture() const { return picture_; }
 
   // A copy of the image.

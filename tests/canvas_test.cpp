@@ -131,6 +131,25 @@ TEST(Canvas, back_color_erases_and_cls_restores_the_background_picture) {
   EXPECT_EQ(c.CurrentY, 0);
 }
 
+TEST(Canvas, set_picture_of_a_canvas_is_set_picture_of_its_image) {
+  Canvas source(7, 5), bigger(9, 6);
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 7; ++x) source.PSet(x, y, x + 10 * y);
+  }
+  bigger.SetBackColor(kInk);
+  for (Canvas* target : {&source, &bigger}) {  // itself, and a picture that does not cover the canvas
+    Canvas a = *target, b = *target;
+    a.CurrentX = b.CurrentX = 3;
+    a.SetPicture(source.Image());
+    b.SetPictureOf(source);
+    EXPECT_TRUE(a.Image() == b.Image());
+    EXPECT_TRUE(a.Picture() == b.Picture());
+    EXPECT_EQ(b.CurrentX, 3);
+    b.Cls();
+    EXPECT_TRUE(b.Image() == a.Image()) << "Cls shows the picture again";
+  }
+}
+
 TEST(Canvas, image_is_a_copy) {
   Canvas c(4, 3);
   Raster before = c.Image();
