@@ -77,10 +77,11 @@ GlyphMask RenderWith(const QFont& font, std::string_view utf8) {
     painter.drawText(QPointF(margin, margin + metrics.ascent()), text);
   }
 
-  int left = surface.width(), right = -1, top = surface.height(), bottom = -1;
-  for (int y = 0; y < surface.height(); ++y) {
+  const int width = surface.width(), height = surface.height();
+  int left = width, right = -1, top = height, bottom = -1;
+  for (int y = 0; y < height; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(surface.constScanLine(y));
-    for (int x = 0; x < surface.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       if (qAlpha(line[x]) == 0) continue;
       left = std::min(left, x);
       right = std::max(right, x);
