@@ -2,6 +2,7 @@
 
 #include "platform/qt_image.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -19,12 +20,26 @@ namespace {
 QString QtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 void WriteAtomically(const Raster& image, const std::filesystem::path& path, const char* format) {
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(ToQImage(image).convertToFormat(QImage::Format_RGB888))) {
+      throw FileError(path, writer.errorString().toStdString());
+    }
+  }
   QSaveFile file(QtPath(path));
   if (!file.open(QIODevice::WriteOnly)) throw FileError(path, file.errorString().toStdString());
-  QImageWriter writer(&file, format);
-  if (!writer.write(ToQImage(image).convertToFormat(QImage::Format_RGB888))) {
-    const std::string reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString()
-                                                                    : writer.errorString().toStdString();
+  // A disk with room for part of the file takes part of it and reports no
+  // error of its own; errno then says why. Such a file is never committed.
+  errno = 0;
+  const qint64 written = file.write(bytes);
+  const int writeError = errno;
+  if (written != bytes.size() || !file.flush()) {
+    std::string reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString()
+                         : writeError != 0                     ? std::strerror(writeError)
+                                                               : "it could not be written whole";
     file.cancelWriting();
     throw FileError(path, reason);
   }

@@ -105,6 +105,11 @@ TEST_F(ClipboardTest, ACopyWorksWhenTheProgramThatHeldTheClipboardIsGoneOrHung) 
     ::kill(static_cast<pid_t>(owner.processId()), signal);
     if (signal == SIGKILL) owner.waitForFinished();
 
+    // A click on the button would bring the X server's time of now; without
+    // one, the events already queued (the other program's taking of the
+    // clipboard among them) bring Qt's time up to date, which it takes the
+    // clipboard with.
+    QCoreApplication::processEvents();
     testing::PaintSample(card.Picture6);
     CopyCardToClipboard(card);
     EXPECT_TRUE(Pasted() == card.Picture6.Image());

@@ -35,6 +35,7 @@ enum Fault {
   kFolderMissing,    // ~/wimgx moved away after start-up
   kFolderReadOnly,   // ~/wimgx cannot be written
   kFolderFull,       // ~/wimgx is on a file system with no room left
+  kFolderNearlyFull, // ~/wimgx has room for the strip, not for a card
   kStripNotABitmap,  // the strip file replaced by text between its save and its reload
   kNoPrinter,
 };
@@ -114,6 +115,8 @@ void FailurePathsTest::failure_shows_a_message_and_nothing_is_lost_data() {
                                           << QStringList{"Saving the card failed", card, "not writable"};
   QTest::newRow("save, file system full") << int(kFolderFull) << 4
                                           << QStringList{"Saving the card failed", card, "No space left on device"};
+  QTest::newRow("save, room for less than a card") << int(kFolderNearlyFull) << 4
+                                                  << QStringList{"Saving the card failed", card, "No space left on device"};
   QTest::newRow("mail, file system full") << int(kFolderFull) << 3
                                           << QStringList{"Sending the card by mail failed", card, "No space left"};
   QTest::newRow("new, folder missing") << int(kFolderMissing) << 2
@@ -132,7 +135,7 @@ void FailurePathsTest::failure_shows_a_message_and_nothing_is_lost() {
   QFETCH(int, fault);
   QFETCH(int, button);
   QFETCH(QStringList, says);
-  if (fault == kFolderFull || (fault == kFolderReadOnly && geteuid() == 0)) {
+  if (fault == kFolderFull || fault == kFolderNearlyFull || (fault == kFolderReadOnly && geteuid() == 0)) {
     folderFs_.emplace(Folder(), 4);
     if (!folderFs_->mounted()) QSKIP("mounting a small tmpfs needs root");
   }
@@ -154,6 +157,9 @@ void FailurePathsTest::failure_shows_a_message_and_nothing_is_lost() {
       break;
     case kFolderFull:
       folderFs_->FillUp();
+      break;
+    case kFolderNearlyFull:
+      folderFs_->FillUp(200 * 1024);
       break;
     case kStripNotABitmap:
       replace.emplace(StripFilePath(card));
@@ -191,6 +197,7 @@ void FailurePathsTest::failure_shows_a_message_and_nothing_is_lost() {
       }
       break;
     case kFolderFull:
+    case kFolderNearlyFull:
       folderFs_->Empty();
       break;
     case kNoPrinter:

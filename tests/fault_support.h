@@ -64,13 +64,21 @@ class SmallFileSystem {
 
   bool mounted() const { return mounted_; }
 
-  // Writes a file "filler" until no byte more fits.
-  void FillUp() const {
+  // Writes a file "filler" until no byte more fits, then gives back room
+  // bytes of it.
+  void FillUp(off_t room = 0) const {
     const int fd = open((at_ / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const std::vector<char> block(64 * 1024, 'x');
-    for (std::size_t size = block.size(); fd >= 0 && size > 0;) {
-      if (write(fd, block.data(), size) < 0) size /= 2;  // no room for this much: try less
+    off_t size = 0;
+    for (std::size_t chunk = block.size(); fd >= 0 && chunk > 0;) {
+      const ssize_t written = write(fd, block.data(), chunk);
+      if (written < 0) {
+        chunk /= 2;  // no room for this much: try less
+      } else {
+        size += written;
+      }
     }
+    if (fd >= 0 && ftruncate(fd, size > room ? size - room : 0) != 0) size = 0;
     if (fd >= 0) close(fd);
   }
   void Empty() const { std::filesystem::remove(at_ / "filler"); }

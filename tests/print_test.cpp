@@ -20,6 +20,7 @@
 #include "output/print_card.h"
 #include "platform/folders.h"
 #include "platform/image_file.h"
+#include "tests/fault_support.h"
 #include "tests/output_support.h"
 #include "tests/scripted_runtime.h"
 
@@ -223,6 +224,40 @@ TEST_F(PrintTest, WritesThePrintImageAndClsThenShowsThePrintedCard) {
   card.Picture6.Circle(400, 300, 100, RGB(0, 0, 0));
   card.Picture6.Cls();
   EXPECT_TRUE(card.Picture6.Image() == printed);
+}
+
+// A print whose image cannot be written (its folder on a file system with no
+// room left, a tmpfs of the test's own): the failure names the file before the
+// printer is spoken to, the card and its background picture stay, the earlier
+// print image stays whole, and the next print, with room again, goes through.
+TEST_F(PrintTest, AFullFileSystemStopsThePrintAndKeepsTheEarlierPrintImage) {
+  testing::SmallFileSystem disk(home.path() / "baza-slik", 4);
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  ASSERT_FALSE(PrintAndFindPdf().empty());  // the earlier print image
+  const auto earlier = testing::FileHashes(home.path());
+  disk.FillUp();
+  const auto filled = testing::FileHashes(home.path());
+  testing::PaintSample(card.Picture6);
+  card.Picture6.Circle(400, 300, 50, RGB(255, 255, 255));  // another card than the one printed
+  const Raster onCanvas = card.Picture6.Image();
+  const std::optional<Raster> background = card.Picture6.Picture();
+
+  try {
+    PrintCard(card);
+    ADD_FAILURE() << "printed with no room for the print image";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.file(), PrintImagePath());
+    EXPECT_NE(error.reason().find("No space left on device"), std::string::npos) << error.reason();
+  }
+
+  EXPECT_TRUE(card.Picture6.Image() == onCanvas);
+  EXPECT_TRUE(card.Picture6.Picture() == background);
+  EXPECT_TRUE(testing::FileHashes(home.path()) == filled);
+  EXPECT_EQ(filled.at("baza-slik/skupina00/slika00.jpg"), earlier.at("baza-slik/skupina00/slika00.jpg"));
+
+  disk.Empty();
+  ASSERT_FALSE(PrintAndFindPdf().empty());
+  EXPECT_TRUE(LoadPicture(PrintImagePath()) == onCanvas);
 }
 
 }  // namespace
