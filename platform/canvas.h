@@ -177,8 +177,9 @@ class Canvas {
   // The colour of the pixel nearest (x, y); -1 when that lies off the canvas.
   Colour Point(float x, float y) const;
 
-  // Point at whole coordinates, unseen by an observer: for painting code that
-  // reads many pixels and runs Point's own path while the canvas is observed.
+  // Point at whole coordinates, without telling an observer: for painting
+  // code that reads many pixels, and makes its Point calls instead while the
+  // canvas is observed.
   Colour PixelAt(int x, int y) const {
     if (static_cast<unsigned>(x) >= static_cast<unsigned>(width_) ||
         static_cast<unsigned>(y) >= static_cast<unsigned>(height_)) {
