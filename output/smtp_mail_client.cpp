@@ -154,15 +154,19 @@ CURLcode PerformInSteps(CURL* h, SendProgress& progress, const std::string& serv
     ~EndProgress() { progress.Done(); }
   } end{progress};
 
+  const auto failed = [&] {
+    sockets.CutOff();
+    return CURLE_SEND_ERROR;
+  };
   for (;;) {
     int running = 0;
-    if (curl_multi_perform(multi.get(), &running) != CURLM_OK) return CURLE_SEND_ERROR;
+    if (curl_multi_perform(multi.get(), &running) != CURLM_OK) return failed();
     if (running == 0) break;
     if (!progress.Sending(server)) {
       sockets.CutOff();
       throw Cancelled{};
     }
-    if (curl_multi_poll(multi.get(), nullptr, 0, kSendStepMilliseconds, nullptr) != CURLM_OK) return CURLE_SEND_ERROR;
+    if (curl_multi_poll(multi.get(), nullptr, 0, kSendStepMilliseconds, nullptr) != CURLM_OK) return failed();
   }
   CURLcode result = CURLE_SEND_ERROR;
   int left = 0;
