@@ -2,6 +2,7 @@
 // Qt's xcb platform, and xclip, another process, pastes what it put there.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
@@ -91,6 +92,11 @@ TEST_F(ClipboardTest, ACopyReplacesWhatTheClipboardHeld) {
 TEST_F(ClipboardTest, ACopyWorksWhenTheProgramThatHeldTheClipboardIsGoneOrHung) {
   for (const int signal : {SIGKILL, SIGSTOP}) {
     SCOPED_TRACE(signal == SIGKILL ? "owner gone" : "owner hung");
+    // The card holds the clipboard first, so that this program is told when
+    // the other one takes it: that notice brings this program's idea of the
+    // X server's time up to the other's taking, as a click would.
+    testing::PaintSample(card.Picture6);
+    CopyCardToClipboard(card);
     QProcess owner;  // xclip holds the clipboard until it is killed or another program takes it
     owner.start("xclip", {"-quiet", "-selection", "clipboard", "-i"});
     ASSERT_TRUE(owner.waitForStarted());
@@ -102,15 +108,15 @@ TEST_F(ClipboardTest, ACopyWorksWhenTheProgramThatHeldTheClipboardIsGoneOrHung) 
       if (!held) QThread::msleep(10);
     }
     ASSERT_TRUE(held) << "xclip did not take the clipboard";
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (int k = 0; k < 200 && clipboard->ownsClipboard(); ++k) {
+      QCoreApplication::processEvents();
+      if (clipboard->ownsClipboard()) QThread::msleep(10);
+    }
+    ASSERT_FALSE(clipboard->ownsClipboard()) << "the other program's taking of the clipboard was not seen";
     ::kill(static_cast<pid_t>(owner.processId()), signal);
     if (signal == SIGKILL) owner.waitForFinished();
 
-    // A click on the button would bring the X server's time of now; without
-    // one, the events already queued (the other program's taking of the
-    // clipboard among them) bring Qt's time up to date, which it takes the
-    // clipboard with.
-    QCoreApplication::processEvents();
-    testing::PaintSample(card.Picture6);
     CopyCardToClipboard(card);
     EXPECT_TRUE(Pasted() == card.Picture6.Image());
     card.Picture6.Circle(100, 500, 40, RGB(200, 0, 0));
