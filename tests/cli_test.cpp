@@ -22,6 +22,7 @@
 #include "platform/image_file.h"
 #include "platform/qt_image.h"
 #include "platform/text_renderer_qt.h"
+#include "tests/layer_support.h"
 #include "tests/scripted_runtime.h"
 
 namespace lumigram {
@@ -163,13 +164,9 @@ std::set<std::string> FilesBelow(const std::filesystem::path& root) {
 // The card lumigram-card paints for the names, painted here in one process on
 // one thread, one fresh card state each, as a single run does.
 Raster SingleCard(const std::string& friendName, const std::string& yours) {
-  testing::ScriptedRuntime runtime({friendName, yours});
-  QTemporaryDir folder;
-  QtTextRenderer text;
-  auto card = std::make_unique<Card>(runtime, &text, folder.path().toStdString());
-  StartUp(*card);
-  NewCard(*card);
-  return card->Picture6.Image();
+  testing::StagedCard fresh(friendName, yours);
+  NewCard(*fresh.card);
+  return fresh.card->Picture6.Image();
 }
 
 Raster ReadPng(const std::filesystem::path& path) { return FromQImage(QImage(QString::fromStdString(path.string()), "PNG")); }

@@ -70,8 +70,9 @@ inline Colour Peek(const Canvas& canvas, int x, int y) {
   return static_cast<Colour>(canvas.Pixels()[static_cast<std::size_t>(y) * canvas.Width() + x]);
 }
 
-// A card for two names after start-up, painted stage by stage as the pipeline
-// paints it, remembering each stage's draws and yields.
+// A card for two names after start-up, as a fresh program holds it: for
+// NewCard to paint whole, or painted stage by stage as the pipeline paints it,
+// remembering each stage's draws and yields.
 class StagedCard {
  public:
   StagedCard(const std::string& friendName, const std::string& yours)

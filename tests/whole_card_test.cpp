@@ -26,13 +26,9 @@ Canvases All(const Card& card) {
 
 // The first card after start-up, painted by the pipeline.
 Canvases NewCardFor(const std::string& friendName, const std::string& yours) {
-  testing::ScriptedRuntime runtime({friendName, yours});
-  QTemporaryDir folder;
-  QtTextRenderer text;
-  auto card = std::make_unique<Card>(runtime, &text, folder.path().toStdString());
-  StartUp(*card);
-  NewCard(*card);
-  return All(*card);
+  StagedCard fresh(friendName, yours);
+  NewCard(*fresh.card);
+  return All(*fresh.card);
 }
 
 std::string FileBytes(const std::filesystem::path& path) {
