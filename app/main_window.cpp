@@ -140,47 +140,38 @@ void MainWindow::Command2_Click() {
   if (exitRequested_) close();
 }
 
-void MainWindow::Command3_Click() {
+template <class Command>
+void MainWindow::Attempt(const QString& what, Command command) {
   try {
+    command();
+  } catch (const std::exception& error) {
+    ShowFailure(what, error);
+  }
+}
+
+void MainWindow::Command3_Click() {
+  Attempt(tr("Sending the card by mail"), [this] {
     const MailSettings settings = LoadMailSettings(MailSettingsPath());
     SendProgressDialog progress(this);
     const std::unique_ptr<MailClient> client = ChooseMailClient(settings, PasswordDialog(this), &progress);
     SendGreetings(card_, *client);
-  } catch (const std::exception& error) {
-    ShowFailure(tr("Sending the card by mail"), error);
-  }
+  });
 }
 
 void MainWindow::Command4_Click() {
-  try {
-    SaveCard(card_);
-  } catch (const std::exception& error) {
-    ShowFailure(tr("Saving the card"), error);
-  }
+  Attempt(tr("Saving the card"), [this] { SaveCard(card_); });
 }
 
 void MainWindow::Command5_Click() {
-  try {
-    PrintCard(card_);
-  } catch (const std::exception& error) {
-    ShowFailure(tr("Printing the card"), error);
-  }
+  Attempt(tr("Printing the card"), [this] { PrintCard(card_); });
 }
 
 void MainWindow::Command6_Click() {
-  try {
-    OpenWebMail(LoadMailSettings(MailSettingsPath()).webmailHost);
-  } catch (const std::exception& error) {
-    ShowFailure(tr("Opening the web mail inbox"), error);
-  }
+  Attempt(tr("Opening the web mail inbox"), [] { OpenWebMail(LoadMailSettings(MailSettingsPath()).webmailHost); });
 }
 
 void MainWindow::Command7_Click() {
-  try {
-    CopyCardToClipboard(card_);
-  } catch (const std::exception& error) {
-    ShowFailure(tr("Copying the card to the clipboard"), error);
-  }
+  Attempt(tr("Copying the card to the clipboard"), [this] { CopyCardToClipboard(card_); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

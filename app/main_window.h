@@ -57,6 +57,9 @@ class MainWindow : public QWidget {
 
  private:
   void Form_Load();
+  // Runs an output command; a failure is shown and the window goes on.
+  template <class Command>
+  void Attempt(const QString& what, Command command);
 
   WindowRuntime runtime_;
   QtTextRenderer text_;
