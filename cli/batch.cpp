@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <csignal>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -29,6 +30,37 @@ namespace {
 
 constexpr int kMinNumberDigits = 3;
 constexpr auto kProgressTick = std::chrono::milliseconds(100);
+// The exit status of a batch stopped by Ctrl-C or SIGTERM, as shells report it.
+constexpr int kInterruptedStatus = 130;
+
+// Set by the first Ctrl-C or SIGTERM: the workers finish the cards they are
+// painting and take no more, so that no torn or temporary file stays behind.
+// A second one ends the program at once.
+volatile std::sig_atomic_t interrupted = 0;
+extern "C" void OnInterrupt(int signal) {
+  interrupted = 1;
+  std::signal(signal, SIG_DFL);
+}
+
+// Lets the batch finish its cards in flight on Ctrl-C or SIGTERM while it runs.
+class InterruptGuard {
+ public:
+  InterruptGuard() {
+    interrupted = 0;
+    previousInt_ = std::signal(SIGINT, OnInterrupt);
+    previousTerm_ = std::signal(SIGTERM, OnInterrupt);
+  }
+  ~InterruptGuard() {
+    std::signal(SIGINT, previousInt_);
+    std::signal(SIGTERM, previousTerm_);
+  }
+  InterruptGuard(const InterruptGuard&) = delete;
+  InterruptGuard& operator=(const InterruptGuard&) = delete;
+
+ private:
+  void (*previousInt_)(int);
+  void (*previousTerm_)(int);
+};
 
 // What the workers share with the thread that reports.
 struct Shared {
@@ -38,6 +70,7 @@ struct Shared {
   std::mutex mutex;
   std::condition_variable changed;
   int done = 0, written = 0;
+  int working = 0;  // workers not yet finished
   std::deque<std::string> failures;  // "LINE: reason", not yet reported
 };
 
@@ -79,8 +112,9 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
   // Every card writes and reads back its palette strip: one folder per worker.
   const QTemporaryDir stripFolder(QDir::tempPath() + "/lumigram-card-XXXXXX");
   for (;;) {
+    if (interrupted) break;
     const std::size_t k = shared.next++;
-    if (k >= shared.lines.size()) return;
+    if (k >= shared.lines.size()) break;
     const BatchLine& line = shared.lines[k];
     const std::filesystem::path file =
         options.folder / CardFileName(line.number, digits, line.friendName, options.format);
@@ -97,6 +131,9 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
     }
     shared.changed.notify_one();
   }
+  const std::lock_guard lock(shared.mutex);
+  --shared.working;
+  shared.changed.notify_one();
 }
 
 int NumberDigits(const std::vector<BatchLine>& lines) {
@@ -138,7 +175,9 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
   const int total = static_cast<int>(paintable.size());
   const int jobs = std::clamp(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), 1, std::max(1, total));
   Shared shared(paintable);
+  shared.working = jobs;
   BatchProgress progress(err, terminal, total);
+  const InterruptGuard guard;
   std::vector<std::thread> workers;
   for (int k = 0; k < jobs; ++k) workers.emplace_back(Work, std::ref(shared), std::cref(options), digits, jobs > 1);
   {
@@ -150,12 +189,18 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
         ++failed;
       }
       progress.Update(shared.done);
-      if (shared.done == total) break;
+      if (shared.working == 0) break;
       shared.changed.wait_for(lock, kProgressTick);
     }
   }
   for (std::thread& worker : workers) worker.join();
   progress.Finish(shared.written, failed, DisplayName(options.folder));
+  if (interrupted) {
+    std::fprintf(err, "lumigram-card: interrupted after %d of %d cards; the cards written are whole. Run the "
+                 "batch again to paint the rest: cards already there are kept unless --force is given.\n",
+                 shared.done, total);
+    return kInterruptedStatus;
+  }
   return failed > 0 ? 1 : 0;
 }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -307,6 +308,42 @@ TEST(Batch, usage_and_an_unreadable_batch_file) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("cannot read the batch file " + (P(root) / "none.txt").string()), std::string::npos)
       << missing.err;
+}
+
+TEST(Batch, ctrl_c_finishes_the_cards_in_flight_and_leaves_only_whole_cards) {
+  QTemporaryDir root;
+  const std::filesystem::path out = P(root) / "out", temp = P(root) / "tmp";
+  std::filesystem::create_directories(temp);
+  std::string names;
+  for (int k = 1; k <= 200; ++k) names += "Friend" + std::to_string(k) + "\n";
+  WriteText(P(root) / "friends.txt", names);
+
+  QProcess batch;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("TMPDIR", QString::fromStdString(temp.string()));  // where the workers keep their strips
+  batch.setProcessEnvironment(env);
+  batch.start(LUMIGRAM_CARD_BIN, {"--batch", root.path() + "/friends.txt", "--out", root.path() + "/out", "--folder",
+                                  root.path() + "/strip", "--jobs", "2"});
+  ASSERT_TRUE(batch.waitForStarted());
+  for (int k = 0; k < 600 && !std::filesystem::exists(out / "001-Friend1.png"); ++k) batch.waitForFinished(50);
+  ASSERT_EQ(batch.state(), QProcess::Running) << "the batch ended before it could be interrupted";
+  ::kill(static_cast<pid_t>(batch.processId()), SIGINT);
+  ASSERT_TRUE(batch.waitForFinished(60000));
+
+  EXPECT_EQ(batch.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(batch.exitCode(), 130);
+  const std::string err = batch.readAllStandardError().toStdString();
+  EXPECT_NE(err.find("interrupted after"), std::string::npos) << err;
+  const std::set<std::string> cards = FilesBelow(out);
+  EXPECT_GE(cards.size(), 1u);
+  EXPECT_LT(cards.size(), 200u);
+  for (const std::string& card : cards) {
+    EXPECT_TRUE(std::regex_match(card, std::regex(R"(\d{3}-Friend\d+\.png)"))) << card;  // no temporary file
+    EXPECT_EQ(QImage(QString::fromStdString((out / card).string()), "PNG").size(), QSize(800, 600)) << card;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(temp)) {
+    EXPECT_EQ(entry.path().filename().string().rfind("lumigram-card-", 0), std::string::npos) << entry.path();
+  }
 }
 
 // Runs lumigram-card with stdout and stderr on a new pseudo-terminal and
