@@ -36,9 +36,11 @@ constexpr int kInterruptedStatus = 130;
 // Set by the first Ctrl-C or SIGTERM: the workers finish the cards they are
 // painting and take no more, so that no torn or temporary file stays behind.
 // A second one ends the program at once.
-volatile std::sig_atomic_t interrupted = 0;
+// Lock-free, so the signal handler may set it and the workers read it.
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 extern "C" void OnInterrupt(int signal) {
-  interrupted = 1;
+  interrupted = true;
   std::signal(signal, SIG_DFL);
 }
 
@@ -46,7 +48,7 @@ extern "C" void OnInterrupt(int signal) {
 class InterruptGuard {
  public:
   InterruptGuard() {
-    interrupted = 0;
+    interrupted = false;
     previousInt_ = std::signal(SIGINT, OnInterrupt);
     previousTerm_ = std::signal(SIGTERM, OnInterrupt);
   }
