@@ -18,8 +18,6 @@ constexpr float kMaxRadius = 1 << 20;
 // Segments longer than this are clipped to the canvas before they are traced.
 constexpr int kLongLine = 4096;
 
-inline int ToPixel(float v) { return NearestPixel(v); }
-
 // The quadrants of an outline around its centre: which part of the bounding
 // box a traced pixel lies in (axis pixels lie in two; either is named).
 enum Quadrant { kBottomRight, kBottomLeft, kTopLeft, kTopRight };
@@ -297,7 +295,7 @@ Raster Canvas::Image() const {
 
 Colour Canvas::Point(float x, float y) const {
   if (observer_ != nullptr) [[unlikely]] observer_->Observe(*this, {.op = CanvasCall::Op::Point, .x1 = x, .y1 = y});
-  const int px = ToPixel(x), py = ToPixel(y);
+  const int px = NearestPixel(x), py = NearestPixel(y);
   if (px < 0 || py < 0 || px >= width_ || py >= height_) return -1;
   return static_cast<Colour>(pixels_[static_cast<std::size_t>(py) * width_ + px]);
 }
@@ -311,10 +309,10 @@ void Canvas::PSet(float x, float y, Colour c) {
     observer_->Observe(*this, {.op = CanvasCall::Op::PSet, .x1 = x, .y1 = y, .colour = c});
   }
   if (WriteWatch() != nullptr) [[unlikely]] {
-    PlotReported(ToPixel(x), ToPixel(y), Packed(c));
+    PlotReported(NearestPixel(x), NearestPixel(y), Packed(c));
     return;
   }
-  PlotClipped(ToPixel(x), ToPixel(y), Packed(c));
+  PlotClipped(NearestPixel(x), NearestPixel(y), Packed(c));
 }
 
 void Canvas::PSetRun(int x, int y, int dx, int dy, const Colour* colours, int count) {
@@ -359,7 +357,7 @@ void Canvas::Line(float x1, float y1, float x2, float y2, Colour c) {
   if (observer_ != nullptr) [[unlikely]] {
     observer_->Observe(*this, {.op = CanvasCall::Op::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = c});
   }
-  int ax = ToPixel(x1), ay = ToPixel(y1), bx = ToPixel(x2), by = ToPixel(y2);
+  int ax = NearestPixel(x1), ay = NearestPixel(y1), bx = NearestPixel(x2), by = NearestPixel(y2);
   if (std::max(ax, bx) < 0 || std::min(ax, bx) >= width_ || std::max(ay, by) < 0 || std::min(ay, by) >= height_) {
     return;
   }
@@ -407,8 +405,8 @@ void Canvas::Circles(const CircleCentre (&centres)[3], float r, Colour c, float 
     int cx[3], cy[3];
     bool inside = true;
     for (int k = 0; k < 3; ++k) {
-      cx[k] = ToPixel(centres[k].x);
-      cy[k] = ToPixel(centres[k].y);
+      cx[k] = NearestPixel(centres[k].x);
+      cy[k] = NearestPixel(centres[k].y);
       inside = inside && cx[k] - rx >= 0 && cx[k] + rx < width_ && cy[k] - ry >= 0 && cy[k] + ry < height_;
     }
     if (inside) {
@@ -475,7 +473,7 @@ void Canvas::Circle(float x, float y, float r, Colour c, float aspect) {
   }
   int rx = 0, ry = 0;
   if (!OutlineRadii(r, aspect, rx, ry)) return;
-  const int cx = ToPixel(x), cy = ToPixel(y);
+  const int cx = NearestPixel(x), cy = NearestPixel(y);
   if (cx + rx < 0 || cx - rx >= width_ || cy + ry < 0 || cy - ry >= height_) return;
 
   const std::uint32_t packed = Packed(c);
@@ -525,7 +523,7 @@ void Canvas::Print(std::string_view utf8) {
   if (observer_ != nullptr) [[unlikely]] observer_->Observe(*this, {.op = CanvasCall::Op::Print, .text = utf8});
   if (text_ != nullptr) {
     const GlyphMask m = text_->Render(utf8, FontSpec{FontName, FontSize, FontBold});
-    const int ox = ToPixel(CurrentX) + m.left, oy = ToPixel(CurrentY) + m.top;
+    const int ox = NearestPixel(CurrentX) + m.left, oy = NearestPixel(CurrentY) + m.top;
     const std::uint32_t fore = Packed(ForeColor);
     CanvasObserver* const watch = WriteWatch();
     for (int my = 0; my < m.height; ++my) {

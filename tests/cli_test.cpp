@@ -337,8 +337,9 @@ TEST(Batch, ctrl_c_finishes_the_cards_in_flight_and_leaves_only_whole_cards) {
   const std::set<std::string> cards = FilesBelow(out);
   EXPECT_GE(cards.size(), 1u);
   EXPECT_LT(cards.size(), 200u);
+  const std::regex cardName(R"(\d{3}-Friend\d+\.png)");
   for (const std::string& card : cards) {
-    EXPECT_TRUE(std::regex_match(card, std::regex(R"(\d{3}-Friend\d+\.png)"))) << card;  // no temporary file
+    EXPECT_TRUE(std::regex_match(card, cardName)) << card;  // no temporary file
     EXPECT_EQ(QImage(QString::fromStdString((out / card).string()), "PNG").size(), QSize(800, 600)) << card;
   }
   for (const auto& entry : std::filesystem::directory_iterator(temp)) {
