@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/card_view.h"
-#include "app/pipeline.h"
+#include "card/pipeline.h"
 #include "output/clipboard.h"
 #include "output/mail_settings.h"
 #include "output/password_dialog.h"

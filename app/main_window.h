@@ -8,7 +8,7 @@
 #include <exception>
 #include <optional>
 
-#include "app/card.h"
+#include "card/card.h"
 #include "app/window_runtime.h"
 #include "platform/text_renderer_qt.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/card.h"
+#include "card/card.h"
 #include "platform/canvas.h"
 
 namespace lumigram::bench {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/card.h"
+#include "card/card.h"
 #include "bench/card_observer.h"
 #include "platform/canvas.h"
 

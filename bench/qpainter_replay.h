@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/card.h"
+#include "card/card.h"
 #include "bench/card_observer.h"
 #include "platform/canvas.h"
 

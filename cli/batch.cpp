@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/card.h"
-#include "app/pipeline.h"
+#include "card/card.h"
+#include "card/pipeline.h"
 #include "cli/batch_file.h"
 #include "cli/batch_progress.h"
 #include "cli/command_line_runtime.h"

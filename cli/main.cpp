@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/card.h"
-#include "app/pipeline.h"
+#include "card/card.h"
+#include "card/pipeline.h"
 #include "cli/batch.h"
 #include "cli/batch_progress.h"
 #include "cli/card_names.h"

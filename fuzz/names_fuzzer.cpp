@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/card.h"
-#include "app/pipeline.h"
+#include "card/card.h"
+#include "card/pipeline.h"
 #include "fuzz/fuzz_support.h"
 #include "layers/greeting.h"
 #include "palette/personal_seed.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <fstream>
 
-#include "app/card.h"
+#include "card/card.h"
 #include "fuzz/fuzz_support.h"
 #include "layers/base_layer.h"
 #include "palette/palette_strip.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/card.h"
+#include "card/card.h"
 #include "palette/palette_strip.h"
 #include "palette/personal_seed.h"
 #include "platform/image_file.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/card.h"
+#include "card/card.h"
 
 namespace lumigram {
 

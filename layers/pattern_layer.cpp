@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/card.h"
+#include "card/card.h"
 #include "layers/ordered_lines.h"
 #include "layers/stars.h"
 

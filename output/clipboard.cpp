@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "app/card.h"
+#include "card/card.h"
 #include "output/output_error.h"
 #include "platform/qt_image.h"
 

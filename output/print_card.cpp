@@ -12,7 +12,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/card.h"
+#include "card/card.h"
 #include "output/output_error.h"
 #include "platform/folders.h"
 #include "platform/image_file.h"

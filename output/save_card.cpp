@@ -1,6 +1,6 @@
 #include "output/save_card.h"
 
-#include "app/card.h"
+#include "card/card.h"
 #include "platform/image_file.h"
 
 namespace lumigram {

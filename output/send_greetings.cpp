@@ -1,6 +1,6 @@
 #include "output/send_greetings.h"
 
-#include "app/card.h"
+#include "card/card.h"
 #include "output/desktop_mail_client.h"
 #include "output/save_card.h"
 

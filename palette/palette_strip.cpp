@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/card.h"
+#include "card/card.h"
 
 namespace lumigram {
 

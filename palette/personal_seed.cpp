@@ -1,6 +1,6 @@
 #include "palette/personal_seed.h"
 
-#include "app/card.h"
+#include "card/card.h"
 #include "palette/palette_strip.h"
 #include "platform/image_file.h"
 

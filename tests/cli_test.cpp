@@ -18,8 +18,8 @@
 #include <regex>
 #include <set>
 
-#include "app/card.h"
-#include "app/pipeline.h"
+#include "card/card.h"
+#include "card/pipeline.h"
 #include "platform/image_file.h"
 #include "platform/qt_image.h"
 #include "platform/text_renderer_qt.h"

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/card.h"
+#include "card/card.h"
 #include "output/clipboard.h"
 #include "platform/qt_image.h"
 #include "tests/output_support.h"

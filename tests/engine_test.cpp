@@ -8,8 +8,8 @@
 #include <memory>
 #include <set>
 
-#include "app/card.h"
-#include "app/pipeline.h"
+#include "card/card.h"
+#include "card/pipeline.h"
 #include "layers/base_layer.h"
 #include "layers/trail_layer.h"
 #include "palette/palette_strip.h"

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/card.h"
-#include "app/pipeline.h"
+#include "card/card.h"
+#include "card/pipeline.h"
 #include "layers/base_layer.h"
 #include "layers/bubble_layer.h"
 #include "layers/greeting.h"

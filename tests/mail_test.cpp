@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "app/card.h"
+#include "card/card.h"
 #include "output/mail_client.h"
 #include "output/mail_settings.h"
 #include "output/save_card.h"

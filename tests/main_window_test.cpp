@@ -25,10 +25,10 @@
 #include <string>
 #include <vector>
 
-#include "app/card.h"
+#include "card/card.h"
 #include "app/card_view.h"
 #include "app/main_window.h"
-#include "app/pipeline.h"
+#include "card/pipeline.h"
 #include "palette/palette_strip.h"
 #include "platform/image_file.h"
 #include "platform/qt_image.h"

@@ -2,7 +2,7 @@
 // random source.
 #include <gtest/gtest.h>
 
-#include "app/card.h"
+#include "card/card.h"
 #include "palette/palette_table.h"
 #include "palette/personal_seed.h"
 #include "platform/random_source.h"

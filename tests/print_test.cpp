@@ -16,7 +16,7 @@
 #include <map>
 #include <set>
 
-#include "app/card.h"
+#include "card/card.h"
 #include "output/print_card.h"
 #include "platform/folders.h"
 #include "platform/image_file.h"

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "app/card.h"
+#include "card/card.h"
 #include "output/output_error.h"
 #include "output/print_card.h"
 #include "tests/output_support.h"

@@ -10,8 +10,8 @@
 #include <functional>
 #include <iterator>
 
-#include "app/card.h"
-#include "app/pipeline.h"
+#include "card/card.h"
+#include "card/pipeline.h"
 #include "output/save_card.h"
 #include "platform/image_file.h"
 #include "tests/output_support.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/card.h"
+#include "card/card.h"
 #include "app/card_view.h"
 #include "app/main_window.h"
-#include "app/pipeline.h"
+#include "card/pipeline.h"
 #include "layers/greeting.h"
 #include "palette/personal_seed.h"
 #include "platform/qt_image.h"

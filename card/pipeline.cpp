@@ -1,8 +1,8 @@
-#include "app/pipeline.h"
+#include "card/pipeline.h"
 
 #include <cstdio>
 
-#include "app/card.h"
+#include "card/card.h"
 #include "layers/base_layer.h"
 #include "layers/bubble_layer.h"
 #include "layers/greeting.h"

@@ -1,4 +1,4 @@
-#include "app/card.h"
+#include "card/card.h"
 
 #include <cmath>
 
