@@ -112,6 +112,15 @@ MailSettings LoadMailSettings(const std::filesystem::path& file) {
     }
   }
 
+  const std::string rate = Text(settings, "smtp/rate");
+  if (!rate.empty()) {
+    smtp.ratePerMinute = WholeNumber(rate);
+    if (smtp.ratePerMinute < 1 || smtp.ratePerMinute > kMaxSmtpRatePerMinute) {
+      BadValue(file, "smtp/rate", "must be a number of messages a minute from 1 to " +
+                                      std::to_string(kMaxSmtpRatePerMinute));
+    }
+  }
+
   const std::string tls = Lower(Text(settings, "smtp/tls"));
   if (tls.empty() || tls == "smtps") {
     smtp.tls = SmtpSecurity::kSmtps;

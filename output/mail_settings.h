@@ -11,6 +11,8 @@
 //   from=mary@example.com     ; the sender; default: user, when it is an address
 //   timeout=30                ; seconds to wait for the server: to connect, for
 //                             ; each answer, with no progress while sending
+//   rate=30                   ; lumigram-card --send: at most this many messages
+//                             ; a minute (1 to 6000)
 //
 //   [webmail]
 //   host=mail.google.com
@@ -28,6 +30,8 @@ namespace lumigram {
 inline constexpr std::string_view kDefaultWebMailHost = "mail.google.com";
 inline constexpr int kDefaultSmtpTimeoutSeconds = 30;
 inline constexpr int kMaxSmtpTimeoutSeconds = 3600;
+inline constexpr int kDefaultSmtpRatePerMinute = 30;
+inline constexpr int kMaxSmtpRatePerMinute = 6000;
 
 enum class SmtpSecurity {
   kSmtps,     // TLS from the first byte
@@ -42,6 +46,7 @@ struct SmtpSettings {
   std::string user;  // empty: no login
   std::string from;  // empty: user
   int timeoutSeconds = kDefaultSmtpTimeoutSeconds;  // 1 .. kMaxSmtpTimeoutSeconds
+  int ratePerMinute = kDefaultSmtpRatePerMinute;    // 1 .. kMaxSmtpRatePerMinute
   std::filesystem::path file;  // where they were read from, named in messages
 };
 
@@ -56,7 +61,7 @@ std::filesystem::path MailSettingsPath();
 // Reads the settings; a missing file gives the defaults (no server, the
 // default web mail host). Throws MailError naming the file and the key when a
 // value is unusable: an unknown tls mode, a port outside 1..65535, a timeout
-// outside 1..3600 seconds, a host that is no host name, a password stored in
+// outside 1..3600 seconds, a rate outside 1..6000 a minute, a host that is no host name, a password stored in
 // the file.
 MailSettings LoadMailSettings(const std::filesystem::path& file);
 

@@ -464,6 +464,7 @@ struct SettingsCase {
   std::string from = "";
   std::string webmail = "mail.google.com";
   int timeout = kDefaultSmtpTimeoutSeconds;
+  int rate = kDefaultSmtpRatePerMinute;
 };
 
 TEST(MailSettingsTest, reads_the_settings_file_and_names_a_bad_value) {
@@ -489,6 +490,11 @@ TEST(MailSettingsTest, reads_the_settings_file_and_names_a_bad_value) {
       {"timeout_over_an_hour", "[smtp]\nhost=smtp.example.com\ntimeout=3601\n", "smtp/timeout"},
       {"timeout_not_a_number", "[smtp]\nhost=smtp.example.com\ntimeout=10s\n", "smtp/timeout"},
       {"webmail_with_a_path", "[webmail]\nhost=evil.example/#x\n", "webmail/host"},
+      {"rate", "[smtp]\nhost=smtp.example.com\nrate=6000\n", nullptr, "smtp.example.com", 465,
+       SmtpSecurity::kSmtps, "", "", "mail.google.com", kDefaultSmtpTimeoutSeconds, 6000},
+      {"rate_zero", "[smtp]\nhost=smtp.example.com\nrate=0\n", "smtp/rate"},
+      {"rate_over_100_a_second", "[smtp]\nhost=smtp.example.com\nrate=6001\n", "smtp/rate"},
+      {"rate_not_a_number", "[smtp]\nhost=smtp.example.com\nrate=fast\n", "smtp/rate"},
   };
   for (const SettingsCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -515,6 +521,7 @@ TEST(MailSettingsTest, reads_the_settings_file_and_names_a_bad_value) {
     EXPECT_EQ(s.smtp.from, c.from);
     EXPECT_EQ(s.webmailHost, c.webmail);
     EXPECT_EQ(s.smtp.timeoutSeconds, c.timeout);
+    EXPECT_EQ(s.smtp.ratePerMinute, c.rate);
   }
 }
 

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "output/send_journal.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "platform/image_file.h"
+
+namespace lumigram {
+
+namespace {
+
+constexpr int kCheckDigits = 16;
+constexpr char kSeparator = '\t';
+
+constexpr std::array<std::pair<SendState, std::string_view>, 4> kStateWords{{
+    {SendState::kSending, "sending"},
+    {SendState::kSent, "sent"},
+    {SendState::kNotSent, "not-sent"},
+    {SendState::kUnknown, "unknown"},
+}};
+
+std::string_view WordOf(SendState state) {
+  for (const auto& [s, word] : kStateWords) {
+    if (s == state) return word;
+  }
+  return {};
+}
+
+std::optional<SendState> StateOfWord(std::string_view word) {
+  for (const auto& [s, w] : kStateWords) {
+    if (w == word) return s;
+  }
+  return std::nullopt;
+}
+
+std::string Check(std::string_view record) {
+  const QByteArray digest = QCryptographicHash::hash(QByteArrayView(record.data(), static_cast<qsizetype>(record.size())),
+                                                     QCryptographicHash::Sha256);
+  return digest.toHex().left(kCheckDigits).toStdString();
+}
+
+// A field of a record: TABs, line ends and other control characters become
+// spaces.
+std::string Field(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+  }
+  return text;
+}
+
+std::vector<std::string_view> Split(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (std::size_t start = 0;;) {
+    const std::size_t tab = line.find(kSeparator, start);
+    fields.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+    if (tab == std::string_view::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+[[noreturn]] void Fail(const std::filesystem::path& file, const char* doing) {
+  throw FileError(file, std::string(doing) + ": " + std::strerror(errno));
+}
+
+// Writes all of bytes with one write() where the system allows it.
+void WriteWhole(int fd, const std::string& bytes, const std::filesystem::path& file) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) Fail(file, "cannot add to the journal of sent mail");
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+std::string FileHash(const std::filesystem::path& file) {
+  QFile in(QString::fromStdString(file.string()));
+  if (!in.open(QIODevice::ReadOnly)) throw FileError(file, in.errorString().toStdString());
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  if (!hash.addData(&in) || in.error() != QFileDevice::NoError) {
+    throw FileError(file, in.errorString().toStdString());
+  }
+  return hash.result().toHex().toStdString();
+}
+
+SendJournal::SendJournal(std::filesystem::path file) : file_(std::move(file)) {
+  fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd_ < 0) Fail(file_, "cannot open the journal of sent mail");
+  try {
+    Read();
+  } catch (...) {
+    ::close(fd_);
+    throw;
+  }
+}
+
+SendJournal::~SendJournal() { ::close(fd_); }
+
+void SendJournal::Read() {
+  QFile in(QString::fromStdString(file_.string()));
+  if (!in.open(QIODevice::ReadOnly)) throw FileError(file_, in.errorString().toStdString());
+  const QByteArray bytes = in.readAll();
+  if (in.error() != QFileDevice::NoError) throw FileError(file_, in.errorString().toStdString());
+  std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  endsInLine_ = text.empty() || text.back() == '\n';
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    const std::size_t lastTab = line.rfind(kSeparator);
+    const std::vector<std::string_view> fields = Split(line);
+    const std::optional<SendState> state = fields.empty() ? std::nullopt : StateOfWord(fields[0]);
+    if (end == std::string_view::npos || lastTab == std::string_view::npos || fields.size() != 7 || !state ||
+        Check(line.substr(0, lastTab)) != fields.back()) {
+      ++ignored_;
+      continue;
+    }
+    states_[{std::string(fields[2]), std::string(fields[3])}] = *state;
+  }
+}
+
+std::optional<SendState> SendJournal::StateOf(const std::string& address, const std::string& cardHash) const {
+  const auto found = states_.find({address, cardHash});
+  if (found == states_.end()) return std::nullopt;
+  return found->second == SendState::kSending ? SendState::kUnknown : found->second;
+}
+
+void SendJournal::Record(SendState state, const std::string& address, const std::string& cardHash,
+                         const std::string& cardFile, const std::string& note) {
+  const std::string time = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+  std::string record(WordOf(state));
+  for (const std::string& field : {time, address, cardHash, cardFile, note}) record += kSeparator + Field(field);
+  std::string line = (endsInLine_ ? "" : "\n") + record + kSeparator + Check(record) + "\n";
+  WriteWhole(fd_, line, file_);
+  if (::fsync(fd_) != 0) Fail(file_, "cannot flush the journal of sent mail to the disk");
+  endsInLine_ = true;
+  states_[{address, cardHash}] = state;
+}
+
+}  // namespace lumigram

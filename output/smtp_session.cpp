@@ -1,0 +1,413 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "output/smtp_session.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QUuid>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#ifdef _WIN32
+#include <winsock2.h>
+#else
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+namespace lumigram {
+
+namespace {
+
+using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using Multi = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
+using Mime = std::unique_ptr<curl_mime, decltype(&curl_mime_free)>;
+using StringList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+void InitCurlOnce() {
+  static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
+  if (init != CURLE_OK) throw MailError(std::string("The mail library could not start: ") + curl_easy_strerror(init) + ".");
+}
+
+// Adds a line to a curl list, keeping the list owned.
+void Append(StringList& list, const std::string& line) {
+  curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+  if (grown == nullptr) throw std::bad_alloc();
+  list.release();
+  list.reset(grown);
+}
+
+// Program text as it may stand in a header or a report: control characters
+// (CR, LF among them) become spaces, so that nothing starts a line of its own.
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) c = ' ';
+  }
+  return text;
+}
+
+// A header value from program text, on one line; text that is not plain
+// ASCII is sent as a UTF-8 encoded word.
+std::string HeaderText(const std::string& text) {
+  const std::string value = OneLine(text);
+  if (std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return value;
+  }
+  return "=?UTF-8?B?" + QByteArray::fromStdString(value).toBase64().toStdString() + "?=";
+}
+
+// Text with its line breaks as CRLF, the line break of mail: the encoder then
+// keeps lines as lines.
+std::string MailLines(const std::string& text) {
+  std::string lines;
+  lines.reserve(text.size());
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == '\r' || text[k] == '\n') {
+      lines += "\r\n";
+      if (text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
+    } else {
+      lines += text[k];
+    }
+  }
+  return lines;
+}
+
+std::string MimeType(const std::filesystem::path& file) {
+  std::string ext = file.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (ext == ".bmp") return "image/bmp";
+  if (ext == ".png") return "image/png";
+  if (ext == ".webp") return "image/webp";
+  if (ext == ".mp4") return "video/mp4";
+  return "application/octet-stream";
+}
+
+// Overwrites a secret before its memory is given back.
+void Wipe(std::string& secret) {
+  volatile char* p = secret.data();
+  for (std::size_t k = 0; k < secret.size(); ++k) p[k] = 0;
+  secret.clear();
+}
+
+void Check(CURLcode code) {
+  if (code != CURLE_OK) throw MailError(std::string("The mail could not be prepared: ") + curl_easy_strerror(code) + ".");
+}
+
+// A sending that the user cancelled.
+struct Cancelled {};
+
+// The sockets libcurl has open. Taken from libcurl's socket callbacks, so that
+// a cancelled or failed sending can cut them off: libcurl would otherwise say
+// QUIT and wait up to smtp/timeout for the answer.
+class OpenSockets {
+ public:
+  void Watch(CURL* h) {
+    Check(curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &OpenSockets::Open));
+    Check(curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, this));
+    Check(curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &OpenSockets::Close));
+    Check(curl_easy_setopt(h, CURLOPT_CLOSESOCKETDATA, this));
+  }
+
+  // Ends every connection at once: the next read sees its end, writes fail.
+  void CutOff() const {
+    for (curl_socket_t socket : open_) shutdown(socket, kShutBoth);
+  }
+
+ private:
+#ifdef _WIN32
+  static constexpr int kShutBoth = SD_BOTH;
+  static int CloseSocket(curl_socket_t socket) { return closesocket(socket); }
+#else
+  static constexpr int kShutBoth = SHUT_RDWR;
+  static int CloseSocket(curl_socket_t socket) { return close(socket); }
+#endif
+
+  static curl_socket_t Open(void* self, curlsocktype, curl_sockaddr* address) {
+    const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
+    if (socket != CURL_SOCKET_BAD) static_cast<OpenSockets*>(self)->open_.push_back(socket);
+    return socket;
+  }
+  static int Close(void* self, curl_socket_t socket) {
+    auto& open = static_cast<OpenSockets*>(self)->open_;
+    open.erase(std::remove(open.begin(), open.end(), socket), open.end());
+    return CloseSocket(socket);
+  }
+
+  std::vector<curl_socket_t> open_;
+};
+
+// Runs the transfer of h in steps through libcurl's multi interface, calling
+// progress between them; throws Cancelled when it says so. A cancelled or
+// failed transfer has its connection cut off (sockets: the transfer's) before
+// it is taken off the multi handle, so that its end does not wait for the
+// server.
+CURLcode PerformInSteps(CURL* h, SendProgress& progress, const std::string& server, const OpenSockets& sockets) {
+  Multi multi(curl_multi_init(), curl_multi_cleanup);
+  if (!multi || curl_multi_add_handle(multi.get(), h) != CURLM_OK) {
+    throw MailError("The mail library could not start; nothing was sent. Try again.");
+  }
+  struct Detach {
+    CURLM* multi;
+    CURL* easy;
+    ~Detach() { curl_multi_remove_handle(multi, easy); }
+  } detach{multi.get(), h};
+  struct EndProgress {
+    SendProgress& progress;
+    ~EndProgress() { progress.Done(); }
+  } end{progress};
+
+  const auto failed = [&] {
+    sockets.CutOff();
+    return CURLE_SEND_ERROR;
+  };
+  for (;;) {
+    int running = 0;
+    if (curl_multi_perform(multi.get(), &running) != CURLM_OK) return failed();
+    if (running == 0) break;
+    if (!progress.Sending(server)) {
+      sockets.CutOff();
+      throw Cancelled{};
+    }
+    if (curl_multi_poll(multi.get(), nullptr, 0, kSendStepMilliseconds, nullptr) != CURLM_OK) return failed();
+  }
+  CURLcode result = CURLE_SEND_ERROR;
+  int left = 0;
+  while (const CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+    if (message->msg == CURLMSG_DONE && message->easy_handle == h) result = message->data.result;
+  }
+  if (result != CURLE_OK) sockets.CutOff();
+  return result;
+}
+
+// Follows one message's conversation through libcurl's debug callback: the
+// server's replies, and whether the DATA command was answered and the
+// message's end answered. Commands sent are looked at only for DATA; none is
+// kept (one of them carries the login).
+class Conversation {
+ public:
+  void Watch(CURL* h) {
+    Check(curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, &Conversation::Seen));
+    Check(curl_easy_setopt(h, CURLOPT_DEBUGDATA, this));
+    Check(curl_easy_setopt(h, CURLOPT_VERBOSE, 1L));
+  }
+  void Begin() { *this = Conversation(); }
+
+  const std::string& lastReply() const { return lastReply_; }
+  // The server said 354 to DATA: the message itself was going out.
+  bool dataAccepted() const { return dataAccepted_; }
+  // A reply came after the message's end: the server's word on it.
+  bool messageAnswered() const { return repliesAfterData_ >= 2; }
+
+ private:
+  static int Seen(CURL*, curl_infotype type, char* data, std::size_t size, void* self) {
+    auto& conversation = *static_cast<Conversation*>(self);
+    const std::string_view text(data, size);
+    if (type == CURLINFO_HEADER_OUT && text.starts_with("DATA")) conversation.inData_ = true;
+    if (type == CURLINFO_HEADER_IN) conversation.Reply(text);
+    return 0;
+  }
+
+  void Reply(std::string_view line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    lastReply_ = OneLine(std::string(line));
+    const bool last = line.size() == 3 || (line.size() > 3 && line[3] == ' ');  // "250-" lines continue
+    if (!inData_ || !last) return;
+    if (++repliesAfterData_ == 1) dataAccepted_ = line.starts_with("354");
+  }
+
+  std::string lastReply_;
+  bool inData_ = false;
+  bool dataAccepted_ = false;
+  int repliesAfterData_ = 0;
+};
+
+}  // namespace
+
+bool SmtpOutcome::Temporary() const {
+  if (fate == SmtpFate::kRefused) return code / 100 == 4;
+  if (fate != SmtpFate::kNotSent) return false;
+  if (code / 100 == 4 || code / 100 == 5) return code / 100 == 4;
+  return result == CURLE_COULDNT_CONNECT || result == CURLE_SEND_ERROR || result == CURLE_RECV_ERROR ||
+         result == CURLE_GOT_NOTHING || result == CURLE_WEIRD_SERVER_REPLY;
+}
+
+std::string CheckedSender(const SmtpSettings& settings) {
+  const std::string& host = settings.host;
+  const std::string file = settings.file.string();
+  if (!IsHostName(host)) {
+    throw MailError("The mail server name \"" + host + "\" is not a host name. Correct smtp/host in " + file + ".");
+  }
+  if (settings.tls == SmtpSecurity::kNone && !IsLoopbackHost(host)) {
+    throw MailError("The mail server " + host +
+                    " is set up without encryption (smtp/tls = none), which is only allowed for a server on this "
+                    "computer; nothing was sent. Set smtp/tls to smtps or starttls in " + file + ".");
+  }
+  const std::string from = settings.from.empty() ? settings.user : settings.from;
+  if (!IsPlainAddress(from)) {
+    throw MailError("No sender address is set up, so the card was not sent. Set smtp/from to your own e-mail "
+                    "address in " + file + ".");
+  }
+  return from;
+}
+
+// The easy handle with the server's options, kept for the session's messages
+// so that libcurl reuses its connection; the sockets it opened, the
+// conversation of the current message and the password.
+class SmtpSession::Connection {
+ public:
+  Connection(const SmtpSettings& settings, const std::string& from, std::string password)
+      : handle_(curl_easy_init(), curl_easy_cleanup), password_(std::move(password)) {
+    if (!handle_) throw MailError("The mail library could not start; nothing was sent. Try again.");
+    CURL* h = handle_.get();
+    sockets_.Watch(h);
+    conversation_.Watch(h);
+    const bool ipv6 = settings.host.find(':') != std::string::npos;
+    const std::string url = std::string(settings.tls == SmtpSecurity::kSmtps ? "smtps://" : "smtp://") +
+                            (ipv6 ? "[" + settings.host + "]" : settings.host) + ":" +
+                            std::to_string(SmtpPort(settings));
+    Check(curl_easy_setopt(h, CURLOPT_URL, url.c_str()));
+    Check(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp,smtps"));
+    Check(curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(settings.tls == SmtpSecurity::kNone ? CURLUSESSL_NONE
+                                                                                                      : CURLUSESSL_ALL)));
+    Check(curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
+    const long timeout = settings.timeoutSeconds;
+    Check(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, timeout));
+    Check(curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout));
+    Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));  // bytes a second, over the timeout
+    Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, timeout));
+    Check(curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText_));
+    mailFrom_ = "<" + from + ">";
+    Check(curl_easy_setopt(h, CURLOPT_MAIL_FROM, mailFrom_.c_str()));
+    if (!settings.user.empty()) {
+      Check(curl_easy_setopt(h, CURLOPT_USERNAME, settings.user.c_str()));
+      Check(curl_easy_setopt(h, CURLOPT_PASSWORD, password_.c_str()));
+    }
+  }
+  ~Connection() {
+    handle_.reset();  // says QUIT on an open connection, closes the sockets
+    Wipe(password_);
+  }
+
+  // Sends one message through the handle as it is set up for it.
+  SmtpOutcome Perform(SendProgress* progress, const std::string& server);
+
+  CURL* handle() const { return handle_.get(); }
+
+ private:
+  SmtpFate FateOf(CURLcode result) const;
+
+  OpenSockets sockets_;  // outlives the handle, whose cleanup closes the sockets it holds
+  Easy handle_;
+  Conversation conversation_;
+  std::string password_;
+  std::string mailFrom_;
+  char errorText_[CURL_ERROR_SIZE] = "";
+};
+
+SmtpFate SmtpSession::Connection::FateOf(CURLcode result) const {
+  if (result == CURLE_OK) return SmtpFate::kAccepted;
+  if (conversation_.messageAnswered()) return SmtpFate::kRefused;
+  if (!conversation_.dataAccepted()) return SmtpFate::kNotSent;
+  curl_off_t sent = 0, size = -1;
+  curl_easy_getinfo(handle_.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+  curl_easy_getinfo(handle_.get(), CURLINFO_CONTENT_LENGTH_UPLOAD_T, &size);
+  // Handed over whole: its end may have reached the server.
+  return size >= 0 && sent >= size ? SmtpFate::kUnknown : SmtpFate::kNotSent;
+}
+
+SmtpOutcome SmtpSession::Connection::Perform(SendProgress* progress, const std::string& server) {
+  conversation_.Begin();
+  *errorText_ = '\0';
+  SmtpOutcome outcome;
+  try {
+    outcome.result = progress != nullptr ? PerformInSteps(handle_.get(), *progress, server, sockets_)
+                                         : curl_easy_perform(handle_.get());
+  } catch (const Cancelled&) {
+    outcome.fate = SmtpFate::kCancelled;
+    return outcome;
+  }
+  if (outcome.result != CURLE_OK) sockets_.CutOff();  // a failed conversation ends without QUIT
+  outcome.fate = FateOf(outcome.result);
+  curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &outcome.code);
+  outcome.reply = conversation_.lastReply();
+  if (outcome.result != CURLE_OK) {
+    outcome.detail = *errorText_ != '\0' ? errorText_ : curl_easy_strerror(outcome.result);
+  }
+  return outcome;
+}
+
+SmtpSession::SmtpSession(const SmtpSettings& settings, const PasswordPrompt& askPassword, SendProgress* progress)
+    : settings_(settings),
+      from_(CheckedSender(settings)),
+      server_(settings.host + ":" + std::to_string(SmtpPort(settings))),
+      progress_(progress) {
+  InitCurlOnce();
+  std::string password;
+  if (!settings_.user.empty()) {
+    const char* fromEnvironment = std::getenv(std::string(kSmtpPasswordVariable).c_str());
+    std::optional<std::string> typed;
+    if (fromEnvironment != nullptr && *fromEnvironment != '\0') {
+      typed = fromEnvironment;
+    } else if (askPassword) {
+      typed = askPassword("Password of " + settings_.user + " at the mail server " + settings_.host + ":");
+    }
+    if (!typed) {
+      throw MailError("No password was given for " + settings_.user + " at " + settings_.host +
+                      ", so the card was not sent. Try again and type the password, or set the environment variable " +
+                      std::string(kSmtpPasswordVariable) + " before starting Lumigram.");
+    }
+    password = *typed;
+    Wipe(*typed);
+  }
+  connection_ = std::make_unique<Connection>(settings_, from_, std::move(password));
+}
+
+SmtpSession::~SmtpSession() = default;
+
+SmtpOutcome SmtpSession::Deliver(const std::string& to, const std::string& cc, const MailMessage& message) {
+  CURL* h = connection_->handle();
+  StringList recipients(nullptr, curl_slist_free_all);
+  Append(recipients, "<" + to + ">");
+  if (!cc.empty()) Append(recipients, "<" + cc + ">");
+
+  StringList headers(nullptr, curl_slist_free_all);
+  Append(headers, "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toStdString());
+  Append(headers, "From: " + from_);
+  Append(headers, "To: " + to);
+  if (!cc.empty()) Append(headers, "Cc: " + cc);
+  Append(headers, "Subject: " + HeaderText(message.subject));
+  Append(headers, "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "@" +
+                      from_.substr(from_.rfind('@') + 1) + ">");
+
+  Mime mime(curl_mime_init(h), curl_mime_free);
+  if (!mime) throw std::bad_alloc();
+  const std::string body = MailLines(message.body);
+  curl_mimepart* text = curl_mime_addpart(mime.get());
+  Check(curl_mime_data(text, body.data(), body.size()));
+  Check(curl_mime_type(text, "text/plain; charset=utf-8"));
+  Check(curl_mime_encoder(text, "quoted-printable"));
+  for (const std::filesystem::path& attachment : message.attachments) {
+    curl_mimepart* part = curl_mime_addpart(mime.get());
+    Check(curl_mime_filedata(part, attachment.string().c_str()));
+    Check(curl_mime_type(part, MimeType(attachment).c_str()));
+    Check(curl_mime_encoder(part, "base64"));
+  }
+
+  Check(curl_easy_setopt(h, CURLOPT_MAIL_RCPT, recipients.get()));
+  Check(curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get()));
+  Check(curl_easy_setopt(h, CURLOPT_MIMEPOST, mime.get()));
+  struct Unset {  // the lists and the message end here; the handle lives on
+    CURL* h;
+    ~Unset() {
+      curl_easy_setopt(h, CURLOPT_MIMEPOST, static_cast<curl_mime*>(nullptr));
+      curl_easy_setopt(h, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
+      curl_easy_setopt(h, CURLOPT_MAIL_RCPT, static_cast<curl_slist*>(nullptr));
+    }
+  } unset{h};
+  return connection_->Perform(progress_, server_);
+}
+
+}  // namespace lumigram
