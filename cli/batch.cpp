@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <csignal>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -19,6 +18,7 @@
 #include "cli/batch_file.h"
 #include "cli/batch_progress.h"
 #include "cli/command_line_runtime.h"
+#include "cli/interrupt.h"
 #include "cli/safe_file_name.h"
 #include "platform/folders.h"
 #include "platform/image_file.h"
@@ -30,39 +30,6 @@ namespace {
 
 constexpr int kMinNumberDigits = 3;
 constexpr auto kProgressTick = std::chrono::milliseconds(100);
-// The exit status of a batch stopped by Ctrl-C or SIGTERM, as shells report it.
-constexpr int kInterruptedStatus = 130;
-
-// Set by the first Ctrl-C or SIGTERM: the workers finish the cards they are
-// painting and take no more, so that no torn or temporary file stays behind.
-// A second one ends the program at once.
-// Lock-free, so the signal handler may set it and the workers read it.
-std::atomic<bool> interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
-extern "C" void OnInterrupt(int signal) {
-  interrupted = true;
-  std::signal(signal, SIG_DFL);
-}
-
-// Lets the batch finish its cards in flight on Ctrl-C or SIGTERM while it runs.
-class InterruptGuard {
- public:
-  InterruptGuard() {
-    interrupted = false;
-    previousInt_ = std::signal(SIGINT, OnInterrupt);
-    previousTerm_ = std::signal(SIGTERM, OnInterrupt);
-  }
-  ~InterruptGuard() {
-    std::signal(SIGINT, previousInt_);
-    std::signal(SIGTERM, previousTerm_);
-  }
-  InterruptGuard(const InterruptGuard&) = delete;
-  InterruptGuard& operator=(const InterruptGuard&) = delete;
-
- private:
-  void (*previousInt_)(int);
-  void (*previousTerm_)(int);
-};
 
 // What the workers share with the thread that reports.
 struct Shared {
@@ -73,7 +40,7 @@ struct Shared {
   std::condition_variable changed;
   int done = 0, written = 0;
   int working = 0;  // workers not yet finished
-  std::deque<std::string> failures;  // "LINE: reason", not yet reported
+  std::deque<std::pair<int, std::string>> failures;  // line and reason, not yet reported
 };
 
 std::string FileProblem(const FileError& error) {
@@ -114,12 +81,11 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
   // Every card writes and reads back its palette strip: one folder per worker.
   const QTemporaryDir stripFolder(QDir::tempPath() + "/lumigram-card-XXXXXX");
   for (;;) {
-    if (interrupted) break;
+    if (Interrupted()) break;
     const std::size_t k = shared.next++;
     if (k >= shared.lines.size()) break;
     const BatchLine& line = shared.lines[k];
-    const std::filesystem::path file =
-        options.folder / CardFileName(line.number, digits, line.friendName, options.format);
+    const std::filesystem::path file = CardFilePath(options, line, digits);
     const std::string problem =
         stripFolder.isValid()
             ? PaintLine(line, text, stripFolder.path().toStdString(), file, options.force, sideBySide)
@@ -129,7 +95,7 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
     if (problem.empty()) {
       ++shared.written;
     } else {
-      shared.failures.push_back(std::to_string(line.number) + ": " + problem);
+      shared.failures.emplace_back(line.number, problem);
     }
     shared.changed.notify_one();
   }
@@ -138,12 +104,47 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
   shared.changed.notify_one();
 }
 
-int NumberDigits(const std::vector<BatchLine>& lines) {
+}  // namespace
+
+int CardNumberDigits(const std::vector<BatchLine>& lines) {
   const int last = lines.empty() ? 0 : lines.back().number;
   return std::max(kMinNumberDigits, static_cast<int>(std::to_string(last).size()));
 }
 
-}  // namespace
+std::filesystem::path CardFilePath(const BatchOptions& options, const BatchLine& line, int digits) {
+  return options.folder / CardFileName(line.number, digits, line.friendName, options.format);
+}
+
+PaintedCards PaintCards(const std::vector<BatchLine>& lines, int digits, const BatchOptions& options,
+                        const std::string& where, std::FILE* err, bool terminal, int failedBefore) {
+  const int total = static_cast<int>(lines.size());
+  const int jobs = std::clamp(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), 1, std::max(1, total));
+  Shared shared(lines);
+  shared.working = jobs;
+  BatchProgress progress(err, terminal, total);
+  PaintedCards painted;
+  std::vector<std::thread> workers;
+  for (int k = 0; k < jobs; ++k) workers.emplace_back(Work, std::ref(shared), std::cref(options), digits, jobs > 1);
+  {
+    std::unique_lock lock(shared.mutex);
+    for (;;) {
+      while (!shared.failures.empty()) {
+        const auto& [number, problem] = shared.failures.front();
+        progress.Message(where + std::to_string(number) + ": " + problem);
+        painted.failed.insert(number);
+        shared.failures.pop_front();
+      }
+      progress.Update(shared.done);
+      if (shared.working == 0) break;
+      shared.changed.wait_for(lock, kProgressTick);
+    }
+  }
+  for (std::thread& worker : workers) worker.join();
+  painted.written = shared.written;
+  painted.done = shared.done;
+  progress.Finish(shared.written, failedBefore + static_cast<int>(painted.failed.size()), DisplayName(options.folder));
+  return painted;
+}
 
 int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
   const std::string where = "lumigram-card: " + options.file.string() + ":";
@@ -155,12 +156,7 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
                  failure.reason().c_str());
     return 1;
   }
-  MakeFolder(options.folder);
-  if (!std::filesystem::is_directory(options.folder)) {
-    std::fprintf(err, "lumigram-card: cannot write the cards into %s: it is not a folder and cannot be made one; "
-                 "give another with --out\n", options.folder.c_str());
-    return 1;
-  }
+  if (!MakeCardFolder(options.folder, err)) return 1;
 
   int failed = 0;
   std::vector<BatchLine> paintable;
@@ -173,37 +169,25 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
     }
   }
 
-  const int digits = NumberDigits(lines);
-  const int total = static_cast<int>(paintable.size());
-  const int jobs = std::clamp(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), 1, std::max(1, total));
-  Shared shared(paintable);
-  shared.working = jobs;
-  BatchProgress progress(err, terminal, total);
   const InterruptGuard guard;
-  std::vector<std::thread> workers;
-  for (int k = 0; k < jobs; ++k) workers.emplace_back(Work, std::ref(shared), std::cref(options), digits, jobs > 1);
-  {
-    std::unique_lock lock(shared.mutex);
-    for (;;) {
-      while (!shared.failures.empty()) {
-        progress.Message(where + shared.failures.front());
-        shared.failures.pop_front();
-        ++failed;
-      }
-      progress.Update(shared.done);
-      if (shared.working == 0) break;
-      shared.changed.wait_for(lock, kProgressTick);
-    }
-  }
-  for (std::thread& worker : workers) worker.join();
-  progress.Finish(shared.written, failed, DisplayName(options.folder));
-  if (interrupted) {
+  const PaintedCards painted =
+      PaintCards(paintable, CardNumberDigits(lines), options, where, err, terminal, failed);
+  failed += static_cast<int>(painted.failed.size());
+  if (Interrupted()) {
     std::fprintf(err, "lumigram-card: interrupted after %d of %d cards; the cards written are whole. Run the "
                  "batch again to paint the rest: cards already there are kept unless --force is given.\n",
-                 shared.done, total);
+                 painted.done, static_cast<int>(paintable.size()));
     return kInterruptedStatus;
   }
   return failed > 0 ? 1 : 0;
+}
+
+bool MakeCardFolder(const std::filesystem::path& folder, std::FILE* err) {
+  MakeFolder(folder);
+  if (std::filesystem::is_directory(folder)) return true;
+  std::fprintf(err, "lumigram-card: cannot write the cards into %s: it is not a folder and cannot be made one; "
+               "give another with --out\n", folder.c_str());
+  return false;
 }
 
 }  // namespace lumigram

@@ -4,7 +4,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
+
+#include "cli/batch_file.h"
 
 namespace lumigram {
 
@@ -25,5 +29,31 @@ struct BatchOptions {
 // On a terminal err shows a progress bar; at the end always a summary line.
 // Returns 0, or 1 when a line failed or the batch file could not be read.
 int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal);
+
+// The parts of a batch that sending the cards shares.
+
+// The digits of NNN in the card files' names: at least 3, enough for the
+// last line's number.
+int CardNumberDigits(const std::vector<BatchLine>& lines);
+
+// Where the line's card goes: options.folder/NNN-<friend>.<format>.
+std::filesystem::path CardFilePath(const BatchOptions& options, const BatchLine& line, int digits);
+
+// Makes the cards' folder when missing; false, said on err, when it cannot be.
+bool MakeCardFolder(const std::filesystem::path& folder, std::FILE* err);
+
+struct PaintedCards {
+  int done = 0;          // lines taken, written or failed
+  int written = 0;
+  std::set<int> failed;  // the numbers of the lines that failed
+};
+
+// Paints the cards of lines (all without a problem), several at once, as
+// RunBatch does: each failure reported on err as where + "LINE: reason",
+// the progress bar, then the summary, which counts failedBefore more failed
+// lines. Takes no more lines once Interrupted(); the caller holds the
+// InterruptGuard.
+PaintedCards PaintCards(const std::vector<BatchLine>& lines, int digits, const BatchOptions& options,
+                        const std::string& where, std::FILE* err, bool terminal, int failedBefore);
 
 }  // namespace lumigram

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include "cli/batch_csv.h"
 #include "cli/card_names.h"
 #include "platform/image_file.h"
 
@@ -12,25 +13,21 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsUtf8(std::string_view text) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString decoded = decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-  return !decoder.hasError();
-}
-
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 BatchLine ParseLine(int number, std::string_view line, const std::string& ownDefault) {
   BatchLine card;
   card.number = number;
   const std::size_t tab = line.find('\t');
+  const std::size_t secondTab = tab == std::string_view::npos ? tab : line.find('\t', tab + 1);
   if (!IsUtf8(line)) {
     card.problem = "not UTF-8 text; save the file as UTF-8";
-  } else if (tab != std::string_view::npos && line.find('\t', tab + 1) != std::string_view::npos) {
-    card.problem = "more than one TAB; a line is FRIEND or FRIEND<TAB>YOURS";
+  } else if (secondTab != std::string_view::npos && line.find('\t', secondTab + 1) != std::string_view::npos) {
+    card.problem = "more than two TABs; a line is FRIEND, FRIEND<TAB>YOURS or FRIEND<TAB>YOURS<TAB>ADDRESS";
   } else {
     card.friendName = std::string(line.substr(0, tab));
-    card.ownName = tab == std::string_view::npos ? ownDefault : std::string(line.substr(tab + 1));
+    card.ownName = tab == std::string_view::npos ? ownDefault : std::string(line.substr(tab + 1, secondTab - tab - 1));
+    if (secondTab != std::string_view::npos) card.address = std::string(line.substr(secondTab + 1));
     card.problem = NamesProblem(card.friendName, card.ownName);
   }
   return card;
@@ -38,8 +35,15 @@ BatchLine ParseLine(int number, std::string_view line, const std::string& ownDef
 
 }  // namespace
 
+bool IsUtf8(std::string_view text) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded = decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+  return !decoder.hasError();
+}
+
 std::vector<BatchLine> ParseBatch(std::string_view text, const std::string& ownDefault) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (IsCsvHeader(text.substr(0, text.find('\n')))) return ParseCsvBatch(text, ownDefault);
   std::vector<BatchLine> cards;
   int number = 0;
   while (!text.empty()) {

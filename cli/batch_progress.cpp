@@ -33,16 +33,22 @@ bool IsTerminal(std::FILE* stream) {
 #endif
 }
 
-std::string ProgressLine(int done, int total, double seconds) {
+std::string ProgressBar(int done, int total) {
   const int filled = total > 0 ? done * kBarWidth / total : kBarWidth;
-  const std::string bar = std::string(filled, '#') + std::string(kBarWidth - filled, '.');
+  return "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '.') + "]";
+}
+
+std::string MinutesAndSeconds(double seconds) {
+  if (seconds < 0) return "-:--";
+  const long whole = std::lround(seconds);
+  return Format("%ld:%02ld", whole / 60, whole % 60);
+}
+
+std::string ProgressLine(int done, int total, double seconds) {
   const double rate = seconds > 0 ? done / seconds : 0;
-  std::string left = "-:--";
-  if (rate > 0) {
-    const long remaining = std::lround((total - done) / rate);
-    left = Format("%ld:%02ld", remaining / 60, remaining % 60);
-  }
-  return Format("[%s] %4d/%d  %5.1f cards/s  %s left", bar.c_str(), done, total, rate, left.c_str());
+  const std::string left = MinutesAndSeconds(rate > 0 ? (total - done) / rate : -1);
+  return Format("%s %4d/%d  %5.1f cards/s  %s left", ProgressBar(done, total).c_str(), done, total, rate,
+                left.c_str());
 }
 
 std::string SummaryLine(int written, int failed, const std::string& folder, double seconds) {
@@ -52,7 +58,8 @@ std::string SummaryLine(int written, int failed, const std::string& folder, doub
   return line;
 }
 
-BatchProgress::BatchProgress(std::FILE* out, bool terminal, int total) : out_(out), terminal_(terminal), total_(total) {
+BatchProgress::BatchProgress(std::FILE* out, bool terminal, int total, ProgressText text)
+    : out_(out), terminal_(terminal), total_(total), text_(std::move(text)) {
   Draw(0);
 }
 
@@ -63,7 +70,7 @@ double BatchProgress::Seconds() const {
 void BatchProgress::Draw(int done) {
   done_ = done;
   if (!terminal_) return;
-  std::fprintf(out_, "\r%s%s", ProgressLine(done, total_, Seconds()).c_str(), kEraseToEndOfLine);
+  std::fprintf(out_, "\r%s%s", text_(done, total_, Seconds()).c_str(), kEraseToEndOfLine);
   std::fflush(out_);
   drawn_ = true;
   lastDraw_ = std::chrono::steady_clock::now();
@@ -91,11 +98,15 @@ void BatchProgress::Message(const std::string& line) {
 }
 
 void BatchProgress::Finish(int written, int failed, const std::string& folder) {
+  Finish(SummaryLine(written, failed, folder, Seconds()));
+}
+
+void BatchProgress::Finish(const std::string& summary) {
   if (terminal_) {
     Draw(done_);
     std::fputc('\n', out_);
   }
-  std::fprintf(out_, "%s\n", SummaryLine(written, failed, folder, Seconds()).c_str());
+  std::fprintf(out_, "%s\n", summary.c_str());
   std::fflush(out_);
 }
 

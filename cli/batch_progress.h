@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace lumigram {
@@ -12,22 +13,32 @@ namespace lumigram {
 // Whether the stream goes to a terminal.
 bool IsTerminal(std::FILE* stream);
 
+// "[#######.............]": done of total as a bar.
+std::string ProgressBar(int done, int total);
+
+// "0:03": seconds as minutes and seconds; "-:--" below zero.
+std::string MinutesAndSeconds(double seconds);
+
 // "[#######.............]  12/40   9.8 cards/s   0:03 left".
 std::string ProgressLine(int done, int total, double seconds);
 
 // "38 cards written to DIR in 4.2 s, 9.1 cards/s; 2 lines failed".
 std::string SummaryLine(int written, int failed, const std::string& folder, double seconds);
 
+// The bar's text for `done` of `total` after `seconds`.
+using ProgressText = std::function<std::string(int done, int total, double seconds)>;
+
 class BatchProgress {
  public:
-  // out is a terminal: the bar is drawn.
-  BatchProgress(std::FILE* out, bool terminal, int total);
+  // out is a terminal: the bar is drawn, its text from `text`.
+  BatchProgress(std::FILE* out, bool terminal, int total, ProgressText text = ProgressLine);
 
   // Redraws the bar for `done` cards, at most ten times a second.
   void Update(int done);
   void Message(const std::string& line);
   // Ends the bar and writes the summary.
   void Finish(int written, int failed, const std::string& folder);
+  void Finish(const std::string& summary);
 
  private:
   double Seconds() const;
@@ -37,6 +48,7 @@ class BatchProgress {
   std::FILE* out_;
   bool terminal_;
   int total_;
+  ProgressText text_;
   int done_ = 0;
   bool drawn_ = false;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

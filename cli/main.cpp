@@ -13,8 +13,11 @@
 #include "card/pipeline.h"
 #include "cli/batch.h"
 #include "cli/batch_progress.h"
+#include "cli/batch_send.h"
 #include "cli/card_names.h"
 #include "cli/command_line_runtime.h"
+#include "cli/terminal_password.h"
+#include "output/mail_settings.h"
 #include "output/save_card.h"
 #include "palette/personal_seed.h"
 #include "platform/folders.h"
@@ -71,8 +74,16 @@ int main(int argc, char** argv) {
   const QCommandLineOption formatOption("format", "With --batch: png (default) or bmp.", "FORMAT", "png");
   const QCommandLineOption forceOption("force", "With --batch: replace card files that are already there.");
   const QCommandLineOption jobsOption("jobs", "With --batch: paint N cards at once (default one per core).", "N");
+  const QCommandLineOption sendOption("send", "With --batch: mail each card to the line's address (FRIEND<TAB>YOURS"
+                                     "<TAB>ADDRESS, or a CSV file) through the SMTP server of lumigram.conf.");
+  const QCommandLineOption dryRunOption("dry-run", "With --send: show what would be sent; send nothing.");
+  const QCommandLineOption messageOption("message", "With --send: the mail's text for lines without a message.",
+                                         "TEXT");
+  const QCommandLineOption resendUnknownOption(
+      "resend-unknown", "With --send: send again the messages that may have arrived already (fate unknown).");
   parser.addOptions({folderOption, outputOption, layersOption, seedOption, batchOption, meOption, outOption,
-                     formatOption, forceOption, jobsOption});
+                     formatOption, forceOption, jobsOption, sendOption, dryRunOption, messageOption,
+                     resendUnknownOption});
   parser.addPositionalArgument("FRIEND", "The friend's name, exactly as it should appear.");
   parser.addPositionalArgument("YOURS", "Your own name (default empty).", "[YOURS]");
 
@@ -99,9 +110,20 @@ int main(int argc, char** argv) {
       batch.jobs = parser.value(jobsOption).toInt(&number);
       if (!number || batch.jobs < 1) return Fail(kExitUsage, "--jobs takes a whole number of 1 or more");
     }
-    return RunBatch(batch, stderr, IsTerminal(stderr));
+    if (!parser.isSet(sendOption)) {
+      for (const QCommandLineOption& option : {dryRunOption, messageOption, resendUnknownOption}) {
+        if (parser.isSet(option)) {
+          return Fail(kExitUsage, "--" + option.names().front().toStdString() + " goes with --send; try --help");
+        }
+      }
+      return RunBatch(batch, stderr, IsTerminal(stderr));
+    }
+    const SendOptions send{MailSettingsPath(), parser.value(messageOption).toStdString(), parser.isSet(dryRunOption),
+                           parser.isSet(resendUnknownOption), AskPasswordOnTerminal};
+    return RunBatchSend(batch, send, stdout, stderr, IsTerminal(stderr));
   }
-  for (const QCommandLineOption& option : {meOption, outOption, formatOption, forceOption, jobsOption}) {
+  for (const QCommandLineOption& option : {meOption, outOption, formatOption, forceOption, jobsOption, sendOption,
+                                           dryRunOption, messageOption, resendUnknownOption}) {
     if (parser.isSet(option)) {
       return Fail(kExitUsage, "--" + option.names().front().toStdString() + " goes with --batch; try --help");
     }

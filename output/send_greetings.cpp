@@ -13,7 +13,6 @@ constexpr char kMessageTitle[] = "MESSAGE TO FRIEND";
 constexpr char kPromptText[] = " ";
 constexpr TwipsPosition kPromptPosition{4500, 5000};
 constexpr char kBlankCc[] = " ";
-constexpr char kSubject[] = "greetings";
 
 }  // namespace
 
@@ -25,7 +24,7 @@ void SendGreetings(Card& card, MailClient& client) {
   MailItem item = client.CreateItem();
   item.SetTo(address);
   item.SetCc(kBlankCc);
-  item.SetSubject(kSubject);
+  item.SetSubject(std::string(kGreetingsSubject));
   item.SetBody(text);
   item.AddAttachment(SavedCardPath(card));
   item.Send();

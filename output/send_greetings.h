@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "output/mail_client.h"
 #include "output/mail_settings.h"
@@ -10,6 +11,9 @@
 namespace lumigram {
 
 struct Card;
+
+// The subject of every greeting sent.
+inline constexpr std::string_view kGreetingsSubject = "greetings";
 
 // Saves the card exactly as the save button does, asks the friend's address
 // and a message (two input boxes at 4500, 5000 twips), then writes one mail

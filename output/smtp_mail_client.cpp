@@ -60,9 +60,9 @@ std::string ConnectionFailure(const SmtpOutcome& outcome, const SmtpSession& ses
   }
 }
 
-// What the user is told of a message that did not go: what failed and what
-// to check.
-std::string FailureMessage(const SmtpOutcome& outcome, const SmtpSession& session, const std::string& to,
+}  // namespace
+
+std::string SmtpFailureMessage(const SmtpOutcome& outcome, const SmtpSession& session, const std::string& to,
                            const std::string& cc) {
   if (std::string connection = ConnectionFailure(outcome, session); !connection.empty()) return connection;
   const std::string& host = session.settings().host;
@@ -79,8 +79,6 @@ std::string FailureMessage(const SmtpOutcome& outcome, const SmtpSession& sessio
   return "The mail server " + host + " did not accept the card (" + outcome.detail + ")" + notSent +
          "Check the mail settings in " + file + " and try again.";
 }
-
-}  // namespace
 
 SmtpMailClient::SmtpMailClient(SmtpSettings settings, PasswordPrompt askPassword, SendProgress* progress)
     : settings_(std::move(settings)), askPassword_(std::move(askPassword)), progress_(progress) {}
@@ -100,7 +98,7 @@ void SmtpMailClient::Send(const MailMessage& message) {
       throw MailError("The sending to the mail server " + session.server() + " was cancelled; the card was not "
                       "sent. It stays saved; send it again when you like.");
     default:
-      throw MailError(FailureMessage(outcome, session, to, cc));
+      throw MailError(SmtpFailureMessage(outcome, session, to, cc));
   }
 }
 

@@ -28,4 +28,9 @@ class SmtpMailClient : public MailClient {
   SendProgress* progress_;
 };
 
+// What the user is told of a message that did not go (not kAccepted or
+// kCancelled): what failed and what to check.
+std::string SmtpFailureMessage(const SmtpOutcome& outcome, const SmtpSession& session, const std::string& to,
+                               const std::string& cc);
+
 }  // namespace lumigram

@@ -224,6 +224,14 @@ class Conversation {
   int repliesAfterData_ = 0;
 };
 
+// The code of a reply line, "250 OK": 250; 0 for no reply.
+long ReplyCode(const std::string& reply) {
+  if (reply.size() < 3 || !std::all_of(reply.begin(), reply.begin() + 3, [](char c) { return c >= '0' && c <= '9'; })) {
+    return 0;
+  }
+  return std::stol(reply.substr(0, 3));
+}
+
 }  // namespace
 
 bool SmtpOutcome::Temporary() const {
@@ -331,8 +339,8 @@ SmtpOutcome SmtpSession::Connection::Perform(SendProgress* progress, const std::
   }
   if (outcome.result != CURLE_OK) sockets_.CutOff();  // a failed conversation ends without QUIT
   outcome.fate = FateOf(outcome.result);
-  curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &outcome.code);
   outcome.reply = conversation_.lastReply();
+  outcome.code = ReplyCode(outcome.reply);
   if (outcome.result != CURLE_OK) {
     outcome.detail = *errorText_ != '\0' ? errorText_ : curl_easy_strerror(outcome.result);
   }

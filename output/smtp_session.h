@@ -68,8 +68,8 @@ enum class SmtpFate {
 struct SmtpOutcome {
   SmtpFate fate = SmtpFate::kNotSent;
   CURLcode result = CURLE_OK;  // libcurl's result of the transfer
-  long code = 0;               // the server's last reply code; 0 for none
-  std::string reply;           // the server's last reply line, control characters as spaces
+  long code = 0;               // the code of the server's last reply in this delivery; 0 for none
+  std::string reply;           // that reply's (last) line, control characters as spaces
   std::string detail;          // what libcurl says went wrong; empty when accepted
 
   // A refusal or a break that trying again later may overcome: a 4xx reply,

@@ -1,0 +1,376 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/batch_send.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "cli/batch_file.h"
+#include "cli/batch_progress.h"
+#include "cli/interrupt.h"
+#include "output/mail_address.h"
+#include "output/mail_settings.h"
+#include "output/send_greetings.h"
+#include "output/send_journal.h"
+#include "output/smtp_mail_client.h"
+#include "platform/folders.h"
+#include "platform/image_file.h"
+
+namespace lumigram {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRetries = 3;
+constexpr std::chrono::milliseconds kFirstBackoff{1000};  // doubled for each try after
+constexpr auto kWaitStep = std::chrono::milliseconds(50);
+
+// Text on one line of a report: control characters (line breaks among them)
+// as spaces.
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+  }
+  return text;
+}
+
+// One line's card on its way to its address.
+struct Letter {
+  const BatchLine* line = nullptr;
+  std::filesystem::path file;
+  std::string address;  // its domain in ASCII: the journal's key with the card's hash
+  std::string body;
+  std::string hash;  // of the card file, once it is there
+};
+
+// What became of the lines; every line ends in exactly one of them.
+struct Tally {
+  int sent = 0, skipped = 0, failed = 0, unknown = 0;
+  std::vector<std::string> unknowns;  // their reports, listed again at the end
+};
+
+// Reports about the batch's lines, "lumigram-card: FILE:LINE: ...".
+class Reporter {
+ public:
+  Reporter(const BatchOptions& batch, std::FILE* err) : where_("lumigram-card: " + batch.file.string() + ":"), err_(err) {}
+  std::string About(const BatchLine& line, const std::string& what) const {
+    return where_ + std::to_string(line.number) + ": " + what;
+  }
+  void Say(const std::string& text) const { std::fprintf(err_, "%s\n", text.c_str()); }
+  const std::string& where() const { return where_; }
+
+ private:
+  std::string where_;
+  std::FILE* err_;
+};
+
+// The letters of the lines that can be sent; the others are reported and
+// counted as failed.
+std::vector<Letter> LettersOf(const std::vector<BatchLine>& lines, int digits, const BatchOptions& batch,
+                              const SendOptions& send, const Reporter& report, Tally& tally) {
+  std::vector<Letter> letters;
+  for (const BatchLine& line : lines) {
+    const std::string address = TrimAddress(line.address);
+    std::string problem = line.problem;
+    if (problem.empty() && address.empty()) {
+      problem = "no e-mail address; give one after a second TAB (FRIEND<TAB>YOURS<TAB>ADDRESS) or in the address "
+                "column";
+    } else if (problem.empty() && !IsOneMailAddress(address)) {
+      problem = std::string("\"").append(OneLine(address)).append(
+          "\" is not one e-mail address; write one address such as mary@example.com");
+    }
+    if (!problem.empty()) {
+      report.Say(report.About(line, problem + "; not sent"));
+      ++tally.failed;
+      continue;
+    }
+    letters.push_back({&line, CardFilePath(batch, line, digits), AddressWithAsciiDomain(address),
+                       line.message.empty() ? send.message : line.message, {}});
+  }
+  return letters;
+}
+
+// Whether the letter's card is to be painted: --force, or no plain file there
+// (a link is replaced by the card, never followed).
+bool NeedsPainting(const Letter& letter, const BatchOptions& batch) {
+  std::error_code error;
+  return batch.force || !std::filesystem::is_regular_file(std::filesystem::symlink_status(letter.file, error));
+}
+
+// Paints the cards that are not there yet; a letter whose card cannot be
+// painted is dropped, reported by the painting. False when interrupted.
+bool PaintMissing(std::vector<Letter>& letters, int digits, const BatchOptions& batch, const Reporter& report,
+                  std::FILE* err, bool terminal, Tally& tally) {
+  std::vector<BatchLine> toPaint;
+  for (const Letter& letter : letters) {
+    if (NeedsPainting(letter, batch)) toPaint.push_back(*letter.line);
+  }
+  if (toPaint.empty()) return true;
+  BatchOptions painting = batch;
+  painting.force = true;
+  const PaintedCards painted = PaintCards(toPaint, digits, painting, report.where(), err, terminal, tally.failed);
+  tally.failed += static_cast<int>(painted.failed.size());
+  std::erase_if(letters, [&](const Letter& l) {
+    return painted.failed.contains(l.line->number) || (Interrupted() && NeedsPainting(l, batch));
+  });
+  return !Interrupted();
+}
+
+std::string Reported(const Letter& letter) {
+  return letter.address + " (" + letter.file.filename().string() + ")";
+}
+
+// Takes out the letters the journal has done with: accepted ones are
+// skipped; those that may have arrived are listed as unknown unless
+// resendUnknown. Hashes the cards that are there.
+void SortOutByJournal(std::vector<Letter>& letters, const SendJournal* journal, const SendOptions& send,
+                      const Reporter& report, Tally& tally) {
+  std::vector<Letter> left;
+  for (Letter& letter : letters) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(letter.file, error))) {
+      try {
+        letter.hash = FileHash(letter.file);
+      } catch (const FileError& failure) {
+        report.Say(report.About(*letter.line, "cannot read the card " + failure.file().string() + ": " +
+                                                  failure.reason() + "; not sent"));
+        ++tally.failed;
+        continue;
+      }
+    }
+    const std::optional<SendState> state =
+        journal != nullptr && !letter.hash.empty() ? journal->StateOf(letter.address, letter.hash) : std::nullopt;
+    if (state == SendState::kSent) {
+      ++tally.skipped;
+    } else if (state == SendState::kUnknown && !send.resendUnknown) {
+      ++tally.unknown;
+      tally.unknowns.push_back(report.About(*letter.line, Reported(letter) + ": may have been delivered by an "
+                                                          "earlier run; not sent again without --resend-unknown"));
+    } else {
+      left.push_back(std::move(letter));
+    }
+  }
+  letters = std::move(left);
+}
+
+std::string Summary(const Tally& tally, bool dryRun) {
+  const std::string sent = dryRun ? "would send " : "sent ";
+  return (dryRun ? "dry run: " : "") + sent + std::to_string(tally.sent) + ", skipped " +
+         std::to_string(tally.skipped) + " (already sent), failed " + std::to_string(tally.failed) + ", unknown " +
+         std::to_string(tally.unknown) + (tally.unknown > 0 ? " (listed above)" : "");
+}
+
+// The dry run's list: to whom, which file, which message.
+void ListLetters(const std::vector<Letter>& letters, std::FILE* out, Tally& tally) {
+  for (const Letter& letter : letters) {
+    std::fprintf(out, "%d: %s to %s%s, message: %s\n", letter.line->number, letter.file.string().c_str(),
+                 letter.address.c_str(), letter.hash.empty() ? " (card to be painted)" : "",
+                 OneLine(letter.body).c_str());
+    ++tally.sent;
+  }
+}
+
+// Sends the letters one after another through one session, as the journal
+// and the rate allow.
+class Sender {
+ public:
+  Sender(SmtpSession& session, SendJournal& journal, const Reporter& report, BatchProgress& progress, Tally& tally)
+      : session_(session), journal_(journal), report_(report), progress_(progress), tally_(tally),
+        spacing_(std::chrono::milliseconds(60000 / session.settings().ratePerMinute)) {}
+
+  // Sends one letter, trying again after temporary failures. False when the
+  // batch must stop: the server cannot be reached or refuses the login.
+  bool Send(Letter& letter);
+
+  const std::string& stopReason() const { return stopReason_; }
+
+ private:
+  SmtpOutcome Attempt(const Letter& letter);
+  bool Settle(const Letter& letter, const SmtpOutcome& outcome);
+  void WaitUntil(Clock::time_point moment) const;
+
+  SmtpSession& session_;
+  SendJournal& journal_;
+  const Reporter& report_;
+  BatchProgress& progress_;
+  Tally& tally_;
+  Clock::duration spacing_;
+  Clock::time_point next_ = Clock::now();
+  std::string stopReason_;
+};
+
+void Sender::WaitUntil(Clock::time_point moment) const {
+  while (Clock::now() < moment && !Interrupted()) {
+    std::this_thread::sleep_for(std::min<Clock::duration>(kWaitStep, moment - Clock::now()));
+    progress_.Update(tally_.sent + tally_.failed + tally_.unknown);
+  }
+}
+
+SmtpOutcome Sender::Attempt(const Letter& letter) {
+  WaitUntil(next_);
+  next_ = Clock::now() + spacing_;
+  MailMessage message;
+  message.subject = std::string(kGreetingsSubject);
+  message.body = letter.body;
+  message.attachments.push_back(letter.file);
+  const std::string name = letter.file.filename().string();
+  journal_.Record(SendState::kSending, letter.address, letter.hash, name, "");
+  const SmtpOutcome outcome = session_.Deliver(letter.address, "", message);
+  const SendState state = outcome.fate == SmtpFate::kAccepted  ? SendState::kSent
+                          : outcome.fate == SmtpFate::kUnknown ? SendState::kUnknown
+                                                               : SendState::kNotSent;
+  journal_.Record(state, letter.address, letter.hash, name, outcome.fate == SmtpFate::kAccepted ? outcome.reply
+                                                                                                : outcome.detail);
+  return outcome;
+}
+
+// Whether the failure is the server's or the setup's rather than this
+// message's: every other message would meet it too.
+bool StopsTheBatch(const SmtpOutcome& outcome) {
+  switch (outcome.result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_LOGIN_DENIED:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+      return true;
+    default:
+      return outcome.code == 530;  // the server wants a login
+  }
+}
+
+// Counts and reports the letter's last outcome; false when the batch stops.
+bool Sender::Settle(const Letter& letter, const SmtpOutcome& outcome) {
+  const std::string who = Reported(letter);
+  if (outcome.fate == SmtpFate::kAccepted) {
+    ++tally_.sent;
+  } else if (outcome.fate == SmtpFate::kUnknown) {
+    ++tally_.unknown;
+    tally_.unknowns.push_back(report_.About(*letter.line, who + ": may have been delivered: " + outcome.detail +
+                                                              " after the whole message went out; not sent again "
+                                                              "without --resend-unknown"));
+    progress_.Message(tally_.unknowns.back());
+  } else if (StopsTheBatch(outcome)) {
+    stopReason_ = SmtpFailureMessage(outcome, session_, letter.address, "");
+    return false;
+  } else {
+    ++tally_.failed;
+    const std::string why = outcome.code != 0 ? "the mail server refused it: " + outcome.reply
+                                              : "the mail server " + session_.server() + ": " + outcome.detail;
+    progress_.Message(report_.About(*letter.line, who + ": not sent: " + why));
+  }
+  progress_.Update(tally_.sent + tally_.failed + tally_.unknown);
+  return true;
+}
+
+bool Sender::Send(Letter& letter) {
+  auto backoff = kFirstBackoff;
+  SmtpOutcome outcome = Attempt(letter);
+  for (int retry = 0; retry < kRetries && outcome.Temporary() && !Interrupted(); ++retry) {
+    next_ = std::max(next_, Clock::now() + backoff);
+    backoff *= 2;
+    outcome = Attempt(letter);
+  }
+  return Settle(letter, outcome);
+}
+
+// The progress bar's text: lines done, sent, failed and the time left at the
+// rate the server allows or the one seen, whichever is slower.
+ProgressText SendingText(const Tally& tally, int already, int ratePerMinute) {
+  return [&tally, already, ratePerMinute](int done, int total, double seconds) {
+    const int handled = done - already;
+    const double seen = handled > 0 ? seconds / handled : 0;
+    const double each = std::max(seen, 60.0 / ratePerMinute);
+    return ProgressBar(done, total) + " " + std::to_string(done) + "/" + std::to_string(total) + "  sent " +
+           std::to_string(tally.sent) + "  failed " + std::to_string(tally.failed) + "  " +
+           MinutesAndSeconds((total - done) * each) + " left";
+  };
+}
+
+// Sends the letters; false when stopped by the server or interrupted.
+bool SendAll(std::vector<Letter>& letters, const MailSettings& settings, const SendOptions& send, SendJournal& journal,
+             const Reporter& report, std::FILE* err, bool terminal, Tally& tally) {
+  SmtpSession session(settings.smtp, send.askPassword);
+  const int already = tally.sent + tally.failed + tally.unknown;
+  const int total = already + static_cast<int>(letters.size());
+  BatchProgress progress(err, terminal, total, SendingText(tally, already, settings.smtp.ratePerMinute));
+  progress.Update(already);
+  Sender sender(session, journal, report, progress, tally);
+  std::size_t next = 0;
+  bool going = true;
+  while (next < letters.size() && going && !Interrupted()) going = sender.Send(letters[next++]);
+  // Stopped by the server: the letter it stopped at and those after it fail.
+  const int notTried = going ? 0 : static_cast<int>(letters.size() - next) + 1;
+  tally.failed += notTried;
+  progress.Finish("to " + session.server() + ": " + Summary(tally, false) +
+                  (notTried > 0 ? " (" + std::to_string(notTried) + " of them not tried: the batch stopped)" : ""));
+  if (!going) report.Say("lumigram-card: stopped: " + sender.stopReason());
+  return going && !Interrupted();
+}
+
+}  // namespace
+
+int RunBatchSend(const BatchOptions& batch, const SendOptions& send, std::FILE* out, std::FILE* err, bool terminal) {
+  const Reporter report(batch, err);
+  MailSettings settings;
+  std::vector<BatchLine> lines;
+  try {
+    settings = LoadMailSettings(send.settingsFile);
+    if (settings.smtp.host.empty()) {
+      report.Say("lumigram-card: --send needs a mail server: no smtp/host is set in " + send.settingsFile.string() +
+                 ". Set smtp/host (and smtp/from, smtp/user) there, as the README shows; nothing was sent.");
+      return 1;
+    }
+    CheckedSender(settings.smtp);
+    lines = ReadBatchFile(batch.file, batch.ownName);
+  } catch (const MailError& failure) {
+    report.Say(std::string("lumigram-card: ") + failure.what());
+    return 1;
+  } catch (const FileError& failure) {
+    report.Say("lumigram-card: cannot read the batch file " + failure.file().string() + ": " + failure.reason());
+    return 1;
+  }
+  if (!send.dryRun && !MakeCardFolder(batch.folder, err)) return 1;
+
+  Tally tally;
+  const int digits = CardNumberDigits(lines);
+  std::vector<Letter> letters = LettersOf(lines, digits, batch, send, report, tally);
+  const InterruptGuard guard;
+  try {
+    const std::filesystem::path journalFile = batch.folder / kSendJournalName;
+    std::error_code error;
+    std::unique_ptr<SendJournal> journal;
+    if (!send.dryRun || std::filesystem::exists(journalFile, error)) journal = std::make_unique<SendJournal>(journalFile);
+    if (send.dryRun) {
+      SortOutByJournal(letters, journal.get(), send, report, tally);
+      ListLetters(letters, out, tally);
+      for (const std::string& unknown : tally.unknowns) report.Say(unknown);
+      report.Say("lumigram-card: " + Summary(tally, true));
+      return tally.failed + tally.unknown > 0 ? 1 : 0;
+    }
+    bool going = PaintMissing(letters, digits, batch, report, err, terminal, tally);
+    SortOutByJournal(letters, journal.get(), send, report, tally);
+    if (going && !letters.empty()) going = SendAll(letters, settings, send, *journal, report, err, terminal, tally);
+    if (letters.empty()) report.Say("lumigram-card: " + Summary(tally, false));
+    for (const std::string& unknown : tally.unknowns) report.Say(unknown);
+    if (Interrupted()) {
+      report.Say("lumigram-card: interrupted; every message the server accepted is in the journal " +
+                 journalFile.string() + ". Run the same command again to send the rest.");
+      return kInterruptedStatus;
+    }
+    return tally.failed + tally.unknown > 0 || !going ? 1 : 0;
+  } catch (const MailError& failure) {
+    report.Say(std::string("lumigram-card: ") + failure.what());
+  } catch (const FileError& failure) {
+    report.Say("lumigram-card: cannot keep the journal of sent mail " + failure.file().string() + ": " +
+               failure.reason() + "; stopped, so that nothing is sent twice");
+  }
+  return 1;
+}
+
+}  // namespace lumigram
