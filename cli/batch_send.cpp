@@ -191,6 +191,7 @@ class Sender {
  private:
   SmtpOutcome Attempt(const Letter& letter);
   bool Settle(const Letter& letter, const SmtpOutcome& outcome);
+  std::string Trouble(const SmtpOutcome& outcome) const;
   void WaitUntil(Clock::time_point moment) const;
 
   SmtpSession& session_;
@@ -244,6 +245,15 @@ bool StopsTheBatch(const SmtpOutcome& outcome) {
   }
 }
 
+// What went wrong with a conversation that broke or went silent.
+std::string Sender::Trouble(const SmtpOutcome& outcome) const {
+  if (outcome.result == CURLE_OPERATION_TIMEDOUT) {
+    return "the mail server " + session_.server() + " did not answer within " +
+           std::to_string(session_.settings().timeoutSeconds) + " s";
+  }
+  return "the connection to the mail server " + session_.server() + " broke (" + outcome.detail + ")";
+}
+
 // Counts and reports the letter's last outcome; false when the batch stops.
 bool Sender::Settle(const Letter& letter, const SmtpOutcome& outcome) {
   const std::string who = Reported(letter);
@@ -251,17 +261,16 @@ bool Sender::Settle(const Letter& letter, const SmtpOutcome& outcome) {
     ++tally_.sent;
   } else if (outcome.fate == SmtpFate::kUnknown) {
     ++tally_.unknown;
-    tally_.unknowns.push_back(report_.About(*letter.line, who + ": may have been delivered: " + outcome.detail +
-                                                              " after the whole message went out; not sent again "
-                                                              "without --resend-unknown"));
+    tally_.unknowns.push_back(report_.About(*letter.line, who + ": may have been delivered: " + Trouble(outcome) +
+                                                              " once the whole message had gone out; not sent "
+                                                              "again without --resend-unknown"));
     progress_.Message(tally_.unknowns.back());
   } else if (StopsTheBatch(outcome)) {
     stopReason_ = SmtpFailureMessage(outcome, session_, letter.address, "");
     return false;
   } else {
     ++tally_.failed;
-    const std::string why = outcome.code != 0 ? "the mail server refused it: " + outcome.reply
-                                              : "the mail server " + session_.server() + ": " + outcome.detail;
+    const std::string why = outcome.code >= 400 ? "the mail server refused it: " + outcome.reply : Trouble(outcome);
     progress_.Message(report_.About(*letter.line, who + ": not sent: " + why));
   }
   progress_.Update(tally_.sent + tally_.failed + tally_.unknown);

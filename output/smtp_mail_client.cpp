@@ -53,6 +53,7 @@ std::string ConnectionFailure(const SmtpOutcome& outcome, const SmtpSession& ses
       return "No secure connection to the mail server " + server + " could be made (" + outcome.detail + ")" +
              notSent + "Check smtp/tls and smtp/port in " + file + ".";
     case CURLE_READ_ERROR:
+    case CURLE_ABORTED_BY_CALLBACK:  // the attachment's reader failed
       return "The card file could not be read while sending (" + outcome.detail + ")" + notSent +
              "Save the card and try again.";
     default:
@@ -94,6 +95,10 @@ void SmtpMailClient::Send(const MailMessage& message) {
   switch (outcome.fate) {
     case SmtpFate::kAccepted:
       return;
+    case SmtpFate::kUnknown:
+      throw MailError("The connection to the mail server " + session.server() + " broke after the card had gone out "
+                      "(" + outcome.detail + "), before the server said whether it took it: the card may have "
+                      "arrived. Ask your friend before sending it again.");
     case SmtpFate::kCancelled:
       throw MailError("The sending to the mail server " + session.server() + " was cancelled; the card was not "
                       "sent. It stays saved; send it again when you like.");

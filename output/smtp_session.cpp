@@ -6,6 +6,8 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -182,10 +184,56 @@ CURLcode PerformInSteps(CURL* h, SendProgress& progress, const std::string& serv
   return result;
 }
 
+// An attachment that libcurl reads from its file through callbacks, so that
+// it is known whether all of it has gone into the message.
+class AttachmentFile {
+ public:
+  explicit AttachmentFile(const std::filesystem::path& file)
+      : name_(file.filename().string()), file_(std::fopen(file.string().c_str(), "rb")) {
+    std::error_code error;
+    if (file_ != nullptr) size_ = static_cast<curl_off_t>(std::filesystem::file_size(file, error));
+    if (error) size_ = -1;
+  }
+  ~AttachmentFile() {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+  AttachmentFile(const AttachmentFile&) = delete;
+  AttachmentFile& operator=(const AttachmentFile&) = delete;
+
+  bool open() const { return file_ != nullptr && size_ >= 0; }
+  // Every byte has been read (after the last rewind).
+  bool ended() const { return read_ >= size_; }
+
+  void Attach(curl_mimepart* part) {
+    Check(curl_mime_data_cb(part, size_, &AttachmentFile::Read, &AttachmentFile::Seek, nullptr, this));
+    Check(curl_mime_filename(part, name_.c_str()));
+  }
+
+ private:
+  static std::size_t Read(char* buffer, std::size_t size, std::size_t count, void* self) {
+    auto& attachment = *static_cast<AttachmentFile*>(self);
+    const std::size_t n = std::fread(buffer, size, count, attachment.file_);
+    if (n < count && std::ferror(attachment.file_)) return CURL_READFUNC_ABORT;
+    attachment.read_ += static_cast<curl_off_t>(n * size);
+    return n * size;
+  }
+  static int Seek(void* self, curl_off_t offset, int origin) {
+    auto& attachment = *static_cast<AttachmentFile*>(self);
+    if (origin != SEEK_SET || fseeko(attachment.file_, offset, SEEK_SET) != 0) return CURL_SEEKFUNC_FAIL;
+    attachment.read_ = offset;
+    return CURL_SEEKFUNC_OK;
+  }
+
+  std::string name_;
+  std::FILE* file_;
+  curl_off_t size_ = -1;
+  curl_off_t read_ = 0;
+};
+
 // Follows one message's conversation through libcurl's debug callback: the
 // server's replies, and whether the DATA command was answered and the
-// message's end answered. Commands sent are looked at only for DATA; none is
-// kept (one of them carries the login).
+// message's end answered. Commands sent are looked at only for DATA and
+// QUIT; none is kept (one of them carries the login).
 class Conversation {
  public:
   void Watch(CURL* h) {
@@ -206,7 +254,8 @@ class Conversation {
     auto& conversation = *static_cast<Conversation*>(self);
     const std::string_view text(data, size);
     if (type == CURLINFO_HEADER_OUT && text.starts_with("DATA")) conversation.inData_ = true;
-    if (type == CURLINFO_HEADER_IN) conversation.Reply(text);
+    if (type == CURLINFO_HEADER_OUT && text.starts_with("QUIT")) conversation.ended_ = true;
+    if (type == CURLINFO_HEADER_IN && !conversation.ended_) conversation.Reply(text);
     return 0;
   }
 
@@ -220,6 +269,7 @@ class Conversation {
 
   std::string lastReply_;
   bool inData_ = false;
+  bool ended_ = false;  // QUIT sent: what follows is not about the message
   bool dataAccepted_ = false;
   int repliesAfterData_ = 0;
 };
@@ -299,13 +349,14 @@ class SmtpSession::Connection {
     Wipe(password_);
   }
 
-  // Sends one message through the handle as it is set up for it.
-  SmtpOutcome Perform(SendProgress* progress, const std::string& server);
+  // Sends one message through the handle as it is set up for it;
+  // wholeMessageRead tells whether libcurl has read all of it.
+  SmtpOutcome Perform(SendProgress* progress, const std::string& server, const std::function<bool()>& wholeMessageRead);
 
   CURL* handle() const { return handle_.get(); }
 
  private:
-  SmtpFate FateOf(CURLcode result) const;
+  SmtpFate FateOf(CURLcode result, bool wholeMessageRead) const;
 
   OpenSockets sockets_;  // outlives the handle, whose cleanup closes the sockets it holds
   Easy handle_;
@@ -315,18 +366,18 @@ class SmtpSession::Connection {
   char errorText_[CURL_ERROR_SIZE] = "";
 };
 
-SmtpFate SmtpSession::Connection::FateOf(CURLcode result) const {
+SmtpFate SmtpSession::Connection::FateOf(CURLcode result, bool wholeMessageRead) const {
   if (result == CURLE_OK) return SmtpFate::kAccepted;
   if (conversation_.messageAnswered()) return SmtpFate::kRefused;
   if (!conversation_.dataAccepted()) return SmtpFate::kNotSent;
-  curl_off_t sent = 0, size = -1;
-  curl_easy_getinfo(handle_.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
-  curl_easy_getinfo(handle_.get(), CURLINFO_CONTENT_LENGTH_UPLOAD_T, &size);
-  // Handed over whole: its end may have reached the server.
-  return size >= 0 && sent >= size ? SmtpFate::kUnknown : SmtpFate::kNotSent;
+  // A write that failed: the message's end never went out whole.
+  if (result == CURLE_SEND_ERROR) return SmtpFate::kNotSent;
+  // All of it handed over, and no answer: its end may have reached the server.
+  return wholeMessageRead ? SmtpFate::kUnknown : SmtpFate::kNotSent;
 }
 
-SmtpOutcome SmtpSession::Connection::Perform(SendProgress* progress, const std::string& server) {
+SmtpOutcome SmtpSession::Connection::Perform(SendProgress* progress, const std::string& server,
+                                             const std::function<bool()>& wholeMessageRead) {
   conversation_.Begin();
   *errorText_ = '\0';
   SmtpOutcome outcome;
@@ -338,7 +389,7 @@ SmtpOutcome SmtpSession::Connection::Perform(SendProgress* progress, const std::
     return outcome;
   }
   if (outcome.result != CURLE_OK) sockets_.CutOff();  // a failed conversation ends without QUIT
-  outcome.fate = FateOf(outcome.result);
+  outcome.fate = FateOf(outcome.result, wholeMessageRead());
   outcome.reply = conversation_.lastReply();
   outcome.code = ReplyCode(outcome.reply);
   if (outcome.result != CURLE_OK) {
@@ -397,9 +448,17 @@ SmtpOutcome SmtpSession::Deliver(const std::string& to, const std::string& cc, c
   Check(curl_mime_data(text, body.data(), body.size()));
   Check(curl_mime_type(text, "text/plain; charset=utf-8"));
   Check(curl_mime_encoder(text, "quoted-printable"));
+  std::vector<std::unique_ptr<AttachmentFile>> files;
   for (const std::filesystem::path& attachment : message.attachments) {
+    files.push_back(std::make_unique<AttachmentFile>(attachment));
+    if (!files.back()->open()) {
+      SmtpOutcome unreadable;
+      unreadable.result = CURLE_READ_ERROR;
+      unreadable.detail = "cannot open " + attachment.string() + ": " + std::strerror(errno);
+      return unreadable;
+    }
     curl_mimepart* part = curl_mime_addpart(mime.get());
-    Check(curl_mime_filedata(part, attachment.string().c_str()));
+    files.back()->Attach(part);
     Check(curl_mime_type(part, MimeType(attachment).c_str()));
     Check(curl_mime_encoder(part, "base64"));
   }
@@ -415,7 +474,9 @@ SmtpOutcome SmtpSession::Deliver(const std::string& to, const std::string& cc, c
       curl_easy_setopt(h, CURLOPT_MAIL_RCPT, static_cast<curl_slist*>(nullptr));
     }
   } unset{h};
-  return connection_->Perform(progress_, server_);
+  return connection_->Perform(progress_, server_, [&files] {
+    return std::all_of(files.begin(), files.end(), [](const auto& file) { return file->ended(); });
+  });
 }
 
 }  // namespace lumigram

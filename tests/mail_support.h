@@ -17,6 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -69,14 +70,17 @@ class ScopedEnv {
 class SmtpSink {
  public:
   // With a login, every message needs that user and password. A stalling
-  // server greets and answers EHLO, then never answers MAIL FROM.
-  explicit SmtpSink(std::optional<std::pair<std::string, std::string>> login = std::nullopt, bool stalling = false) {
+  // server greets and answers EHLO, then never answers MAIL FROM. With
+  // faults it misbehaves for some recipients (see smtp_sink.py).
+  explicit SmtpSink(std::optional<std::pair<std::string, std::string>> login = std::nullopt, bool stalling = false,
+                    bool faults = false) {
     QStringList arguments{LUMIGRAM_SMTP_SINK, Q(messages_.path())};
     if (login) {
       arguments << "--user" << QString::fromStdString(login->first) << "--password"
                 << QString::fromStdString(login->second);
     }
     if (stalling) arguments << "--stall";
+    if (faults) arguments << "--faults";
     process_.setStandardErrorFile(Q(log_.path() / "server.log"));
     process_.start(LUMIGRAM_PYTHON, arguments);
     while (!process_.canReadLine() && process_.waitForReadyRead(-1)) {
@@ -99,6 +103,12 @@ class SmtpSink {
   }
 
   int port() const { return port_; }
+
+  // The connections that greeted the server.
+  int Connections() const {
+    const std::string lines = ReadBytes(messages_.path() / "connections");
+    return static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
+  }
 
   // What the server received, oldest first.
   std::vector<QJsonObject> Messages() const {

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A mail sink for the tests: a real SMTP server (aiosmtpd) on 127.0.0.1.
 
-    smtp_sink.py FOLDER [--user NAME --password SECRET] [--stall]
+    smtp_sink.py FOLDER [--user NAME --password SECRET] [--stall] [--faults]
 
 Prints "PORT <n>" once it listens, then serves until its standard input
 closes. Each message received is stored in FOLDER as message-<k>.eml (the
@@ -10,7 +10,19 @@ and, last, message-<k>.json: the envelope and the parsed headers, body and
 attachments. With --user and --password every message needs that login
 (AUTH PLAIN or LOGIN, allowed without TLS on loopback). With --stall the
 server greets and answers EHLO, then never answers MAIL FROM: a server gone
-slow in the middle of a conversation.
+slow in the middle of a conversation. Each EHLO or HELO (one a connection)
+adds a line to FOLDER/connections.
+
+With --faults the server misbehaves for recipients whose local part starts
+with the name of a fault:
+  refuse...      RCPT answered 550 (no such mailbox)
+  busy...        RCPT answered 451 the first two times, then taken
+  stall...       RCPT never answered
+  cutdata...     DATA answered 354, then the connection reset while the
+                 client is sending the message
+  cutafter...    the whole message received and stored, then the connection
+                 closed without an answer
+  stallafter...  the whole message received and stored, never answered
 """
 
 import argparse
@@ -25,13 +37,53 @@ import sys
 import warnings
 
 from aiosmtpd.controller import Controller
-from aiosmtpd.smtp import AuthResult, LoginPassword
+from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+
+# How long the server waits when it stalls: longer than any test.
+STALL_SECONDS = 3600
+
+
+def fault_of(address):
+    """The fault a recipient asks for, or None."""
+    local = address.split("@")[0]
+    for fault in ("stallafter", "cutafter", "cutdata", "refuse", "busy", "stall"):
+        if local.startswith(fault):
+            return fault
+    return None
 
 
 class Sink:
-    def __init__(self, folder):
+    def __init__(self, folder, faults=False):
         self.folder = folder
         self.count = 0
+        self.faults = faults
+        self.refusals = {}
+
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        self.greeted(session, hostname)
+        return responses
+
+    async def handle_HELO(self, server, session, envelope, hostname):
+        self.greeted(session, hostname)
+        return "250 %s" % server.hostname
+
+    def greeted(self, session, hostname):
+        session.host_name = hostname  # as the server does without these hooks
+        with open(os.path.join(self.folder, "connections"), "a", encoding="utf-8") as f:
+            f.write(hostname + "\n")
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        fault = fault_of(address) if self.faults else None
+        if fault == "refuse":
+            return "550 5.1.1 No such mailbox"
+        if fault == "busy":
+            self.refusals[address] = self.refusals.get(address, 0) + 1
+            if self.refusals[address] <= 2:
+                return "451 4.3.0 Busy, try again later"
+        if fault == "stall":
+            await asyncio.sleep(STALL_SECONDS)
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
         self.count += 1
@@ -65,7 +117,31 @@ class Sink:
         with open(base + ".json.part", "w", encoding="utf-8") as f:
             json.dump(summary, f)
         os.replace(base + ".json.part", base + ".json")
+        faults = {fault_of(r) for r in envelope.rcpt_tos} if self.faults else set()
+        if "cutafter" in faults:
+            server.transport.close()
+        elif "stallafter" in faults:
+            await asyncio.sleep(STALL_SECONDS)
         return "250 Message accepted"
+
+
+class FaultySMTP(SMTP):
+    """Resets the connection in the middle of a message to a cutdata address."""
+
+    async def smtp_DATA(self, arg):
+        if self.envelope is None or not any(fault_of(r) == "cutdata" for r in self.envelope.rcpt_tos):
+            return await super().smtp_DATA(arg)
+        # The reset comes at once: on loopback the system's buffers would
+        # take several megabytes, so a later one could come after the client
+        # had handed over the whole message.
+        await self.push("354 End data with <CR><LF>.<CR><LF>")
+        await self._writer.drain()
+        self.transport.abort()
+
+
+class FaultyController(Controller):
+    def factory(self):
+        return FaultySMTP(self.handler, **self.SMTP_kwargs)
 
 
 class StallingSink(Sink):
@@ -88,6 +164,7 @@ def main():
     parser.add_argument("--user")
     parser.add_argument("--password")
     parser.add_argument("--stall", action="store_true")
+    parser.add_argument("--faults", action="store_true")
     args = parser.parse_args()
     # Quiet: the warnings about AUTH without TLS are expected on loopback.
     warnings.simplefilter("ignore")
@@ -103,8 +180,9 @@ def main():
             return AuthResult(success=ok, handled=False)
         options = {"authenticator": authenticator, "auth_required": True, "auth_require_tls": False}
 
-    handler = StallingSink(args.folder) if args.stall else Sink(args.folder)
-    controller = Controller(handler, hostname="127.0.0.1", port=free_port(), **options)
+    handler = StallingSink(args.folder) if args.stall else Sink(args.folder, args.faults)
+    kind = FaultyController if args.faults else Controller
+    controller = kind(handler, hostname="127.0.0.1", port=free_port(), **options)
     controller.start()
     try:
         print("PORT %d" % controller.port, flush=True)
