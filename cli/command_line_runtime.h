@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/image_file.h"
 #include "platform/runtime.h"
 
 namespace lumigram {
@@ -23,9 +24,11 @@ class CommandLineRuntime : public Runtime {
     return answer;
   }
   DateTime Now() override { return LocalNow(); }
+  PictureFiles& Files() override { return files_; }
 
  private:
   std::deque<std::string> answers_;
+  BitmapFiles files_;
 };
 
 }  // namespace lumigram
