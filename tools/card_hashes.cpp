@@ -9,35 +9,27 @@
 // Usage: lumigram-card-hashes [FRIEND YOURS]...   (default: a fixed table)
 #include <cinttypes>
 #include <cstdio>
-#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "card/card.h"
 #include "card/pipeline.h"
+#include "platform/given_names_runtime.h"
 #include "platform/raster_hash.h"
 
 namespace {
 
 using namespace lumigram;
 
-// Answers the prompts with the two names, again and again; a fixed clock.
-class NamesRuntime : public Runtime {
+// The given names, a fixed clock, the strip kept in memory.
+class NamesRuntime : public GivenNamesRuntime {
  public:
-  NamesRuntime(std::string friendName, std::string yours) : answers_{std::move(friendName), std::move(yours)} {}
-  void Yield() override {}
-  std::string InputBox(const std::string&, const std::string&, TwipsPosition) override {
-    std::string answer = answers_.front();
-    answers_.pop_front();
-    answers_.push_back(answer);
-    return answer;
-  }
+  using GivenNamesRuntime::GivenNamesRuntime;
   DateTime Now() override { return {2024, 12, 24, 18, 30, 5}; }
   PictureFiles& Files() override { return files_; }
 
  private:
-  std::deque<std::string> answers_;
   MemoryPictureFiles files_;
 };
 
