@@ -18,6 +18,7 @@
 #include "cli/batch_file.h"
 #include "cli/batch_progress.h"
 #include "cli/command_line_runtime.h"
+#include "cli/exit_status.h"
 #include "cli/interrupt.h"
 #include "cli/safe_file_name.h"
 #include "platform/folders.h"
@@ -154,9 +155,9 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
   } catch (const FileError& failure) {
     std::fprintf(err, "lumigram-card: cannot read the batch file %s: %s\n", failure.file().c_str(),
                  failure.reason().c_str());
-    return 1;
+    return kExitFileError;
   }
-  if (!MakeCardFolder(options.folder, err)) return 1;
+  if (!MakeCardFolder(options.folder, err)) return kExitFileError;
 
   int failed = 0;
   std::vector<BatchLine> paintable;
@@ -177,9 +178,9 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
     std::fprintf(err, "lumigram-card: interrupted after %d of %d cards; the cards written are whole. Run the "
                  "batch again to paint the rest: cards already there are kept unless --force is given.\n",
                  painted.done, static_cast<int>(paintable.size()));
-    return kInterruptedStatus;
+    return kExitInterrupted;
   }
-  return failed > 0 ? 1 : 0;
+  return failed > 0 ? kExitFileError : kExitOk;
 }
 
 bool MakeCardFolder(const std::filesystem::path& folder, std::FILE* err) {

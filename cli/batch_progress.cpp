@@ -35,7 +35,11 @@ bool IsTerminal(std::FILE* stream) {
 
 std::string ProgressBar(int done, int total) {
   const int filled = total > 0 ? done * kBarWidth / total : kBarWidth;
-  return "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '.') + "]";
+  std::string bar(kBarWidth + 2, '.');
+  bar.front() = '[';
+  bar.back() = ']';
+  bar.replace(1, filled, filled, '#');
+  return bar;
 }
 
 std::string MinutesAndSeconds(double seconds) {

@@ -10,6 +10,7 @@
 
 #include "cli/batch_file.h"
 #include "cli/batch_progress.h"
+#include "cli/exit_status.h"
 #include "cli/interrupt.h"
 #include "output/mail_address.h"
 #include "output/mail_settings.h"
@@ -370,7 +371,7 @@ int RunBatchSend(const BatchOptions& batch, const SendOptions& send, std::FILE* 
     if (Interrupted()) {
       report.Say("lumigram-card: interrupted; every message the server accepted is in the journal " +
                  journalFile.string() + ". Run the same command again to send the rest.");
-      return kInterruptedStatus;
+      return kExitInterrupted;
     }
     return tally.failed + tally.unknown > 0 || !going ? 1 : 0;
   } catch (const MailError& failure) {

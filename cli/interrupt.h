@@ -6,9 +6,6 @@
 
 namespace lumigram {
 
-// The exit status of a batch stopped by Ctrl-C or SIGTERM, as shells report it.
-inline constexpr int kInterruptedStatus = 130;
-
 // Whether Ctrl-C or SIGTERM came since the guard was made. Safe to read on
 // any thread.
 bool Interrupted();

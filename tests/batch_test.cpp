@@ -125,7 +125,8 @@ TEST(BatchFile, lines_that_cannot_make_a_card_say_why) {
       {fifty + "\t" + fifty + "y", "longer than 100 characters"},
       {cyrillic50 + "\t" + cyrillic50, ""},                    // 100 characters, 200 bytes
       {std::string(101, 'z'), "longer than 100 characters"},  // with --me empty
-      {"a\tb\tc", "more than one TAB"},
+      {"a\tb\tc", ""},                                           // c: the address
+      {"a\tb\tc\td", "more than two TABs"},
       {"Ann\xFF", "not UTF-8"},
       {"Ann\xC3", "not UTF-8"},                                // cut short
   };
