@@ -89,7 +89,7 @@ std::vector<Letter> LettersOf(const std::vector<BatchLine>& lines, int digits, c
       ++tally.failed;
       continue;
     }
-    letters.push_back({&line, CardFilePath(batch, line, digits), AddressWithAsciiDomain(address),
+    letters.push_back({&line, CardFilePath(batch, line, digits), WithAsciiDomain(address),
                        line.message.empty() ? send.message : line.message, {}});
   }
   return letters;

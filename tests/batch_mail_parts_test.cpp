@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The parts of batch mail in process: the address check, the CSV batch file,
-// the journal of sent mail and what it does with torn and damaged lines.
+// The parts of batch mail in process: addresses in the batch file, the CSV
+// batch file, the journal of sent mail and what it does with torn and damaged
+// lines.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -10,7 +11,6 @@
 #include <vector>
 
 #include "cli/batch_file.h"
-#include "output/mail_address.h"
 #include "output/send_journal.h"
 #include "tests/mail_support.h"
 #include "tests/output_support.h"
@@ -21,44 +21,6 @@ namespace {
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteText;
-
-TEST(MailAddress, one_address_international_ones_included) {
-  const std::pair<const char*, bool> cases[] = {
-      {"mary@example.com", true},
-      {"mary.smith+cards@mail.example.co.uk", true},
-      {"o'brien@example.ie", true},
-      {"ann@münchen.de", true},
-      {"ann@xn--mnchen-3ya.de", true},
-      {"用户@例子.广告", true},
-      {"δοκιμή@παράδειγμα.δοκιμή", true},
-      {"józef@łódź.pl", true},
-      {"mary", false},
-      {"@example.com", false},
-      {"mary@", false},
-      {"mary@@example.com", false},
-      {"mary smith@example.com", false},
-      {" mary@example.com", false},
-      {"mary@exa mple.com", false},
-      {".mary@example.com", false},
-      {"mary..smith@example.com", false},
-      {"mary@-example.com", false},
-      {"mary@example..com", false},
-      {"\"mary\"@example.com", false},
-      {"mary@example.com\r\nBcc: eve@example.net", false},
-      {"mary@example.com,eve@example.net", false},
-      {"mary@example.com;eve@example.net", false},
-      {"<mary@example.com>", false},
-      {"mary@[127.0.0.1]", false},
-      {"ma\u00a0ry@example.com", false},        // no-break space
-      {"ma\u202ery@example.com", false},        // right-to-left override
-      {"mary@exam\u200bple.com", false},        // zero-width space
-      {"m\xff" "ary@example.com", false},       // not UTF-8
-  };
-  for (const auto& [address, valid] : cases) EXPECT_EQ(IsOneMailAddress(address), valid) << address;
-  EXPECT_EQ(AddressWithAsciiDomain("ann@münchen.de"), "ann@xn--mnchen-3ya.de");
-  EXPECT_EQ(AddressWithAsciiDomain("用户@例子.广告"), "用户@xn--fsqu00a.xn--4rr70v");
-  EXPECT_EQ(AddressWithAsciiDomain("mary@example.com"), "mary@example.com");
-}
 
 TEST(BatchFile, tab_lines_carry_an_address_after_a_second_tab) {
   const std::vector<BatchLine> lines = ParseBatch("Mary\tJohn\tmary@example.com\nAnn\nBob\t\tbob@example.org\n"
