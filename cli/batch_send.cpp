@@ -51,7 +51,6 @@ struct Letter {
 // What became of the lines; every line ends in exactly one of them.
 struct Tally {
   int sent = 0, skipped = 0, failed = 0, unknown = 0;
-  std::vector<std::string> unknowns;  // their reports, listed again at the end
 };
 
 // Reports about the batch's lines, "lumigram-card: FILE:LINE: ...".
@@ -149,8 +148,8 @@ void SortOutByJournal(std::vector<Letter>& letters, const SendJournal* journal, 
       ++tally.skipped;
     } else if (state == SendState::kUnknown && !send.resendUnknown) {
       ++tally.unknown;
-      tally.unknowns.push_back(report.About(*letter.line, Reported(letter) + ": may have been delivered by an "
-                                                          "earlier run; not sent again without --resend-unknown"));
+      report.Say(report.About(*letter.line, Reported(letter) + ": may have been delivered by an earlier run; not "
+                                                               "sent again without --resend-unknown"));
     } else {
       left.push_back(std::move(letter));
     }
@@ -262,10 +261,9 @@ bool Sender::Settle(const Letter& letter, const SmtpOutcome& outcome) {
     ++tally_.sent;
   } else if (outcome.fate == SmtpFate::kUnknown) {
     ++tally_.unknown;
-    tally_.unknowns.push_back(report_.About(*letter.line, who + ": may have been delivered: " + Trouble(outcome) +
-                                                              " once the whole message had gone out; not sent "
-                                                              "again without --resend-unknown"));
-    progress_.Message(tally_.unknowns.back());
+    progress_.Message(report_.About(*letter.line, who + ": may have been delivered: " + Trouble(outcome) +
+                                                      " once the whole message had gone out; not sent again "
+                                                      "without --resend-unknown"));
   } else if (StopsTheBatch(outcome)) {
     stopReason_ = SmtpFailureMessage(outcome, session_, letter.address, "");
     return false;
@@ -323,64 +321,73 @@ bool SendAll(std::vector<Letter>& letters, const MailSettings& settings, const S
   return going && !Interrupted();
 }
 
+// Reads the mail settings, which must name a server, and the batch file;
+// false, said on the reporter, when that fails.
+bool ReadForSending(const BatchOptions& batch, const SendOptions& send, const Reporter& report, MailSettings& settings,
+                    std::vector<BatchLine>& lines) {
+  try {
+    settings = LoadMailSettings(send.settingsFile);
+    if (settings.smtp.host.empty()) {
+      report.Say("lumigram-card: --send needs a mail server: no smtp/host is set in " + send.settingsFile.string() +
+                 ". Set smtp/host (and smtp/from, smtp/user) there, as the README shows; nothing was sent.");
+      return false;
+    }
+    CheckedSender(settings.smtp);
+    lines = ReadBatchFile(batch.file, batch.ownName);
+    return true;
+  } catch (const MailError& failure) {
+    report.Say(std::string("lumigram-card: ") + failure.what());
+  } catch (const FileError& failure) {
+    report.Say("lumigram-card: cannot read the batch file " + failure.file().string() + ": " + failure.reason());
+  }
+  return false;
+}
+
+// The dry run: what the journal has done with, then the list of what would go.
+int DryRun(std::vector<Letter>& letters, const SendJournal* journal, const SendOptions& send, const Reporter& report,
+           std::FILE* out, Tally& tally) {
+  SortOutByJournal(letters, journal, send, report, tally);
+  ListLetters(letters, out, tally);
+  report.Say("lumigram-card: " + Summary(tally, true));
+  return tally.failed + tally.unknown > 0 ? kExitFileError : kExitOk;
+}
+
 }  // namespace
 
 int RunBatchSend(const BatchOptions& batch, const SendOptions& send, std::FILE* out, std::FILE* err, bool terminal) {
   const Reporter report(batch, err);
   MailSettings settings;
   std::vector<BatchLine> lines;
-  try {
-    settings = LoadMailSettings(send.settingsFile);
-    if (settings.smtp.host.empty()) {
-      report.Say("lumigram-card: --send needs a mail server: no smtp/host is set in " + send.settingsFile.string() +
-                 ". Set smtp/host (and smtp/from, smtp/user) there, as the README shows; nothing was sent.");
-      return 1;
-    }
-    CheckedSender(settings.smtp);
-    lines = ReadBatchFile(batch.file, batch.ownName);
-  } catch (const MailError& failure) {
-    report.Say(std::string("lumigram-card: ") + failure.what());
-    return 1;
-  } catch (const FileError& failure) {
-    report.Say("lumigram-card: cannot read the batch file " + failure.file().string() + ": " + failure.reason());
-    return 1;
-  }
-  if (!send.dryRun && !MakeCardFolder(batch.folder, err)) return 1;
+  if (!ReadForSending(batch, send, report, settings, lines)) return kExitFileError;
+  if (!send.dryRun && !MakeCardFolder(batch.folder, err)) return kExitFileError;
 
   Tally tally;
   const int digits = CardNumberDigits(lines);
   std::vector<Letter> letters = LettersOf(lines, digits, batch, send, report, tally);
   const InterruptGuard guard;
+  const std::filesystem::path journalFile = batch.folder / kSendJournalName;
   try {
-    const std::filesystem::path journalFile = batch.folder / kSendJournalName;
     std::error_code error;
     std::unique_ptr<SendJournal> journal;
     if (!send.dryRun || std::filesystem::exists(journalFile, error)) journal = std::make_unique<SendJournal>(journalFile);
-    if (send.dryRun) {
-      SortOutByJournal(letters, journal.get(), send, report, tally);
-      ListLetters(letters, out, tally);
-      for (const std::string& unknown : tally.unknowns) report.Say(unknown);
-      report.Say("lumigram-card: " + Summary(tally, true));
-      return tally.failed + tally.unknown > 0 ? 1 : 0;
-    }
+    if (send.dryRun) return DryRun(letters, journal.get(), send, report, out, tally);
     bool going = PaintMissing(letters, digits, batch, report, err, terminal, tally);
     SortOutByJournal(letters, journal.get(), send, report, tally);
     if (going && !letters.empty()) going = SendAll(letters, settings, send, *journal, report, err, terminal, tally);
     if (letters.empty()) report.Say("lumigram-card: " + Summary(tally, false));
-    for (const std::string& unknown : tally.unknowns) report.Say(unknown);
     if (Interrupted()) {
       report.Say("lumigram-card: interrupted; every message the server accepted is in the journal " +
                  journalFile.string() + ". Run the same command again to send the rest.");
       return kExitInterrupted;
     }
-    return tally.failed + tally.unknown > 0 || !going ? 1 : 0;
+    return tally.failed + tally.unknown > 0 || !going ? kExitFileError : kExitOk;
   } catch (const MailError& failure) {
     report.Say(std::string("lumigram-card: ") + failure.what());
   } catch (const FileError& failure) {
     report.Say("lumigram-card: cannot keep the journal of sent mail " + failure.file().string() + ": " +
                failure.reason() + "; stopped, so that nothing is sent twice");
   }
-  return 1;
+  return kExitFileError;
 }
 
 }  // namespace lumigram
