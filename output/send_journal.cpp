@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -98,14 +99,31 @@ std::string FileHash(const std::filesystem::path& file) {
 }
 
 SendJournal::SendJournal(std::filesystem::path file) : file_(std::move(file)) {
-  fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  std::error_code error;
+  const bool made = !std::filesystem::exists(std::filesystem::symlink_status(file_, error));
+  fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd_ < 0) Fail(file_, "cannot open the journal of sent mail");
   try {
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      throw FileError(file_, errno == EWOULDBLOCK ? "another lumigram-card is sending with this journal; let it end "
+                                                    "first, so that nothing is sent twice"
+                                                  : std::strerror(errno));
+    }
+    if (made) SyncFolder();
     Read();
   } catch (...) {
     ::close(fd_);
     throw;
   }
+}
+
+// A new journal's name, on the disk as its records will be.
+void SendJournal::SyncFolder() const {
+  const int folder = ::open(file_.parent_path().empty() ? "." : file_.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
+  if (folder < 0) Fail(file_.parent_path(), "cannot open the folder of the journal of sent mail");
+  const int synced = ::fsync(folder);
+  ::close(folder);
+  if (synced != 0) Fail(file_.parent_path(), "cannot flush the folder of the journal of sent mail");
 }
 
 SendJournal::~SendJournal() { ::close(fd_); }

@@ -44,8 +44,10 @@ std::string FileHash(const std::filesystem::path& file);
 
 class SendJournal {
  public:
-  // Opens the journal file, made when missing, and reads its records; throws
-  // FileError when it cannot be read or opened for appending.
+  // Opens the journal file, made when missing (not through a link), takes it
+  // for this process alone while it lives, and reads its records; throws
+  // FileError when it cannot be read or opened for appending, or another
+  // process has it.
   explicit SendJournal(std::filesystem::path file);
   ~SendJournal();
   SendJournal(const SendJournal&) = delete;
@@ -66,6 +68,7 @@ class SendJournal {
 
  private:
   void Read();
+  void SyncFolder() const;
 
   std::filesystem::path file_;
   int fd_ = -1;

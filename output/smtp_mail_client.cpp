@@ -3,6 +3,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "output/mail_address.h"
+
 namespace lumigram {
 
 namespace {
@@ -91,14 +93,14 @@ void SmtpMailClient::Send(const MailMessage& message) {
   CheckAttachments(message);
 
   SmtpSession session(settings_, askPassword_, progress_);
-  const SmtpOutcome outcome = session.Deliver(to, cc, message);
+  const SmtpOutcome outcome = session.Deliver(WithAsciiDomain(to), cc.empty() ? cc : WithAsciiDomain(cc), message);
   switch (outcome.fate) {
     case SmtpFate::kAccepted:
       return;
     case SmtpFate::kUnknown:
-      throw MailError("The connection to the mail server " + session.server() + " broke after the card had gone out "
-                      "(" + outcome.detail + "), before the server said whether it took it: the card may have "
-                      "arrived. Ask your friend before sending it again.");
+      throw MailError("The card went out to the mail server " + session.server() + ", but the conversation ended (" +
+                      outcome.detail + ") before the server said whether it took it: the card may have arrived. "
+                      "Ask your friend before sending it again.");
     case SmtpFate::kCancelled:
       throw MailError("The sending to the mail server " + session.server() + " was cancelled; the card was not "
                       "sent. It stays saved; send it again when you like.");

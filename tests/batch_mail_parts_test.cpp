@@ -12,6 +12,7 @@
 
 #include "cli/batch_file.h"
 #include "output/send_journal.h"
+#include "platform/image_file.h"
 #include "tests/mail_support.h"
 #include "tests/output_support.h"
 
@@ -134,6 +135,29 @@ TEST(SendJournal, a_torn_or_damaged_line_is_ignored_and_the_next_record_starts_a
   EXPECT_EQ(journal.ignoredLines(), 1);
   EXPECT_EQ(journal.StateOf("b@example.com", "h2"), std::nullopt);
   EXPECT_EQ(journal.StateOf("bX@example.com", "h2"), std::nullopt);
+}
+
+TEST(SendJournal, one_process_at_a_time_and_never_through_a_link) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder.path() / ".lumigram-sent";
+  {
+    const SendJournal first(file);
+    try {
+      const SendJournal second(file);
+      ADD_FAILURE() << "a second journal opened while the first is in use";
+    } catch (const FileError& error) {
+      EXPECT_NE(error.reason().find("another lumigram-card is sending with this journal"), std::string::npos)
+          << error.reason();
+    }
+  }
+  EXPECT_NO_THROW(SendJournal again(file));  // free once the first ends
+
+  const std::filesystem::path elsewhere = folder.path() / "elsewhere";
+  WriteText(elsewhere, "");
+  std::filesystem::remove(file);
+  std::filesystem::create_symlink(elsewhere, file);
+  EXPECT_THROW(SendJournal linked(file), FileError);
+  EXPECT_EQ(ReadBytes(elsewhere), "");
 }
 
 }  // namespace

@@ -10,7 +10,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <poll.h>
+#include <pty.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -324,6 +328,67 @@ TEST(BatchSend, sixty_messages_at_600_a_minute_take_at_least_six_seconds) {
   // 59 gaps of 0.1 s at least; a lower bound only, the machine may be slow.
   EXPECT_GE(seconds, 5.8);
   std::printf("60 messages at smtp/rate=600: %.1f s\n", seconds);
+}
+
+// Runs lumigram-card on a new pseudo-terminal with the folder's settings,
+// typing `typed` once `prompt` shows; returns all it wrote there.
+std::string RunOnTerminal(const SendFolder& folder, const std::string& prompt, const std::string& typed,
+                          int* status) {
+  const std::vector<std::string> args = {LUMIGRAM_CARD_BIN, "--batch", folder.list().string(), "--out",
+                                         folder.cards().string(), "--send"};
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  const std::string config = folder.Environment().value("XDG_CONFIG_HOME").toStdString();
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (child == 0) {
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    unsetenv("LUMIGRAM_SMTP_PASSWORD");
+    execv(LUMIGRAM_CARD_BIN, argv.data());
+    _exit(127);
+  }
+  std::string seen;
+  bool answered = false;
+  char buffer[4096];
+  for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;) {
+    seen.append(buffer, static_cast<std::size_t>(n));
+    if (!answered && Has(seen, prompt)) {
+      answered = write(terminal, typed.data(), typed.size()) == static_cast<ssize_t>(typed.size());
+    }
+  }
+  close(terminal);
+  int wait = 0;
+  waitpid(child, &wait, 0);
+  *status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+  return seen;
+}
+
+TEST(BatchSend, password_asked_once_on_the_terminal_without_echo_and_a_progress_bar) {
+  SmtpSink sink(std::make_pair(std::string("mary@example.com"), std::string("s3cret-Pa55")));
+  ASSERT_NE(sink.port(), 0);
+  SendFolder folder;
+  folder.Configure(sink, "rate=6000\nuser=mary@example.com\n");
+  WriteText(folder.list(), CsvLines({"ann@example.org", "bob@example.org", "cy@example.org"}));
+  int status = -1;
+  const std::string seen = RunOnTerminal(folder, "Password of mary@example.com at the mail server 127.0.0.1:",
+                                         "s3cret-Pa55\n", &status);
+  EXPECT_EQ(status, 0) << seen;
+  EXPECT_EQ(sink.Messages().size(), 3u);
+  EXPECT_EQ(sink.Connections(), 1);
+  EXPECT_FALSE(Has(seen, "s3cret")) << seen;  // never shown
+  const std::string prompt = "Password of mary@example.com";
+  EXPECT_EQ(seen.find(prompt), seen.rfind(prompt)) << seen;  // asked once
+  EXPECT_TRUE(std::regex_search(seen, std::regex("\r\\[#{24}\\] 3/3  sent 3  failed 0  0:00 left"))) << seen;
+  EXPECT_FALSE(Has(ReadBytes(folder.journal()), "s3cret"));
+
+  // A wrong password: the login is refused once and the batch stops.
+  std::filesystem::remove(folder.journal());
+  const std::string wrong = RunOnTerminal(folder, "Password of", "guess\n", &status);
+  EXPECT_EQ(status, 1) << wrong;
+  EXPECT_TRUE(Has(wrong, "stopped: The mail server 127.0.0.1 refused the login of mary@example.com")) << wrong;
+  EXPECT_TRUE(Has(wrong, "failed 3")) << wrong;
+  EXPECT_EQ(sink.Messages().size(), 3u);
 }
 
 TEST(BatchSend, dry_run_without_a_server_and_usage) {

@@ -276,6 +276,26 @@ TEST_F(MailTest, smtp_refuses_what_is_not_one_address_and_keeps_the_saved_card) 
   EXPECT_TRUE(sink.Messages().empty());
 }
 
+TEST_F(MailTest, smtp_says_when_the_card_may_have_arrived_and_when_it_certainly_did_not) {
+  SmtpSink sink(std::nullopt, false, true);  // misbehaves for some recipients
+  ConfigureSink(sink, "timeout=1\n");
+  const std::pair<const char*, const char*> cases[] = {
+      {"cutafter@example.com", "the card may have arrived"},    // received, then closed unanswered
+      {"stallafter@example.com", "the card may have arrived"},  // received, never answered
+      {"cutdata@example.com", "did not accept the card"},             // reset while the card went
+      {"refuse@example.com", "refused the address refuse@example.com"},
+  };
+  for (const auto& [address, words] : cases) {
+    SCOPED_TRACE(address);
+    runtime.Answer(address);
+    runtime.Answer("hi");
+    const std::string failure = SendFailure();
+    EXPECT_NE(failure.find(words), std::string::npos) << failure;
+  }
+  ASSERT_EQ(sink.Messages().size(), 2u);  // the two whose fate was unknown
+  EXPECT_EQ(sink.Messages()[0]["rcpt_tos"].toArray()[0].toString(), "cutafter@example.com");
+}
+
 TEST_F(MailTest, smtp_server_down_is_reported_and_the_saved_card_stays) {
   int port = 0;
   {
