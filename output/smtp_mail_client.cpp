@@ -68,6 +68,8 @@ std::string ConnectionFailure(const SmtpOutcome& outcome, const SmtpSession& ses
 std::string SmtpFailureMessage(const SmtpOutcome& outcome, const SmtpSession& session, const std::string& to,
                            const std::string& cc) {
   if (std::string connection = ConnectionFailure(outcome, session); !connection.empty()) return connection;
+  // The server's own words when it refused, libcurl's otherwise.
+  const std::string detail = outcome.code >= 400 ? "it answered \"" + outcome.reply + "\"" : outcome.detail;
   const std::string& host = session.settings().host;
   const std::string file = session.settings().file.string();
   const std::string notSent = "; the card was not sent. ";
@@ -77,9 +79,9 @@ std::string SmtpFailureMessage(const SmtpOutcome& outcome, const SmtpSession& se
   }
   if (std::strncmp(outcome.detail.c_str(), "RCPT", 4) == 0) {
     return "The mail server " + host + " refused the address " + to + (cc.empty() ? "" : " or " + cc) + " (" +
-           outcome.detail + ")" + notSent + "Check the address and try again.";
+           detail + ")" + notSent + "Check the address and try again.";
   }
-  return "The mail server " + host + " did not accept the card (" + outcome.detail + ")" + notSent +
+  return "The mail server " + host + " did not accept the card (" + detail + ")" + notSent +
          "Check the mail settings in " + file + " and try again.";
 }
 
@@ -98,9 +100,10 @@ void SmtpMailClient::Send(const MailMessage& message) {
     case SmtpFate::kAccepted:
       return;
     case SmtpFate::kUnknown:
-      throw MailError("The card went out to the mail server " + session.server() + ", but the conversation ended (" +
-                      outcome.detail + ") before the server said whether it took it: the card may have arrived. "
-                      "Ask your friend before sending it again.");
+      throw MailError("The whole card went out to the mail server " + session.server() + ", but the conversation "
+                      "ended (" + outcome.detail + ") before the server confirmed it, so whether it was delivered is "
+                      "unknown: it may have arrived. Ask your friend or look in your sent mail before sending it "
+                      "again.");
     case SmtpFate::kCancelled:
       throw MailError("The sending to the mail server " + session.server() + " was cancelled; the card was not "
                       "sent. It stays saved; send it again when you like.");

@@ -180,7 +180,7 @@ TEST(BatchSend, faults_end_each_line_as_it_happened_and_a_run_again_sends_exactl
   WriteText(folder.list(), CsvLines(addresses) + "NoAddress,Me,,\n");
   std::map<std::string, int> first;
   {
-    SmtpSink faulty(std::nullopt, false, true);
+    SmtpSink faulty(std::nullopt, false, {"--faults"});
     ASSERT_NE(faulty.port(), 0);
     folder.Configure(faulty, "rate=6000\ntimeout=1\n");
     const Outcome run = folder.Send();

@@ -70,17 +70,17 @@ class ScopedEnv {
 class SmtpSink {
  public:
   // With a login, every message needs that user and password. A stalling
-  // server greets and answers EHLO, then never answers MAIL FROM. With
-  // faults it misbehaves for some recipients (see smtp_sink.py).
+  // server greets and answers EHLO, then never answers MAIL FROM.
+  // more: further options of smtp_sink.py (--faults).
   explicit SmtpSink(std::optional<std::pair<std::string, std::string>> login = std::nullopt, bool stalling = false,
-                    bool faults = false) {
+                    const QStringList& more = {}) {
     QStringList arguments{LUMIGRAM_SMTP_SINK, Q(messages_.path())};
+    arguments << more;
     if (login) {
       arguments << "--user" << QString::fromStdString(login->first) << "--password"
                 << QString::fromStdString(login->second);
     }
     if (stalling) arguments << "--stall";
-    if (faults) arguments << "--faults";
     process_.setStandardErrorFile(Q(log_.path() / "server.log"));
     process_.start(LUMIGRAM_PYTHON, arguments);
     while (!process_.canReadLine() && process_.waitForReadyRead(-1)) {

@@ -277,13 +277,13 @@ TEST_F(MailTest, smtp_refuses_what_is_not_one_address_and_keeps_the_saved_card) 
 }
 
 TEST_F(MailTest, smtp_says_when_the_card_may_have_arrived_and_when_it_certainly_did_not) {
-  SmtpSink sink(std::nullopt, false, true);  // misbehaves for some recipients
+  SmtpSink sink(std::nullopt, false, {"--faults"});  // misbehaves for some recipients
   ConfigureSink(sink, "timeout=1\n");
   const std::pair<const char*, const char*> cases[] = {
-      {"cutafter@example.com", "the card may have arrived"},    // received, then closed unanswered
-      {"stallafter@example.com", "the card may have arrived"},  // received, never answered
+      {"cutafter@example.com", "whether it was delivered is unknown"},    // received, then closed unanswered
+      {"stallafter@example.com", "whether it was delivered is unknown"},  // received, never answered
       {"cutdata@example.com", "did not accept the card"},             // reset while the card went
-      {"refuse@example.com", "refused the address refuse@example.com"},
+      {"refuse@example.com", "refused the address refuse@example.com (it answered \"550 5.1.1 No such mailbox\")"},
   };
   for (const auto& [address, words] : cases) {
     SCOPED_TRACE(address);
