@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -51,6 +52,7 @@ struct Letter {
 // What became of the lines; every line ends in exactly one of them.
 struct Tally {
   int sent = 0, skipped = 0, failed = 0, unknown = 0;
+  int Handled() const { return sent + skipped + failed + unknown; }
 };
 
 // Reports about the batch's lines, "lumigram-card: FILE:LINE: ...".
@@ -201,13 +203,14 @@ class Sender {
   Tally& tally_;
   Clock::duration spacing_;
   Clock::time_point next_ = Clock::now();
+  std::map<std::pair<std::string, std::string>, int> tried_;  // (address, card hash): the line
   std::string stopReason_;
 };
 
 void Sender::WaitUntil(Clock::time_point moment) const {
   while (Clock::now() < moment && !Interrupted()) {
     std::this_thread::sleep_for(std::min<Clock::duration>(kWaitStep, moment - Clock::now()));
-    progress_.Update(tally_.sent + tally_.failed + tally_.unknown);
+    progress_.Update(tally_.Handled());
   }
 }
 
@@ -272,11 +275,20 @@ bool Sender::Settle(const Letter& letter, const SmtpOutcome& outcome) {
     const std::string why = outcome.code >= 400 ? "the mail server refused it: " + outcome.reply : Trouble(outcome);
     progress_.Message(report_.About(*letter.line, who + ": not sent: " + why));
   }
-  progress_.Update(tally_.sent + tally_.failed + tally_.unknown);
+  progress_.Update(tally_.Handled());
   return true;
 }
 
 bool Sender::Send(Letter& letter) {
+  // The same card to the same address on two lines goes once.
+  const auto [earlier, first] = tried_.try_emplace({letter.address, letter.hash}, letter.line->number);
+  if (!first) {
+    ++tally_.skipped;
+    progress_.Message(report_.About(*letter.line, Reported(letter) + ": the same card to the same address as line " +
+                                                      std::to_string(earlier->second) + "; not sent twice"));
+    progress_.Update(tally_.Handled());
+    return true;
+  }
   auto backoff = kFirstBackoff;
   SmtpOutcome outcome = Attempt(letter);
   for (int retry = 0; retry < kRetries && outcome.Temporary() && !Interrupted(); ++retry) {
@@ -304,7 +316,7 @@ ProgressText SendingText(const Tally& tally, int already, int ratePerMinute) {
 bool SendAll(std::vector<Letter>& letters, const MailSettings& settings, const SendOptions& send, SendJournal& journal,
              const Reporter& report, std::FILE* err, bool terminal, Tally& tally) {
   SmtpSession session(settings.smtp, send.askPassword);
-  const int already = tally.sent + tally.failed + tally.unknown;
+  const int already = tally.Handled();
   const int total = already + static_cast<int>(letters.size());
   BatchProgress progress(err, terminal, total, SendingText(tally, already, settings.smtp.ratePerMinute));
   progress.Update(already);

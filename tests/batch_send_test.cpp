@@ -369,7 +369,9 @@ TEST(BatchSend, password_asked_once_on_the_terminal_without_echo_and_a_progress_
   ASSERT_NE(sink.port(), 0);
   SendFolder folder;
   folder.Configure(sink, "rate=6000\nuser=mary@example.com\n");
-  WriteText(folder.list(), CsvLines({"ann@example.org", "bob@example.org", "cy@example.org"}));
+  // The last line asks for the first one's card again: it goes once.
+  WriteText(folder.list(), CsvLines({"ann@example.org", "bob@example.org", "cy@example.org"}) +
+                               "Friend1,Me,ann@example.org,Hello again\n");
   int status = -1;
   const std::string seen = RunOnTerminal(folder, "Password of mary@example.com at the mail server 127.0.0.1:",
                                          "s3cret-Pa55\n", &status);
@@ -379,7 +381,10 @@ TEST(BatchSend, password_asked_once_on_the_terminal_without_echo_and_a_progress_
   EXPECT_FALSE(Has(seen, "s3cret")) << seen;  // never shown
   const std::string prompt = "Password of mary@example.com";
   EXPECT_EQ(seen.find(prompt), seen.rfind(prompt)) << seen;  // asked once
-  EXPECT_TRUE(std::regex_search(seen, std::regex("\r\\[#{24}\\] 3/3  sent 3  failed 0  0:00 left"))) << seen;
+  EXPECT_TRUE(std::regex_search(seen, std::regex("\r\\[#{24}\\] 4/4  sent 3  failed 0  0:00 left"))) << seen;
+  EXPECT_TRUE(Has(seen, "friends.csv:5: ann@example.org (005-Friend1.png): the same card to the same address as "
+                        "line 2; not sent twice")) << seen;
+  EXPECT_TRUE(Has(seen, "sent 3, skipped 1 (already sent)")) << seen;
   EXPECT_FALSE(Has(ReadBytes(folder.journal()), "s3cret"));
 
   // A wrong password: the login is refused once and the batch stops.
@@ -387,7 +392,7 @@ TEST(BatchSend, password_asked_once_on_the_terminal_without_echo_and_a_progress_
   const std::string wrong = RunOnTerminal(folder, "Password of", "guess\n", &status);
   EXPECT_EQ(status, 1) << wrong;
   EXPECT_TRUE(Has(wrong, "stopped: The mail server 127.0.0.1 refused the login of mary@example.com")) << wrong;
-  EXPECT_TRUE(Has(wrong, "failed 3")) << wrong;
+  EXPECT_TRUE(Has(wrong, "failed 4 ")) << wrong;
   EXPECT_EQ(sink.Messages().size(), 3u);
 }
 
