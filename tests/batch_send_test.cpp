@@ -118,6 +118,8 @@ TEST(BatchSend, fifty_lines_each_to_its_address_with_its_own_card_over_one_conne
       {"Zoë,John, zoe@example.org ,\"Two lines\nand a \"\"quote\"\"\"", "zoe@example.org",
        "Two lines\nand a \"quote\""},
       {"Δήμητρα,John,δήμητρα@παράδειγμα.ελ,Χρόνια πολλά", "δήμητρα@xn--hxajbheg2az3al.xn--qxam", "Χρόνια πολλά"},
+      // Quotes in the card's file name, and a line of just a dot in the text.
+      {"\"Bob \"\"the\"\" Builder\",Me,bob@example.com,\"first\n.\nlast\"", "bob@example.com", "first\n.\nlast"},
   };
   while (lines.size() < 50) {
     const std::string k = std::to_string(lines.size() + 1);
