@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
 #include <poll.h>
 #include <pty.h>
@@ -311,6 +312,35 @@ TEST(BatchSend, killed_at_random_moments_then_run_again_every_address_has_one_me
               static_cast<int>(std::count_if(unknown.begin(), unknown.end(),
                                              [&](const std::string& a) { return received.contains(a); })),
               duplicates, lost);
+}
+
+TEST(BatchSend, ctrl_c_finishes_the_message_on_its_way_and_a_run_again_sends_the_rest) {
+  SmtpSink sink;
+  ASSERT_NE(sink.port(), 0);
+  SendFolder folder;
+  folder.Configure(sink, "rate=60\n");  // one a second: Ctrl-C comes between two
+  std::vector<std::string> addresses;
+  for (int k = 1; k <= 10; ++k) addresses.push_back("friend" + std::to_string(k) + "@example.com");
+  WriteText(folder.list(), CsvLines(addresses));
+  QProcess process;
+  folder.Start(process, {});
+  ASSERT_TRUE(process.waitForStarted());
+  while (sink.Messages().size() < 2 && process.state() == QProcess::Running) QThread::msleep(20);
+  ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+  ASSERT_TRUE(process.waitForFinished(30000));
+  EXPECT_EQ(process.exitCode(), 130);
+  const std::string err = process.readAllStandardError().toStdString();
+  EXPECT_TRUE(Has(err, "interrupted; every message the server accepted is in the journal")) << err;
+  const std::size_t before = sink.Messages().size();
+  EXPECT_LT(before, addresses.size());
+
+  folder.Configure(sink, "rate=6000\n");
+  const Outcome again = folder.Send();
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_TRUE(Has(again.err, "sent " + std::to_string(10 - before) + ", skipped " + std::to_string(before))) << again.err;
+  const std::map<std::string, int> received = Received({&sink});
+  EXPECT_EQ(received.size(), addresses.size());
+  for (const auto& [address, count] : received) EXPECT_EQ(count, 1) << address;
 }
 
 TEST(BatchSend, sixty_messages_at_600_a_minute_take_at_least_six_seconds) {

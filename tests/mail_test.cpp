@@ -294,6 +294,14 @@ TEST_F(MailTest, smtp_says_when_the_card_may_have_arrived_and_when_it_certainly_
   }
   ASSERT_EQ(sink.Messages().size(), 2u);  // the two whose fate was unknown
   EXPECT_EQ(sink.Messages()[0]["rcpt_tos"].toArray()[0].toString(), "cutafter@example.com");
+
+  // An international address goes with its domain in ASCII.
+  runtime.Answer("anna@münchen.de");
+  runtime.Answer("hi");
+  Send();
+  ASSERT_EQ(sink.Messages().size(), 3u);
+  EXPECT_EQ(sink.Messages()[2]["rcpt_tos"].toArray()[0].toString(), "anna@xn--mnchen-3ya.de");
+  EXPECT_EQ(sink.Messages()[2]["to"].toString(), "anna@xn--mnchen-3ya.de");
 }
 
 TEST_F(MailTest, smtp_server_down_is_reported_and_the_saved_card_stays) {
