@@ -14,6 +14,7 @@
 #include "cli/exit_status.h"
 #include "cli/interrupt.h"
 #include "output/mail_address.h"
+#include "output/mail_client.h"
 #include "output/mail_settings.h"
 #include "output/send_greetings.h"
 #include "output/send_journal.h"
@@ -30,15 +31,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRetries = 3;
 constexpr std::chrono::milliseconds kFirstBackoff{1000};  // doubled for each try after
 constexpr auto kWaitStep = std::chrono::milliseconds(50);
-
-// Text on one line of a report: control characters (line breaks among them)
-// as spaces.
-std::string OneLine(std::string text) {
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
-  }
-  return text;
-}
 
 // One line's card on its way to its address.
 struct Letter {

@@ -63,4 +63,11 @@ std::string CheckedAddress(std::string_view field, std::string_view fieldName, b
   return address;
 }
 
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+  }
+  return text;
+}
+
 }  // namespace lumigram

@@ -92,4 +92,9 @@ bool IsPlainAddress(std::string_view address);
 // field that is allowed.
 std::string CheckedAddress(std::string_view field, std::string_view fieldName, bool allowBlank);
 
+// Text from outside (a name, a server's reply) made one line for a header, a
+// report or a journal record: control characters, CR, LF and TAB among them,
+// become spaces.
+std::string OneLine(std::string text);
+
 }  // namespace lumigram

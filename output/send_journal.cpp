@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "output/mail_client.h"
 #include "platform/image_file.h"
 
 namespace lumigram {
@@ -50,15 +51,6 @@ std::string Check(std::string_view record) {
   const QByteArray digest = QCryptographicHash::hash(QByteArrayView(record.data(), static_cast<qsizetype>(record.size())),
                                                      QCryptographicHash::Sha256);
   return digest.toHex().left(kCheckDigits).toStdString();
-}
-
-// A field of a record: TABs, line ends and other control characters become
-// spaces.
-std::string Field(std::string text) {
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
-  }
-  return text;
 }
 
 std::vector<std::string_view> Split(std::string_view line) {
@@ -161,7 +153,7 @@ void SendJournal::Record(SendState state, const std::string& address, const std:
                          const std::string& cardFile, const std::string& note) {
   const std::string time = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
   std::string record(WordOf(state));
-  for (const std::string& field : {time, address, cardHash, cardFile, note}) record += kSeparator + Field(field);
+  for (const std::string& field : {time, address, cardHash, cardFile, note}) record += kSeparator + OneLine(field);
   std::string line = (endsInLine_ ? "" : "\n") + record + kSeparator + Check(record) + "\n";
   WriteWhole(fd_, line, file_);
   if (::fsync(fd_) != 0) Fail(file_, "cannot flush the journal of sent mail to the disk");

@@ -41,16 +41,6 @@ void Append(StringList& list, const std::string& line) {
   list.reset(grown);
 }
 
-// Program text as it may stand in a header or a report: control characters
-// (CR, LF among them) become spaces, so that nothing starts a line of its own.
-std::string OneLine(std::string text) {
-  for (char& c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7f) c = ' ';
-  }
-  return text;
-}
-
 // A header value from program text, on one line; text that is not plain
 // ASCII is sent as a UTF-8 encoded word.
 std::string HeaderText(const std::string& text) {
