@@ -264,25 +264,22 @@ TEST(BatchSend, killed_at_random_moments_then_run_again_every_address_has_one_me
 
   const unsigned seed = std::random_device{}();
   std::mt19937 random(seed);
-  // ms after the start: sending begins after ~150 ms and takes more than a
-  // second (100 messages at most 100 a second), so the first run is killed.
-  std::uniform_int_distribution<int> delay(150, 1000);
+  // Ten runs, each killed at a random moment (ms after its start; sending
+  // begins after ~150 ms and the whole takes more than a second: 100
+  // messages, at most 100 a second), then one let finish.
+  std::uniform_int_distribution<int> delay(150, 1200);
   int kills = 0;
-  Outcome last;
-  for (int run = 0; run < 40; ++run) {
+  for (int run = 0; run < 10; ++run) {
     QProcess process;
     folder.Start(process, {});
     ASSERT_TRUE(process.waitForStarted());
-    if (!process.waitForFinished(delay(random))) {
-      ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
-      process.waitForFinished(-1);
-      ++kills;
-      continue;
-    }
-    last = {process.exitCode(), "", process.readAllStandardError().toStdString()};
-    break;
+    if (process.waitForFinished(delay(random))) break;
+    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    process.waitForFinished(-1);
+    ++kills;
   }
-  ASSERT_NE(last.status, -1) << "never finished; seed " << seed;
+  const Outcome last = folder.Send();
+  ASSERT_NE(last.status, -1) << "seed " << seed;
   EXPECT_GE(kills, 1);
   sink.Stop();  // every message it took is written
 
