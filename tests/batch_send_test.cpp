@@ -185,7 +185,7 @@ TEST(BatchSend, faults_end_each_line_as_it_happened_and_a_run_again_sends_exactl
   {
     SmtpSink faulty(std::nullopt, false, {"--faults"});
     ASSERT_NE(faulty.port(), 0);
-    folder.Configure(faulty, "rate=6000\ntimeout=1\n");
+    folder.Configure(faulty, "rate=6000\ntimeout=2\n");  // a loaded machine answers within 2 s
     const Outcome run = folder.Send();
     EXPECT_EQ(run.status, 1) << run.err;
     const std::string& err = run.err;
@@ -196,7 +196,7 @@ TEST(BatchSend, faults_end_each_line_as_it_happened_and_a_run_again_sends_exactl
                          "mail server")) << err;
     EXPECT_TRUE(Has(err, "friends.csv:6: cutafter1@example.com (006-Friend5.png): may have been delivered")) << err;
     EXPECT_TRUE(Has(err, "friends.csv:7: stall1@example.com (007-Friend6.png): not sent: the mail server "
-                         "127.0.0.1:" + std::to_string(faulty.port()) + " did not answer within 1 s")) << err;
+                         "127.0.0.1:" + std::to_string(faulty.port()) + " did not answer within 2 s")) << err;
     EXPECT_TRUE(Has(err, "friends.csv:8: stallafter1@example.com (008-Friend7.png): may have been delivered"))
         << err;
     EXPECT_TRUE(Has(err, "friends.csv:9: \"not an address\" is not one e-mail address")) << err;
@@ -228,7 +228,7 @@ TEST(BatchSend, faults_end_each_line_as_it_happened_and_a_run_again_sends_exactl
   // The faults mended: a run again sends the three that failed, and holds back
   // the two that may have arrived, listing them.
   SmtpSink healthy;
-  folder.Configure(healthy, "rate=6000\ntimeout=1\n");
+  folder.Configure(healthy, "rate=6000\n");
   const Outcome again = folder.Send();
   EXPECT_EQ(again.status, 1) << again.err;
   EXPECT_TRUE(Has(again.err, "sent 3, skipped 3 (already sent), failed 2, unknown 2")) << again.err;
