@@ -1,5 +1,6 @@
 #include "platform/image_file.h"
 
+#include "platform/png_encoder.h"
 #include "platform/qt_image.h"
 
 #include <QBuffer>
@@ -21,7 +22,14 @@ QString QtPath(const std::filesystem::path& path) { return QString::fromStdStrin
 
 void WriteAtomically(const Raster& image, const std::filesystem::path& path, const char* format) {
   QByteArray bytes;
-  {
+  if (std::strcmp(format, "PNG") == 0) {
+    try {
+      const std::string png = EncodePng(image);
+      bytes = QByteArray(png.data(), static_cast<qsizetype>(png.size()));
+    } catch (const std::logic_error& e) {  // an empty or oversized image
+      throw FileError(path, e.what());
+    }
+  } else {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
