@@ -30,8 +30,8 @@ void SavePicture(const Raster& image, const std::filesystem::path& path);
 // Reads an image file (BMP, whatever the extension); throws FileError.
 Raster LoadPicture(const std::filesystem::path& path);
 
-// Writes PNG when the path ends in ".png" (any case), else a 24-bit BMP; atomic
-// like SavePicture.
+// Writes PNG (EncodePng, png_encoder.h) when the path ends in ".png" (any
+// case), else a 24-bit BMP; atomic like SavePicture.
 void WriteImageFile(const Raster& image, const std::filesystem::path& path);
 
 }  // namespace lumigram
