@@ -81,13 +81,13 @@ void DrawGlyphs(QPainter& painter, const QTextLayout& layout, QPointF origin) {
       painter.drawGlyphRun(origin, run);
       continue;
     }
+    // Glyph by glyph, each blended over those before it: faster than one
+    // path of the whole line.
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
-    QPainterPath outlines;
     for (qsizetype k = 0; k < indexes.size(); ++k) {
-      outlines.addPath(font.pathForGlyph(indexes[k]).translated(origin + positions[k]));
+      painter.fillPath(font.pathForGlyph(indexes[k]).translated(origin + positions[k]), Qt::black);
     }
-    painter.fillPath(outlines, Qt::black);
   }
 }
 
