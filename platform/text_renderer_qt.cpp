@@ -116,6 +116,9 @@ GlyphMask RenderWith(const QFont& font, std::string_view utf8) {
   {
     QPainter painter(&surface);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::black);  // the colour bitmap glyphs' ink
+    // Glyph positions are from the line's top; its baseline goes where the
+    // font's own ascent puts it below the text cell's top.
     DrawGlyphs(painter, layout, QPointF(margin, margin + metrics.ascent() - line.ascent()));
   }
 
