@@ -30,21 +30,22 @@ void AppendBigEndian(std::string& out, std::uint32_t v) {
   out.append(bytes, 4);
 }
 
-// Appends a chunk whose data the caller has already appended after a
-// placeholder: length, type and data are there from start on; adds the CRC of
-// type and data and fills in the length.
-void CloseChunk(std::string& out, std::size_t start) {
-  const std::size_t dataLength = out.size() - start - 8;
-  const std::uint32_t crc = libdeflate_crc32(0, out.data() + start + 4, dataLength + 4);
-  AppendBigEndian(out, crc);
-  for (int k = 0; k < 4; ++k) out[start + k] = static_cast<char>(dataLength >> (24 - 8 * k));
-}
-
+// Starts a chunk at the end of out: room for its length, then its type. The
+// caller appends the data; returns where the chunk starts.
 std::size_t OpenChunk(std::string& out, std::string_view type) {
   const std::size_t start = out.size();
   out.append(4, '\0');
   out.append(type);
   return start;
+}
+
+// Ends the chunk that starts at start: fills in its length and appends the
+// CRC of its type and data.
+void CloseChunk(std::string& out, std::size_t start) {
+  const std::size_t dataLength = out.size() - start - 8;
+  const std::uint32_t crc = libdeflate_crc32(0, out.data() + start + 4, dataLength + 4);
+  AppendBigEndian(out, crc);
+  for (int k = 0; k < 4; ++k) out[start + k] = static_cast<char>(dataLength >> (24 - 8 * k));
 }
 
 // The rows as PNG scanlines: a filter byte, then R, G, B of each pixel less
