@@ -35,7 +35,7 @@ int Run(const CommandLine& line) {
     case CommandLine::Action::Seed:
       return PrintSeed(line.card);
     case CommandLine::Action::Batch:
-      return RunBatch(line.batch, stderr, IsTerminal(stderr));
+      return RunBatch(line.batch, stderr, CanRedraw(stderr));
     case CommandLine::Action::Card:
       break;
   }

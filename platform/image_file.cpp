@@ -19,15 +19,24 @@ namespace {
 
 QString QtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
-void WriteAtomically(const Raster& image, const std::filesystem::path& path, const char* format) {
+const char* QtFormat(ImageFormat format) {
+  switch (format) {
+    case ImageFormat::Png:
+      return "PNG";
+    case ImageFormat::Jpeg:
+      return "JPEG";
+    case ImageFormat::Bmp:
+      break;
+  }
+  return "BMP";
+}
+
+void WriteAtomically(const Raster& image, const std::filesystem::path& path, ImageFormat format) {
   QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (!writer.write(ToQImage(image).convertToFormat(QImage::Format_RGB888))) {
-      throw FileError(path, writer.errorString().toStdString());
-    }
+  try {
+    bytes = QByteArray::fromStdString(EncodeImage(image, format));
+  } catch (const std::runtime_error& error) {
+    throw FileError(path, error.what());
   }
   QSaveFile file(QtPath(path));
   if (!file.open(QIODevice::WriteOnly)) throw FileError(path, file.errorString().toStdString());
@@ -51,12 +60,26 @@ void WriteAtomically(const Raster& image, const std::filesystem::path& path, con
 FileError::FileError(std::filesystem::path file, std::string reason)
     : std::runtime_error(file.string() + ": " + reason), file_(std::move(file)), reason_(std::move(reason)) {}
 
-void SavePicture(const Raster& image, const std::filesystem::path& path) { WriteAtomically(image, path, "BMP"); }
+std::string EncodeImage(const Raster& image, ImageFormat format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, QtFormat(format));
+  if (format == ImageFormat::Jpeg) writer.setQuality(kJpegQuality);
+  if (!writer.write(ToQImage(image).convertToFormat(QImage::Format_RGB888))) {
+    throw std::runtime_error(writer.errorString().toStdString());
+  }
+  return bytes.toStdString();
+}
+
+void SavePicture(const Raster& image, const std::filesystem::path& path) {
+  WriteAtomically(image, path, ImageFormat::Bmp);
+}
 
 void WriteImageFile(const Raster& image, const std::filesystem::path& path) {
-  std::string ext = path.extension().string();
-  for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  WriteAtomically(image, path, ext == ".png" ? "PNG" : "BMP");
+  const std::optional<ImageFormat> format = ImageFormatFor(path);
+  if (!format) throw FileError(path, std::string("its extension names no image format; use ") + kImageExtensions);
+  WriteAtomically(image, path, *format);
 }
 
 Raster LoadPicture(const std::filesystem::path& path) {

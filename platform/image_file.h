@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/image_format.h"
 
 namespace lumigram {
 
@@ -30,8 +31,12 @@ void SavePicture(const Raster& image, const std::filesystem::path& path);
 // Reads an image file (BMP, whatever the extension); throws FileError.
 Raster LoadPicture(const std::filesystem::path& path);
 
-// Writes PNG when the path ends in ".png" (any case), else a 24-bit BMP; atomic
-// like SavePicture.
+// The image's file bytes in the format (JPEG at kJpegQuality, BMP 24-bit);
+// throws std::runtime_error when the encoder fails.
+std::string EncodeImage(const Raster& image, ImageFormat format);
+
+// Writes the image in the format its extension names (see image_format.h);
+// atomic like SavePicture. Throws FileError, also for an unknown extension.
 void WriteImageFile(const Raster& image, const std::filesystem::path& path);
 
 }  // namespace lumigram
