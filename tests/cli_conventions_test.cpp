@@ -253,6 +253,14 @@ TEST(OutputFile, touches_nothing_but_the_file_even_with_an_output_folder_that_ca
   std::set<std::string> written = {"card.png"};
   for (int k = 1; k <= 6; ++k) written.insert("Picture" + std::to_string(k) + ".bmp");
   EXPECT_EQ(FilesBelow(out.path().toStdString()), written);
+  // No private folder can be made: nothing is written, and the message says
+  // what to do.
+  std::ofstream(Path(temp, "plain")) << "not a folder";
+  const Outcome noTemp = RunCard({"-o", Path(out, "other.png"), "Mary"}, {"TMPDIR=" + Path(temp, "plain")});
+  EXPECT_EQ(noTemp.status, 1);
+  EXPECT_NE(noTemp.err.find("cannot make a temporary folder for the palette strip"), std::string::npos) << noTemp.err;
+  EXPECT_NE(noTemp.err.find("set TMPDIR"), std::string::npos) << noTemp.err;
+  EXPECT_FALSE(std::filesystem::exists(Path(out, "other.png")));
   // The same card as one saved in the output folder.
   const QTemporaryDir folder;
   const Outcome saved = RunCard({"--folder", folder.path().toStdString(), "Mary", "John"});
