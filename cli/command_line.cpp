@@ -84,7 +84,13 @@ class Arguments {
 
   bool IsSet(const char* name) const { return parser_.isSet(name); }
   QString Value(const char* name) const { return parser_.value(name); }
-  std::filesystem::path Path(const char* name) const { return parser_.value(name).toStdString(); }
+  // A file or folder; one whose name is not UTF-8 would silently become
+  // another, so it is refused.
+  std::filesystem::path Path(const char* name) const {
+    const QString value = parser_.value(name);
+    Require(!notUtf8_.contains(value), "the name given to --" + std::string(name) + " is not UTF-8; give a UTF-8 name");
+    return value.toStdString();
+  }
   QStringList Names() const { return parser_.positionalArguments(); }
 
   // A name as the card takes it; what: which name, for the message.

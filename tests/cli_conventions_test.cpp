@@ -163,6 +163,7 @@ TEST(GnuConventions, every_usage_error_is_status_2_and_ends_with_the_help_hint) 
       {"\xFF", "John"},
       {"Mary", "Jo\xC3"},
       {"--batch", "f.txt", "--me", "M\xE9lanie"},  // Latin-1, not UTF-8
+      {"-o", Path(dir, "card\xE9.png"), "Mary"},   // a file name that is not UTF-8 either
   };
   for (const std::vector<std::string>& args : lines) {
     std::string shown;
