@@ -185,6 +185,14 @@ TEST(CommandLineNames, a_name_that_starts_with_a_dash_comes_after_two_dashes) {
   EXPECT_EQ(dashed.status, 0) << dashed.err;
   EXPECT_EQ(dashed.out, RunCard({"--seed", "--", "-Ann---John"}).out);  // the seed of the two names joined
   EXPECT_NE(dashed.out, RunCard({"--seed", "Ann"}).out);
+  // Names that look like Qt's own options are names too.
+  for (const char* name : {"-reverse", "-platform", "-style", "-display", "-qwindowgeometry"}) {
+    const Outcome qtLike = RunCard({"--seed", "--", name, "John"});
+    EXPECT_EQ(qtLike.status, 0) << name << qtLike.err;
+    EXPECT_EQ(qtLike.out, RunCard({"--seed", "--", std::string(name) + "John"}).out) << name;
+  }
+  const QTemporaryDir dir;
+  EXPECT_EQ(RunCard({"-o", Path(dir, "card.png"), "--", "-platform", "John"}).status, 0);
   const Outcome unicode = RunCard({"--seed", "Łukasz", "山田"});
   EXPECT_EQ(unicode.status, 0) << unicode.err;
 }
