@@ -70,7 +70,9 @@ std::string ProgressLine(int done, int total, double seconds, int columns) {
   const int barWidth = room - static_cast<int>(figures.size()) - 3;  // "[", "] "
   if (barWidth < kMinBarWidth) return figures.substr(0, static_cast<std::size_t>(std::max(room, 0)));
   const int filled = total > 0 ? done * barWidth / total : barWidth;
-  return "[" + std::string(filled, '#') + std::string(barWidth - filled, '.') + "] " + figures;
+  std::string line = "[";
+  line.append(filled, '#').append(barWidth - filled, '.').append("] ").append(figures);
+  return line;
 }
 
 std::string SummaryLine(int written, int skipped, int failed, const std::string& folder, double seconds) {

@@ -10,6 +10,7 @@
 
 #include "cli/batch_progress.h"
 #include "cli/card_names.h"
+#include "platform/about.h"
 #include "platform/folders.h"
 #include "platform/image_format.h"
 
@@ -219,14 +220,7 @@ std::string HelpText() {
   return text.toStdString();
 }
 
-std::string VersionText() {
-  return std::string(kProgram) + " (Lumigram) " LUMIGRAM_VERSION
-         "\n"
-         "Copyright (C) 2026 The Lumigram authors.\n"
-         "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-         "This is free software: you are free to change and redistribute it.\n"
-         "There is NO WARRANTY, to the extent permitted by law.\n";
-}
+std::string VersionText() { return VersionText(kProgram); }
 
 std::string TryHelpLine() { return "Try '" + std::string(kProgram) + " --help'."; }
 

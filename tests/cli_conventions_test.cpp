@@ -38,9 +38,9 @@ std::string FileBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Runs lumigram-card with the arguments as raw bytes; env: NAME=VALUE pairs
+// Runs the program with the arguments as raw bytes; env: NAME=VALUE pairs
 // added to this process's environment.
-Outcome RunCard(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+Outcome RunProgram(const char* program, const std::vector<std::string>& args, const std::vector<std::string>& env) {
   const QTemporaryDir capture;
   const std::string out = capture.path().toStdString() + "/out", err = capture.path().toStdString() + "/err";
   posix_spawn_file_actions_t actions;
@@ -50,17 +50,21 @@ Outcome RunCard(const std::vector<std::string>& args, const std::vector<std::str
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::vector<std::string> environment(env);
   for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);  // the first of a name wins
-  std::vector<char*> envp, argv{const_cast<char*>(LUMIGRAM_CARD_BIN)};
+  std::vector<char*> envp, argv{const_cast<char*>(program)};
   for (std::string& e : environment) envp.push_back(e.data());
   envp.push_back(nullptr);
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   pid_t child = -1;
   int wait = 0;
-  if (posix_spawn(&child, LUMIGRAM_CARD_BIN, &actions, nullptr, argv.data(), envp.data()) != 0) return {};
+  if (posix_spawn(&child, program, &actions, nullptr, argv.data(), envp.data()) != 0) return {};
   posix_spawn_file_actions_destroy(&actions);
   waitpid(child, &wait, 0);
   return {WIFEXITED(wait) ? WEXITSTATUS(wait) : -1, FileBytes(out), FileBytes(err)};
+}
+
+Outcome RunCard(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+  return RunProgram(LUMIGRAM_CARD_BIN, args, env);
 }
 
 // Runs it with standard output and error on a new 61-column terminal; returns
@@ -141,6 +145,23 @@ TEST(GnuConventions, version_names_program_package_version_and_licence) {
     EXPECT_TRUE(lines[1].starts_with("Copyright (C) ")) << lines[1];
     EXPECT_EQ(lines[2], "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.");
   }
+}
+
+TEST(GnuConventions, the_window_answers_help_and_version_without_a_display) {
+  // An empty DISPLAY and no platform: without the two options it would say
+  // there is no display.
+  const std::vector<std::string> noDisplay = {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="};
+  const Outcome help = RunProgram(LUMIGRAM_BIN, {"--help"}, noDisplay);
+  EXPECT_EQ(help.status, 0) << help.err;
+  EXPECT_EQ(help.err, "");
+  EXPECT_TRUE(help.out.starts_with("Usage: lumigram [OPTION]\n")) << help.out;
+  EXPECT_NE(help.out.find("man lumigram"), std::string::npos);
+  const Outcome version = RunProgram(LUMIGRAM_BIN, {"-v"}, noDisplay);
+  EXPECT_EQ(version.status, 0) << version.err;
+  EXPECT_TRUE(std::regex_search(version.out, std::regex(R"(^lumigram \(Lumigram\) \d+\.\d+\.\d+\n)"))) << version.out;
+  const std::string card = RunCard({"--version"}).out;
+  EXPECT_EQ(version.out.substr(version.out.find('\n')), card.substr(card.find('\n')));  // the same licence
+  EXPECT_NE(RunProgram(LUMIGRAM_BIN, {}, noDisplay).err.find("no display"), std::string::npos);
 }
 
 TEST(GnuConventions, every_usage_error_is_status_2_and_ends_with_the_help_hint) {
