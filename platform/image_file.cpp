@@ -1,5 +1,6 @@
 #include "platform/image_file.h"
 
+#include "platform/png_encoder.h"
 #include "platform/qt_image.h"
 
 #include <QBuffer>
@@ -23,23 +24,15 @@ namespace {
 
 QString QtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
-const char* QtFormat(ImageFormat format) {
-  switch (format) {
-    case ImageFormat::Png:
-      return "PNG";
-    case ImageFormat::Jpeg:
-      return "JPEG";
-    case ImageFormat::Bmp:
-      break;
-  }
-  return "BMP";
-}
+// Qt's writer for the formats our PNG encoder does not write.
+const char* QtFormat(ImageFormat format) { return format == ImageFormat::Jpeg ? "JPEG" : "BMP"; }
 
 // The file bytes of the image; a failure names path.
 QByteArray Encoded(const Raster& image, const std::filesystem::path& path, ImageFormat format) {
   try {
-    return QByteArray::fromStdString(EncodeImage(image, format));
-  } catch (const std::runtime_error& error) {
+    const std::string bytes = EncodeImage(image, format);
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  } catch (const std::exception& error) {  // an encoder's failure; an empty or oversized image
     throw FileError(path, error.what());
   }
 }
@@ -74,6 +67,7 @@ void WriteAtomically(const QByteArray& bytes, const std::filesystem::path& path)
 }  // namespace
 
 std::string EncodeImage(const Raster& image, ImageFormat format) {
+  if (format == ImageFormat::Png) return EncodePng(image);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

@@ -20,8 +20,9 @@ void SavePicture(const Raster& image, const std::filesystem::path& path);
 // when path is no regular file (a FIFO is never waited on).
 Raster LoadPicture(const std::filesystem::path& path);
 
-// The image's file bytes in the format (JPEG at kJpegQuality, BMP 24-bit);
-// throws std::runtime_error when the encoder fails.
+// The image's file bytes in the format: PNG from EncodePng (png_encoder.h),
+// JPEG at kJpegQuality, BMP 24-bit; throws std::exception when the encoder
+// fails.
 std::string EncodeImage(const Raster& image, ImageFormat format);
 
 // Writes the image in the format its extension names (see image_format.h);
