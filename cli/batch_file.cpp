@@ -1,7 +1,6 @@
 #include "cli/batch_file.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include "cli/batch_csv.h"
 #include "cli/card_names.h"
@@ -34,12 +33,6 @@ BatchLine ParseLine(int number, std::string_view line, const std::string& ownDef
 }
 
 }  // namespace
-
-bool IsUtf8(std::string_view text) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString decoded = decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-  return !decoder.hasError();
-}
 
 std::vector<BatchLine> ParseBatch(std::string_view text, const std::string& ownDefault) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());

@@ -29,9 +29,6 @@ struct BatchLine {
 // (IsCsvHeader) is read as CSV instead.
 std::vector<BatchLine> ParseBatch(std::string_view text, const std::string& ownDefault);
 
-// Whether the text is UTF-8.
-bool IsUtf8(std::string_view text);
-
 // ParseBatch of a file's text; throws FileError when it cannot be read.
 std::vector<BatchLine> ReadBatchFile(const std::filesystem::path& file, const std::string& ownDefault);
 

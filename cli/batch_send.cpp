@@ -294,13 +294,15 @@ bool Sender::Send(Letter& letter) {
 // The progress bar's text: lines done, sent, failed and the time left at the
 // rate the server allows or the one seen, whichever is slower.
 ProgressText SendingText(const Tally& tally, int already, int ratePerMinute) {
-  return [&tally, already, ratePerMinute](int done, int total, double seconds) {
+  return [&tally, already, ratePerMinute](int done, int total, double seconds, int columns) {
     const int handled = done - already;
     const double seen = handled > 0 ? seconds / handled : 0;
     const double each = std::max(seen, 60.0 / ratePerMinute);
-    return ProgressBar(done, total) + " " + std::to_string(done) + "/" + std::to_string(total) + "  sent " +
-           std::to_string(tally.sent) + "  failed " + std::to_string(tally.failed) + "  " +
-           MinutesAndSeconds((total - done) * each) + " left";
+    return BarLine(done, total,
+                   std::to_string(done) + "/" + std::to_string(total) + "  sent " + std::to_string(tally.sent) +
+                       "  failed " + std::to_string(tally.failed) + "  " + MinutesAndSeconds((total - done) * each) +
+                       " left",
+                   columns);
   };
 }
 

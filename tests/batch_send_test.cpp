@@ -410,7 +410,7 @@ TEST(BatchSend, password_asked_once_on_the_terminal_without_echo_and_a_progress_
   EXPECT_FALSE(Has(seen, "s3cret")) << seen;  // never shown
   const std::string prompt = "Password of mary@example.com";
   EXPECT_EQ(seen.find(prompt), seen.rfind(prompt)) << seen;  // asked once
-  EXPECT_TRUE(std::regex_search(seen, std::regex("\r\\[#{24}\\] 4/4  sent 3  failed 0  0:00 left"))) << seen;
+  EXPECT_TRUE(std::regex_search(seen, std::regex("\r\\[#+\\] 4/4  sent 3  failed 0  0:00 left"))) << seen;
   EXPECT_TRUE(Has(seen, "friends.csv:5: ann@example.org (005-Friend1.png): the same card to the same address as "
                         "line 2; not sent twice")) << seen;
   EXPECT_TRUE(Has(seen, "sent 3, skipped 1 (already sent)")) << seen;
