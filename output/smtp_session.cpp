@@ -15,8 +15,12 @@
 #ifdef _WIN32
 #include <winsock2.h>
 #else
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
+#ifdef __linux__
+#include <linux/sockios.h>
 #endif
 
 namespace lumigram {
@@ -108,6 +112,24 @@ class OpenSockets {
     for (curl_socket_t socket : open_) shutdown(socket, kShutBoth);
   }
 
+  // Bytes written on the transfer's connection that the server's system has
+  // not acknowledged, the connection open or closed since Forget(); nullopt
+  // where the system cannot tell.
+  // Taken when the transfer ends, before a cut-off (whose FIN would count).
+  void TakeUnacknowledged(CURL* h) {
+    curl_socket_t active = CURL_SOCKET_BAD;
+    if (curl_easy_getinfo(h, CURLINFO_ACTIVESOCKET, &active) == CURLE_OK && active != CURL_SOCKET_BAD) {
+      unacknowledged_ = Queued(active);
+    } else {
+      unacknowledged_ = closedQueued_;
+    }
+  }
+  std::optional<long> unacknowledged() const { return unacknowledged_; }
+  void Forget() {
+    closedQueued_.reset();
+    unacknowledged_.reset();
+  }
+
  private:
 #ifdef _WIN32
   static constexpr int kShutBoth = SD_BOTH;
@@ -123,20 +145,36 @@ class OpenSockets {
     return socket;
   }
   static int Close(void* self, curl_socket_t socket) {
-    auto& open = static_cast<OpenSockets*>(self)->open_;
-    open.erase(std::remove(open.begin(), open.end(), socket), open.end());
+    auto& sockets = *static_cast<OpenSockets*>(self);
+    sockets.closedQueued_ = Queued(socket);
+    sockets.open_.erase(std::remove(sockets.open_.begin(), sockets.open_.end(), socket), sockets.open_.end());
     return CloseSocket(socket);
   }
 
+  // What the system still holds to send or to see acknowledged, after a
+  // reset too.
+  static std::optional<long> Queued(curl_socket_t socket) {
+#ifdef __linux__
+    int queued = 0;
+    if (ioctl(socket, SIOCOUTQ, &queued) == 0) return queued;
+#else
+    (void)socket;
+#endif
+    return std::nullopt;
+  }
+
   std::vector<curl_socket_t> open_;
+  std::optional<long> closedQueued_;    // of the last socket closed, just before
+  std::optional<long> unacknowledged_;  // TakeUnacknowledged's
 };
 
 // Runs the transfer of h in steps through libcurl's multi interface, calling
-// progress between them; throws Cancelled when it says so. A cancelled or
+// progress between them; throws Cancelled when it says so. What the server's
+// system has not acknowledged is taken when the transfer ends. A cancelled or
 // failed transfer has its connection cut off (sockets: the transfer's) before
 // it is taken off the multi handle, so that its end does not wait for the
 // server.
-CURLcode PerformInSteps(CURL* h, SendProgress& progress, const std::string& server, const OpenSockets& sockets) {
+CURLcode PerformInSteps(CURL* h, SendProgress& progress, const std::string& server, OpenSockets& sockets) {
   Multi multi(curl_multi_init(), curl_multi_cleanup);
   if (!multi || curl_multi_add_handle(multi.get(), h) != CURLM_OK) {
     throw MailError("The mail library could not start; nothing was sent. Try again.");
@@ -170,6 +208,7 @@ CURLcode PerformInSteps(CURL* h, SendProgress& progress, const std::string& serv
   while (const CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
     if (message->msg == CURLMSG_DONE && message->easy_handle == h) result = message->data.result;
   }
+  sockets.TakeUnacknowledged(h);
   if (result != CURLE_OK) sockets.CutOff();
   return result;
 }
@@ -360,8 +399,10 @@ SmtpFate SmtpSession::Connection::FateOf(CURLcode result, bool wholeMessageRead)
   if (result == CURLE_OK) return SmtpFate::kAccepted;
   if (conversation_.messageAnswered()) return SmtpFate::kRefused;
   if (!conversation_.dataAccepted()) return SmtpFate::kNotSent;
-  // A write that failed: the message's end never went out whole.
+  // A write that failed, or bytes the server's system never acknowledged: the
+  // message's end, written last, never reached the server.
   if (result == CURLE_SEND_ERROR) return SmtpFate::kNotSent;
+  if (sockets_.unacknowledged() > 0) return SmtpFate::kNotSent;
   // All of it handed over, and no answer: its end may have reached the server.
   return wholeMessageRead ? SmtpFate::kUnknown : SmtpFate::kNotSent;
 }
@@ -369,11 +410,16 @@ SmtpFate SmtpSession::Connection::FateOf(CURLcode result, bool wholeMessageRead)
 SmtpOutcome SmtpSession::Connection::Perform(SendProgress* progress, const std::string& server,
                                              const std::function<bool()>& wholeMessageRead) {
   conversation_.Begin();
+  sockets_.Forget();
   *errorText_ = '\0';
   SmtpOutcome outcome;
   try {
-    outcome.result = progress != nullptr ? PerformInSteps(handle_.get(), *progress, server, sockets_)
-                                         : curl_easy_perform(handle_.get());
+    if (progress != nullptr) {
+      outcome.result = PerformInSteps(handle_.get(), *progress, server, sockets_);
+    } else {
+      outcome.result = curl_easy_perform(handle_.get());
+      sockets_.TakeUnacknowledged(handle_.get());
+    }
   } catch (const Cancelled&) {
     outcome.fate = SmtpFate::kCancelled;
     return outcome;

@@ -20,7 +20,9 @@
 // Each delivery says what became of the message: accepted (with the server's
 // reply), refused, not sent, or unknown: the connection broke or went silent
 // after the whole message was handed over and before the server's answer to
-// it, so the server may hold it.
+// it, so the server may hold it. Where the system tells (Linux), a message
+// whose last bytes the server's system never acknowledged counts as not
+// sent: its end, and so the message, never reached the server.
 #pragma once
 
 #include <curl/curl.h>

@@ -131,9 +131,9 @@ class FaultySMTP(SMTP):
     async def smtp_DATA(self, arg):
         if self.envelope is None or not any(fault_of(r) == "cutdata" for r in self.envelope.rcpt_tos):
             return await super().smtp_DATA(arg)
-        # The reset comes at once: on loopback the system's buffers would
-        # take several megabytes, so a later one could come after the client
-        # had handed over the whole message.
+        # Nothing of the message is read, and the reset comes at once: the
+        # message's end never reaches this server's system.
+        self.transport.pause_reading()
         await self.push("354 End data with <CR><LF>.<CR><LF>")
         await self._writer.drain()
         self.transport.abort()
