@@ -84,7 +84,8 @@ std::string FileProblem(const FileError& error) {
 // sideBySide: other cards are painted at the same time, each on a core of its
 // own, so the card's pattern layer stays on this thread.
 std::string PaintLine(const BatchLine& line, const TextRenderer& text, const std::filesystem::path& stripFolder,
-                      const std::filesystem::path& file, bool force, bool sideBySide) {
+                      const std::filesystem::path& file, const GreetingChoice& greeting, bool force,
+                      bool sideBySide) {
   std::error_code error;
   if (!force && std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
     return file.string() + " is already there; --force replaces it";
@@ -93,6 +94,7 @@ std::string PaintLine(const BatchLine& line, const TextRenderer& text, const std
     CommandLineRuntime runtime(line.friendName, line.ownName);
     auto card = std::make_unique<Card>(runtime, &text, stripFolder);
     if (sideBySide) card->threads = 1;
+    card->greetingChoice = greeting;
     StartUp(*card);
     NewCard(*card);
     // A link in the folder is replaced by the card, never written through:
@@ -122,7 +124,7 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
         options.folder / CardFileName(line.number, digits, line.friendName, options.format);
     const std::string problem =
         stripFolder.isValid()
-            ? PaintLine(line, text, stripFolder.path().toStdString(), file, options.force, sideBySide)
+            ? PaintLine(line, text, stripFolder.path().toStdString(), file, options.greeting, options.force, sideBySide)
             : "cannot make a temporary folder for the palette strip: " + stripFolder.errorString().toStdString();
     const std::lock_guard lock(shared.mutex);
     ++shared.done;

@@ -15,6 +15,7 @@
 #include "cli/batch_progress.h"
 #include "cli/card_names.h"
 #include "cli/command_line_runtime.h"
+#include "cli/greeting_options.h"
 #include "output/save_card.h"
 #include "palette/personal_seed.h"
 #include "platform/folders.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
   const QCommandLineOption jobsOption("jobs", "With --batch: paint N cards at once (default one per core).", "N");
   parser.addOptions({folderOption, outputOption, layersOption, seedOption, batchOption, meOption, outOption,
                      formatOption, forceOption, jobsOption});
+  const GreetingOptions greetingOptions;
+  AddGreetingOptions(parser, greetingOptions);
   parser.addPositionalArgument("FRIEND", "The friend's name, exactly as it should appear.");
   parser.addPositionalArgument("YOURS", "Your own name (default empty).", "[YOURS]");
 
@@ -82,6 +85,9 @@ int main(int argc, char** argv) {
   const QStringList names = parser.positionalArguments();
   const std::filesystem::path folder =
       parser.isSet(folderOption) ? ToPath(parser.value(folderOption)) : DefaultOutputFolder();
+  std::string greetingProblem;
+  const GreetingChoice greeting = ChosenGreeting(parser, greetingOptions, greetingProblem);
+  if (!greetingProblem.empty()) return Fail(kExitUsage, greetingProblem);
 
   if (parser.isSet(batchOption)) {
     if (!names.isEmpty() || parser.isSet(outputOption) || parser.isSet(layersOption) || parser.isSet(seedOption)) {
@@ -93,6 +99,7 @@ int main(int argc, char** argv) {
     batch.folder = parser.isSet(outOption) ? ToPath(parser.value(outOption)) : folder;
     batch.format = parser.value(formatOption).toStdString();
     batch.force = parser.isSet(forceOption);
+    batch.greeting = greeting;
     if (batch.format != "png" && batch.format != "bmp") return Fail(kExitUsage, "--format is png or bmp");
     if (parser.isSet(jobsOption)) {
       bool number = false;
@@ -122,6 +129,7 @@ int main(int argc, char** argv) {
   CommandLineRuntime runtime(friendName, ownName);
   QtTextRenderer text;
   Card card(runtime, &text, folder);
+  card.greetingChoice = greeting;
   try {
     StartUp(card);
     NewCard(card);

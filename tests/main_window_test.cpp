@@ -142,6 +142,7 @@ std::vector<Raster> EngineCards(const std::vector<std::vector<std::string>>& car
   Card card(runtime, &text, folder);
   StartUp(card);
   if (strip) card.Picture4.SetPicture(*strip);
+  card.greeting = GreetingLine(GreetingYear(kChristmasEve));
   for (const auto& answers : cards) {
     for (const std::string& answer : answers) runtime.Answer(answer);
     PaintCard(card);
@@ -575,7 +576,7 @@ void MainWindowTest::card_equals_lumigram_card() {
   QFETCH(QString, ownName);
   const QString cliCard = home_->filePath("cli-card.bmp");
   QProcess cli;
-  cli.start(LUMIGRAM_CARD_EXE, {"--folder", home_->filePath("cli"), "-o", cliCard, friendName, ownName});
+  cli.start(LUMIGRAM_CARD_EXE, {"--year", "2025", "--folder", home_->filePath("cli"), "-o", cliCard, friendName, ownName});
   QVERIFY(cli.waitForFinished(120000));
   QCOMPARE(cli.exitCode(), 0);
 
