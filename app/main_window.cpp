@@ -123,7 +123,7 @@ void MainWindow::Command2_Click() {
   painting_ = true;
   std::optional<DateTime> press = pressed;
   while (press) {
-    card_.imeslike = PictureName(*press);
+    StampCard(card_, *press);
     press.reset();
     try {
       PaintCard(card_);
