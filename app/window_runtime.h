@@ -26,6 +26,10 @@ inline constexpr char kProgramTitle[] = "Lumigram";
 // failures mistakes it for one.
 struct CardAbandoned {};
 
+// Thrown from InputBox when the user cancels it: the card is not painted.
+// No std::exception either, for the same reason.
+struct PromptCancelled {};
+
 // Screen pixels of a position in twips, kTwipsPerPixel to the pixel, rounded.
 QPoint PixelsFromTwips(TwipsPosition where);
 
@@ -44,9 +48,10 @@ class WindowRuntime : public Runtime {
   void Yield() override;
 
   // A QInputDialog titled title (kProgramTitle when empty) with prompt ('\r'
-  // starts its second line), an empty field, OK and Cancel, its top left at
-  // where from the screen's top left. The empty text on Cancel. Throws
-  // CardAbandoned when Abandon was called meanwhile.
+  // starts a new line), an empty field, OK and Cancel, its top left at where
+  // from the top left of the window's client area (of the screen without a
+  // window). Throws PromptCancelled on Cancel, and CardAbandoned when Abandon
+  // was called meanwhile.
   std::string InputBox(const std::string& prompt, const std::string& title, TwipsPosition where) override;
 
   DateTime Now() override;

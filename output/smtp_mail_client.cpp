@@ -78,6 +78,7 @@ std::string MailLines(const std::string& text) {
 std::string MimeType(const std::filesystem::path& file) {
   std::string ext = file.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (ext == ".png") return "image/png";
   return ext == ".bmp" ? "image/bmp" : "application/octet-stream";
 }
 

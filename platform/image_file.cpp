@@ -28,6 +28,7 @@ QByteArray Encoded(const Raster& image, const std::filesystem::path& path, const
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format);
+  if (std::strcmp(format, "JPEG") == 0) writer.setQuality(kJpegQuality);
   if (!writer.write(ToQImage(image).convertToFormat(QImage::Format_RGB888))) {
     throw FileError(path, writer.errorString().toStdString());
   }
@@ -71,6 +72,11 @@ void WriteImageFile(const Raster& image, const std::filesystem::path& path) {
   std::string ext = path.extension().string();
   for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   WriteAtomically(Encoded(image, path, ext == ".png" ? "PNG" : "BMP"), path);
+}
+
+void WriteImageFile(const Raster& image, const std::filesystem::path& path, ImageFormat format) {
+  const char* name = format == ImageFormat::kPng ? "PNG" : format == ImageFormat::kJpeg ? "JPEG" : "BMP";
+  WriteAtomically(Encoded(image, path, name), path);
 }
 
 Raster LoadPicture(const std::filesystem::path& path) {

@@ -22,6 +22,12 @@ Raster LoadPicture(const std::filesystem::path& path);
 // like SavePicture.
 void WriteImageFile(const Raster& image, const std::filesystem::path& path);
 
+// Writes the image in the format given, whatever the path's extension; atomic
+// like SavePicture. JPEG is written at quality kJpegQuality.
+enum class ImageFormat { kBmp, kPng, kJpeg };
+inline constexpr int kJpegQuality = 95;
+void WriteImageFile(const Raster& image, const std::filesystem::path& path, ImageFormat format);
+
 // The picture files of the window and lumigram-card: bitmap files saved with
 // SavePicture. Load of the path saved last returns the picture as decoded
 // from the very bytes this process wrote, so another program (another card
