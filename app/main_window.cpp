@@ -95,6 +95,7 @@ MainWindow::MainWindow(WindowRuntime::Clock clock, QWidget* parent)
   // smaller than the window (a large scale factor).
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidgetResizable(true);
   page_ = new QWidget;
   page_->setMinimumSize(kContentSize);
