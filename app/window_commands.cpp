@@ -68,13 +68,12 @@ void MainWindow::SaveAs() {
   QStringList filters;
   for (const SaveFormat& format : kSaveFormats) filters << format.filter;
   dialog.setNameFilters(filters);
-  dialog.setDefaultSuffix(kSaveFormats[0].suffix);
   dialog.selectFile(QString::fromStdString(card_.imeslike) + "." + kSaveFormats[0].suffix);
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
-    dialog.setDefaultSuffix(kSaveFormats[std::max<qsizetype>(0, filters.indexOf(filter))].suffix);
-  });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const std::filesystem::path file = dialog.selectedFiles().front().toStdString();
+  std::filesystem::path file = dialog.selectedFiles().front().toStdString();
+  if (file.extension().empty()) {  // a name typed without one: the format chosen in the dialog
+    file += std::string(".") + kSaveFormats[std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()))].suffix;
+  }
   Attempt(tr("Saving the card"), [this, &file] {
     SaveCardAs(card_, file);
     ShowStatus(tr("Saved %1").arg(Shown(file)));
