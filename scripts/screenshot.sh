@@ -4,11 +4,11 @@
 # headless X server of its own under openbox, the card of Mary and John
 # painted through its prompts, the window grabbed with its frame.
 #
-# usage: scripts/screenshot.sh [OUT.png]   (default desktop/screenshot.png;
+# usage: scripts/screenshot.sh [OUT.png]   (default docs/screenshot.png;
 # needs a build in ./build, e.g. from scripts/setup.sh --with-tests)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=${1:-desktop/screenshot.png}
+out=${1:-docs/screenshot.png}
 lumigram=build/app/lumigram
 lumigram_card=build/cli/lumigram-card
 [ -x "$lumigram" ] && [ -x "$lumigram_card" ] || { echo "screenshot: build first (scripts/setup.sh)" >&2; exit 1; }
