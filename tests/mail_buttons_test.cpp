@@ -124,6 +124,7 @@ void MailButtonsTest::compose_dialog_sends_to_an_international_address_as_png() 
   const std::vector<QJsonObject> messages = sink.Messages();
   QCOMPARE(messages.size(), 1u);
   QCOMPARE(messages[0]["rcpt_tos"].toArray(), QJsonArray{"anna@xn--mller-kva.de"});
+  QCOMPARE(messages[0]["to"].toString(), QString("anna@xn--mller-kva.de"));
   QCOMPARE(messages[0]["body"].toString().replace("\r\n", "\n"), QString::fromUtf8("Frohe Weihnachten!\nVon uns beiden"));
   const QJsonObject attachment = messages[0]["attachments"].toArray()[0].toObject();
   QCOMPARE(attachment["filename"].toString(), QString(kPictureName) + ".png");
