@@ -82,12 +82,19 @@ void SavePicture(const Raster& image, const std::filesystem::path& path) {
 void WriteImageFile(const Raster& image, const std::filesystem::path& path) {
   std::string ext = path.extension().string();
   for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  WriteAtomically(ext == ".png" ? EncodedPng(image, path) : Encoded(image, path, "BMP"), path);
+  WriteImageFile(image, path, ext == ".png" ? ImageFormat::kPng : ImageFormat::kBmp);
 }
 
 void WriteImageFile(const Raster& image, const std::filesystem::path& path, ImageFormat format) {
-  const char* name = format == ImageFormat::kPng ? "PNG" : format == ImageFormat::kJpeg ? "JPEG" : "BMP";
-  WriteAtomically(Encoded(image, path, name), path);
+  switch (format) {
+    case ImageFormat::kPng:
+      return WriteAtomically(EncodedPng(image, path), path);
+    case ImageFormat::kJpeg:
+      return WriteAtomically(Encoded(image, path, "JPEG"), path);
+    case ImageFormat::kBmp:
+      break;
+  }
+  WriteAtomically(Encoded(image, path, "BMP"), path);
 }
 
 Raster LoadPicture(const std::filesystem::path& path) {
