@@ -1,6 +1,7 @@
 // The runtime of the window: yields handle the window's pending events and keep
 // the card on screen up to date; input boxes are modal dialogs at a place given
-// in twips; the clock is the system's unless a test brings its own.
+// in twips from the window's client area, and Cancel in one ends the card; the
+// clock is the system's unless a test brings its own.
 #pragma once
 
 #include <QElapsedTimer>
@@ -37,7 +38,7 @@ class WindowRuntime : public Runtime {
  public:
   using Clock = std::function<DateTime()>;
 
-  // Input boxes are modal over window (may be null) and placed on its screen.
+  // Input boxes are modal over window (may be null) and placed over it.
   explicit WindowRuntime(QWidget* window, Clock clock = {});
 
   // Called from Yield at most kRefreshesPerSecond times a second, and before an
