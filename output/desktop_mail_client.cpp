@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "output/desktop_program.h"
+#include "output/mail_settings.h"
 #include "platform/folders.h"
 
 namespace lumigram {
@@ -24,18 +25,18 @@ std::optional<MailError> ComposerFailure(const ProgramOutcome& outcome, const st
   if (outcome.Succeeded()) return std::nullopt;
   if (!outcome.started) {
     return MailError("The mail composer xdg-email could not be started, so the card was not sent. Check that "
-                     "xdg-utils is installed, or set up a mail server in " + settings + " as the README shows.");
+                     "xdg-utils is installed, or set up a mail server in " + settings + " as " + kMailSettingsHelp + " shows.");
   }
   if (outcome.exited && outcome.exitCode == kNoMailProgram) {
     return MailError("No mail program is set up on this desktop, so the card was not sent. Choose a default mail "
-                     "program, or set up a mail server in " + settings + " as the README shows.");
+                     "program, or set up a mail server in " + settings + " as " + kMailSettingsHelp + " shows.");
   }
   if (outcome.exited && outcome.exitCode == kFileMissing) {
     return MailError("The mail composer could not find the card file, so the card was not sent. Save the card and "
                      "try again.");
   }
   return MailError("The mail composer (xdg-email) failed, so the card was not sent. Check the desktop's default "
-                   "mail program, or set up a mail server in " + settings + " as the README shows.");
+                   "mail program, or set up a mail server in " + settings + " as " + kMailSettingsHelp + " shows.");
 }
 
 }  // namespace
@@ -51,8 +52,8 @@ void DesktopMailClient::Send(const MailMessage& message) {
   const QString program = QStandardPaths::findExecutable(kComposer);
   if (program.isEmpty()) {
     throw MailError("No mail server is set up and the desktop's mail composer (xdg-email) was not found, so the card "
-                    "was not sent. Install xdg-utils, or set up a mail server in " + settings +
-                    " as the README shows.");
+                    "was not sent. Install xdg-utils, or set up a mail server in " + settings + " as " +
+                    kMailSettingsHelp + " shows.");
   }
 
   // Each value is one argument of its option, so no text typed can become an

@@ -17,7 +17,7 @@ std::filesystem::path AttachedCardPath(const Card& card) { return card.folder / 
 
 void SendGreetings(Card& card, MailClient& client, const GreetingsMail& mail) {
   SaveCard(card);
-  WriteImageFile(card.Picture6.Image(), AttachedCardPath(card), ImageFormat::kPng);
+  WriteImageFile(card.Picture6.Image(), AttachedCardPath(card));  // PNG, by its extension
 
   MailItem item = client.CreateItem();
   item.SetTo(mail.to);
