@@ -95,9 +95,6 @@ std::string PaintLine(const BatchLine& line, const TextRenderer& text, const std
     if (sideBySide) card->threads = 1;
     StartUp(*card);
     NewCard(*card);
-    // A link in the folder is replaced by the card, never written through:
-    // the card stays inside the folder whatever the link points at.
-    if (std::filesystem::is_symlink(file, error)) std::filesystem::remove(file, error);
     WriteImageFile(card->Picture6.Image(), file);
   } catch (const FileError& failure) {
     return FileProblem(failure);

@@ -18,7 +18,7 @@ constexpr char kSubject[] = "greetings";
 }  // namespace
 
 void SendGreetings(Card& card, MailClient& client) {
-  SaveCard(card);
+  const std::filesystem::path saved = SaveCard(card);
   const std::string address = card.runtime.InputBox(kPromptText, kAddressTitle, kPromptPosition);
   const std::string text = card.runtime.InputBox(kPromptText, kMessageTitle, kPromptPosition);
 
@@ -27,7 +27,7 @@ void SendGreetings(Card& card, MailClient& client) {
   item.SetCc(kBlankCc);
   item.SetSubject(kSubject);
   item.SetBody(text);
-  item.AddAttachment(SavedCardPath(card));
+  item.AddAttachment(saved);
   item.Send();
 }
 

@@ -14,7 +14,8 @@ struct Card;
 // Saves the card exactly as the save button does, asks the friend's address
 // and a message (two input boxes at 4500, 5000 twips), then writes one mail
 // item: To the address as typed, cc " " (no carbon copy), subject
-// "greetings", body the message, the saved card attached; sends it and
+// "greetings", body the message, the saved card attached (under the name
+// SaveCard chose); sends it and
 // releases it. Throws FileError when the card cannot be saved (nothing is
 // asked then) and MailError when sending fails; the saved file stays.
 void SendGreetings(Card& card, MailClient& client);

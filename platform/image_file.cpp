@@ -1,5 +1,6 @@
 #include "platform/image_file.h"
 
+#include "platform/atomic_file.h"
 #include "platform/qt_image.h"
 
 #include <QBuffer>
@@ -7,7 +8,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QString>
 
 #include <cerrno>
@@ -19,31 +19,19 @@ namespace {
 
 QString QtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
-void WriteAtomically(const Raster& image, const std::filesystem::path& path, const char* format) {
+QByteArray Encoded(const Raster& image, const std::filesystem::path& path, const char* format) {
   QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (!writer.write(ToQImage(image).convertToFormat(QImage::Format_RGB888))) {
-      throw FileError(path, writer.errorString().toStdString());
-    }
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  if (!writer.write(ToQImage(image).convertToFormat(QImage::Format_RGB888))) {
+    throw FileError(path, writer.errorString().toStdString());
   }
-  QSaveFile file(QtPath(path));
-  if (!file.open(QIODevice::WriteOnly)) throw FileError(path, file.errorString().toStdString());
-  // A disk with room for part of the file takes part of it and reports no
-  // error of its own; errno then says why. Such a file is never committed.
-  errno = 0;
-  const qint64 written = file.write(bytes);
-  const int writeError = errno;
-  if (written != bytes.size() || !file.flush()) {
-    std::string reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString()
-                         : writeError != 0                     ? std::strerror(writeError)
-                                                               : "it could not be written whole";
-    file.cancelWriting();
-    throw FileError(path, reason);
-  }
-  if (!file.commit()) throw FileError(path, file.errorString().toStdString());
+  return bytes;
+}
+
+void WriteAtomically(const QByteArray& bytes, const std::filesystem::path& path) {
+  WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace
@@ -51,12 +39,16 @@ void WriteAtomically(const Raster& image, const std::filesystem::path& path, con
 FileError::FileError(std::filesystem::path file, std::string reason)
     : std::runtime_error(file.string() + ": " + reason), file_(std::move(file)), reason_(std::move(reason)) {}
 
-void SavePicture(const Raster& image, const std::filesystem::path& path) { WriteAtomically(image, path, "BMP"); }
+void SavePicture(const Raster& image, const std::filesystem::path& path) {
+  WriteAtomically(Encoded(image, path, "BMP"), path);
+}
+
+std::string BitmapBytes(const Raster& image) { return Encoded(image, {}, "BMP").toStdString(); }
 
 void WriteImageFile(const Raster& image, const std::filesystem::path& path) {
   std::string ext = path.extension().string();
   for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  WriteAtomically(image, path, ext == ".png" ? "PNG" : "BMP");
+  WriteAtomically(Encoded(image, path, ext == ".png" ? "PNG" : "BMP"), path);
 }
 
 Raster LoadPicture(const std::filesystem::path& path) {
