@@ -186,6 +186,26 @@ TEST_F(MailTest, smtp_delivers_one_message_to_the_typed_address_with_the_saved_c
   }
 }
 
+// Another card under the same picture name (another window, the same
+// second): this card is saved as NAME-2.bmp, and that is the file mailed.
+TEST_F(MailTest, the_mail_attaches_the_file_the_card_was_saved_as) {
+  std::filesystem::create_directories(SavedFile().parent_path());
+  WriteText(SavedFile(), "the other window's card");
+  SmtpSink sink;
+  ConfigureSink(sink);
+  runtime.Answer(kFriend);
+  runtime.Answer("hi");
+  Send();
+
+  const std::filesystem::path second = root.path() / "wimgx" / (std::string(kPictureName) + "-2.bmp");
+  EXPECT_EQ(ReadBytes(SavedFile()), "the other window's card");
+  const std::vector<QJsonObject> messages = sink.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  const QJsonObject a = messages[0]["attachments"].toArray()[0].toObject();
+  EXPECT_EQ(a["filename"].toString().toStdString(), second.filename().string());
+  EXPECT_EQ(ReadBytes(a["file"].toString().toStdString()), ReadBytes(second));
+}
+
 struct LoginCase {
   const char* name;
   std::optional<std::string> environment;  // LUMIGRAM_SMTP_PASSWORD
