@@ -9,6 +9,8 @@
 #include <condition_variable>
 #include <csignal>
 #include <deque>
+#include <limits>
+#include <optional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -66,14 +68,19 @@ class InterruptGuard {
 
 // What the workers share with the thread that reports.
 struct Shared {
-  explicit Shared(const std::vector<BatchLine>& cardLines) : lines(cardLines) {}
-  const std::vector<BatchLine>& lines;
-  std::atomic<std::size_t> next{0};
-  std::mutex mutex;
+  explicit Shared(BatchFile& batchFile) : file(batchFile) {}
+  BatchFile& file;
+  std::mutex reading;  // the file is read by one worker at a time
+  std::mutex mutex;    // the rest
   std::condition_variable changed;
   int done = 0, written = 0;
   int working = 0;  // workers not yet finished
   std::deque<std::string> failures;  // "LINE: reason", not yet reported
+
+  std::optional<BatchLine> NextLine() {
+    const std::lock_guard lock(reading);
+    return file.Next(interrupted);
+  }
 };
 
 std::string FileProblem(const FileError& error) {
@@ -112,21 +119,22 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
   const QTemporaryDir stripFolder(QDir::tempPath() + "/lumigram-card-XXXXXX");
   for (;;) {
     if (interrupted) break;
-    const std::size_t k = shared.next++;
-    if (k >= shared.lines.size()) break;
-    const BatchLine& line = shared.lines[k];
-    const std::filesystem::path file =
-        options.folder / CardFileName(line.number, digits, line.friendName, options.format);
-    const std::string problem =
-        stripFolder.isValid()
-            ? PaintLine(line, text, stripFolder.path().toStdString(), file, options.force, sideBySide)
-            : "cannot make a temporary folder for the palette strip: " + stripFolder.errorString().toStdString();
+    const std::optional<BatchLine> line = shared.NextLine();
+    if (!line) break;
+    std::string problem = line->problem;
+    if (problem.empty()) {
+      const std::filesystem::path file =
+          options.folder / CardFileName(line->number, digits, line->friendName, options.format);
+      problem = stripFolder.isValid()
+                    ? PaintLine(*line, text, stripFolder.path().toStdString(), file, options.force, sideBySide)
+                    : "cannot make a temporary folder for the palette strip: " + stripFolder.errorString().toStdString();
+    }
     const std::lock_guard lock(shared.mutex);
-    ++shared.done;
+    if (line->problem.empty()) ++shared.done;
     if (problem.empty()) {
       ++shared.written;
     } else {
-      shared.failures.push_back(std::to_string(line.number) + ": " + problem);
+      shared.failures.push_back(std::to_string(line->number) + ": " + problem);
     }
     shared.changed.notify_one();
   }
@@ -135,18 +143,33 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
   shared.changed.notify_one();
 }
 
-int NumberDigits(const std::vector<BatchLine>& lines) {
-  const int last = lines.empty() ? 0 : lines.back().number;
-  return std::max(kMinNumberDigits, static_cast<int>(std::to_string(last).size()));
+// The cards a batch file asks for, counted in a first pass over it.
+struct Count {
+  int lastLine = 0;  // the number of the last line that asks for a card
+  int cards = 0;     // lines that can make one
+};
+
+Count CountCards(BatchFile& file) {
+  Count count;
+  while (const std::optional<BatchLine> line = file.Next()) {
+    count.lastLine = line->number;
+    if (line->problem.empty()) ++count.cards;
+  }
+  file.Rewind();
+  return count;
+}
+
+int NumberDigits(int lastLine) {
+  return std::max(kMinNumberDigits, static_cast<int>(std::to_string(lastLine).size()));
 }
 
 }  // namespace
 
 int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
   const std::string where = "lumigram-card: " + options.file.string() + ":";
-  std::vector<BatchLine> lines;
+  std::optional<BatchFile> file;
   try {
-    lines = ReadBatchFile(options.file, options.ownName);
+    file.emplace(options.file, options.ownName);
   } catch (const FileError& failure) {
     std::fprintf(err, "lumigram-card: cannot read the batch file %s: %s\n", failure.file().c_str(),
                  failure.reason().c_str());
@@ -159,21 +182,16 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
     return 1;
   }
 
+  // A file that can be read twice is counted first, for the numbers' width
+  // and the progress bar; a pipe is read once, its numbers of three digits
+  // or more and its total unknown.
+  const Count count = file->Rereadable() ? CountCards(*file) : Count{0, kUnknownTotal};
+  const int digits = NumberDigits(count.lastLine);
+  const int total = count.cards;
+  const int most = total == kUnknownTotal ? std::numeric_limits<int>::max() : std::max(1, total);
+  const int jobs = std::clamp(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), 1, most);
   int failed = 0;
-  std::vector<BatchLine> paintable;
-  for (const BatchLine& line : lines) {
-    if (line.problem.empty()) {
-      paintable.push_back(line);
-    } else {
-      std::fprintf(err, "%s%d: %s\n", where.c_str(), line.number, line.problem.c_str());
-      ++failed;
-    }
-  }
-
-  const int digits = NumberDigits(lines);
-  const int total = static_cast<int>(paintable.size());
-  const int jobs = std::clamp(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), 1, std::max(1, total));
-  Shared shared(paintable);
+  Shared shared(*file);
   shared.working = jobs;
   BatchProgress progress(err, terminal, total);
   const InterruptGuard guard;
@@ -195,10 +213,16 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
   for (std::thread& worker : workers) worker.join();
   progress.Finish(shared.written, failed, DisplayName(options.folder));
   if (interrupted) {
-    std::fprintf(err, "lumigram-card: interrupted after %d of %d cards; the cards written are whole. Run the "
+    const std::string of = total == kUnknownTotal ? "" : " of " + std::to_string(total);
+    std::fprintf(err, "lumigram-card: interrupted after %d%s cards; the cards written are whole. Run the "
                  "batch again to paint the rest: cards already there are kept unless --force is given.\n",
-                 shared.done, total);
+                 shared.done, of.c_str());
     return kInterruptedStatus;
+  }
+  if (!file->error().empty()) {
+    std::fprintf(err, "lumigram-card: the batch file %s could not be read to its end: %s\n", options.file.c_str(),
+                 file->error().c_str());
+    return 1;
   }
   return failed > 0 ? 1 : 0;
 }

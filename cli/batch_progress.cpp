@@ -34,6 +34,7 @@ bool IsTerminal(std::FILE* stream) {
 }
 
 std::string ProgressLine(int done, int total, double seconds) {
+  if (total == kUnknownTotal) return Format("%4d cards  %5.1f cards/s", done, seconds > 0 ? done / seconds : 0.0);
   const int filled = total > 0 ? done * kBarWidth / total : kBarWidth;
   const std::string bar = std::string(filled, '#') + std::string(kBarWidth - filled, '.');
   const double rate = seconds > 0 ? done / seconds : 0;

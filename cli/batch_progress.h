@@ -12,7 +12,11 @@ namespace lumigram {
 // Whether the stream goes to a terminal.
 bool IsTerminal(std::FILE* stream);
 
-// "[#######.............]  12/40   9.8 cards/s   0:03 left".
+// The total of a batch read from a pipe, which is not counted beforehand.
+inline constexpr int kUnknownTotal = -1;
+
+// "[#######.............]  12/40   9.8 cards/s   0:03 left"; of an unknown
+// total "  12 cards   9.8 cards/s".
 std::string ProgressLine(int done, int total, double seconds);
 
 // "38 cards written to DIR in 4.2 s, 9.1 cards/s; 2 lines failed".
