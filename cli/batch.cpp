@@ -1,7 +1,5 @@
 #include "cli/batch.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -22,6 +20,7 @@
 #include "cli/batch_progress.h"
 #include "cli/command_line_runtime.h"
 #include "cli/safe_file_name.h"
+#include "cli/strip_folder.h"
 #include "platform/folders.h"
 #include "platform/image_file.h"
 #include "platform/text_renderer_qt.h"
@@ -116,7 +115,7 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
   // images; the renderer keeps no state, one per worker all the same.
   const QtTextRenderer text;
   // Every card writes and reads back its palette strip: one folder per worker.
-  const QTemporaryDir stripFolder(QDir::tempPath() + "/lumigram-card-XXXXXX");
+  const StripFolder stripFolder;
   for (;;) {
     if (interrupted) break;
     const std::optional<BatchLine> line = shared.NextLine();
@@ -125,9 +124,9 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
     if (problem.empty()) {
       const std::filesystem::path file =
           options.folder / CardFileName(line->number, digits, line->friendName, options.format);
-      problem = stripFolder.isValid()
-                    ? PaintLine(*line, text, stripFolder.path().toStdString(), file, options.force, sideBySide)
-                    : "cannot make a temporary folder for the palette strip: " + stripFolder.errorString().toStdString();
+      problem = stripFolder.valid()
+                    ? PaintLine(*line, text, stripFolder.path(), file, options.force, sideBySide)
+                    : "no temporary folder for the palette strip: " + stripFolder.error();
     }
     const std::lock_guard lock(shared.mutex);
     if (line->problem.empty()) ++shared.done;
@@ -175,6 +174,7 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
                  failure.reason().c_str());
     return 1;
   }
+  RemoveAbandonedStripFolders();
   MakeFolder(options.folder);
   if (!std::filesystem::is_directory(options.folder)) {
     std::fprintf(err, "lumigram-card: cannot write the cards into %s: it is not a folder and cannot be made one; "

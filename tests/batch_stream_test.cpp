@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// lumigram-card --batch reads its file as a stream: a 2 GB file and /dev/zero
-// run under a limit of address space, a pipe is read once, and the memory of
-// a run stays flat from a thousand lines to a hundred thousand.
+// lumigram-card --batch as a process: it reads its file as a stream (a 2 GB
+// file and /dev/zero run under a limit of address space, a FIFO is read once,
+// the memory of a run stays flat from a thousand lines to a hundred
+// thousand), and it removes the strip folders that killed batches left.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -35,14 +36,15 @@ struct Ended {
   long maxResidentKb = 0;
 };
 
-// Starts lumigram-card with args under the address space limit; stdin from
-// input (or /dev/null), stderr to errFile.
-pid_t Start(const std::vector<std::string>& args, const fs::path& errFile, const char* input = "/dev/null") {
+// Starts lumigram-card with args under the address space limit; stderr to
+// errFile, the temporary folder temporary when given.
+pid_t Start(const std::vector<std::string>& args, const fs::path& errFile, const fs::path& temporary = {}) {
   const pid_t pid = ::fork();
   if (pid == 0) {
+    if (!temporary.empty()) ::setenv("TMPDIR", temporary.c_str(), 1);
     const rlimit limit{kAddressSpace, kAddressSpace};
     ::setrlimit(RLIMIT_AS, &limit);
-    const int in = ::open(input, O_RDONLY);
+    const int in = ::open("/dev/null", O_RDONLY);
     const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(in, 0);
     ::dup2(err, 2);
@@ -137,6 +139,54 @@ TEST(BatchStream, resident_memory_stays_flat_from_a_thousand_lines_to_a_hundred_
   }
   EXPECT_LT(resident[1] - resident[0], 4 * 1024) << resident[0] << " kB for 1000 lines, " << resident[1]
                                                  << " kB for 100000";
+}
+
+// The strip folders in temporary of the batch running as pid.
+int StripFolders(const fs::path& temporary, pid_t pid) {
+  int n = 0;
+  for (const auto& entry : fs::directory_iterator(temporary)) {
+    n += entry.path().filename().string().starts_with("lumigram-card-" + std::to_string(pid) + "-");
+  }
+  return n;
+}
+
+void WaitForStripFolders(const fs::path& temporary, pid_t pid) {
+  for (int k = 0; k < 600 && StripFolders(temporary, pid) == 0; ++k) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+TEST(BatchStream, the_strip_folders_of_a_killed_batch_are_removed_by_the_next_and_a_running_ones_kept) {
+  TempFolder folder;
+  const fs::path temporary = folder.path() / "tmp";
+  fs::create_directory(temporary);
+  const fs::path list = folder.path() / "list.txt";
+  {
+    std::ofstream out(list);
+    for (int n = 0; n < 400; ++n) out << "Friend " << n << "\tMe\n";
+  }
+  const fs::path one = folder.path() / "one.txt";
+  std::ofstream(one) << "Mary\tJohn\n";
+  const auto batch = [&](const fs::path& file, const char* out) {
+    return Start({"--batch", file.string(), "--out", (folder.path() / out).string(), "--jobs", "2"},
+                 folder.path() / (std::string(out) + ".err"), temporary);
+  };
+
+  const pid_t killed = batch(list, "killed");
+  WaitForStripFolders(temporary, killed);
+  ::kill(killed, SIGKILL);
+  Wait(killed);
+  ASSERT_EQ(StripFolders(temporary, killed), 2) << "a killed batch leaves its folders";
+  const pid_t running = batch(list, "running");
+  WaitForStripFolders(temporary, running);
+
+  EXPECT_EQ(Wait(batch(one, "next")).status, 0);
+
+  EXPECT_EQ(StripFolders(temporary, killed), 0) << "removed by the next batch";
+  EXPECT_EQ(StripFolders(temporary, running), 2) << "a running batch's folders are kept";
+  ::kill(running, SIGINT);
+  EXPECT_EQ(Wait(running).status, 130);
+  EXPECT_EQ(StripFolders(temporary, running), 0) << "a batch that ends removes its folders";
 }
 
 }  // namespace
