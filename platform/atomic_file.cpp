@@ -11,7 +11,7 @@
 #include <cstring>
 #include <random>
 
-#include "platform/image_file.h"
+#include "platform/picture_files.h"
 
 namespace lumigram {
 
@@ -74,7 +74,9 @@ class TemporaryFile {
     for (int attempt = 0; attempt < 100; ++attempt) {
       char suffix[48];
       std::snprintf(suffix, sizeof suffix, ".%ld.%u.%08x.tmp", static_cast<long>(::getpid()), counter++, random());
-      path_ = FolderOf(target) / ("." + target.filename().string() + suffix);
+      std::string name(1, '.');
+      name.append(target.filename().string()).append(suffix);
+      path_ = FolderOf(target) / name;
       // O_EXCL never opens what is there, a link included; the mode is
       // narrowed by the umask as for any new file.
       fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
