@@ -167,8 +167,8 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) { Write(p
 
 NewFile WriteNewFileAtomically(const fs::path& path, std::string_view bytes) { return Write(path, bytes, true); }
 
-std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t maxBytes, Links links) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::kFollowed ? 0 : O_NOFOLLOW));
   if (fd < 0) return std::nullopt;
   struct stat info {};
   std::optional<std::string> bytes;

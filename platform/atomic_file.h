@@ -34,9 +34,12 @@ enum class NewFile { kWritten, kTaken };
 // kTaken, and nothing is changed. A link is replaced as above.
 NewFile WriteNewFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-// The bytes of the regular file at path, read without following a link or
-// waiting on a FIFO; nullopt when no regular file is there, it cannot be read
-// or it holds more than maxBytes.
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+enum class Links { kNotFollowed, kFollowed };
+
+// The bytes of the regular file at path, read without waiting on a FIFO and,
+// unless links is kFollowed, without following a link; nullopt when no
+// regular file is there, it cannot be read or it holds more than maxBytes.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                           Links links = Links::kNotFollowed);
 
 }  // namespace lumigram

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QThread>
 
 #include <fcntl.h>
@@ -536,6 +537,57 @@ TEST(MailSettingsTest, reads_the_settings_file_and_names_a_bad_value) {
     EXPECT_EQ(s.webmailHost, c.webmail);
     EXPECT_EQ(s.smtp.timeoutSeconds, c.timeout);
   }
+}
+
+// A file under the settings file's name that is no settings file is named,
+// not read as empty settings; a password is refused under any spelling that
+// the INI reader takes for one.
+TEST(MailSettingsTest, what_is_no_settings_file_or_holds_a_password_is_refused_naming_the_file) {
+  const std::pair<const char*, std::string> refused[] = {
+      {"is not a text file", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+      {"is not a text file", std::string("[smtp]\nhost=a\0b\n", 16)},
+      {"is not a text file", "[smtp]\nhost=\xFF\n"},
+      {"line 1 is neither", "Dear Santa, I would like a bicycle.\n"},
+      {"line 3 is neither", "[smtp]\nhost=smtp.example.com\nport 465\n"},
+      {"smtp/Password", "[smtp]\nhost=smtp.example.com\nPassword=hunter2\n"},
+      {"setting PASSWORD", "PASSWORD=hunter2\n"},
+      {"mail/password", "[mail]\npassword=hunter2\n"},
+      {"smtp/password", "[smtp]\n%70assword=hunter2\n"},
+  };
+  for (const auto& [failure, text] : refused) {
+    SCOPED_TRACE(failure);
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "lumigram.conf";
+    WriteText(file, text);
+    try {
+      LoadMailSettings(file);
+      ADD_FAILURE() << "read without complaint";
+    } catch (const MailError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(failure), std::string::npos) << message;
+      EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+      EXPECT_EQ(message.find("hunter2"), std::string::npos) << message;
+    }
+  }
+
+  const TempFolder folder;
+  const std::filesystem::path dir = folder.path() / "lumigram.conf";
+  std::filesystem::create_directory(dir);
+  EXPECT_THROW(LoadMailSettings(dir), MailError) << "a folder under the name";
+
+  // What people and Qt write is read: comments, a byte order mark, blank
+  // lines, values Qt quotes and a line that goes on in the next.
+  const std::filesystem::path written = folder.path() / "written.conf";
+  WriteText(written, "\xEF\xBB\xBF; mine\n# also mine\n\n[smtp]\nhost = smtp.example.com\nfrom=\"a@example.com\"\n"
+                     "user=a@example.com\\\n\n[webmail]\nhost=mail.example.com\n");
+  EXPECT_EQ(LoadMailSettings(written).smtp.host, "smtp.example.com");
+  {
+    QSettings qt(QString::fromStdString((folder.path() / "qt.conf").string()), QSettings::IniFormat);
+    qt.setValue("smtp/host", "smtp.example.com");
+    qt.setValue("smtp/user", "mary, the \"first\"");
+    qt.setValue("card/greeting", "Merry Christmas;\nand a happy year");
+  }
+  EXPECT_EQ(LoadMailSettings(folder.path() / "qt.conf").smtp.host, "smtp.example.com");
 }
 
 TEST(MailSettingsTest, file_is_below_xdg_config_home_else_home_config) {
