@@ -41,7 +41,9 @@ std::string FolderProblem(const fs::path& folder, int error) {
       existing = existing.parent_path();
     }
     std::string reason = "the folder " + folder.string() + " does not exist";
-    if (fs::is_directory(existing, ignored) && ::access(existing.c_str(), W_OK) != 0) {
+    if (!fs::is_directory(existing, ignored)) {
+      reason += " and cannot be made, as " + existing.string() + " is a file, not a folder";
+    } else if (::access(existing.c_str(), W_OK) != 0) {
       reason += " and cannot be made, as " + existing.string() + " is not writable (" + SystemReason(errno) + ")";
     }
     return reason;

@@ -10,6 +10,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
+
+#include <unistd.h>
 
 #include "card/card.h"
 #include "output/save_card.h"
@@ -31,8 +34,13 @@ struct Outcome {
   std::string err;
 };
 
-Outcome RunCard(const QStringList& args) {
+Outcome RunCard(const QStringList& args, const QString& home = {}) {
   QProcess process;
+  if (!home.isEmpty()) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    process.setProcessEnvironment(env);
+  }
   process.start(LUMIGRAM_CARD_BIN, args);
   if (!process.waitForFinished(60000)) process.kill();
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -109,6 +117,35 @@ TEST(NoClobber, the_saved_card_replaces_a_link_and_refuses_the_rest) {
       EXPECT_THROW(SaveCard(card), FileError);
       EXPECT_TRUE(placed.Unchanged());
     }
+  }
+}
+
+// The output folder ~/wimgx cannot be made at start-up: the message names it
+// and why, not "No such file or directory".
+TEST(NoClobber, an_output_folder_that_cannot_be_made_is_named_with_the_reason) {
+  TempFolder folder;
+  const fs::path fileHome = folder.path() / "home-is-a-file";
+  std::ofstream(fileHome) << "not a folder\n";
+  struct Case {
+    fs::path home;
+    std::string says;
+  };
+  std::vector<Case> cases = {{fileHome, "the folder " + (fileHome / "wimgx").string() +
+                                            " does not exist and cannot be made, as " + fileHome.string() +
+                                            " is a file, not a folder"}};
+  const fs::path readOnlyHome = folder.path() / "read-only-home";
+  fs::create_directory(readOnlyHome);
+  fs::permissions(readOnlyHome, fs::perms::owner_read | fs::perms::owner_exec);
+  if (::access(readOnlyHome.c_str(), W_OK) != 0) {  // not as root
+    cases.push_back({readOnlyHome, "the folder " + (readOnlyHome / "wimgx").string() +
+                                       " does not exist and cannot be made, as " + readOnlyHome.string() +
+                                       " is not writable (Permission denied)"});
+  }
+  for (const Case& c : cases) {
+    const Outcome run = RunCard({"Mary", "John"}, Q(c.home));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("No such file or directory"), std::string::npos) << run.err;
   }
 }
 
