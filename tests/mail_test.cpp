@@ -207,6 +207,43 @@ TEST_F(MailTest, the_mail_attaches_the_file_the_card_was_saved_as) {
   EXPECT_EQ(ReadBytes(a["file"].toString().toStdString()), ReadBytes(second));
 }
 
+// After the whole message: a refusal quotes the server's reply, and a server
+// that then goes silent may have delivered the card, which is said so.
+TEST_F(MailTest, smtp_after_the_whole_card_a_refusal_quotes_the_server_and_silence_leaves_delivery_unknown) {
+  {
+    SmtpSink sink(std::nullopt, false, {"--refuse-data", "552 5.3.4 Message too big for this mailbox"});
+    ConfigureSink(sink);
+    runtime.Answer(kFriend);
+    runtime.Answer("hi");
+    const std::string failure = SendFailure();
+    EXPECT_NE(failure.find("552 5.3.4 Message too big for this mailbox"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("not sent"), std::string::npos) << failure;
+    EXPECT_EQ(failure.find("Weird server reply"), std::string::npos) << failure;
+  }
+  for (const bool inSteps : {false, true}) {
+    SmtpSink sink(std::nullopt, false, {"--stall-after-data"});
+    ConfigureSink(sink, "timeout=2\n");
+    runtime.Answer(kFriend);
+    runtime.Answer("hi");
+    struct GoOn : SendProgress {
+      bool Sending(const std::string&) override { return true; }
+      void Done() override {}
+    } progress;
+    const std::string failure = SendFailure({}, inSteps ? &progress : nullptr);
+    EXPECT_NE(failure.find("whether it was delivered is unknown"), std::string::npos) << failure;
+    EXPECT_EQ(failure.find("not sent"), std::string::npos) << failure;
+  }
+  // A server that stops answering before the message went out has not got it.
+  const std::string before = [&] {
+    SmtpSink sink(std::nullopt, true);
+    ConfigureSink(sink, "timeout=1\n");
+    runtime.Answer(kFriend);
+    runtime.Answer("hi");
+    return SendFailure();
+  }();
+  EXPECT_NE(before.find("not sent"), std::string::npos) << before;
+}
+
 struct LoginCase {
   const char* name;
   std::optional<std::string> environment;  // LUMIGRAM_SMTP_PASSWORD
