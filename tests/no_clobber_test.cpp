@@ -58,11 +58,11 @@ struct Writer {
 
 const Writer kWriters[] = {
     {"the palette strip", "paleta00.jpg",
-     [](const fs::path& f) { return QStringList{"--folder", Q(f), "-o", Q(f / "card.bmp"), "Mary", "John"}; }},
+     [](const fs::path& f) { return QStringList{"--folder", Q(f), "Mary", "John"}; }},
     {"-o", "out.bmp", [](const fs::path& f) { return QStringList{"--folder", Q(f), "-o", Q(f / "out.bmp"), "Mary"}; }},
     {"--layers", "Picture3.bmp",
      [](const fs::path& f) {
-       return QStringList{"--folder", Q(f), "-o", Q(f / "card.bmp"), "--layers", Q(f), "Mary", "John"};
+       return QStringList{"--folder", Q(f), "--layers", Q(f), "Mary", "John"};
      }},
     {"a batch card", "001-Mary.bmp",
      [](const fs::path& f) {

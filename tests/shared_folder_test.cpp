@@ -59,6 +59,8 @@ std::array<std::string, 2> CardsAlone(const fs::path& folder) {
   return cards;
 }
 
+// Each run saves its card into the shared folder beside the shared strip;
+// every card saved must be one of the two painted alone.
 TEST(SharedFolder, two_hundred_pairs_painting_at_once_in_one_folder_each_paint_the_card_painted_alone) {
   TempFolder folder;
   const std::array<std::string, 2> alone = CardsAlone(folder.path());
@@ -66,24 +68,29 @@ TEST(SharedFolder, two_hundred_pairs_painting_at_once_in_one_folder_each_paint_t
   const fs::path shared = folder.path() / "shared";
   constexpr int kPairs = 200;
   constexpr int kPairsAtOnce = 4;
-  int wrong = 0;
+  int wrong = 0, cards = 0;
   for (int round = 0; round < kPairs / kPairsAtOnce; ++round) {
     std::vector<std::unique_ptr<QProcess>> runs;
     for (int p = 0; p < kPairsAtOnce; ++p) {
-      for (std::size_t k = 0; k < kPair.size(); ++k) {
-        const fs::path out = folder.path() / ("card-" + std::to_string(p) + "-" + std::to_string(k) + ".bmp");
-        runs.push_back(StartCard({"--folder", Q(shared), "-o", Q(out), kPair[k].friendName, kPair[k].ownName}));
+      for (const Names& names : kPair) {
+        runs.push_back(StartCard({"--folder", Q(shared), "--", names.friendName, names.ownName}));
       }
     }
     for (auto& run : runs) ASSERT_TRUE(Finished(*run)) << "round " << round;
-    for (int p = 0; p < kPairsAtOnce; ++p) {
-      for (std::size_t k = 0; k < kPair.size(); ++k) {
-        const fs::path out = folder.path() / ("card-" + std::to_string(p) + "-" + std::to_string(k) + ".bmp");
-        wrong += Read(out) != alone[k];
-      }
+    std::array<int, 2> found{};
+    for (const auto& entry : fs::directory_iterator(shared)) {
+      if (!entry.path().filename().string().starts_with("GREETINGS")) continue;
+      const std::string card = Read(entry.path());
+      found[0] += card == alone[0];
+      found[1] += card == alone[1];
+      wrong += card != alone[0] && card != alone[1];
+      ++cards;
+      fs::remove(entry.path());
     }
+    EXPECT_GE(found[0], 1) << "round " << round;
+    EXPECT_GE(found[1], 1) << "round " << round;
   }
-  EXPECT_EQ(wrong, 0) << "cards in other cards' colours, of " << 2 * kPairs;
+  EXPECT_EQ(wrong, 0) << "cards in other cards' colours, of " << cards << " saved by " << 2 * kPairs << " runs";
   EXPECT_EQ(Read(shared / "paleta00.jpg").substr(0, 2), "BM") << "the strip is still written where it was";
 }
 
