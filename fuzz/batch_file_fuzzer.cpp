@@ -4,11 +4,10 @@
 // read in (as reads of a file or a pipe return them); the lines must be those
 // of the whole text whatever the pieces. Every line that asks for a card has
 // names that fit a card, no line end and at most one TAB between them; its
-// number grows from line to line; its card file name stays one plain name
-// inside the folder.
+// number grows from line to line; its card file name holds no separator and
+// starts with no dot (card_file_name_fuzzer holds it to more).
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const std::size_t piece = 1 + data[0] % 64;
+  const std::size_t piece = std::size_t{1} << (data[0] % 13);  // 1 to 4096 bytes
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
   const std::vector<BatchLine> whole = ParseBatch(text, "Me");
@@ -32,7 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   reader.End(pieces);
   if (pieces.size() != whole.size()) __builtin_trap();
 
-  const std::filesystem::path folder = "/cards";
   int previous = 0;
   for (std::size_t k = 0; k < whole.size(); ++k) {
     const BatchLine& line = whole[k];
@@ -47,9 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (line.friendName.find_first_of("\t\n") != std::string::npos) __builtin_trap();
     if (line.ownName.find('\n') != std::string::npos || line.ownName.find('\t') != std::string::npos) __builtin_trap();
     const std::string file = CardFileName(line.number, 3, line.friendName, "png");
-    if ((folder / file).lexically_normal().parent_path() != folder || file.find('/') != std::string::npos) {
-      __builtin_trap();
-    }
+    if (file.find_first_of(std::string_view("/\0", 2)) != std::string::npos || file.starts_with('.')) __builtin_trap();
   }
   return 0;
 }
