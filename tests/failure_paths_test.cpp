@@ -152,6 +152,7 @@ void FailurePathsTest::failure_shows_a_message_and_nothing_is_lost() {
       folderFs_->FillUp(200 * 1024);
       break;
     case kFifoUnderTheName:
+      fs::remove(button == 2 ? StripFilePath(card) : SavedCardPath(card));  // the first card's strip
       QCOMPARE(mkfifo((button == 2 ? StripFilePath(card) : SavedCardPath(card)).c_str(), 0600), 0);
       break;
   }
