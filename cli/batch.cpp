@@ -8,9 +8,9 @@
 #include <csignal>
 #include <deque>
 #include <limits>
-#include <optional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -161,10 +161,26 @@ int NumberDigits(int lastLine) {
   return std::max(kMinNumberDigits, static_cast<int>(std::to_string(lastLine).size()));
 }
 
+// Reports the workers' failures (each line's after where) and their progress
+// until all have finished; returns the number of failures.
+int ReportUntilDone(Shared& shared, BatchProgress& progress, const std::string& where) {
+  int failed = 0;
+  std::unique_lock lock(shared.mutex);
+  for (;;) {
+    while (!shared.failures.empty()) {
+      progress.Message(where + shared.failures.front());
+      shared.failures.pop_front();
+      ++failed;
+    }
+    progress.Update(shared.done);
+    if (shared.working == 0) return failed;
+    shared.changed.wait_for(lock, kProgressTick);
+  }
+}
+
 }  // namespace
 
 int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
-  const std::string where = "lumigram-card: " + options.file.string() + ":";
   std::optional<BatchFile> file;
   try {
     file.emplace(options.file, options.ownName);
@@ -189,26 +205,13 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
   const int total = count.cards;
   const int most = total == kUnknownTotal ? std::numeric_limits<int>::max() : std::max(1, total);
   const int jobs = std::clamp(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), 1, most);
-  int failed = 0;
   Shared shared(*file);
   shared.working = jobs;
   BatchProgress progress(err, terminal, total);
   const InterruptGuard guard;
   std::vector<std::thread> workers;
   for (int k = 0; k < jobs; ++k) workers.emplace_back(Work, std::ref(shared), std::cref(options), digits, jobs > 1);
-  {
-    std::unique_lock lock(shared.mutex);
-    for (;;) {
-      while (!shared.failures.empty()) {
-        progress.Message(where + shared.failures.front());
-        shared.failures.pop_front();
-        ++failed;
-      }
-      progress.Update(shared.done);
-      if (shared.working == 0) break;
-      shared.changed.wait_for(lock, kProgressTick);
-    }
-  }
+  const int failed = ReportUntilDone(shared, progress, "lumigram-card: " + options.file.string() + ":");
   for (std::thread& worker : workers) worker.join();
   progress.Finish(shared.written, failed, DisplayName(options.folder));
   if (interrupted) {
