@@ -94,10 +94,11 @@ BatchFile::BatchFile(const std::filesystem::path& file, std::string ownDefault)
   fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) throw FileError(file, std::strerror(errno));
   struct stat info {};
-  if (::fstat(fd_, &info) != 0) throw FileError(file, std::strerror(errno));
-  if (S_ISDIR(info.st_mode)) {
+  const bool known = ::fstat(fd_, &info) == 0;
+  if (!known || S_ISDIR(info.st_mode)) {
+    const std::string reason = known ? "it is a folder, not a file" : std::strerror(errno);
     ::close(fd_);
-    throw FileError(file, "it is a folder, not a file");
+    throw FileError(file, reason);
   }
   rereadable_ = S_ISREG(info.st_mode);
 }
