@@ -1,6 +1,7 @@
 #include "platform/image_file.h"
 
 #include "platform/atomic_file.h"
+#include "platform/png_encoder.h"
 #include "platform/qt_image.h"
 
 #include <QBuffer>
@@ -32,6 +33,16 @@ QByteArray Encoded(const Raster& image, const std::filesystem::path& path, const
   return bytes;
 }
 
+// The PNG bytes of image, from our encoder.
+QByteArray EncodedPng(const Raster& image, const std::filesystem::path& path) {
+  try {
+    const std::string png = EncodePng(image);
+    return QByteArray(png.data(), static_cast<qsizetype>(png.size()));
+  } catch (const std::logic_error& e) {  // an empty or oversized image
+    throw FileError(path, e.what());
+  }
+}
+
 // A bitmap from its bytes; path names the file they came from.
 Raster DecodedBitmap(QIODevice& device, const std::filesystem::path& path) {
   QImageReader reader(&device, "BMP");
@@ -56,7 +67,7 @@ std::string BitmapBytes(const Raster& image) { return Encoded(image, {}, "BMP").
 void WriteImageFile(const Raster& image, const std::filesystem::path& path) {
   std::string ext = path.extension().string();
   for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  WriteAtomically(Encoded(image, path, ext == ".png" ? "PNG" : "BMP"), path);
+  WriteAtomically(ext == ".png" ? EncodedPng(image, path) : Encoded(image, path, "BMP"), path);
 }
 
 Raster LoadPicture(const std::filesystem::path& path) {
