@@ -71,7 +71,7 @@ struct Shared {
   std::mutex reading;  // the file is read by one worker at a time
   std::mutex mutex;    // the rest
   std::condition_variable changed;
-  int done = 0, written = 0;
+  int done = 0, written = 0, skipped = 0;
   int working = 0;  // workers not yet finished
   std::deque<std::string> failures;  // "LINE: reason", not yet reported
 
@@ -85,14 +85,25 @@ std::string FileProblem(const FileError& error) {
   return "cannot write or read " + error.file().string() + ": " + error.reason();
 }
 
-// Paints the line's card and writes it to `file`; the reason when that fails.
-// sideBySide: other cards are painted at the same time, each on a core of its
-// own, so the card's pattern layer stays on this thread.
-std::string PaintLine(const BatchLine& line, const TextRenderer& text, const std::filesystem::path& stripFolder,
+// What became of a line.
+struct LineOutcome {
+  enum { kWritten, kSkipped, kFailed } what = kWritten;
+  std::string problem;  // kFailed: why
+};
+
+LineOutcome Failed(std::string problem) { return {LineOutcome::kFailed, std::move(problem)}; }
+
+// Paints the line's card and writes it to `file`; a card file already there
+// is skipped unless `force`. sideBySide: other cards are painted at the same
+// time, each on a core of its own, so the card's pattern layer stays on this
+// thread.
+LineOutcome PaintLine(const BatchLine& line, const TextRenderer& text, const std::filesystem::path& stripFolder,
                       const std::filesystem::path& file, bool force, bool sideBySide) {
   std::error_code error;
-  if (!force && std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
-    return file.string() + " is already there; --force replaces it";
+  const std::filesystem::file_status there = std::filesystem::symlink_status(file, error);
+  if (!force && std::filesystem::is_regular_file(there)) return {LineOutcome::kSkipped, {}};
+  if (!force && std::filesystem::exists(there)) {
+    return Failed(file.string() + " is in the way and is no card file; move it away, or --force replaces it");
   }
   try {
     CommandLineRuntime runtime(line.friendName, line.ownName);
@@ -102,9 +113,9 @@ std::string PaintLine(const BatchLine& line, const TextRenderer& text, const std
     NewCard(*card);
     WriteImageFile(card->Picture6.Image(), file);
   } catch (const FileError& failure) {
-    return FileProblem(failure);
+    return Failed(FileProblem(failure));
   } catch (const std::exception& failure) {
-    return failure.what();
+    return Failed(failure.what());
   }
   return {};
 }
@@ -119,20 +130,26 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
     if (interrupted) break;
     const std::optional<BatchLine> line = shared.NextLine();
     if (!line) break;
-    std::string problem = line->problem;
-    if (problem.empty()) {
+    LineOutcome outcome = Failed(line->problem);
+    if (line->problem.empty()) {
       const std::filesystem::path file =
           options.folder / CardFileName(line->number, digits, line->friendName, options.format);
-      problem = stripFolder.valid()
-                    ? PaintLine(*line, text, stripFolder.path(), file, options.force, sideBySide)
-                    : "no temporary folder for the palette strip: " + stripFolder.error();
+      outcome = stripFolder.Problem().empty()
+                    ? PaintLine(*line, text, stripFolder.Path(), file, options.force, sideBySide)
+                    : Failed(stripFolder.Problem());
     }
     const std::lock_guard lock(shared.mutex);
     if (line->problem.empty()) ++shared.done;
-    if (problem.empty()) {
-      ++shared.written;
-    } else {
-      shared.failures.push_back(std::to_string(line->number) + ": " + problem);
+    switch (outcome.what) {
+      case LineOutcome::kWritten:
+        ++shared.written;
+        break;
+      case LineOutcome::kSkipped:
+        ++shared.skipped;
+        break;
+      case LineOutcome::kFailed:
+        shared.failures.push_back(std::to_string(line->number) + ": " + outcome.problem);
+        break;
     }
     shared.changed.notify_one();
   }
@@ -213,11 +230,11 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
   for (int k = 0; k < jobs; ++k) workers.emplace_back(Work, std::ref(shared), std::cref(options), digits, jobs > 1);
   const int failed = ReportUntilDone(shared, progress, "lumigram-card: " + options.file.string() + ":");
   for (std::thread& worker : workers) worker.join();
-  progress.Finish(shared.written, failed, DisplayName(options.folder));
+  progress.Finish(shared.written, shared.skipped, failed, DisplayName(options.folder));
   if (interrupted) {
     const std::string of = total == kUnknownTotal ? "" : " of " + std::to_string(total);
     std::fprintf(err, "lumigram-card: interrupted after %d%s cards; the cards written are whole. Run the "
-                 "batch again to paint the rest: cards already there are kept unless --force is given.\n",
+                 "batch again to paint the rest: cards already there are skipped unless --force is given.\n",
                  shared.done, of.c_str());
     return kExitInterrupted;
   }

@@ -52,13 +52,14 @@ StripFolder::StripFolder() {
   const fs::path temporary = fs::temp_directory_path(error);
   std::string pattern = (temporary / (std::string(kPrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
   if (error || ::mkdtemp(pattern.data()) == nullptr) {
-    error_ = "cannot make a folder in " + temporary.string() + ": " +
-             (error ? error.message() : std::string(std::strerror(errno)));
+    problem_ = "cannot make a temporary folder for the palette strip in " + temporary.string() + ": " +
+               (error ? error.message() : std::string(std::strerror(errno))) +
+               "; set TMPDIR to a folder you can write";
     return;
   }
   path_ = pattern;
   fd_ = Lock(path_, LOCK_EX);
-  if (fd_ < 0) error_ = "cannot lock the folder " + path_.string() + ": " + std::strerror(errno);
+  if (fd_ < 0) problem_ = "cannot lock the temporary folder " + path_.string() + ": " + std::strerror(errno);
 }
 
 StripFolder::~StripFolder() {

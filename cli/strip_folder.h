@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The private folders in which a batch's workers keep their palette strips.
+// Where a card painted for a file (-o) or a batch keeps its palette strip.
 //
-// Each is made in the temporary folder ($TMPDIR, else /tmp) as
-// lumigram-card-<pid>-XXXXXX and held locked (flock) while its worker runs,
-// and removed when the worker ends. A batch that is killed (SIGKILL, a second
-// Ctrl-C) leaves its folders behind; the next batch recognises them, as their
-// process is gone and no one holds their lock, and removes them.
+// A private temporary folder for the palette strip that every card writes and
+// reads back, so that such a card leaves nothing beside the file it was asked
+// for: made in the system's temporary folder ($TMPDIR, else /tmp) as
+// lumigram-card-<pid>-XXXXXX, for the user alone, held locked (flock) while
+// the object lives and removed with all it holds when it goes. A process
+// that is killed (SIGKILL, a second Ctrl-C) leaves its folder behind; the
+// next batch recognises it, as its process is gone and no one holds its lock,
+// and removes it.
 #pragma once
 
 #include <filesystem>
@@ -15,25 +18,22 @@ namespace lumigram {
 
 class StripFolder {
  public:
-  // Makes and locks a fresh folder; valid() says whether that worked.
   StripFolder();
-  // Removes the folder with what it holds.
   ~StripFolder();
   StripFolder(const StripFolder&) = delete;
   StripFolder& operator=(const StripFolder&) = delete;
 
-  bool valid() const { return fd_ >= 0; }
-  const std::filesystem::path& path() const { return path_; }
-  // Why the folder could not be made.
-  const std::string& error() const { return error_; }
+  // Empty when the folder was made; else what failed, in words for the user.
+  std::string Problem() const { return problem_; }
+  std::filesystem::path Path() const { return path_; }
 
  private:
   std::filesystem::path path_;
-  std::string error_;
+  std::string problem_;
   int fd_ = -1;  // the open folder, which holds the lock
 };
 
-// Removes the strip folders in the temporary folder whose batch has ended
+// Removes the strip folders in the temporary folder whose process has ended
 // without removing them; returns how many.
 int RemoveAbandonedStripFolders();
 

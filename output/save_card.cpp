@@ -24,14 +24,19 @@ std::filesystem::path CandidatePath(const Card& card, int k) {
 std::filesystem::path SavedCardPath(const Card& card) { return CandidatePath(card, 1); }
 
 std::filesystem::path SaveCard(const Card& card) {
-  const std::string bytes = BitmapBytes(card.Picture6.Image());
+  std::string bytes;
+  try {
+    bytes = EncodeImage(card.Picture6.Image(), ImageFormat::Bmp);
+  } catch (const std::exception& error) {
+    throw FileError(SavedCardPath(card), error.what());
+  }
   for (int k = 1; k <= kMostCardsPerName; ++k) {
     const std::filesystem::path file = CandidatePath(card, k);
     if (WriteNewFileAtomically(file, bytes) == NewFile::kWritten) return file;
     if (ReadRegularFile(file, bytes.size()) == bytes) return file;  // this card, saved before
   }
-  throw FileError(SavedCardPath(card), "it and the names up to " + CandidatePath(card, kMostCardsPerName).filename().string() +
-                                           " all hold other cards; move some of them elsewhere");
+  const std::string last = CandidatePath(card, kMostCardsPerName).filename().string();
+  throw FileError(SavedCardPath(card), "it and the names up to " + last + " all hold other cards; move some away");
 }
 
 }  // namespace lumigram

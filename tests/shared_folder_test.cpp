@@ -52,7 +52,8 @@ std::array<std::string, 2> CardsAlone(const fs::path& folder) {
   std::array<std::string, 2> cards;
   for (std::size_t k = 0; k < kPair.size(); ++k) {
     const fs::path alone = folder / ("alone-" + std::to_string(k));
-    auto run = StartCard({"--folder", Q(alone), "-o", Q(alone / "card.bmp"), kPair[k].friendName, kPair[k].ownName});
+    fs::create_directory(alone);
+    auto run = StartCard({"-o", Q(alone / "card.bmp"), "--", kPair[k].friendName, kPair[k].ownName});
     EXPECT_TRUE(Finished(*run));
     cards[k] = Read(alone / "card.bmp");
   }
