@@ -95,7 +95,8 @@ TEST(SharedFolder, two_hundred_pairs_painting_at_once_in_one_folder_each_paint_t
   EXPECT_EQ(Read(shared / "paleta00.jpg").substr(0, 2), "BM") << "the strip is still written where it was";
 }
 
-// Three runs in one loop, in the same second: three files, each a card.
+// Three runs in one loop, in the same second: each card keeps a file, and
+// each run prints the name its card went to.
 TEST(SharedFolder, cards_saved_at_once_under_one_picture_name_each_keep_a_file) {
   TempFolder folder;
   const std::array<std::string, 2> alone = CardsAlone(folder.path());
@@ -105,7 +106,12 @@ TEST(SharedFolder, cards_saved_at_once_under_one_picture_name_each_keep_a_file) 
   for (const std::size_t k : which) {
     runs.push_back(StartCard({"--folder", Q(shared), kPair[k].friendName, kPair[k].ownName}));
   }
-  for (auto& run : runs) ASSERT_TRUE(Finished(*run));
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    ASSERT_TRUE(Finished(*runs[r]));
+    // The path printed is the file this run's card went to.
+    const std::string printed = runs[r]->readAllStandardOutput().trimmed().toStdString();
+    EXPECT_EQ(Read(printed), alone[which[r]]) << printed;
+  }
 
   std::map<std::string, int> found;  // card bytes: files holding them
   for (const auto& entry : fs::directory_iterator(shared)) {
