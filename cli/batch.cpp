@@ -6,8 +6,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -33,14 +35,19 @@ constexpr auto kProgressTick = std::chrono::milliseconds(100);
 
 // What the workers share with the thread that reports.
 struct Shared {
-  explicit Shared(const std::vector<BatchLine>& cardLines) : lines(cardLines) {}
-  const std::vector<BatchLine>& lines;
-  std::atomic<std::size_t> next{0};
-  std::mutex mutex;
+  explicit Shared(BatchFile& batchFile) : file(batchFile) {}
+  BatchFile& file;
+  std::mutex reading;  // the file is read by one worker at a time
+  std::mutex mutex;    // the rest
   std::condition_variable changed;
   int done = 0, written = 0, skipped = 0;
   int working = 0;  // workers not yet finished
-  std::deque<std::pair<int, std::string>> failures;  // line and reason, not yet reported
+  std::deque<std::string> failures;  // "LINE: reason", not yet reported
+
+  std::optional<BatchLine> NextLine() {
+    const std::lock_guard lock(reading);
+    return file.Next(InterruptFlag());
+  }
 };
 
 std::string FileProblem(const FileError& error) {
@@ -60,7 +67,8 @@ LineOutcome Failed(std::string problem) { return {LineOutcome::kFailed, std::mov
 // time, each on a core of its own, so the card's pattern layer stays on this
 // thread.
 LineOutcome PaintLine(const BatchLine& line, const TextRenderer& text, const std::filesystem::path& stripFolder,
-                      const std::filesystem::path& file, bool force, bool sideBySide) {
+                      const std::filesystem::path& file, const GreetingChoice& greeting, bool force,
+                      bool sideBySide) {
   std::error_code error;
   const std::filesystem::file_status there = std::filesystem::symlink_status(file, error);
   if (!force && std::filesystem::is_regular_file(there)) return {LineOutcome::kSkipped, {}};
@@ -71,11 +79,9 @@ LineOutcome PaintLine(const BatchLine& line, const TextRenderer& text, const std
     CommandLineRuntime runtime(line.friendName, line.ownName);
     auto card = std::make_unique<Card>(runtime, &text, stripFolder);
     if (sideBySide) card->threads = 1;
+    card->greetingChoice = greeting;
     StartUp(*card);
     NewCard(*card);
-    // A link in the folder is replaced by the card, never written through:
-    // the card stays inside the folder whatever the link points at.
-    if (std::filesystem::is_symlink(file, error)) std::filesystem::remove(file, error);
     WriteImageFile(card->Picture6.Image(), file);
   } catch (const FileError& failure) {
     return Failed(FileProblem(failure));
@@ -93,15 +99,18 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
   const StripFolder stripFolder;
   for (;;) {
     if (Interrupted()) break;
-    const std::size_t k = shared.next++;
-    if (k >= shared.lines.size()) break;
-    const BatchLine& line = shared.lines[k];
-    const std::filesystem::path file = CardFilePath(options, line, digits);
-    const LineOutcome outcome = stripFolder.Problem().empty()
-                                    ? PaintLine(line, text, stripFolder.Path(), file, options.force, sideBySide)
-                                    : Failed(stripFolder.Problem());
+    const std::optional<BatchLine> line = shared.NextLine();
+    if (!line) break;
+    LineOutcome outcome = Failed(line->problem);
+    if (line->problem.empty()) {
+      const std::filesystem::path file =
+          options.folder / CardFileName(line->number, digits, line->friendName, options.format);
+      outcome = stripFolder.Problem().empty()
+                    ? PaintLine(*line, text, stripFolder.Path(), file, options.greeting, options.force, sideBySide)
+                    : Failed(stripFolder.Problem());
+    }
     const std::lock_guard lock(shared.mutex);
-    ++shared.done;
+    if (line->problem.empty()) ++shared.done;
     switch (outcome.what) {
       case LineOutcome::kWritten:
         ++shared.written;
@@ -110,7 +119,7 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
         ++shared.skipped;
         break;
       case LineOutcome::kFailed:
-        shared.failures.emplace_back(line.number, outcome.problem);
+        shared.failures.push_back(std::to_string(line->number) + ": " + outcome.problem);
         break;
     }
     shared.changed.notify_one();
@@ -120,89 +129,103 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
   shared.changed.notify_one();
 }
 
+// The cards a batch file asks for, counted in a first pass over it.
+struct Count {
+  int lastLine = 0;  // the number of the last line that asks for a card
+  int cards = 0;     // lines that can make one
+};
+
+Count CountCards(BatchFile& file) {
+  Count count;
+  while (const std::optional<BatchLine> line = file.Next()) {
+    count.lastLine = line->number;
+    if (line->problem.empty()) ++count.cards;
+  }
+  file.Rewind();
+  return count;
+}
+
+int NumberDigits(int lastLine) {
+  return std::max(kMinNumberDigits, static_cast<int>(std::to_string(lastLine).size()));
+}
+
+// Reports the workers' failures (each line's after where) and their progress
+// until all have finished; returns the number of failures.
+int ReportUntilDone(Shared& shared, BatchProgress& progress, const std::string& where) {
+  int failed = 0;
+  std::unique_lock lock(shared.mutex);
+  for (;;) {
+    while (!shared.failures.empty()) {
+      progress.Message(where + shared.failures.front());
+      shared.failures.pop_front();
+      ++failed;
+    }
+    progress.Update(shared.done);
+    if (shared.working == 0) return failed;
+    shared.changed.wait_for(lock, kProgressTick);
+  }
+}
+
 }  // namespace
 
-int CardNumberDigits(const std::vector<BatchLine>& lines) {
-  const int last = lines.empty() ? 0 : lines.back().number;
-  return std::max(kMinNumberDigits, static_cast<int>(std::to_string(last).size()));
-}
+int CardNumberDigits(int lastLine) { return NumberDigits(lastLine); }
 
 std::filesystem::path CardFilePath(const BatchOptions& options, const BatchLine& line, int digits) {
   return options.folder / CardFileName(line.number, digits, line.friendName, options.format);
 }
 
-bool MakeCardFolder(const std::filesystem::path& folder, std::FILE* err) {
-  MakeFolder(folder);
-  if (std::filesystem::is_directory(folder)) return true;
-  std::fprintf(err, "lumigram-card: cannot write the cards into %s: it is not a folder and cannot be made one; "
-               "give another with --out\n", folder.c_str());
-  return false;
-}
-
-PaintedCards PaintCards(const std::vector<BatchLine>& lines, int digits, const BatchOptions& options,
-                        const std::string& where, std::FILE* err, bool terminal, int failedBefore) {
-  const int total = static_cast<int>(lines.size());
-  const int jobs = std::clamp(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), 1, std::max(1, total));
-  Shared shared(lines);
-  shared.working = jobs;
-  BatchProgress progress(err, terminal, total);
-  PaintedCards painted;
-  std::vector<std::thread> workers;
-  for (int k = 0; k < jobs; ++k) workers.emplace_back(Work, std::ref(shared), std::cref(options), digits, jobs > 1);
-  {
-    std::unique_lock lock(shared.mutex);
-    for (;;) {
-      while (!shared.failures.empty()) {
-        const auto& [number, problem] = shared.failures.front();
-        progress.Message(where + std::to_string(number) + ": " + problem);
-        painted.failed.insert(number);
-        shared.failures.pop_front();
-      }
-      progress.Update(shared.done);
-      if (shared.working == 0) break;
-      shared.changed.wait_for(lock, kProgressTick);
-    }
-  }
-  for (std::thread& worker : workers) worker.join();
-  painted.done = shared.done;
-  painted.written = shared.written;
-  painted.skipped = shared.skipped;
-  progress.Finish(shared.written, shared.skipped, failedBefore + static_cast<int>(painted.failed.size()),
-                  DisplayName(options.folder));
-  return painted;
+std::string PaintCardFile(const BatchLine& line, const BatchOptions& options, const std::filesystem::path& file) {
+  const QtTextRenderer text;
+  const StripFolder stripFolder;
+  if (!stripFolder.Problem().empty()) return stripFolder.Problem();
+  return PaintLine(line, text, stripFolder.Path(), file, options.greeting, true, false).problem;
 }
 
 int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
-  const std::string where = "lumigram-card: " + options.file.string() + ":";
-  std::vector<BatchLine> lines;
+  std::optional<BatchFile> file;
   try {
-    lines = ReadBatchFile(options.file, options.ownName);
+    file.emplace(options.file, options.ownName);
   } catch (const FileError& failure) {
     std::fprintf(err, "lumigram-card: cannot read the batch file %s: %s\n", failure.file().c_str(),
                  failure.reason().c_str());
     return kExitFileError;
   }
-  if (!MakeCardFolder(options.folder, err)) return kExitFileError;
-
-  int failed = 0;
-  std::vector<BatchLine> paintable;
-  for (const BatchLine& line : lines) {
-    if (line.problem.empty()) {
-      paintable.push_back(line);
-    } else {
-      std::fprintf(err, "%s%d: %s\n", where.c_str(), line.number, line.problem.c_str());
-      ++failed;
-    }
+  RemoveAbandonedStripFolders();
+  MakeFolder(options.folder);
+  if (!std::filesystem::is_directory(options.folder)) {
+    std::fprintf(err, "lumigram-card: cannot write the cards into %s: it is not a folder and cannot be made one; "
+                 "give another with --out\n", options.folder.c_str());
+    return kExitFileError;
   }
 
+  // A file that can be read twice is counted first, for the numbers' width
+  // and the progress bar; a pipe is read once, its numbers of three digits
+  // or more and its total unknown.
+  const Count count = file->Rereadable() ? CountCards(*file) : Count{0, kUnknownTotal};
+  const int digits = NumberDigits(count.lastLine);
+  const int total = count.cards;
+  const int most = total == kUnknownTotal ? std::numeric_limits<int>::max() : std::max(1, total);
+  const int jobs = std::clamp(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), 1, most);
+  Shared shared(*file);
+  shared.working = jobs;
+  BatchProgress progress(err, terminal, total);
   const InterruptGuard guard;
-  const PaintedCards painted = PaintCards(paintable, CardNumberDigits(lines), options, where, err, terminal, failed);
-  failed += static_cast<int>(painted.failed.size());
+  std::vector<std::thread> workers;
+  for (int k = 0; k < jobs; ++k) workers.emplace_back(Work, std::ref(shared), std::cref(options), digits, jobs > 1);
+  const int failed = ReportUntilDone(shared, progress, "lumigram-card: " + options.file.string() + ":");
+  for (std::thread& worker : workers) worker.join();
+  progress.Finish(shared.written, shared.skipped, failed, DisplayName(options.folder));
   if (Interrupted()) {
-    std::fprintf(err, "lumigram-card: interrupted after %d of %d cards; the cards written are whole. Run the "
+    const std::string of = total == kUnknownTotal ? "" : " of " + std::to_string(total);
+    std::fprintf(err, "lumigram-card: interrupted after %d%s cards; the cards written are whole. Run the "
                  "batch again to paint the rest: cards already there are skipped unless --force is given.\n",
-                 painted.done, static_cast<int>(paintable.size()));
+                 shared.done, of.c_str());
     return kExitInterrupted;
+  }
+  if (!file->error().empty()) {
+    std::fprintf(err, "lumigram-card: the batch file %s could not be read to its end: %s\n", options.file.c_str(),
+                 file->error().c_str());
+    return kExitFileError;
   }
   return failed > 0 ? kExitFileError : kExitOk;
 }

@@ -4,10 +4,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <set>
 #include <string>
-#include <vector>
 
+#include "card/greeting_year.h"
 #include "cli/batch_file.h"
 
 namespace lumigram {
@@ -19,6 +18,7 @@ struct BatchOptions {
   std::string format = "png";    // "png" or "bmp": the files' format and extension
   bool force = false;            // paint again cards that are already there
   int jobs = 0;                  // cards painted at once; 0: one per core
+  GreetingChoice greeting;       // what is fixed of every card's greeting line
 };
 
 // Paints every line's card as the first card after start-up, each with its
@@ -34,29 +34,15 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal);
 
 // The parts of a batch that sending the cards shares.
 
-// The digits of NNN in the card files' names: at least 3, enough for the
-// last line's number.
-int CardNumberDigits(const std::vector<BatchLine>& lines);
+// The digits of NNN in the card files' names when the batch's last line is
+// lastLine: at least 3.
+int CardNumberDigits(int lastLine);
 
 // Where the line's card goes: options.folder/NNN-<friend>.<format>.
 std::filesystem::path CardFilePath(const BatchOptions& options, const BatchLine& line, int digits);
 
-// Makes the cards' folder when missing; false, said on err, when it cannot be.
-bool MakeCardFolder(const std::filesystem::path& folder, std::FILE* err);
-
-struct PaintedCards {
-  int done = 0;          // lines taken: written, skipped or failed
-  int written = 0;
-  int skipped = 0;       // already there (without force)
-  std::set<int> failed;  // the numbers of the lines that failed
-};
-
-// Paints the cards of lines (all without a problem), several at once, as
-// RunBatch does: each failure reported on err as where + "LINE: reason",
-// the progress bar, then the summary, which counts failedBefore more failed
-// lines. Takes no more lines once Interrupted(); the caller holds the
-// InterruptGuard.
-PaintedCards PaintCards(const std::vector<BatchLine>& lines, int digits, const BatchOptions& options,
-                        const std::string& where, std::FILE* err, bool terminal, int failedBefore);
+// Paints the line's card as a batch does and writes it to file, replacing
+// what is there; the reason when that fails, empty when written.
+std::string PaintCardFile(const BatchLine& line, const BatchOptions& options, const std::filesystem::path& file);
 
 }  // namespace lumigram

@@ -75,6 +75,10 @@ std::string BarLine(int done, int total, const std::string& figures, int columns
 }
 
 std::string ProgressLine(int done, int total, double seconds, int columns) {
+  if (total == kUnknownTotal) {
+    const std::string figures = Format("%4d cards  %5.1f cards/s", done, seconds > 0 ? done / seconds : 0.0);
+    return figures.substr(0, static_cast<std::size_t>(std::max(columns - 1, 0)));
+  }
   const double rate = seconds > 0 ? done / seconds : 0;
   const std::string left = MinutesAndSeconds(rate > 0 ? (total - done) / rate : -1);
   return BarLine(done, total, Format("%4d/%d  %5.1f cards/s  %s left", done, total, rate, left.c_str()), columns);

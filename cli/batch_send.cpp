@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch_send.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -95,23 +99,56 @@ bool NeedsPainting(const Letter& letter, const BatchOptions& batch) {
   return batch.force || !std::filesystem::is_regular_file(std::filesystem::symlink_status(letter.file, error));
 }
 
-// Paints the cards that are not there yet; a letter whose card cannot be
-// painted is dropped, reported by the painting. False when interrupted.
-bool PaintMissing(std::vector<Letter>& letters, int digits, const BatchOptions& batch, const Reporter& report,
-                  std::FILE* err, bool terminal, Tally& tally) {
-  std::vector<BatchLine> toPaint;
-  for (const Letter& letter : letters) {
-    if (NeedsPainting(letter, batch)) toPaint.push_back(*letter.line);
+// Paints the cards that are not there yet, one after another, with a bar; a
+// letter whose card cannot be painted is reported and dropped. False when
+// interrupted.
+bool PaintMissing(std::vector<Letter>& letters, const BatchOptions& batch, const Reporter& report, std::FILE* err,
+                  bool terminal, Tally& tally) {
+  const auto missing = std::count_if(letters.begin(), letters.end(), [&](const Letter& l) { return NeedsPainting(l, batch); });
+  if (missing == 0) return true;
+  BatchProgress progress(err, terminal, static_cast<int>(missing));
+  int done = 0, written = 0, failed = 0;
+  std::vector<Letter> painted;
+  for (Letter& letter : letters) {
+    if (!NeedsPainting(letter, batch)) {
+      painted.push_back(std::move(letter));
+      continue;
+    }
+    if (Interrupted()) continue;
+    const std::string problem = PaintCardFile(*letter.line, batch, letter.file);
+    progress.Update(++done);
+    if (problem.empty()) {
+      ++written;
+      painted.push_back(std::move(letter));
+    } else {
+      ++failed;
+      progress.Message(report.About(*letter.line, problem + "; not sent"));
+    }
   }
-  if (toPaint.empty()) return true;
-  BatchOptions painting = batch;
-  painting.force = true;
-  const PaintedCards painted = PaintCards(toPaint, digits, painting, report.where(), err, terminal, tally.failed);
-  tally.failed += static_cast<int>(painted.failed.size());
-  std::erase_if(letters, [&](const Letter& l) {
-    return painted.failed.contains(l.line->number) || (Interrupted() && NeedsPainting(l, batch));
-  });
+  progress.Finish(written, 0, tally.failed + failed, DisplayName(batch.folder));
+  tally.failed += failed;
+  letters = std::move(painted);
   return !Interrupted();
+}
+
+// The batch file's lines, the whole file read (a CSV file too).
+std::vector<BatchLine> ReadBatchFile(const std::filesystem::path& file, const std::string& ownDefault) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) throw FileError(file, "it is a folder, not a file");
+  QFile in(QString::fromStdString(file.string()));
+  if (!in.open(QIODevice::ReadOnly)) throw FileError(file, in.errorString().toStdString());
+  const QByteArray bytes = in.readAll();
+  if (in.error() != QFileDevice::NoError) throw FileError(file, in.errorString().toStdString());
+  return ParseBatch(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), ownDefault);
+}
+
+// Makes the cards' folder when missing; false, said on err, when it cannot be.
+bool MakeCardFolder(const std::filesystem::path& folder, const Reporter& report) {
+  MakeFolder(folder);
+  if (std::filesystem::is_directory(folder)) return true;
+  report.Say("lumigram-card: cannot write the cards into " + folder.string() +
+             ": it is not a folder and cannot be made one; give another with --out");
+  return false;
 }
 
 std::string Reported(const Letter& letter) {
@@ -365,10 +402,10 @@ int RunBatchSend(const BatchOptions& batch, const SendOptions& send, std::FILE* 
   MailSettings settings;
   std::vector<BatchLine> lines;
   if (!ReadForSending(batch, send, report, settings, lines)) return kExitFileError;
-  if (!send.dryRun && !MakeCardFolder(batch.folder, err)) return kExitFileError;
+  if (!send.dryRun && !MakeCardFolder(batch.folder, report)) return kExitFileError;
 
   Tally tally;
-  const int digits = CardNumberDigits(lines);
+  const int digits = CardNumberDigits(lines.empty() ? 0 : lines.back().number);
   std::vector<Letter> letters = LettersOf(lines, digits, batch, send, report, tally);
   const InterruptGuard guard;
   const std::filesystem::path journalFile = batch.folder / kSendJournalName;
@@ -377,7 +414,7 @@ int RunBatchSend(const BatchOptions& batch, const SendOptions& send, std::FILE* 
     std::unique_ptr<SendJournal> journal;
     if (!send.dryRun || std::filesystem::exists(journalFile, error)) journal = std::make_unique<SendJournal>(journalFile);
     if (send.dryRun) return DryRun(letters, journal.get(), send, report, out, tally);
-    bool going = PaintMissing(letters, digits, batch, report, err, terminal, tally);
+    bool going = PaintMissing(letters, batch, report, err, terminal, tally);
     SortOutByJournal(letters, journal.get(), send, report, tally);
     if (going && !letters.empty()) going = SendAll(letters, settings, send, *journal, report, err, terminal, tally);
     if (letters.empty()) report.Say("lumigram-card: " + Summary(tally, false));

@@ -21,6 +21,8 @@ extern "C" void OnInterrupt(int signal) {
 
 bool Interrupted() { return interrupted; }
 
+const std::atomic<bool>& InterruptFlag() { return interrupted; }
+
 InterruptGuard::InterruptGuard() {
   interrupted = false;
   previousInt_ = std::signal(SIGINT, OnInterrupt);

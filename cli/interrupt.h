@@ -4,11 +4,15 @@
 // stop; a second ends the program at once.
 #pragma once
 
+#include <atomic>
+
 namespace lumigram {
 
 // Whether Ctrl-C or SIGTERM came since the guard was made. Safe to read on
 // any thread.
 bool Interrupted();
+// The flag itself, for what waits on it.
+const std::atomic<bool>& InterruptFlag();
 
 // Catches Ctrl-C and SIGTERM while it lives.
 class InterruptGuard {

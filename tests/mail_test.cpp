@@ -11,11 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QThread>
 
 #include <fcntl.h>
@@ -30,11 +32,13 @@
 #include <vector>
 
 #include "card/card.h"
+#include "output/desktop_mail_client.h"
 #include "output/mail_client.h"
 #include "output/mail_settings.h"
 #include "output/save_card.h"
 #include "output/send_greetings.h"
 #include "output/web_mail.h"
+#include "platform/qt_image.h"
 #include "tests/mail_support.h"
 #include "tests/output_support.h"
 #include "tests/scripted_runtime.h"
@@ -118,9 +122,21 @@ class MailTest : public ::testing::Test {
 
   void ConfigureSink(const SmtpSink& sink, const std::string& more = "") { Configure(SinkSettings(sink, kSender, more)); }
 
+  // The greetings button's flow after its compose dialog: the address and the
+  // message come from the script (none left: empty, as a dialog left empty).
+  // Returns once the desktop composer has reported; its failure is thrown.
   void Send(const PasswordPrompt& askPassword = {}, SendProgress* progress = nullptr) {
-    const std::unique_ptr<MailClient> client = ChooseMailClient(LoadMailSettings(settingsFile), askPassword, progress);
-    SendGreetings(card, *client);
+    const GreetingsMail mail{runtime.InputBox(" ", "", {}), runtime.InputBox(" ", "", {})};
+    std::optional<std::optional<MailError>> composer;
+    const std::unique_ptr<MailClient> client =
+        ChooseMailClient(LoadMailSettings(settingsFile), askPassword, progress,
+                         [&composer](const std::optional<MailError>& failure) { composer = failure; });
+    SendGreetings(card, *client, mail);
+    if (dynamic_cast<DesktopMailClient*>(client.get()) == nullptr) return;
+    const QDeadlineTimer patience(60000);
+    while (!composer && !patience.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(composer) << "the composer never reported";
+    if (*composer) throw **composer;
   }
 
   // The failure's text; a test failure when sending succeeds.
@@ -135,6 +151,7 @@ class MailTest : public ::testing::Test {
   }
 
   std::filesystem::path SavedFile() const { return root.path() / "wimgx" / (std::string(kPictureName) + ".bmp"); }
+  std::filesystem::path AttachedFile() const { return root.path() / "wimgx" / (std::string(kPictureName) + ".png"); }
 
   TempFolder root;
   std::filesystem::path settingsFile = root.path() / "config" / "lumigram" / "lumigram.conf";
@@ -169,21 +186,73 @@ TEST_F(MailTest, smtp_delivers_one_message_to_the_typed_address_with_the_saved_c
     const QJsonArray attachments = m["attachments"].toArray();
     ASSERT_EQ(attachments.size(), 1);
     const QJsonObject a = attachments[0].toObject();
-    EXPECT_EQ(a["filename"].toString().toStdString(), std::string(kPictureName) + ".bmp");
-    EXPECT_EQ(a["content_type"].toString(), "image/bmp");
-    const std::string saved = ReadBytes(SavedFile());
-    EXPECT_GT(saved.size(), 800u * 600u * 3u);
-    EXPECT_EQ(ReadBytes(a["file"].toString().toStdString()), saved);
+    // The card goes out as PNG; the saved card stays the BMP of the save button.
+    EXPECT_EQ(a["filename"].toString().toStdString(), std::string(kPictureName) + ".png");
+    EXPECT_EQ(a["content_type"].toString(), "image/png");
+    EXPECT_GT(ReadBytes(SavedFile()).size(), 800u * 600u * 3u);
+    EXPECT_EQ(ReadBytes(a["file"].toString().toStdString()), ReadBytes(AttachedFile()));
+    EXPECT_EQ(FromQImage(QImage(a["file"].toString(), "PNG")), card.Picture6.Image());
   }
+}
 
-  ASSERT_EQ(runtime.asked.size(), 2 * bodies.size());
-  const char* titles[] = {"FRIEND'S E-MAIL ADDRESS", "MESSAGE TO FRIEND"};
-  for (int k = 0; k < 2; ++k) {
-    EXPECT_EQ(runtime.asked[k].title, titles[k]);
-    EXPECT_EQ(runtime.asked[k].prompt, " ");
-    EXPECT_EQ(runtime.asked[k].where.x, 4500);
-    EXPECT_EQ(runtime.asked[k].where.y, 5000);
+// Another card under the same picture name (another window, the same
+// second): this card is saved as NAME-2.bmp, and goes out as NAME-2.png.
+TEST_F(MailTest, the_mail_attaches_the_file_the_card_was_saved_as) {
+  std::filesystem::create_directories(SavedFile().parent_path());
+  WriteText(SavedFile(), "the other window's card");
+  SmtpSink sink;
+  ConfigureSink(sink);
+  runtime.Answer(kFriend);
+  runtime.Answer("hi");
+  Send();
+
+  const std::filesystem::path second = root.path() / "wimgx" / (std::string(kPictureName) + "-2.bmp");
+  EXPECT_EQ(ReadBytes(SavedFile()), "the other window's card");
+  const std::vector<QJsonObject> messages = sink.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  const QJsonObject a = messages[0]["attachments"].toArray()[0].toObject();
+  const std::filesystem::path attached = std::filesystem::path(second).replace_extension(".png");
+  EXPECT_EQ(a["filename"].toString().toStdString(), attached.filename().string());
+  EXPECT_EQ(ReadBytes(a["file"].toString().toStdString()), ReadBytes(attached));
+  EXPECT_EQ(LoadPicture(second), card.Picture6.Image());
+  EXPECT_EQ(FromQImage(QImage(a["file"].toString(), "PNG")), card.Picture6.Image());
+}
+
+// After the whole message: a refusal quotes the server's reply, and a server
+// that then goes silent may have delivered the card, which is said so.
+TEST_F(MailTest, smtp_after_the_whole_card_a_refusal_quotes_the_server_and_silence_leaves_delivery_unknown) {
+  {
+    SmtpSink sink(std::nullopt, false, {"--refuse-data", "552 5.3.4 Message too big for this mailbox"});
+    ConfigureSink(sink);
+    runtime.Answer(kFriend);
+    runtime.Answer("hi");
+    const std::string failure = SendFailure();
+    EXPECT_NE(failure.find("552 5.3.4 Message too big for this mailbox"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("not sent"), std::string::npos) << failure;
+    EXPECT_EQ(failure.find("Weird server reply"), std::string::npos) << failure;
   }
+  for (const bool inSteps : {false, true}) {
+    SmtpSink sink(std::nullopt, false, {"--stall-after-data"});
+    ConfigureSink(sink, "timeout=2\n");
+    runtime.Answer(kFriend);
+    runtime.Answer("hi");
+    struct GoOn : SendProgress {
+      bool Sending(const std::string&) override { return true; }
+      void Done() override {}
+    } progress;
+    const std::string failure = SendFailure({}, inSteps ? &progress : nullptr);
+    EXPECT_NE(failure.find("whether it was delivered is unknown"), std::string::npos) << failure;
+    EXPECT_EQ(failure.find("not sent"), std::string::npos) << failure;
+  }
+  // A server that stops answering before the message went out has not got it.
+  const std::string before = [&] {
+    SmtpSink sink(std::nullopt, true);
+    ConfigureSink(sink, "timeout=1\n");
+    runtime.Answer(kFriend);
+    runtime.Answer("hi");
+    return SendFailure();
+  }();
+  EXPECT_NE(before.find("not sent"), std::string::npos) << before;
 }
 
 struct LoginCase {
@@ -431,7 +500,7 @@ struct ComposerCase {
   const char* name;
   std::vector<std::string> answers;
   const char* exitCode;
-  std::vector<std::string> arguments;  // "CARD" stands for the saved file
+  std::vector<std::string> arguments;  // "CARD" stands for the card attached
   const char* failure;                 // nullptr: the composer opened
 };
 
@@ -458,7 +527,7 @@ TEST_F(MailTest, without_a_server_the_desktop_composer_gets_subject_body_and_the
       ASSERT_NO_THROW(Send());
       std::vector<std::string> expected = c.arguments;
       for (std::string& a : expected) {
-        if (a == "CARD") a = SavedFile().string();
+        if (a == "CARD") a = AttachedFile().string();
       }
       EXPECT_EQ(standIns.Arguments("xdg-email"), expected);
     } else {
@@ -553,6 +622,57 @@ TEST(MailSettingsTest, reads_the_settings_file_and_names_a_bad_value) {
   }
 }
 
+// A file under the settings file's name that is no settings file is named,
+// not read as empty settings; a password is refused under any spelling that
+// the INI reader takes for one.
+TEST(MailSettingsTest, what_is_no_settings_file_or_holds_a_password_is_refused_naming_the_file) {
+  const std::pair<const char*, std::string> refused[] = {
+      {"is not a text file", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+      {"is not a text file", std::string("[smtp]\nhost=a\0b\n", 16)},
+      {"is not a text file", "[smtp]\nhost=\xFF\n"},
+      {"line 1 is neither", "Dear Santa, I would like a bicycle.\n"},
+      {"line 3 is neither", "[smtp]\nhost=smtp.example.com\nport 465\n"},
+      {"smtp/Password", "[smtp]\nhost=smtp.example.com\nPassword=hunter2\n"},
+      {"setting PASSWORD", "PASSWORD=hunter2\n"},
+      {"mail/password", "[mail]\npassword=hunter2\n"},
+      {"smtp/password", "[smtp]\n%70assword=hunter2\n"},
+  };
+  for (const auto& [failure, text] : refused) {
+    SCOPED_TRACE(failure);
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "lumigram.conf";
+    WriteText(file, text);
+    try {
+      LoadMailSettings(file);
+      ADD_FAILURE() << "read without complaint";
+    } catch (const MailError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(failure), std::string::npos) << message;
+      EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+      EXPECT_EQ(message.find("hunter2"), std::string::npos) << message;
+    }
+  }
+
+  const TempFolder folder;
+  const std::filesystem::path dir = folder.path() / "lumigram.conf";
+  std::filesystem::create_directory(dir);
+  EXPECT_THROW(LoadMailSettings(dir), MailError) << "a folder under the name";
+
+  // What people and Qt write is read: comments, a byte order mark, blank
+  // lines, values Qt quotes and a line that goes on in the next.
+  const std::filesystem::path written = folder.path() / "written.conf";
+  WriteText(written, "\xEF\xBB\xBF; mine\n# also mine\n\n[smtp]\nhost = smtp.example.com\nfrom=\"a@example.com\"\n"
+                     "user=a@example.com\\\n\n[webmail]\nhost=mail.example.com\n");
+  EXPECT_EQ(LoadMailSettings(written).smtp.host, "smtp.example.com");
+  {
+    QSettings qt(QString::fromStdString((folder.path() / "qt.conf").string()), QSettings::IniFormat);
+    qt.setValue("smtp/host", "smtp.example.com");
+    qt.setValue("smtp/user", "mary, the \"first\"");
+    qt.setValue("card/greeting", "Merry Christmas;\nand a happy year");
+  }
+  EXPECT_EQ(LoadMailSettings(folder.path() / "qt.conf").smtp.host, "smtp.example.com");
+}
+
 TEST(MailSettingsTest, file_is_below_xdg_config_home_else_home_config) {
   const TempFolder home;
   const ScopedEnv homeVariable("HOME", home.path().string());
@@ -614,17 +734,37 @@ TEST(WebMailTest, inbox_page_of_the_host_over_https) {
   EXPECT_THROW(WebMailInboxUrl(""), MailError);
 }
 
+// How OpenWebMail ended, once it has reported (within a minute).
+std::optional<std::optional<MailError>> WebMailOutcome(const std::string& host) {
+  std::optional<std::optional<MailError>> outcome;
+  OpenWebMail(host, [&outcome](const std::optional<MailError>& failure) { outcome = failure; });
+  const QDeadlineTimer patience(60000);
+  while (!outcome && !patience.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return outcome;
+}
+
 TEST(WebMailTest, a_desktop_that_cannot_open_pages_is_reported) {
-  // The offscreen platform has no URL opener: the request is refused, and
-  // that must reach the user.
+  // xdg-open fails when no browser is set up (a stand-in that fails as it
+  // does); without xdg-open, the offscreen platform has no URL opener. Either
+  // way the failure must reach the user.
   if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "needs the offscreen platform";
-  try {
-    OpenWebMail("mail.google.com");
-    ADD_FAILURE() << "opening did not fail";
-  } catch (const MailError& error) {
-    const std::string text = error.what();
+  const StandIns failingOpener{"xdg-open"};
+  const TempFolder nothing;
+  const std::pair<std::string, const char*> cases[] = {
+      {failingOpener.SearchPath(), "xdg-open fails"},
+      {nothing.path().string(), "no xdg-open"},
+  };
+  const ScopedEnv exitCode("LUMIGRAM_STANDIN_EXIT", "3");
+  for (const auto& [path, name] : cases) {
+    SCOPED_TRACE(name);
+    const ScopedEnv searchPath("PATH", path);
+    const auto outcome = WebMailOutcome("mail.google.com");
+    ASSERT_TRUE(outcome) << "it never reported";
+    ASSERT_TRUE(*outcome) << "opening did not fail";
+    const std::string text = (*outcome)->what();
     EXPECT_NE(text.find("https://mail.google.com/mail/u/0/#inbox could not be opened"), std::string::npos) << text;
   }
+  EXPECT_EQ(failingOpener.Arguments("xdg-open"), std::vector<std::string>{"https://mail.google.com/mail/u/0/#inbox"});
 }
 
 TEST(WebMailTest, the_desktop_url_opener_receives_the_inbox_page) {
