@@ -20,13 +20,20 @@ std::string PictureName(const DateTime& m) {
 }
 
 void PaintCard(Card& card) {
-  PaintBaseLayer(card);
+  card.stage = PaintStage::kStrip;
+  PaintBaseLayer(card);  // moves on to kDabs once the strip is drawn
+  card.stage = PaintStage::kTrails;
   PaintTrailLayer(card);
   card.Picture5.SetPictureOf(card.Picture2);
+  card.stage = PaintStage::kWave;
   PaintPatternLayer(card);
+  card.stage = PaintStage::kBubbles;
   PaintBubbleLayer(card);
+  card.stage = PaintStage::kTree;
   PaintOrnaments(card);
+  card.stage = PaintStage::kGreeting;
   WriteGreeting(card);
+  card.stage = PaintStage::kFinished;
 }
 
 void NewCard(Card& card) {

@@ -20,6 +20,9 @@
 #include "cli/batch_progress.h"
 #include "cli/command_line_runtime.h"
 #include "cli/safe_file_name.h"
+#include "film/card_film.h"
+#include "film/film_encoder.h"
+#include "film/film_format.h"
 #include "platform/folders.h"
 #include "platform/image_file.h"
 #include "platform/text_renderer_qt.h"
@@ -80,25 +83,39 @@ std::string FileProblem(const FileError& error) {
   return "cannot write or read " + error.file().string() + ": " + error.reason();
 }
 
+// Paints the line's card and writes it to file: the card, or its film when
+// file is one.
+void WriteLine(const BatchLine& line, const TextRenderer& text, const std::filesystem::path& stripFolder,
+               const std::filesystem::path& file, double filmSeconds, bool sideBySide) {
+  if (FilmFormatOf(file)) {
+    FilmRequest film{line.friendName, line.ownName, file, filmSeconds};
+    film.threads = sideBySide ? 1 : 0;
+    MakeCardFilm(film, &text, stripFolder);
+    return;
+  }
+  CommandLineRuntime runtime(line.friendName, line.ownName);
+  auto card = std::make_unique<Card>(runtime, &text, stripFolder);
+  if (sideBySide) card->threads = 1;
+  StartUp(*card);
+  NewCard(*card);
+  // A link in the folder is replaced by the card, never written through:
+  // the card stays inside the folder whatever the link points at.
+  std::error_code error;
+  if (std::filesystem::is_symlink(file, error)) std::filesystem::remove(file, error);
+  WriteImageFile(card->Picture6.Image(), file);
+}
+
 // Paints the line's card and writes it to `file`; the reason when that fails.
 // sideBySide: other cards are painted at the same time, each on a core of its
 // own, so the card's pattern layer stays on this thread.
 std::string PaintLine(const BatchLine& line, const TextRenderer& text, const std::filesystem::path& stripFolder,
-                      const std::filesystem::path& file, bool force, bool sideBySide) {
+                      const std::filesystem::path& file, const BatchOptions& options, bool sideBySide) {
   std::error_code error;
-  if (!force && std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+  if (!options.force && std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
     return file.string() + " is already there; --force replaces it";
   }
   try {
-    CommandLineRuntime runtime(line.friendName, line.ownName);
-    auto card = std::make_unique<Card>(runtime, &text, stripFolder);
-    if (sideBySide) card->threads = 1;
-    StartUp(*card);
-    NewCard(*card);
-    // A link in the folder is replaced by the card, never written through:
-    // the card stays inside the folder whatever the link points at.
-    if (std::filesystem::is_symlink(file, error)) std::filesystem::remove(file, error);
-    WriteImageFile(card->Picture6.Image(), file);
+    WriteLine(line, text, stripFolder, file, options.filmSeconds, sideBySide);
   } catch (const FileError& failure) {
     return FileProblem(failure);
   } catch (const std::exception& failure) {
@@ -122,7 +139,7 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
         options.folder / CardFileName(line.number, digits, line.friendName, options.format);
     const std::string problem =
         stripFolder.isValid()
-            ? PaintLine(line, text, stripFolder.path().toStdString(), file, options.force, sideBySide)
+            ? PaintLine(line, text, stripFolder.path().toStdString(), file, options, sideBySide)
             : "cannot make a temporary folder for the palette strip: " + stripFolder.errorString().toStdString();
     const std::lock_guard lock(shared.mutex);
     ++shared.done;
@@ -144,6 +161,10 @@ int NumberDigits(const std::vector<BatchLine>& lines) {
 }
 
 }  // namespace
+
+bool IsBatchFormat(const std::string& format) {
+  return format == "png" || format == "bmp" || FilmFormatNamed(format).has_value();
+}
 
 int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
   const std::string where = "lumigram-card: " + options.file.string() + ":";

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "card/card.h"
@@ -15,6 +16,7 @@
 #include "cli/batch_progress.h"
 #include "cli/card_names.h"
 #include "cli/command_line_runtime.h"
+#include "cli/film_command.h"
 #include "output/save_card.h"
 #include "palette/personal_seed.h"
 #include "platform/folders.h"
@@ -73,6 +75,12 @@ int main(int argc, char** argv) {
   const QCommandLineOption jobsOption("jobs", "With --batch: paint N cards at once (default one per core).", "N");
   parser.addOptions({folderOption, outputOption, layersOption, seedOption, batchOption, meOption, outOption,
                      formatOption, forceOption, jobsOption});
+  const QCommandLineOption filmOption(
+      "film", "Write the painting as a film: FILE.mp4 (H.264) or FILE.webp (animated WebP); -o writes the card too.",
+      "FILE");
+  const QCommandLineOption filmSecondsOption("film-seconds", "The film's length, 3 to 600 (default 10).", "SECONDS",
+                                             "10");
+  parser.addOptions({filmOption, filmSecondsOption});
   parser.addPositionalArgument("FRIEND", "The friend's name, exactly as it should appear.");
   parser.addPositionalArgument("YOURS", "Your own name (default empty).", "[YOURS]");
 
@@ -82,6 +90,8 @@ int main(int argc, char** argv) {
   const QStringList names = parser.positionalArguments();
   const std::filesystem::path folder =
       parser.isSet(folderOption) ? ToPath(parser.value(folderOption)) : DefaultOutputFolder();
+  const std::optional<double> filmSeconds = FilmSecondsFrom(parser.value(filmSecondsOption).toStdString());
+  if (!filmSeconds) return Fail(kExitUsage, "--film-seconds takes a number of seconds from 3 to 600");
 
   if (parser.isSet(batchOption)) {
     if (!names.isEmpty() || parser.isSet(outputOption) || parser.isSet(layersOption) || parser.isSet(seedOption)) {
@@ -93,7 +103,8 @@ int main(int argc, char** argv) {
     batch.folder = parser.isSet(outOption) ? ToPath(parser.value(outOption)) : folder;
     batch.format = parser.value(formatOption).toStdString();
     batch.force = parser.isSet(forceOption);
-    if (batch.format != "png" && batch.format != "bmp") return Fail(kExitUsage, "--format is png or bmp");
+    batch.filmSeconds = *filmSeconds;
+    if (!IsBatchFormat(batch.format)) return Fail(kExitUsage, "--format is png, bmp, mp4 or webp");
     if (parser.isSet(jobsOption)) {
       bool number = false;
       batch.jobs = parser.value(jobsOption).toInt(&number);
@@ -118,6 +129,13 @@ int main(int argc, char** argv) {
     std::printf("%lld\n", static_cast<long long>(PersonalSeed(friendName + ownName)));
     return 0;
   }
+  if (parser.isSet(filmOption)) {
+    if (parser.isSet(layersOption)) return Fail(kExitUsage, "--film takes no --layers; try --help");
+    FilmCommand film{friendName, ownName, ToPath(parser.value(filmOption)), *filmSeconds, folder, std::nullopt};
+    if (parser.isSet(outputOption)) film.card = ToPath(parser.value(outputOption));
+    return RunFilmCommand(film, stderr, IsTerminal(stderr));
+  }
+  if (parser.isSet(filmSecondsOption)) return Fail(kExitUsage, "--film-seconds goes with --film or --batch");
 
   CommandLineRuntime runtime(friendName, ownName);
   QtTextRenderer text;

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// lumigram-card --film FILE: the painting of one card as a film, with a
+// progress bar on a terminal.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace lumigram {
+
+// --film-seconds as given: seconds in kMinFilmSeconds..kMaxFilmSeconds, or
+// nullopt when text is no such number.
+std::optional<double> FilmSecondsFrom(const std::string& text);
+
+struct FilmCommand {
+  std::string friendName, ownName;
+  std::filesystem::path film;          // .mp4 or .webp
+  double seconds = 10;
+  std::filesystem::path folder;        // the palette strip's folder
+  std::optional<std::filesystem::path> card;  // -o: the card as well
+};
+
+// Writes the film (and the card when asked). Returns the exit status: 0; 1
+// when a file cannot be written (the message on err names it and the reason)
+// or the encoder fails; 2 for a film that is neither .mp4 nor .webp.
+int RunFilmCommand(const FilmCommand& command, std::FILE* err, bool terminal);
+
+}  // namespace lumigram
