@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
+#include "app/paint_setting.h"
+#include "output/mail_settings.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("lumigram");
   QApplication::setDesktopFileName("lumigram");  // the installed entry, for the desktop's icon and name
   lumigram::MainWindow window;
+  window.SetPaintSeconds(lumigram::LoadPaintSeconds(lumigram::MailSettingsPath()));
   window.show();
   return app.exec();
 }

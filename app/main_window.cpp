@@ -3,10 +3,13 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <utility>
 
 #include "app/card_view.h"
+#include "app/save_film.h"
+#include "card/watched_picture.h"
 #include "card/pipeline.h"
 #include "output/clipboard.h"
 #include "output/mail_settings.h"
@@ -80,7 +83,16 @@ MainWindow::MainWindow(WindowRuntime::Clock clock, QWidget* parent)
   setMinimumSize(client);
   resize(client);
 
-  runtime_.SetRefresh([this] { picture6_->Refresh(); });
+  runtime_.SetRefresh([this] { RefreshCard(); });
+  runtime_.SetPace([this] { pace_.Wait(card_, runtime_); });
+  connect(picture6_, &CardView::clicked, this, &MainWindow::FinishPainting);
+  finishKeys_ = {new QShortcut(QKeySequence(Qt::Key_Space), this), new QShortcut(QKeySequence(Qt::Key_Escape), this)};
+  for (QShortcut* finish : finishKeys_) {
+    finish->setEnabled(false);  // Space presses the button in focus otherwise
+    connect(finish, &QShortcut::activated, this, &MainWindow::FinishPainting);
+  }
+  picture6_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  picture6_->addAction(AddSaveFilmAction(*this));
   Form_Load();
 }
 
@@ -88,7 +100,11 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::Form_Load() { StartUp(card_); }
 
-void MainWindow::RefreshCard() { picture6_->Refresh(); }
+void MainWindow::RefreshCard() {
+  if (!painting_) return picture6_->Refresh();
+  WatchedPicture(card_, watched_);
+  picture6_->RefreshFrom(watched_);
+}
 
 void MainWindow::ShowFailure(const QString& what, const std::exception& error, const QString& whatToDo) {
   QString text;
@@ -121,10 +137,12 @@ void MainWindow::Command2_Click() {
   }
 
   painting_ = true;
+  for (QShortcut* finish : finishKeys_) finish->setEnabled(true);
   std::optional<DateTime> press = pressed;
   while (press) {
     card_.imeslike = PictureName(*press);
     press.reset();
+    pace_.Start();
     try {
       PaintCard(card_);
     } catch (const CardAbandoned&) {
@@ -136,6 +154,7 @@ void MainWindow::Command2_Click() {
     }
   }
   painting_ = false;
+  for (QShortcut* finish : finishKeys_) finish->setEnabled(false);
   picture6_->Refresh();
   if (exitRequested_) close();
 }

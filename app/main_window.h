@@ -9,10 +9,12 @@
 #include <optional>
 
 #include "card/card.h"
+#include "app/paced_painting.h"
 #include "app/window_runtime.h"
 #include "platform/text_renderer_qt.h"
 
 class QPushButton;
+class QShortcut;
 
 namespace lumigram {
 
@@ -34,8 +36,15 @@ class MainWindow : public QWidget {
   // True while a card is being painted.
   bool painting() const { return painting_; }
 
-  // Brings the card on screen up to date with Picture6.
+  // Brings the card on screen up to date: with the painting as it grows
+  // while a card is painted (card/watched_picture.h), else with Picture6.
   void RefreshCard();
+
+  // How long a whole card takes to paint, so that it can be watched (the
+  // setting paint/seconds); 0, the default here, as fast as the machine can.
+  void SetPaintSeconds(double seconds) { pace_.SetSeconds(seconds); }
+  // Finishes the card being painted at once (a click on the card, Space, Esc).
+  void FinishPainting() { pace_.Hurry(); }
 
   // Tells the user in a message box that `what` (e.g. "Saving the card")
   // failed: the description, the file for a FileError, and whatToDo (for a
@@ -65,6 +74,9 @@ class MainWindow : public QWidget {
   QtTextRenderer text_;
   Card card_;
   CardView* picture6_ = nullptr;
+  PacedPainting pace_;
+  std::array<QShortcut*, 2> finishKeys_{};  // Space and Esc, only while a card is painted
+  Raster watched_;  // the painting as shown while a card is painted
   std::array<QPushButton*, 8> command_{};  // Command1 .. Command7 at their numbers
 
   bool painting_ = false;

@@ -33,6 +33,7 @@ constexpr std::array<PartPace, PaintSchedule::kParts> kPace{{
 
 int PartOf(const Card& card) {
   switch (card.stage) {
+    case PaintStage::kNames:  // no yields
     case PaintStage::kStrip: return static_cast<int>(Part::kStrip);
     case PaintStage::kDabs: return static_cast<int>(Part::kDabs);
     case PaintStage::kTrails: return static_cast<int>(Part::kTrails);

@@ -9,7 +9,8 @@
 namespace lumigram {
 
 enum class PaintStage : std::uint8_t {
-  kStrip,     // the name prompts, then the palette strip on Picture4
+  kNames,     // Picture6 cleared, the name prompts
+  kStrip,     // the palette strip on Picture4
   kDabs,      // the shaded dabs on Picture1 and Picture2
   kTrails,    // the ring trails on Picture2
   kWave,      // the pattern layer: columns into Picture2, then rows onto Picture6

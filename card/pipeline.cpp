@@ -20,8 +20,8 @@ std::string PictureName(const DateTime& m) {
 }
 
 void PaintCard(Card& card) {
-  card.stage = PaintStage::kStrip;
-  PaintBaseLayer(card);  // moves on to kDabs once the strip is drawn
+  card.stage = PaintStage::kNames;
+  PaintBaseLayer(card);  // moves on to kStrip and kDabs
   card.stage = PaintStage::kTrails;
   PaintTrailLayer(card);
   card.Picture5.SetPictureOf(card.Picture2);

@@ -48,6 +48,7 @@ void WatchedPicture(const Card& card, Raster& frame) {
       CopyRows(card.Picture2, row, frame.height, frame);
       return;
     }
+    case PaintStage::kNames:
     case PaintStage::kBubbles:
     case PaintStage::kTree:
     case PaintStage::kGreeting:

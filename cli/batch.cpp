@@ -88,7 +88,11 @@ std::string FileProblem(const FileError& error) {
 void WriteLine(const BatchLine& line, const TextRenderer& text, const std::filesystem::path& stripFolder,
                const std::filesystem::path& file, double filmSeconds, bool sideBySide) {
   if (FilmFormatOf(file)) {
-    FilmRequest film{line.friendName, line.ownName, file, filmSeconds};
+    FilmRequest film;
+    film.friendName = line.friendName;
+    film.ownName = line.ownName;
+    film.file = file;
+    film.seconds = filmSeconds;
     film.threads = sideBySide ? 1 : 0;
     MakeCardFilm(film, &text, stripFolder);
     return;

@@ -69,7 +69,11 @@ int RunFilmCommand(const FilmCommand& command, std::FILE* err, bool terminal) {
   const QtTextRenderer text;
   try {
     FilmBar bar(err, terminal, command.film.string());
-    FilmRequest request{command.friendName, command.ownName, command.film, command.seconds};
+    FilmRequest request;
+    request.friendName = command.friendName;
+    request.ownName = command.ownName;
+    request.file = command.film;
+    request.seconds = command.seconds;
     request.progress = [&bar](double done) { return bar.Show(done); };
     const Raster card = MakeCardFilm(request, &text, command.folder);
     if (command.card) WriteImageFile(card, *command.card);
