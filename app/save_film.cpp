@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <atomic>
@@ -16,7 +15,6 @@
 #include "app/main_window.h"
 #include "app/window_runtime.h"
 #include "film/card_film.h"
-#include "platform/image_file.h"
 #include "platform/text_renderer_qt.h"
 
 namespace lumigram {
@@ -45,9 +43,7 @@ bool MakeFilmShowingProgress(QWidget* parent, FilmRequest request) {
   std::thread worker([&] {
     try {
       const QtTextRenderer text;
-      const QTemporaryDir strip(QDir::tempPath() + "/lumigram-film-XXXXXX");
-      if (!strip.isValid()) throw FileError(strip.path().toStdString(), strip.errorString().toStdString());
-      MakeCardFilm(request, &text, strip.path().toStdString());
+      MakeCardFilm(request, &text);
     } catch (const FilmStopped&) {
       stopped = true;
     } catch (...) {

@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "cli/exit_status.h"
 #include "film/card_film.h"
 #include "film/film_encoder.h"
 #include "film/film_format.h"
 #include "platform/image_file.h"
+#include "platform/picture_files.h"
 #include "platform/text_renderer_qt.h"
 
 namespace lumigram {
@@ -64,7 +66,7 @@ std::optional<double> FilmSecondsFrom(const std::string& text) {
 
 int RunFilmCommand(const FilmCommand& command, std::FILE* err, bool terminal) {
   if (!FilmFormatOf(command.film)) {
-    return Failed(err, 2, "cannot write the film " + command.film.string() + ": " + std::string(kFilmFormatsHint));
+    return Failed(err, kExitUsage, "cannot write the film " + command.film.string() + ": " + std::string(kFilmFormatsHint));
   }
   const QtTextRenderer text;
   try {
@@ -75,12 +77,12 @@ int RunFilmCommand(const FilmCommand& command, std::FILE* err, bool terminal) {
     request.file = command.film;
     request.seconds = command.seconds;
     request.progress = [&bar](double done) { return bar.Show(done); };
-    const Raster card = MakeCardFilm(request, &text, command.folder);
-    if (command.card) WriteImageFile(card, *command.card);
+    const Raster card = MakeCardFilm(request, &text);
+    if (!command.card.empty()) WriteImageFile(card, command.card);
   } catch (const FileError& error) {
-    return Failed(err, 1, "cannot write or read " + error.file().string() + ": " + error.reason());
+    return Failed(err, kExitFileError, "cannot write or read " + error.file().string() + ": " + error.reason());
   } catch (const FilmError& error) {
-    return Failed(err, 1, "cannot make the film " + command.film.string() + ": " + error.what());
+    return Failed(err, kExitFileError, "cannot make the film " + command.film.string() + ": " + error.what());
   }
   return 0;
 }

@@ -18,8 +18,7 @@ struct FilmCommand {
   std::string friendName, ownName;
   std::filesystem::path film;          // .mp4 or .webp
   double seconds = 10;
-  std::filesystem::path folder;        // the palette strip's folder
-  std::optional<std::filesystem::path> card;  // -o: the card as well
+  std::filesystem::path card;  // -o: the card as well; empty: not written
 };
 
 // Writes the film (and the card when asked). Returns the exit status: 0; 1

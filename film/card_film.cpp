@@ -12,19 +12,21 @@
 #include "film/film_file.h"
 #include "film/frame_pipe.h"
 #include "platform/clock.h"
-#include "platform/image_file.h"
+#include "platform/given_names_runtime.h"
+#include "platform/picture_files.h"
 
 namespace lumigram {
 
 namespace {
 
-// The card's runtime while it is filmed: answers the prompts with the names
-// (again from the first when they come back) and, at every yield, sends the
-// frames whose time the painting has reached.
-class FilmRecorder : public Runtime {
+// The card's runtime while it is filmed: answers the prompts with the names,
+// keeps the palette strip in memory and, at every yield, sends the frames
+// whose time the painting has reached.
+class FilmRecorder : public GivenNamesRuntime {
  public:
   FilmRecorder(const FilmRequest& request, FramePipe& pipe)
-      : request_(request),
+      : GivenNamesRuntime(request.friendName, request.ownName),
+        request_(request),
         pipe_(pipe),
         schedule_(request.seconds - kFilmHoldSeconds),
         frames_(FilmFrames(request.seconds)) {}
@@ -39,11 +41,8 @@ class FilmRecorder : public Runtime {
   // The rest of the film: the finished card.
   void Finish() { SendUntil(frames_); }
 
-  std::string InputBox(const std::string&, const std::string&, TwipsPosition) override {
-    return (answered_++ % 2 == 0) ? request_.friendName : request_.ownName;
-  }
-
   DateTime Now() override { return LocalNow(); }
+  PictureFiles& Files() override { return files_; }
 
  private:
   // Frames up to and including number `last` (a frame count, maybe fractional).
@@ -63,20 +62,20 @@ class FilmRecorder : public Runtime {
   const int frames_;
   const Card* card_ = nullptr;
   int sent_ = 0;
-  int answered_ = 0;
+  MemoryPictureFiles files_;
 };
 
 }  // namespace
 
 int FilmFrames(double seconds) { return static_cast<int>(std::lround(seconds * kFilmFps)); }
 
-Raster MakeCardFilm(const FilmRequest& request, const TextRenderer* text, const std::filesystem::path& stripFolder) {
+Raster MakeCardFilm(const FilmRequest& request, const TextRenderer* text) {
   const std::optional<FilmFormat> format = FilmFormatOf(request.file);
   if (!format) throw FileError(request.file, std::string(kFilmFormatsHint));
   FilmFile file(request.file);
   FramePipe pipe(OpenFilmEncoder(*format, file.temporary(), {kCardWidth, kCardHeight, kFilmFps, request.threads}));
   FilmRecorder recorder(request, pipe);
-  auto card = std::make_unique<Card>(recorder, text, stripFolder);
+  auto card = std::make_unique<Card>(recorder, text, std::filesystem::path());
   card->threads = request.threads;
   StartUp(*card);
   recorder.Record(*card);

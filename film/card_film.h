@@ -42,10 +42,10 @@ struct FilmRequest {
 int FilmFrames(double seconds);
 
 // Paints the card and writes its film to request.file, through a temporary
-// file renamed into place (film/film_file.h); the card's palette strip goes to
-// stripFolder and text is drawn with text. Returns the finished card, pixel for
-// pixel lumigram-card's. Throws FileError (the film or the strip file),
-// FilmError (the encoder), FilmStopped; then no film file is left.
-Raster MakeCardFilm(const FilmRequest& request, const TextRenderer* text, const std::filesystem::path& stripFolder);
+// file renamed into place (film/film_file.h); the card's palette strip is kept
+// in memory and text is drawn with text. Returns the finished card, pixel for
+// pixel lumigram-card's. Throws FileError (the film), FilmError (the
+// encoder), FilmStopped; then no film file is left.
+Raster MakeCardFilm(const FilmRequest& request, const TextRenderer* text);
 
 }  // namespace lumigram

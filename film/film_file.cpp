@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "platform/image_file.h"
+#include "platform/picture_files.h"
 
 namespace lumigram {
 
@@ -21,8 +21,13 @@ std::string Reason(int error) { return std::strerror(error); }
 // A name no one else uses in the folder, so that O_EXCL creates a file of our own.
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target, unsigned attempt) {
   static thread_local std::mt19937_64 draw{std::random_device{}()};
-  const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                           std::to_string(draw() % 1000000000u + attempt) + ".tmp";
+  std::string name(1, '.');
+  name += target.filename().string();
+  name += '.';
+  name += std::to_string(::getpid());
+  name += '-';
+  name += std::to_string(draw() % 1000000000u + attempt);
+  name += ".tmp";
   return target.parent_path() / name;
 }
 

@@ -14,7 +14,7 @@ extern "C" {
 
 #include <string>
 
-#include "platform/image_file.h"
+#include "platform/picture_files.h"
 
 namespace lumigram {
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/image_file.h"
+#include "platform/picture_files.h"
 
 namespace lumigram {
 
