@@ -78,7 +78,10 @@ double PaintSchedule::AtYield(const Card& card) {
   }
   double at = 1;
   if (part < kParts) {
-    const double within = std::min(1.0, static_cast<double>(done_) / YieldsOf(part, card));
+    // A part's yields end short of its share: the share's end is where the
+    // next part (or the finished card) begins.
+    const int yields = YieldsOf(part, card);
+    const double within = static_cast<double>(std::min(done_, yields - 1)) / yields;
     at = StartOf(static_cast<Part>(part)) + kPace[part].share * within;
   }
   reached_ = std::max(reached_, std::min(at, 1.0) * seconds_);
