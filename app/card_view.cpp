@@ -1,5 +1,6 @@
 #include "app/card_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -56,8 +57,16 @@ void CardView::Show(QImage latest) {
 }
 
 void CardView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) emit clicked();
+  if (event->button() == Qt::LeftButton) emit finishAsked();
   QWidget::mousePressEvent(event);
+}
+
+void CardView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Escape) {
+    emit finishAsked();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void CardView::paintEvent(QPaintEvent* event) {

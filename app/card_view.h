@@ -26,12 +26,13 @@ class CardView : public QWidget {
   const QImage& shown() const { return shown_; }
 
  signals:
-  // The card was clicked with the left button.
-  void clicked();
+  // The card was clicked with the left button, or Space or Esc pressed on it.
+  void finishAsked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Show(QImage latest);

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <utility>
 
@@ -85,12 +84,7 @@ MainWindow::MainWindow(WindowRuntime::Clock clock, QWidget* parent)
 
   runtime_.SetRefresh([this] { RefreshCard(); });
   runtime_.SetPace([this] { pace_.Wait(card_, runtime_); });
-  connect(picture6_, &CardView::clicked, this, &MainWindow::FinishPainting);
-  finishKeys_ = {new QShortcut(QKeySequence(Qt::Key_Space), this), new QShortcut(QKeySequence(Qt::Key_Escape), this)};
-  for (QShortcut* finish : finishKeys_) {
-    finish->setEnabled(false);  // Space presses the button in focus otherwise
-    connect(finish, &QShortcut::activated, this, &MainWindow::FinishPainting);
-  }
+  connect(picture6_, &CardView::finishAsked, this, &MainWindow::FinishPainting);
   picture6_->setContextMenuPolicy(Qt::ActionsContextMenu);
   picture6_->addAction(AddSaveFilmAction(*this));
   Form_Load();
@@ -137,7 +131,6 @@ void MainWindow::Command2_Click() {
   }
 
   painting_ = true;
-  for (QShortcut* finish : finishKeys_) finish->setEnabled(true);
   std::optional<DateTime> press = pressed;
   while (press) {
     card_.imeslike = PictureName(*press);
@@ -154,7 +147,6 @@ void MainWindow::Command2_Click() {
     }
   }
   painting_ = false;
-  for (QShortcut* finish : finishKeys_) finish->setEnabled(false);
   picture6_->Refresh();
   if (exitRequested_) close();
 }

@@ -14,7 +14,6 @@
 #include "platform/text_renderer_qt.h"
 
 class QPushButton;
-class QShortcut;
 
 namespace lumigram {
 
@@ -43,7 +42,8 @@ class MainWindow : public QWidget {
   // How long a whole card takes to paint, so that it can be watched (the
   // setting paint/seconds); 0, the default here, as fast as the machine can.
   void SetPaintSeconds(double seconds) { pace_.SetSeconds(seconds); }
-  // Finishes the card being painted at once (a click on the card, Space, Esc).
+  // Finishes the card being painted at once (a click on the card, Space or
+  // Esc on the card, which has the focus at start-up and once clicked).
   void FinishPainting() { pace_.Hurry(); }
 
   // Tells the user in a message box that `what` (e.g. "Saving the card")
@@ -75,7 +75,6 @@ class MainWindow : public QWidget {
   Card card_;
   CardView* picture6_ = nullptr;
   PacedPainting pace_;
-  std::array<QShortcut*, 2> finishKeys_{};  // Space and Esc, only while a card is painted
   Raster watched_;  // the painting as shown while a card is painted
   std::array<QPushButton*, 8> command_{};  // Command1 .. Command7 at their numbers
 
