@@ -70,6 +70,9 @@ class FilmRecorder : public GivenNamesRuntime {
 int FilmFrames(double seconds) { return static_cast<int>(std::lround(seconds * kFilmFps)); }
 
 Raster MakeCardFilm(const FilmRequest& request, const TextRenderer* text) {
+  if (!(request.seconds >= kMinFilmSeconds && request.seconds <= kMaxFilmSeconds)) {
+    throw FilmError("a film is 3 to 600 seconds long");
+  }
   const std::optional<FilmFormat> format = FilmFormatOf(request.file);
   if (!format) throw FileError(request.file, std::string(kFilmFormatsHint));
   FilmFile file(request.file);
