@@ -62,6 +62,7 @@ class PacedWindowTest : public QObject {
   void finishing_at_once_data();
   void finishing_at_once();
   void save_film_makes_the_film_of_the_card();
+  void cancelled_film_leaves_nothing();
 
  private:
   std::optional<QTemporaryDir> home_;
@@ -147,6 +148,17 @@ void PacedWindowTest::save_film_makes_the_film_of_the_card() {
   QCOMPARE(bytes.substr(0, 4), std::string("RIFF"));
   QCOMPARE(bytes.substr(8, 4), std::string("WEBP"));
   QVERIFY(!answerer.progress.isEmpty());
+}
+
+void PacedWindowTest::cancelled_film_leaves_nothing() {
+  testing::Answerer answerer({"Mary", "John"});
+  PressNew(*window_);
+  const std::filesystem::path folder = std::filesystem::path(home_->path().toStdString()) / "films";
+  std::filesystem::create_directories(folder);
+  answerer.cancelProgress = true;
+  QVERIFY(!SaveFilm(*window_, folder / "card.mp4"));
+  QCOMPARE(answerer.progress.size(), 1);
+  QVERIFY(std::filesystem::is_empty(folder));
 }
 
 }  // namespace lumigram
