@@ -17,8 +17,8 @@ namespace {
 
 // Lossless: each frame exactly the card as painted, the finished card too
 // (lossy WebP keeps colour at half resolution, which blurs the rings' fine
-// colours to about 27 dB). At the least effort a 10-second film takes 1.6 s
-// and 2.5 MB; method 1 makes it 1.6 MB but takes four times as long.
+// colours to about 27 dB). With method 0 a 10-second film takes 1.6 s and
+// 2.4 MB; method 1 makes it 1.6 MB but takes four times as long.
 constexpr float kEffort = 25;  // 0 fastest .. 100 smallest
 constexpr int kMethod = 0;     // 0 fastest .. 6 smallest
 

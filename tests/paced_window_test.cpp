@@ -19,6 +19,8 @@
 #include "app/main_window.h"
 #include "app/save_film.h"
 #include "card/pipeline.h"
+#include "output/save_card.h"
+#include "platform/image_file.h"
 #include "platform/qt_image.h"
 #include "tests/dialog_answerer.h"
 #include "tests/layer_support.h"
@@ -61,6 +63,7 @@ class PacedWindowTest : public QObject {
   void paced_card_takes_its_time_stays_responsive_and_is_lumigram_cards();
   void finishing_at_once_data();
   void finishing_at_once();
+  void save_during_a_paced_card_takes_the_card_as_it_stands();
   void save_film_makes_the_film_of_the_card();
   void cancelled_film_leaves_nothing();
 
@@ -128,6 +131,23 @@ void PacedWindowTest::finishing_at_once() {
   QVERIFY(!window_->painting());
   QVERIFY(window_->card().Picture6.Image() == EngineCard("Ann", "Bob"));
   QVERIFY(answerer.messages.isEmpty());
+}
+
+// The output buttons take Picture6 as it stands, paced or not.
+void PacedWindowTest::save_during_a_paced_card_takes_the_card_as_it_stands() {
+  window_->SetPaintSeconds(600);
+  testing::Answerer answerer({"Mary", "John"});
+  Raster atSave;
+  QTimer::singleShot(500, [&] {
+    QVERIFY(window_->painting());
+    atSave = window_->card().Picture6.Image();
+    QTest::mouseClick(window_->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+    window_->FinishPainting();
+  });
+  PressNew(*window_);
+  QVERIFY(answerer.messages.isEmpty());
+  QVERIFY(LoadPicture(SavedCardPath(window_->card())) == atSave);
+  QVERIFY(window_->card().Picture6.Image() == EngineCard("Mary", "John"));
 }
 
 void PacedWindowTest::save_film_makes_the_film_of_the_card() {
