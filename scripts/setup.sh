@@ -4,12 +4,12 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-# Build and runtime: compiler, Qt 6, the random source, mail, films (FFmpeg with
-# libx264, libwebp), the script font, and fonts that draw names in the scripts
-# and emoji the script font lacks.
+# Build and runtime: compiler, Qt 6, the random source, mail, PNG compression,
+# films (FFmpeg with libx264, libwebp), the script font, and fonts that draw
+# names in the scripts and emoji the script font lacks.
 packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
-  libpcg-cpp-dev libcurl4-openssl-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
-  libwebp-dev fonts-urw-base35 fontconfig xdg-utils
+  libpcg-cpp-dev libcurl4-openssl-dev libdeflate-dev libavcodec-dev libavformat-dev libswscale-dev
+  libavutil-dev libwebp-dev fonts-urw-base35 fontconfig xdg-utils
   fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji fonts-thai-tlwg-ttf"
 # Tests and benchmarks: GoogleTest, Google Benchmark, a headless X server and the
 # tools that drive it, a real print queue, a real SMTP server, what checks the
@@ -18,7 +18,7 @@ packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plug
 # for scripts/sanitize-and-fuzz.sh.
 test_packages="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick
   x11-utils cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils python3 python3-aiosmtpd
-  desktop-file-utils man-db groff-base ffmpeg webp clang libclang-rt-14-dev"
+  desktop-file-utils man-db groff-base ffmpeg webp clang libclang-rt-14-dev hyperfine"
 
 [ "${1:-}" = "--with-tests" ] && packages="$packages $test_packages"
 

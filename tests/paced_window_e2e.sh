@@ -87,26 +87,38 @@ for name in "$friend" "$own"; do
 done
 xdotool mousemove --sync $((X + card_x + card_w + 40)) $((Y + card_y + card_h + 40))
 
-# Screenshots until one equals the expected card (each named by the
-# milliseconds since the names were typed).
-convert "$out/expected.png" "$work/expected.ppm"
-expected_sum=$(convert "$work/expected.ppm" -depth 8 rgb:- | md5sum)
+# Screenshots while the card is painted, from two grabbers at once so that
+# a loaded machine still takes enough (each named by the milliseconds since
+# the names were typed); then until one equals the expected card.
 start=$(date +%s%3N)
+now() { echo $(($(date +%s%3N) - start)); }
+shoot() { import -window root -crop "${card_w}x${card_h}+$((X + card_x))+$((Y + card_y))" +repage "$out/shots/$(printf '%06d' "$(now)").ppm"; }
+grab() { while [ "$(now)" -lt $((grab_seconds * 1000)) ]; do shoot; done; }
+grab_seconds=9
+grab & grabber=$!
+grab
+wait "$grabber"
+expected_sum=$(convert "$out/expected.png" -depth 8 rgb:- | md5sum)
 finished=""
-while [ $(($(date +%s%3N) - start)) -lt $((patience_seconds * 1000)) ]; do
-  shot="$out/shots/$(printf '%06d' $(($(date +%s%3N) - start))).ppm"
-  import -window root -crop "${card_w}x${card_h}+$((X + card_x))+$((Y + card_y))" +repage "$shot"
-  if [ "$(convert "$shot" -depth 8 rgb:- | md5sum)" = "$expected_sum" ]; then
-    finished=$shot
-    break
-  fi
+while [ "$(now)" -lt $((patience_seconds * 1000)) ]; do
+  for f in "$out"/shots/*.ppm; do
+    if [ "$(convert "$f" -depth 8 rgb:- | md5sum)" = "$expected_sum" ]; then
+      finished=$f
+      break 2
+    fi
+  done
+  shoot
+  sleep 0.5
 done
 [ -n "$finished" ] || fail "the card on screen never became lumigram-card's within ${patience_seconds} s; see $out/shots"
 
 # Different pictures, and the time from the first shot to the finished card.
-pictures=$(for f in "$out"/shots/*.ppm; do convert "$f" -depth 8 rgb:- | md5sum; done | sort -u | wc -l)
+pictures=$(for f in "$out"/shots/*.ppm; do
+  [[ "$f" > "$finished" ]] || convert "$f" -depth 8 rgb:- | md5sum
+done | sort -u | wc -l)
 first=$(ls "$out/shots" | head -n1)
 span=$(( (10#$(basename "$finished" .ppm) - 10#${first%.ppm}) ))
-echo "paced_window_e2e: $pictures different pictures in $(ls "$out/shots" | wc -l) screenshots over $((span / 1000)).$(printf '%03d' $((span % 1000))) s"
+shots=$(for f in "$out"/shots/*.ppm; do [[ "$f" > "$finished" ]] || echo; done | wc -l)
+echo "paced_window_e2e: $pictures different pictures in $shots screenshots over $((span / 1000)).$(printf '%03d' $((span % 1000))) s"
 [ "$pictures" -ge "$min_pictures" ] || fail "only $pictures different pictures; at least $min_pictures expected"
 [ "$span" -ge $((min_seconds * 1000)) ] || fail "the painting took only $span ms; at least $min_seconds s expected"

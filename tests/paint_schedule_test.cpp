@@ -99,7 +99,7 @@ TEST(WatchedPicture, shows_the_canvas_being_painted_and_changes_no_pixel) {
         if (card.stage == PaintStage::kStrip && x < 25) expected = &card.Picture4;
         if (card.stage == PaintStage::kDabs || card.stage == PaintStage::kTrails) expected = &card.Picture2;
         if (card.stage == PaintStage::kWave && y >= row) expected = &card.Picture2;
-        ASSERT_EQ(frame.At(x, y), static_cast<std::uint32_t>(expected->PixelAt(x, y)))
+        ASSERT_EQ(frame.At(x, y), static_cast<std::uint32_t>(testing::Peek(*expected, x, y)))
             << static_cast<int>(card.stage) << " at " << x << "," << y;
       }
     }
