@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/paint_setting.h"
+#include "app/window_command_line.h"
 #include "output/mail_settings.h"
 
 namespace {
@@ -23,6 +24,7 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = lumigram::AnswerHelpOrVersion(argc, argv)) return *status;
   if (!DisplayAvailable()) {
     std::fprintf(stderr,
                  "lumigram: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"

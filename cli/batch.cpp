@@ -1,7 +1,5 @@
 #include "cli/batch.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -21,8 +19,8 @@
 #include "cli/command_line_runtime.h"
 #include "cli/exit_status.h"
 #include "cli/safe_file_name.h"
+#include "cli/strip_folder.h"
 #include "film/card_film.h"
-#include "film/film_encoder.h"
 #include "film/film_format.h"
 #include "platform/folders.h"
 #include "platform/image_file.h"
@@ -73,7 +71,7 @@ struct Shared {
   std::atomic<std::size_t> next{0};
   std::mutex mutex;
   std::condition_variable changed;
-  int done = 0, written = 0;
+  int done = 0, written = 0, skipped = 0;
   int working = 0;  // workers not yet finished
   std::deque<std::string> failures;  // "LINE: reason", not yet reported
 };
@@ -81,6 +79,14 @@ struct Shared {
 std::string FileProblem(const FileError& error) {
   return "cannot write or read " + error.file().string() + ": " + error.reason();
 }
+
+// What became of a line.
+struct LineOutcome {
+  enum { kWritten, kSkipped, kFailed } what = kWritten;
+  std::string problem;  // kFailed: why
+};
+
+LineOutcome Failed(std::string problem) { return {LineOutcome::kFailed, std::move(problem)}; }
 
 // Paints the line's card and writes it to file: the card, or its film when
 // file is one.
@@ -108,21 +114,24 @@ void WriteLine(const BatchLine& line, const TextRenderer& text, const std::files
   WriteImageFile(card->Picture6.Image(), file);
 }
 
-// Paints the line's card and writes it to `file`; the reason when that fails.
-// sideBySide: other cards are painted at the same time, each on a core of its
-// own, so the card's pattern layer stays on this thread.
-std::string PaintLine(const BatchLine& line, const TextRenderer& text, const std::filesystem::path& stripFolder,
+// Paints the line's card and writes it to `file`; a card file already there
+// is skipped unless `force`. sideBySide: other cards are painted at the same
+// time, each on a core of its own, so the card's pattern layer stays on this
+// thread.
+LineOutcome PaintLine(const BatchLine& line, const TextRenderer& text, const std::filesystem::path& stripFolder,
                       const std::filesystem::path& file, const BatchOptions& options, bool sideBySide) {
   std::error_code error;
-  if (!options.force && std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
-    return file.string() + " is already there; --force replaces it";
+  const std::filesystem::file_status there = std::filesystem::symlink_status(file, error);
+  if (!options.force && std::filesystem::is_regular_file(there)) return {LineOutcome::kSkipped, {}};
+  if (!options.force && std::filesystem::exists(there)) {
+    return Failed(file.string() + " is in the way and is no card file; move it away, or --force replaces it");
   }
   try {
     WriteLine(line, text, stripFolder, file, options.filmSeconds, sideBySide);
   } catch (const FileError& failure) {
-    return FileProblem(failure);
+    return Failed(FileProblem(failure));
   } catch (const std::exception& failure) {
-    return failure.what();
+    return Failed(failure.what());
   }
   return {};
 }
@@ -132,7 +141,7 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
   // images; the renderer keeps no state, one per worker all the same.
   const QtTextRenderer text;
   // Every card writes and reads back its palette strip: one folder per worker.
-  const QTemporaryDir stripFolder(QDir::tempPath() + "/lumigram-card-XXXXXX");
+  const StripFolder stripFolder;
   for (;;) {
     if (interrupted) break;
     const std::size_t k = shared.next++;
@@ -140,16 +149,21 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
     const BatchLine& line = shared.lines[k];
     const std::filesystem::path file =
         options.folder / CardFileName(line.number, digits, line.friendName, options.format);
-    const std::string problem =
-        stripFolder.isValid()
-            ? PaintLine(line, text, stripFolder.path().toStdString(), file, options, sideBySide)
-            : "cannot make a temporary folder for the palette strip: " + stripFolder.errorString().toStdString();
+    const LineOutcome outcome = stripFolder.Problem().empty()
+                                    ? PaintLine(line, text, stripFolder.Path(), file, options, sideBySide)
+                                    : Failed(stripFolder.Problem());
     const std::lock_guard lock(shared.mutex);
     ++shared.done;
-    if (problem.empty()) {
-      ++shared.written;
-    } else {
-      shared.failures.push_back(std::to_string(line.number) + ": " + problem);
+    switch (outcome.what) {
+      case LineOutcome::kWritten:
+        ++shared.written;
+        break;
+      case LineOutcome::kSkipped:
+        ++shared.skipped;
+        break;
+      case LineOutcome::kFailed:
+        shared.failures.push_back(std::to_string(line.number) + ": " + outcome.problem);
+        break;
     }
     shared.changed.notify_one();
   }
@@ -220,10 +234,10 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
     }
   }
   for (std::thread& worker : workers) worker.join();
-  progress.Finish(shared.written, failed, DisplayName(options.folder));
+  progress.Finish(shared.written, shared.skipped, failed, DisplayName(options.folder));
   if (interrupted) {
     std::fprintf(err, "lumigram-card: interrupted after %d of %d cards; the cards written are whole. Run the "
-                 "batch again to paint the rest: cards already there are kept unless --force is given.\n",
+                 "batch again to paint the rest: cards already there are skipped unless --force is given.\n",
                  shared.done, total);
     return kExitInterrupted;
   }

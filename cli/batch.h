@@ -14,7 +14,7 @@ struct BatchOptions {
   std::filesystem::path folder;  // where the cards go; made when missing
   std::string format = "png";    // "png", "bmp", or a film: "mp4", "webp"; also the extension
   double filmSeconds = 10;       // a film's length
-  bool force = false;            // replace files that are already there
+  bool force = false;            // paint again cards that are already there
   int jobs = 0;                  // cards painted at once; 0: one per core
 };
 
@@ -25,8 +25,9 @@ bool IsBatchFormat(const std::string& format);
 // own card state and its palette strip in a private temporary folder (when
 // several are painted at once, each on one thread), and
 // writes it as folder/NNN-<friend>.<format> (see safe_file_name.h); a film
-// format writes the painting as a film instead (film/card_film.h). A line that
-// fails is reported on err with its number and reason, and the others go on.
+// format writes the painting as a film instead (film/card_film.h). A card
+// file already there is skipped unless force. A line that fails is reported
+// on err with its number and reason, and the others go on.
 // On a terminal err shows a progress bar; at the end always a summary line.
 // Returns 0; 1 when a line failed or the batch file could not be read; 130
 // when Ctrl-C or SIGTERM stopped it (the cards in flight are finished first).
