@@ -92,7 +92,7 @@ xdotool mousemove --sync $((X + card_x + card_w + 40)) $((Y + card_y + card_h + 
 # the names were typed); then until one equals the expected card.
 start=$(date +%s%3N)
 now() { echo $(($(date +%s%3N) - start)); }
-shoot() { import -window root -crop "${card_w}x${card_h}+$((X + card_x))+$((Y + card_y))" +repage "$out/shots/$(printf '%06d' "$(now)").ppm"; }
+shoot() { timeout 10 import -window root -crop "${card_w}x${card_h}+$((X + card_x))+$((Y + card_y))" +repage "$out/shots/$(printf '%06d' "$(now)").ppm"; }
 grab() { while [ "$(now)" -lt $((grab_seconds * 1000)) ]; do shoot; done; }
 grab_seconds=9
 grab & grabber=$!
