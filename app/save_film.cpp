@@ -68,7 +68,7 @@ bool MakeFilmShowingProgress(QWidget* parent, FilmRequest request) {
 }  // namespace
 
 QAction* AddSaveFilmAction(MainWindow& window) {
-  auto* action = new QAction(QObject::tr("Save film…"), &window);
+  auto* action = new QAction(QObject::tr("Save &film…"), &window);
   action->setObjectName("SaveFilm");
   action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
   action->setShortcutContext(Qt::WindowShortcut);
@@ -100,6 +100,7 @@ bool SaveFilm(MainWindow& window, const std::filesystem::path& file) {
   FilmRequest request;
   request.friendName = card.t4;
   request.ownName = card.t5;
+  request.greeting = card.greetingChoice;
   request.file = file;
   return MakeFilmShowingProgress(&window, request);
 }

@@ -91,13 +91,14 @@ LineOutcome Failed(std::string problem) { return {LineOutcome::kFailed, std::mov
 // Paints the line's card and writes it to file: the card, or its film when
 // file is one.
 void WriteLine(const BatchLine& line, const TextRenderer& text, const std::filesystem::path& stripFolder,
-               const std::filesystem::path& file, double filmSeconds, bool sideBySide) {
+               const std::filesystem::path& file, const BatchOptions& options, bool sideBySide) {
   if (FilmFormatOf(file)) {
     FilmRequest film;
     film.friendName = line.friendName;
     film.ownName = line.ownName;
+    film.greeting = options.greeting;
     film.file = file;
-    film.seconds = filmSeconds;
+    film.seconds = options.filmSeconds;
     film.threads = sideBySide ? 1 : 0;
     MakeCardFilm(film, &text);
     return;
@@ -105,6 +106,7 @@ void WriteLine(const BatchLine& line, const TextRenderer& text, const std::files
   CommandLineRuntime runtime(line.friendName, line.ownName);
   auto card = std::make_unique<Card>(runtime, &text, stripFolder);
   if (sideBySide) card->threads = 1;
+  card->greetingChoice = options.greeting;
   StartUp(*card);
   NewCard(*card);
   // A link in the folder is replaced by the card, never written through:
@@ -127,7 +129,7 @@ LineOutcome PaintLine(const BatchLine& line, const TextRenderer& text, const std
     return Failed(file.string() + " is in the way and is no card file; move it away, or --force replaces it");
   }
   try {
-    WriteLine(line, text, stripFolder, file, options.filmSeconds, sideBySide);
+    WriteLine(line, text, stripFolder, file, options, sideBySide);
   } catch (const FileError& failure) {
     return Failed(FileProblem(failure));
   } catch (const std::exception& failure) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "card/greeting_year.h"
+
 namespace lumigram {
 
 struct BatchOptions {
@@ -16,6 +18,7 @@ struct BatchOptions {
   double filmSeconds = 10;       // a film's length
   bool force = false;            // paint again cards that are already there
   int jobs = 0;                  // cards painted at once; 0: one per core
+  GreetingChoice greeting;       // what is fixed of every card's greeting line
 };
 
 // "png", "bmp", "mp4" or "webp".

@@ -11,6 +11,9 @@
 
 #include "cli/batch_progress.h"
 #include "cli/card_names.h"
+#include "output/card_settings.h"
+#include "output/mail_settings.h"
+#include "output/output_error.h"
 #include "platform/about.h"
 #include "film/card_film.h"
 #include "film/film_format.h"
@@ -49,6 +52,8 @@ const std::vector<Option>& Options() {
       {{"format"}, "FORMAT", "png (default), bmp, or a film: mp4, webp", Scope::Batch},
       {{"force"}, "", "paint again the cards that are already there", Scope::Batch},
       {{"jobs"}, "N", "paint N cards at once (default one per core)", Scope::Batch},
+      {{"year"}, "N", "the New Year to greet (default: the coming one)", Scope::Any},
+      {{"greeting"}, "TEXT", "the greeting's whole second line instead", Scope::Any},
       {{"folder"}, "DIR", "the output folder (default ~/wimgx)", Scope::Any},
       {{"film-seconds"}, "S", "a film's length in seconds, 3 to 600 (default 10)", Scope::Any},
       {{"h", "help"}, "", "show this help and exit", Scope::Any},
@@ -164,6 +169,7 @@ FilmCommand ReadFilm(const Arguments& args, const SingleCardOptions& card) {
   FilmCommand film;
   film.friendName = card.friendName;
   film.ownName = card.ownName;
+  film.greeting = card.greeting;
   film.film = args.Path("film");
   film.seconds = ReadFilmSeconds(args);
   film.card = card.output;
@@ -189,6 +195,23 @@ BatchOptions ReadBatch(const Arguments& args) {
   return batch;
 }
 
+// The card settings of the settings file with --year and --greeting laid over
+// them.
+GreetingChoice ReadGreeting(const Arguments& args) {
+  GreetingChoice choice;
+  try {
+    choice = LoadGreetingChoice(MailSettingsPath());
+  } catch (const OutputError& error) {
+    throw UsageError(error.what());
+  }
+  if (args.IsSet("year")) {
+    choice.year = ParseGreetingYear(args.Value("year").toStdString());
+    Require(choice.year.has_value(), "--year takes a year from 1 to 9999");
+  }
+  if (args.IsSet("greeting")) choice.text = args.Name(args.Value("greeting"), "--greeting");
+  return choice;
+}
+
 QString OptionLines(Scope scope, int width) {
   QString lines;
   for (const Option& option : Options()) {
@@ -210,10 +233,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     args.CheckScopes(true);
     line.action = CommandLine::Action::Batch;
     line.batch = ReadBatch(args);
+    line.batch.greeting = ReadGreeting(args);
   } else {
     args.CheckScopes(false);
     line.action = args.IsSet("seed") ? CommandLine::Action::Seed : CommandLine::Action::Card;
     line.card = ReadCard(args);
+    line.card.greeting = ReadGreeting(args);
     if (args.IsSet("film")) {
       line.action = CommandLine::Action::Film;
       line.film = ReadFilm(args, line.card);

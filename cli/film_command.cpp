@@ -74,6 +74,7 @@ int RunFilmCommand(const FilmCommand& command, std::FILE* err, bool terminal) {
     FilmRequest request;
     request.friendName = command.friendName;
     request.ownName = command.ownName;
+    request.greeting = command.greeting;
     request.file = command.film;
     request.seconds = command.seconds;
     request.progress = [&bar](double done) { return bar.Show(done); };

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "card/greeting_year.h"
+
 namespace lumigram {
 
 // --film-seconds as given: seconds in kMinFilmSeconds..kMaxFilmSeconds, or
@@ -16,6 +18,7 @@ std::optional<double> FilmSecondsFrom(const std::string& text);
 
 struct FilmCommand {
   std::string friendName, ownName;
+  GreetingChoice greeting;             // --year, --greeting
   std::filesystem::path film;          // .mp4 or .webp
   double seconds = 10;
   std::filesystem::path card;  // -o: the card as well; empty: not written

@@ -80,6 +80,7 @@ Raster MakeCardFilm(const FilmRequest& request, const TextRenderer* text) {
   FilmRecorder recorder(request, pipe);
   auto card = std::make_unique<Card>(recorder, text, std::filesystem::path());
   card->threads = request.threads;
+  card->greetingChoice = request.greeting;
   StartUp(*card);
   recorder.Record(*card);
   NewCard(*card);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "card/greeting_year.h"
 #include "platform/canvas.h"
 
 namespace lumigram {
@@ -28,6 +29,7 @@ struct FilmStopped {};
 
 struct FilmRequest {
   std::string friendName, ownName;  // the names, as the two prompts take them
+  GreetingChoice greeting;          // what the host fixed of the greeting line
   std::filesystem::path file;       // .mp4 or .webp (film/film_format.h)
   double seconds = kDefaultFilmSeconds;  // kMinFilmSeconds .. kMaxFilmSeconds
   // 0: the card's wave and the encoder on every core; 1: both on one thread,

@@ -50,7 +50,9 @@ class PacedWindowTest : public QObject {
     home_.emplace();
     QVERIFY(home_->isValid());
     qputenv("HOME", home_->path().toLocal8Bit());
-    window_.emplace();
+    // The clock of the engine's cards (tests/scripted_runtime.h): the same
+    // greeting year.
+    window_.emplace([] { return testing::ScriptedRuntime().clock; });
     window_->show();
     window_->activateWindow();  // the keys are the window's shortcuts
     QVERIFY(QTest::qWaitForWindowActive(&*window_));
