@@ -15,6 +15,8 @@ constexpr char kSubject[] = "greetings";
 
 std::filesystem::path AttachedCardPath(const Card& card) { return card.folder / (card.imeslike + ".png"); }
 
+std::filesystem::path AttachedFilmPath(const Card& card) { return card.folder / (card.imeslike + ".mp4"); }
+
 void SendGreetings(Card& card, MailClient& client, const GreetingsMail& mail) {
   SaveCard(card);
   WriteImageFile(card.Picture6.Image(), AttachedCardPath(card));  // PNG, by its extension
@@ -24,7 +26,7 @@ void SendGreetings(Card& card, MailClient& client, const GreetingsMail& mail) {
   item.SetCc(kBlankCc);
   item.SetSubject(kSubject);
   item.SetBody(mail.message);
-  item.AddAttachment(AttachedCardPath(card));
+  item.AddAttachment(mail.film ? AttachedFilmPath(card) : AttachedCardPath(card));
   item.Send();
 }
 

@@ -18,15 +18,19 @@ struct Card;
 struct GreetingsMail {
   std::string to;       // the friend's address as typed
   std::string message;  // the body, several lines
+  bool film = false;    // attach the film of the painting (AttachedFilmPath) instead of the card
 };
 
 // The card as it goes out: the output folder, the picture name, ".png".
 std::filesystem::path AttachedCardPath(const Card& card);
+// The film of its painting, when that goes out instead: the same with ".mp4".
+std::filesystem::path AttachedFilmPath(const Card& card);
 
 // Saves the card exactly as the save button does (the BMP), writes it as PNG
 // at AttachedCardPath (a quarter of the BMP's size), then writes one mail
 // item: To the address, cc " " (no carbon copy), subject "greetings", body
-// the message, the PNG attached; sends it and releases it. Throws FileError
+// the message, the PNG attached (or, with mail.film, the film the caller made
+// at AttachedFilmPath); sends it and releases it. Throws FileError
 // when a file cannot be written (nothing is sent then) and MailError when
 // sending fails; the files written stay.
 void SendGreetings(Card& card, MailClient& client, const GreetingsMail& mail);

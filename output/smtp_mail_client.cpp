@@ -81,6 +81,7 @@ std::string MimeType(const std::filesystem::path& file) {
   std::string ext = file.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (ext == ".png") return "image/png";
+  if (ext == ".mp4") return "video/mp4";
   return ext == ".bmp" ? "image/bmp" : "application/octet-stream";
 }
 
