@@ -28,11 +28,18 @@ namespace {
 
 using trig_lanes::kLargest;
 
-// One lane: a plain double.
+// One lane: a plain double. The choices are bit operations, as in the
+// wider lanes, not branches on the quadrant (which the CPU cannot predict).
 struct ScalarBits {
   static std::uint64_t N(double shifted) { return std::bit_cast<std::uint64_t>(shifted); }
-  static double Select(double shifted, double odd, double even) { return (N(shifted) & 1) != 0 ? odd : even; }
-  static double Negate(double shifted, double v, int k) { return ((N(shifted) + k) & 2) != 0 ? -v : v; }
+  static double Select(double shifted, double odd, double even) {
+    const std::uint64_t mask = 0 - (N(shifted) & 1);
+    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(odd) & mask) |
+                                 (std::bit_cast<std::uint64_t>(even) & ~mask));
+  }
+  static double Negate(double shifted, double v, int k) {
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(v) ^ ((N(shifted) + k) << 62 & (std::uint64_t{1} << 63)));
+  }
   static double Valid(double x, double v) {
     return std::abs(x) <= kLargest ? v : std::numeric_limits<double>::quiet_NaN();
   }

@@ -57,9 +57,9 @@ inline void Reduce(D x, D& hi, D& lo, D& shifted) {
   const D n = shifted - shift;
   const D a = x - n * D(kPio2Part1);
   D s1 = 0.0, e1 = 0.0, s2 = 0.0, e2 = 0.0;
-  TwoSum(a, D(0.0) - n * D(kPio2Part2), s1, e1);
-  TwoSum(s1, D(0.0) - n * D(kPio2Part3), s2, e2);
-  const D tail = (e1 + e2) - n * D(kPio2Rest);
+  TwoSum(a, n * D(-kPio2Part2), s1, e1);
+  TwoSum(s1, n * D(-kPio2Part3), s2, e2);
+  const D tail = (e1 + e2) + n * D(-kPio2Rest);
   hi = s2 + tail;
   lo = tail - (hi - s2);
 }
