@@ -345,29 +345,30 @@ void Canvas::PSetRun(int x, int y, int dx, int dy, const Colour* colours, int co
   for (int k = first; k < last; ++k, p += stride) *p = Packed(colours[k]);
 }
 
-void Canvas::LineClipped(int x0, int y0, int x1, int y1, std::uint32_t c) {
-  if (WriteWatch() != nullptr) [[unlikely]] {
-    TraceLine(x0, y0, x1, y1, [&](int x, int y) { PlotReported(x, y, c); });
-    return;
-  }
-  TraceLine(x0, y0, x1, y1, [&](int x, int y) { PlotClipped(x, y, c); });
-}
-
 void Canvas::Line(float x1, float y1, float x2, float y2, Colour c) {
   if (observer_ != nullptr) [[unlikely]] {
     observer_->Observe(*this, {.op = CanvasCall::Op::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = c});
   }
+  LineInBand({0, height_}, x1, y1, x2, y2, c);
+}
+
+void Canvas::LineInBand(Band band, float x1, float y1, float x2, float y2, Colour c) {
+  const int top = std::max(band.top, 0), bottom = std::min(band.bottom, height_);
+  if (top >= bottom) return;
   int ax = NearestPixel(x1), ay = NearestPixel(y1), bx = NearestPixel(x2), by = NearestPixel(y2);
-  if (std::max(ax, bx) < 0 || std::min(ax, bx) >= width_ || std::max(ay, by) < 0 || std::min(ay, by) >= height_) {
+  if (std::max(ax, bx) < 0 || std::min(ax, bx) >= width_ || std::max(ay, by) < top || std::min(ay, by) >= bottom) {
     return;
   }
   const std::uint32_t packed = Packed(c);
-  const bool inside = std::min(ax, bx) >= 0 && std::max(ax, bx) < width_ && std::min(ay, by) >= 0 &&
-                      std::max(ay, by) < height_;
-  if (inside && WriteWatch() == nullptr) [[likely]] {
+  const bool inside = std::min(ax, bx) >= 0 && std::max(ax, bx) < width_ && std::min(ay, by) >= top &&
+                      std::max(ay, by) < bottom;
+  CanvasObserver* const watch = WriteWatch();
+  if (inside && watch == nullptr) [[likely]] {
     LineInside(pixels_.data(), width_, ax, ay, bx, by, packed);
     return;
   }
+  // Cut to the whole canvas, whatever the band, so that every band traces
+  // the same pixels.
   if (std::abs(bx - ax) > kLongLine || std::abs(by - ay) > kLongLine) {
     double fx0 = ax, fy0 = ay, fx1 = bx, fy1 = by;
     if (!ClipSegment(fx0, fy0, fx1, fy1, -1, -1, width_, height_)) return;
@@ -376,7 +377,16 @@ void Canvas::Line(float x1, float y1, float x2, float y2, Colour c) {
     bx = static_cast<int>(std::nearbyint(fx1));
     by = static_cast<int>(std::nearbyint(fy1));
   }
-  LineClipped(ax, ay, bx, by, packed);
+  if (watch != nullptr) [[unlikely]] {
+    TraceLine(ax, ay, bx, by, [&](int x, int y) { PlotReported(x, y, packed); });
+    return;
+  }
+  const unsigned rows = static_cast<unsigned>(bottom - top);
+  TraceLine(ax, ay, bx, by, [&](int x, int y) {
+    if (static_cast<unsigned>(x) < static_cast<unsigned>(width_) && static_cast<unsigned>(y - top) < rows) {
+      pixels_[static_cast<std::size_t>(y) * width_ + x] = packed;
+    }
+  });
 }
 
 namespace {
@@ -400,56 +410,62 @@ bool OutlineRadii(float r, float aspect, int& rx, int& ry) {
 }  // namespace
 
 void Canvas::Circles(const CircleCentre (&centres)[3], float r, Colour c, float aspect) {
-  int rx = 0, ry = 0;
-  if (observer_ == nullptr && OutlineRadii(r, aspect, rx, ry)) [[likely]] {
-    int cx[3], cy[3];
-    bool inside = true;
-    for (int k = 0; k < 3; ++k) {
-      cx[k] = NearestPixel(centres[k].x);
-      cy[k] = NearestPixel(centres[k].y);
-      inside = inside && cx[k] - rx >= 0 && cx[k] + rx < width_ && cy[k] - ry >= 0 && cy[k] + ry < height_;
-    }
-    if (inside) {
-      std::uint32_t* at[3];
-      for (int k = 0; k < 3; ++k) at[k] = pixels_.data() + static_cast<std::ptrdiff_t>(cy[k]) * width_ + cx[k];
-      // All three lie on the canvas: one trace writes them all.
-      const std::uint32_t packed = Packed(c);
-      auto put = [a = at[0], b = at[1], d = at[2], packed](std::ptrdiff_t o) {
-        a[o] = packed;
-        b[o] = packed;
-        d[o] = packed;
-      };
-      if (rx == ry) {
-        CircleInside(width_, rx, put);
-      } else {
-        EllipseInside(width_, rx, ry, put);
-      }
-      return;
-    }
-    // One trace for the outlines that reach the canvas, pixel by pixel.
-    const std::uint32_t packed = Packed(c);
-    const unsigned width = static_cast<unsigned>(width_), height = static_cast<unsigned>(height_);
-    int reach[3], n = 0;
-    for (int k = 0; k < 3; ++k) {
-      if (cx[k] + rx >= 0 && cx[k] - rx < width_ && cy[k] + ry >= 0 && cy[k] - ry < height_) reach[n++] = k;
-    }
-    auto plot = [&](int, int dx, int dy) {
-      for (int m = 0; m < n; ++m) {
-        const int x = cx[reach[m]] + dx, y = cy[reach[m]] + dy;
-        if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height) {
-          pixels_[static_cast<std::size_t>(y) * width_ + x] = packed;
-        }
-      }
-    };
-    if (n == 0) return;
-    if (rx == ry) {
-      TraceCircle(rx, plot);
-    } else {
-      TraceEllipse(rx, ry, plot);
-    }
+  if (observer_ == nullptr) [[likely]] {
+    CirclesInBand({0, height_}, centres, r, c, aspect);
     return;
   }
   for (const CircleCentre& centre : centres) Circle(centre.x, centre.y, r, c, aspect);
+}
+
+void Canvas::CirclesInBand(Band band, const CircleCentre (&centres)[3], float r, Colour c, float aspect) {
+  int rx = 0, ry = 0;
+  if (!OutlineRadii(r, aspect, rx, ry)) return;
+  const int top = std::max(band.top, 0), bottom = std::min(band.bottom, height_);
+  if (top >= bottom) return;
+  int cx[3], cy[3];
+  bool inside = true;
+  for (int k = 0; k < 3; ++k) {
+    cx[k] = NearestPixel(centres[k].x);
+    cy[k] = NearestPixel(centres[k].y);
+    inside = inside && cx[k] - rx >= 0 && cx[k] + rx < width_ && cy[k] - ry >= top && cy[k] + ry < bottom;
+  }
+  const std::uint32_t packed = Packed(c);
+  if (inside) {
+    std::uint32_t* at[3];
+    for (int k = 0; k < 3; ++k) at[k] = pixels_.data() + static_cast<std::ptrdiff_t>(cy[k]) * width_ + cx[k];
+    // All three lie in the band: one trace writes them all.
+    auto put = [a = at[0], b = at[1], d = at[2], packed](std::ptrdiff_t o) {
+      a[o] = packed;
+      b[o] = packed;
+      d[o] = packed;
+    };
+    if (rx == ry) {
+      CircleInside(width_, rx, put);
+    } else {
+      EllipseInside(width_, rx, ry, put);
+    }
+    return;
+  }
+  // One trace for the outlines that reach the band, pixel by pixel.
+  int reach[3], n = 0;
+  for (int k = 0; k < 3; ++k) {
+    if (cx[k] + rx >= 0 && cx[k] - rx < width_ && cy[k] + ry >= top && cy[k] - ry < bottom) reach[n++] = k;
+  }
+  if (n == 0) return;
+  const unsigned width = static_cast<unsigned>(width_), rows = static_cast<unsigned>(bottom - top);
+  auto plot = [&](int, int dx, int dy) {
+    for (int m = 0; m < n; ++m) {
+      const int x = cx[reach[m]] + dx, y = cy[reach[m]] + dy;
+      if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y - top) < rows) {
+        pixels_[static_cast<std::size_t>(y) * width_ + x] = packed;
+      }
+    }
+  };
+  if (rx == ry) {
+    TraceCircle(rx, plot);
+  } else {
+    TraceEllipse(rx, ry, plot);
+  }
 }
 
 void Canvas::CopyFrom(const Canvas& source, int x0, int y0, int x1, int y1) {

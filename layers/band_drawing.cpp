@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "layers/band_drawing.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "card/card.h"
+#include "layers/ordered_lines.h"
+
+namespace lumigram {
+
+namespace {
+
+// Rows from lo to hi with a pixel to spare each side, as [top, bottom); all
+// rows when they are not finite numbers of a sane size.
+void RowsOf(double lo, double hi, int& top, int& bottom) {
+  constexpr double kFar = 1 << 28;
+  if (lo > -kFar && hi < kFar) {
+    top = static_cast<int>(std::floor(lo)) - 2;
+    bottom = static_cast<int>(std::ceil(hi)) + 3;
+  } else {
+    top = INT_MIN;
+    bottom = INT_MAX;
+  }
+}
+
+// Bands per thread: a few, so that a thread done early takes another.
+constexpr int kBandsPerThread = 3;
+
+}  // namespace
+
+BandDrawing::BandDrawing(Canvas& canvas, int threads) : canvas_(canvas), threads_(threads) {}
+
+void BandDrawing::DiscRing(double i, double j, float r, Colour c, float aspect) {
+  if (!InBands()) {
+    lumigram::DiscRing(canvas_, i, j, r, c, aspect);
+    return;
+  }
+  // An outline reaches at most its radius from the centre, across or down;
+  // the copy one pixel down one row further.
+  Shape s{i, j, r, aspect, c, 0, 0, false};
+  RowsOf(j - r, j + 1 + r, s.top, s.bottom);
+  shapes_.push_back(s);
+}
+
+void BandDrawing::Line(float x1, float y1, float x2, float y2, Colour c) {
+  if (!InBands()) {
+    canvas_.Line(x1, y1, x2, y2, c);
+    return;
+  }
+  Shape s{x1, y1, x2, y2, c, 0, 0, true};
+  RowsOf(std::min(y1, y2), std::max(y1, y2), s.top, s.bottom);
+  shapes_.push_back(s);
+}
+
+void BandDrawing::Draw(const Shape& s, Canvas::Band band) {
+  if (s.line) {
+    canvas_.LineInBand(band, static_cast<float>(s.x), static_cast<float>(s.y), s.a, s.b, s.colour);
+  } else {
+    canvas_.CirclesInBand(band, {{s.x, s.y}, {s.x + 1, s.y}, {s.x, s.y + 1}}, s.a, s.colour, s.b);
+  }
+}
+
+void BandDrawing::DrawBand(Canvas::Band band) {
+  for (const Shape& s : shapes_) {
+    if (s.bottom > band.top && s.top < band.bottom) Draw(s, band);
+  }
+}
+
+void BandDrawing::Finish(Canvas* mirror) {
+  if (shapes_.empty()) return;
+  int top = INT_MAX, bottom = INT_MIN;
+  for (const Shape& s : shapes_) {
+    top = std::min(top, s.top);
+    bottom = std::max(bottom, s.bottom);
+  }
+  top = std::max(top, 0);
+  bottom = std::min(bottom, canvas_.Height());
+  const int bands = std::min(threads_ * kBandsPerThread, std::max(bottom - top, 1));
+  auto bandOf = [&](int k) {
+    return Canvas::Band{top + static_cast<int>(static_cast<long long>(bottom - top) * k / bands),
+                        top + static_cast<int>(static_cast<long long>(bottom - top) * (k + 1) / bands)};
+  };
+  ComputeInOrder(
+      bands, threads_,
+      [&](int k) {
+        const Canvas::Band band = bandOf(k);
+        DrawBand(band);
+        if (mirror != nullptr && band.top < band.bottom) {
+          mirror->CopyFrom(canvas_, 0, band.top, canvas_.Width() - 1, band.bottom - 1);
+        }
+      },
+      [](int) {}, [](int) {});
+  shapes_.clear();
+}
+
+int BandThreads(const Card& card, std::initializer_list<const Canvas*> canvases) {
+  if (!card.bands) return 1;
+  for (const Canvas* c : canvases) {
+    if (c->Observed()) return 1;
+  }
+  return ThreadCount(card.threads);
+}
+
+}  // namespace lumigram
