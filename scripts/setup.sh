@@ -12,10 +12,12 @@ packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plug
 # Tests and benchmarks: GoogleTest, Google Benchmark, a headless X server and the
 # tools that drive it, a real print queue, a real SMTP server, what checks the
 # installed desktop entry and manual page, and clang with its sanitizer and
-# libFuzzer runtimes for scripts/sanitize-and-fuzz.sh.
+# libFuzzer runtimes for scripts/sanitize-and-fuzz.sh, the cross compilers and
+# emulators of scripts/sameness.sh, and hyperfine for whole-process timings.
 test_packages="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick
   x11-utils cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils python3 python3-aiosmtpd
-  desktop-file-utils man-db groff-base clang libclang-rt-14-dev"
+  desktop-file-utils man-db groff-base clang libclang-rt-14-dev
+  g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64 wine64 hyperfine"
 
 [ "${1:-}" = "--with-tests" ] && packages="$packages $test_packages"
 
