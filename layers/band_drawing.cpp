@@ -12,8 +12,8 @@ namespace lumigram {
 
 namespace {
 
-// Rows from lo to hi with a pixel to spare each side, as [top, bottom); all
-// rows when they are not finite numbers of a sane size.
+// The rows [top, bottom) a shape may reach: from lo to hi with a pixel to
+// spare each side; all rows when they are not finite numbers of a sane size.
 void RowsOf(double lo, double hi, int& top, int& bottom) {
   constexpr double kFar = 1 << 28;
   if (lo > -kFar && hi < kFar) {
@@ -37,11 +37,9 @@ void BandDrawing::DiscRing(double i, double j, float r, Colour c, float aspect) 
     lumigram::DiscRing(canvas_, i, j, r, c, aspect);
     return;
   }
-  // An outline reaches at most its radius from the centre, across or down;
-  // the copy one pixel down one row further.
-  Shape s{i, j, r, aspect, c, 0, 0, false};
-  RowsOf(j - r, j + 1 + r, s.top, s.bottom);
-  shapes_.push_back(s);
+  // The centres as DiscRing hands them to the canvas.
+  shapes_.push_back({static_cast<float>(i), static_cast<float>(j), static_cast<float>(i + 1),
+                     static_cast<float>(j + 1), r, aspect, c, false});
 }
 
 void BandDrawing::Line(float x1, float y1, float x2, float y2, Colour c) {
@@ -49,22 +47,32 @@ void BandDrawing::Line(float x1, float y1, float x2, float y2, Colour c) {
     canvas_.Line(x1, y1, x2, y2, c);
     return;
   }
-  Shape s{x1, y1, x2, y2, c, 0, 0, true};
-  RowsOf(std::min(y1, y2), std::max(y1, y2), s.top, s.bottom);
-  shapes_.push_back(s);
+  shapes_.push_back({x1, y1, x2, y2, 0, 0, c, true});
+}
+
+// An outline reaches at most its radius from the centre, across or down; a
+// line no further than its end points.
+void BandDrawing::Rows(const Shape& s, int& top, int& bottom) {
+  if (s.line) {
+    RowsOf(std::min(s.y0, s.y1), std::max(s.y0, s.y1), top, bottom);
+  } else {
+    RowsOf(static_cast<double>(s.y0) - s.a, static_cast<double>(s.y1) + s.a, top, bottom);
+  }
 }
 
 void BandDrawing::Draw(const Shape& s, Canvas::Band band) {
   if (s.line) {
-    canvas_.LineInBand(band, static_cast<float>(s.x), static_cast<float>(s.y), s.a, s.b, s.colour);
+    canvas_.LineInBand(band, s.x0, s.y0, s.x1, s.y1, s.colour);
   } else {
-    canvas_.CirclesInBand(band, {{s.x, s.y}, {s.x + 1, s.y}, {s.x, s.y + 1}}, s.a, s.colour, s.b);
+    canvas_.CirclesInBand(band, {{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}}, s.a, s.colour, s.b);
   }
 }
 
 void BandDrawing::DrawBand(Canvas::Band band) {
   for (const Shape& s : shapes_) {
-    if (s.bottom > band.top && s.top < band.bottom) Draw(s, band);
+    int top = 0, bottom = 0;
+    Rows(s, top, bottom);
+    if (bottom > band.top && top < band.bottom) Draw(s, band);
   }
 }
 
@@ -72,8 +80,10 @@ void BandDrawing::Finish(Canvas* mirror) {
   if (shapes_.empty()) return;
   int top = INT_MAX, bottom = INT_MIN;
   for (const Shape& s : shapes_) {
-    top = std::min(top, s.top);
-    bottom = std::max(bottom, s.bottom);
+    int t = 0, b = 0;
+    Rows(s, t, b);
+    top = std::min(top, t);
+    bottom = std::max(bottom, b);
   }
   top = std::max(top, 0);
   bottom = std::min(bottom, canvas_.Height());

@@ -8,9 +8,8 @@
 // pixels. Meanwhile the host sees the canvas as it was before the layer.
 #pragma once
 
-#include <cstdint>
+#include <deque>
 #include <initializer_list>
-#include <vector>
 
 #include "platform/canvas.h"
 
@@ -40,18 +39,20 @@ class BandDrawing {
   bool InBands() const { return threads_ > 1; }
 
  private:
+  // A disc ring's three centres as the canvas takes them (x0, y0), (x1, y0),
+  // (x0, y1), its radius a and aspect b; or a line from (x0, y0) to (x1, y1).
   struct Shape {
-    double x, y;       // disc centre, or line start
-    float a, b;        // disc radius and aspect, or line end
+    float x0, y0, x1, y1;
+    float a, b;
     Colour colour;
-    int top, bottom;   // the rows it may reach, [top, bottom)
     bool line;
   };
+  static void Rows(const Shape& s, int& top, int& bottom);
   void Draw(const Shape& s, Canvas::Band band);
 
   Canvas& canvas_;
   const int threads_;
-  std::vector<Shape> shapes_;
+  std::deque<Shape> shapes_;  // grows without copying what it holds
 };
 
 // The threads the card's layers draw their bands on: those of card.threads
