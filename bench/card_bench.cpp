@@ -168,6 +168,11 @@ void BM_WholeCardAllCores(benchmark::State& state) {
   WholeCard(state, 0, true);
   state.counters["threads"] = ThreadCount(0);
 }
+// All cores for the pattern layer alone, as the window paints.
+void BM_WholeCardAllCoresNoBands(benchmark::State& state) {
+  WholeCard(state, 0, false);
+  state.counters["threads"] = ThreadCount(0);
+}
 
 void BM_WholeCardQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *RecordWholeCard()); }
 
@@ -247,6 +252,7 @@ LUMIGRAM_BENCH(BM_OrnamentTreeQPainter);
 LUMIGRAM_BENCH(BM_Greeting);
 LUMIGRAM_BENCH(BM_WholeCard);
 LUMIGRAM_BENCH(BM_WholeCardAllCores);
+LUMIGRAM_BENCH(BM_WholeCardAllCoresNoBands);
 LUMIGRAM_BENCH(BM_WholeCardQPainter);
 LUMIGRAM_BENCH(BM_Floor);
 LUMIGRAM_BENCH(BM_FloorStores);

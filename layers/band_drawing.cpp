@@ -26,11 +26,13 @@ void RowsOf(double lo, double hi, int& top, int& bottom) {
 }
 
 // Bands per thread: a few, so that a thread done early takes another.
-constexpr int kBandsPerThread = 3;
+constexpr int kBandsPerThread = 1;
 
 }  // namespace
 
-BandDrawing::BandDrawing(Canvas& canvas, int threads) : canvas_(canvas), threads_(threads) {}
+// Kept shapes hold their rows in 16 bits.
+BandDrawing::BandDrawing(Canvas& canvas, int threads)
+    : canvas_(canvas), threads_(canvas.Height() <= INT16_MAX ? threads : 1) {}
 
 void BandDrawing::DiscRing(double i, double j, float r, Colour c, float aspect) {
   if (!InBands()) {
@@ -38,8 +40,8 @@ void BandDrawing::DiscRing(double i, double j, float r, Colour c, float aspect) 
     return;
   }
   // The centres as DiscRing hands them to the canvas.
-  shapes_.push_back({static_cast<float>(i), static_cast<float>(j), static_cast<float>(i + 1),
-                     static_cast<float>(j + 1), r, aspect, c, false});
+  Keep({static_cast<float>(i), static_cast<float>(j), static_cast<float>(i + 1), static_cast<float>(j + 1), r,
+        aspect, c, 0, 0, false});
 }
 
 void BandDrawing::Line(float x1, float y1, float x2, float y2, Colour c) {
@@ -47,7 +49,7 @@ void BandDrawing::Line(float x1, float y1, float x2, float y2, Colour c) {
     canvas_.Line(x1, y1, x2, y2, c);
     return;
   }
-  shapes_.push_back({x1, y1, x2, y2, 0, 0, c, true});
+  Keep({x1, y1, x2, y2, 0, 0, c, 0, 0, true});
 }
 
 // An outline reaches at most its radius from the centre, across or down; a
@@ -60,6 +62,14 @@ void BandDrawing::Rows(const Shape& s, int& top, int& bottom) {
   }
 }
 
+void BandDrawing::Keep(Shape s) {
+  int top = 0, bottom = 0;
+  Rows(s, top, bottom);
+  s.top = static_cast<std::int16_t>(std::clamp(top, 0, canvas_.Height()));
+  s.bottom = static_cast<std::int16_t>(std::clamp(bottom, 0, canvas_.Height()));
+  shapes_.push_back(s);
+}
+
 void BandDrawing::Draw(const Shape& s, Canvas::Band band) {
   if (s.line) {
     canvas_.LineInBand(band, s.x0, s.y0, s.x1, s.y1, s.colour);
@@ -70,9 +80,7 @@ void BandDrawing::Draw(const Shape& s, Canvas::Band band) {
 
 void BandDrawing::DrawBand(Canvas::Band band) {
   for (const Shape& s : shapes_) {
-    int top = 0, bottom = 0;
-    Rows(s, top, bottom);
-    if (bottom > band.top && top < band.bottom) Draw(s, band);
+    if (s.bottom > band.top && s.top < band.bottom) Draw(s, band);
   }
 }
 
@@ -80,13 +88,12 @@ void BandDrawing::Finish(Canvas* mirror) {
   if (shapes_.empty()) return;
   int top = INT_MAX, bottom = INT_MIN;
   for (const Shape& s : shapes_) {
-    int t = 0, b = 0;
-    Rows(s, t, b);
-    top = std::min(top, t);
-    bottom = std::max(bottom, b);
+    if (s.top < s.bottom) top = std::min<int>(top, s.top), bottom = std::max<int>(bottom, s.bottom);
   }
-  top = std::max(top, 0);
-  bottom = std::min(bottom, canvas_.Height());
+  if (top >= bottom) {
+    shapes_.clear();
+    return;
+  }
   const int bands = std::min(threads_ * kBandsPerThread, std::max(bottom - top, 1));
   auto bandOf = [&](int k) {
     return Canvas::Band{top + static_cast<int>(static_cast<long long>(bottom - top) * k / bands),

@@ -8,6 +8,7 @@
 // pixels. Meanwhile the host sees the canvas as it was before the layer.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 
@@ -41,13 +42,16 @@ class BandDrawing {
  private:
   // A disc ring's three centres as the canvas takes them (x0, y0), (x1, y0),
   // (x0, y1), its radius a and aspect b; or a line from (x0, y0) to (x1, y1).
+  // top and bottom: the rows it may reach, [top, bottom), cut to the canvas.
   struct Shape {
     float x0, y0, x1, y1;
     float a, b;
     Colour colour;
+    std::int16_t top, bottom;
     bool line;
   };
   static void Rows(const Shape& s, int& top, int& bottom);
+  void Keep(Shape s);
   void Draw(const Shape& s, Canvas::Band band);
 
   Canvas& canvas_;

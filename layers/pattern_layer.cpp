@@ -224,6 +224,8 @@ class Pass {
     summed_.store(0, std::memory_order_relaxed);
   }
 
+  static constexpr int kLinesPerWake = 32;
+
   // Sums the phases through the whole pass as the sequential scan does,
   // handing each line's start to the threads waiting for it; returns the
   // phases after the pass. Needed only with several threads: one thread
@@ -238,8 +240,12 @@ class Pass {
         fi3 += d.fi3;
       }
       start_[line + 1] = {fi1, fi2, fi3};
-      summed_.store(line + 1, std::memory_order_release);
-      summedSignal_.Notify();
+      // Waking the waiting threads for every line would keep them busy
+      // taking the signal's lock: every few lines, and after the last.
+      if (line % kLinesPerWake == kLinesPerWake - 1 || line == lines_ - 1) {
+        summed_.store(line + 1, std::memory_order_release);
+        summedSignal_.Notify();
+      }
     }
     return start_[lines_];
   }

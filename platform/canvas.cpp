@@ -1,8 +1,10 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace lumigram {
 
@@ -407,6 +409,110 @@ bool OutlineRadii(float r, float aspect, int& rx, int& ry) {
   return true;
 }
 
+// Outlines up to this radius are cut to a band by their traced path; larger
+// ones are traced whole, pixel by pixel.
+constexpr int kPathRadius = 4096;
+
+// An outline's pixels in its bottom-right quadrant as offsets (a, b) from its
+// centre, in the order traced: b never falls and a never rises. The other
+// quadrants are its rotations (circles) or mirror images (ellipses), as the
+// traces plot them.
+using OutlinePath = std::vector<std::array<int, 2>>;
+void TracePath(int rx, int ry, OutlinePath& path) {
+  path.clear();
+  auto keep = [&](int quadrant, int dx, int dy) {
+    if (quadrant == kBottomRight) path.push_back({dx, dy});
+  };
+  if (rx == ry) {
+    TraceCircle(rx, keep);
+  } else {
+    TraceEllipse(rx, ry, keep);
+  }
+}
+
+// Circles up to this radius are kept per thread row by row (the discs repeat
+// their radii).
+constexpr int kKeptRadius = 256;
+
+// TracePath's path of the last outline asked for, kept per thread.
+const OutlinePath& PathOf(int rx, int ry) {
+  thread_local OutlinePath last;
+  thread_local int lastRx = -1, lastRy = -1;
+  if (rx != lastRx || ry != lastRy) {
+    TracePath(rx, ry, last);
+    lastRx = rx;
+    lastRy = ry;
+  }
+  return last;
+}
+
+// A circle outline's pixels row by row: the dx of row dy (from -r to r) are
+// dx[start[dy + r]] up to dx[start[dy + r + 1]].
+struct CircleRows {
+  std::vector<int> start, dx;
+};
+const CircleRows& RowsOfCircle(int r) {
+  thread_local std::vector<CircleRows> kept(kKeptRadius + 1);
+  CircleRows& rows = kept[static_cast<std::size_t>(r)];
+  if (!rows.start.empty()) return rows;
+  std::vector<std::array<int, 2>> pixels;  // (dy, dx)
+  TraceCircle(r, [&](int, int dx, int dy) { pixels.push_back({dy, dx}); });
+  rows.start.assign(static_cast<std::size_t>(2 * r + 2), 0);
+  for (const auto& p : pixels) ++rows.start[static_cast<std::size_t>(p[0] + r + 1)];
+  for (std::size_t k = 1; k < rows.start.size(); ++k) rows.start[k] += rows.start[k - 1];
+  rows.dx.resize(pixels.size());
+  std::vector<int> next(rows.start.begin(), rows.start.end() - 1);
+  for (const auto& p : pixels) rows.dx[static_cast<std::size_t>(next[static_cast<std::size_t>(p[0] + r)]++)] = p[1];
+  return rows;
+}
+
+// The offset of path point (a, b) in a quadrant.
+std::array<int, 2> InQuadrant(int quadrant, bool circle, int a, int b) {
+  switch (quadrant) {
+    case kBottomRight:
+      return {a, b};
+    case kBottomLeft:
+      return circle ? std::array<int, 2>{-b, a} : std::array<int, 2>{-a, b};
+    case kTopLeft:
+      return {-a, -b};
+    default:
+      return circle ? std::array<int, 2>{b, -a} : std::array<int, 2>{a, -b};
+  }
+}
+
+// Writes the pixels of one quadrant of the outline centred at (cx, cy) that
+// lie in rows [top, bottom): along the path the quadrant's rows run one way
+// only, so they are one stretch of it, found by bisection.
+void PlotQuadrantInBand(const OutlinePath& path, int quadrant, bool circle, int cx, int cy, int top, int bottom,
+                        std::uint32_t* pixels, int width, std::uint32_t c) {
+  if (path.empty()) return;
+  auto rowAt = [&](std::size_t k) { return cy + InQuadrant(quadrant, circle, path[k][0], path[k][1])[1]; };
+  const bool rising = rowAt(path.size() - 1) >= rowAt(0);
+  auto firstWhere = [&](auto past) {  // the first point past a row, rows running one way
+    std::size_t lo = 0, hi = path.size();
+    while (lo < hi) {
+      const std::size_t mid = (lo + hi) / 2;
+      if (past(rowAt(mid))) {
+        hi = mid;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    return lo;
+  };
+  const std::size_t from = rising ? firstWhere([&](int row) { return row >= top; })
+                                  : firstWhere([&](int row) { return row < bottom; });
+  const std::size_t to = rising ? firstWhere([&](int row) { return row >= bottom; })
+                                : firstWhere([&](int row) { return row < top; });
+  for (std::size_t k = from; k < to; ++k) {
+    const std::array<int, 2> d = InQuadrant(quadrant, circle, path[k][0], path[k][1]);
+    const int x = cx + d[0];
+    if (static_cast<unsigned>(x) < static_cast<unsigned>(width)) {
+      pixels[static_cast<std::size_t>(cy + d[1]) * width + x] = c;
+    }
+  }
+}
+
 }  // namespace
 
 void Canvas::Circles(const CircleCentre (&centres)[3], float r, Colour c, float aspect) {
@@ -452,6 +558,33 @@ void Canvas::CirclesInBand(Band band, const CircleCentre (&centres)[3], float r,
     if (cx[k] + rx >= 0 && cx[k] - rx < width_ && cy[k] + ry >= top && cy[k] - ry < bottom) reach[n++] = k;
   }
   if (n == 0) return;
+  if (rx == ry && rx <= kKeptRadius) {
+    // Only the rows in the band, pixel for pixel.
+    const CircleRows& rows = RowsOfCircle(rx);
+    for (int m = 0; m < n; ++m) {
+      const int x0 = cx[reach[m]], y0 = cy[reach[m]];
+      for (int y = std::max(top, y0 - rx), last = std::min(bottom - 1, y0 + rx); y <= last; ++y) {
+        const int row = y - y0 + rx;
+        std::uint32_t* const line = pixels_.data() + static_cast<std::size_t>(y) * width_;
+        for (int k = rows.start[static_cast<std::size_t>(row)]; k < rows.start[static_cast<std::size_t>(row) + 1];
+             ++k) {
+          const int x = x0 + rows.dx[static_cast<std::size_t>(k)];
+          if (static_cast<unsigned>(x) < static_cast<unsigned>(width_)) line[x] = packed;
+        }
+      }
+    }
+    return;
+  }
+  if (rx <= kPathRadius && ry <= kPathRadius) {
+    const OutlinePath& path = PathOf(rx, ry);
+    for (int m = 0; m < n; ++m) {
+      for (int quadrant : {kBottomRight, kBottomLeft, kTopLeft, kTopRight}) {
+        PlotQuadrantInBand(path, quadrant, rx == ry, cx[reach[m]], cy[reach[m]], top, bottom, pixels_.data(), width_,
+                           packed);
+      }
+    }
+    return;
+  }
   const unsigned width = static_cast<unsigned>(width_), rows = static_cast<unsigned>(bottom - top);
   auto plot = [&](int, int dx, int dy) {
     for (int m = 0; m < n; ++m) {
