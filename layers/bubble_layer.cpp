@@ -18,7 +18,6 @@ constexpr double kAngleStep = 0.1;  // radians per disc along a row
 
 void PaintBubbleLayer(Card& card) {
   RandomSource& rnd = card.rnd;
-  card.Picture6.FillStyle = 1;
   BandDrawing canvas(card.Picture6, BandThreads(card, {&card.Picture6}));
   for (card.j = kFirstRow; card.j <= kLastRow; card.j += kRowStep) {
     double theta = rnd.Next() * 6.28;
