@@ -75,7 +75,8 @@ struct Card {
   // Whether the base layer, bubbles and tree draw in bands of rows on those
   // threads: the same pixels, but the host sees each of these layers only
   // before and after it, not dab by dab at its yields. For hosts that do not
-  // show the canvases while a card is painted.
+  // show the canvases while a card is painted; no host sets it yet, as the
+  // bands measured slower than one thread (bench/README.md).
   bool bands = false;
 };
 

@@ -35,7 +35,6 @@ int RunSingleCard(const SingleCardOptions& options) {
   CommandLineRuntime runtime(options.friendName, options.ownName);
   QtTextRenderer text;
   Card card(runtime, &text, options.folder);
-  card.bands = true;  // nobody looks at the canvases before the card is done
   try {
     StartUp(card);
     NewCard(card);
