@@ -29,8 +29,13 @@ void PaintCard(Card& card) {
   WriteGreeting(card);
 }
 
+void StampCard(Card& card, const DateTime& moment) {
+  card.imeslike = PictureName(moment);
+  card.greeting = GreetingFor(card.greetingChoice, moment);
+}
+
 void NewCard(Card& card) {
-  card.imeslike = PictureName(card.runtime.Now());
+  StampCard(card, card.runtime.Now());
   PaintCard(card);
 }
 
