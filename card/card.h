@@ -78,6 +78,12 @@ struct Card {
   int threads = 0;
 
   PaintStage stage = PaintStage::kFinished;  // how far the painting has come
+  // Whether the base layer, bubbles and tree draw in bands of rows on those
+  // threads: the same pixels, but the host sees each of these layers only
+  // before and after it, not dab by dab at its yields. For hosts that do not
+  // show the canvases while a card is painted; no host sets it yet, as the
+  // bands measured slower than one thread (bench/README.md).
+  bool bands = false;
 };
 
 // Start-up: creates the output folder (silently skipped when it exists or
