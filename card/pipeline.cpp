@@ -19,13 +19,17 @@ std::string PictureName(const DateTime& m) {
   return std::string("GREETINGS") + digits;
 }
 
-void PaintCard(Card& card) {
+void PaintPicture(Card& card) {
   PaintBaseLayer(card);
   PaintTrailLayer(card);
   card.Picture5.SetPictureOf(card.Picture2);
   PaintPatternLayer(card);
   PaintBubbleLayer(card);
   PaintOrnaments(card);
+}
+
+void PaintCard(Card& card) {
+  PaintPicture(card);
   WriteGreeting(card);
 }
 

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The card engine as the web page calls it: two names in, the card's pixels
+// out. The painting yields into the page at every yield of its stages (the
+// page paces the painting there), and the greeting's text is drawn by the
+// browser's canvas behind the engine's TextRenderer; every other pixel is the
+// engine's own, the same as the desktop's.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "card/card.h"
+#include "card/pipeline.h"
+#include "cli/card_names.h"
+#include "cli/command_line_runtime.h"
+#include "layers/greeting.h"
+
+namespace lumigram {
+namespace {
+
+// Counts the yield on the page's pacing; true when the page wants to show the
+// card and wait before the painting goes on.
+EM_JS(bool, PageYield, (), { return Module.lumigramYield(); });
+
+// Shows the card and suspends the painting (through Asyncify) until the page's
+// pace lets it go on; the page's other events run meanwhile.
+EM_ASYNC_JS(void, PagePause, (), { await Module.lumigramPause(); });
+
+// Asks the page to draw one line of text in the web font; the page fills box
+// with {left, top, width, height, lineHeight} and returns the coverage bytes
+// (width * height, row by row) in memory it took with _malloc, or 0.
+EM_JS(std::uint8_t*, PageRenderText, (const char* utf8, double points, int bold, int* box),
+      { return Module.lumigramRenderText(UTF8ToString(utf8), points, bold != 0, box); });
+
+class PageRuntime : public CommandLineRuntime {
+ public:
+  using CommandLineRuntime::CommandLineRuntime;
+  void Yield() override {
+    if (PageYield()) PagePause();
+  }
+};
+
+class PageTextRenderer : public TextRenderer {
+ public:
+  GlyphMask Render(std::string_view utf8, const FontSpec& font) const override {
+    const std::string text(utf8);
+    int box[5] = {};
+    std::uint8_t* coverage = PageRenderText(text.c_str(), font.sizePoints, font.bold ? 1 : 0, box);
+    GlyphMask mask{.left = box[0], .top = box[1], .width = box[2], .height = box[3], .lineHeight = box[4]};
+    if (coverage != nullptr) {
+      mask.coverage.assign(coverage, coverage + static_cast<std::size_t>(mask.width) * mask.height);
+      std::free(coverage);
+    } else {
+      mask.width = mask.height = 0;
+    }
+    return mask;
+  }
+};
+
+// One card being painted, or the last one painted.
+struct PageCard {
+  PageCard(std::string friendName, std::string ownName)
+      : runtime(std::move(friendName), std::move(ownName)), card(runtime, &text, "/cards") {
+    card.threads = 1;
+    StartUp(card);
+  }
+  PageRuntime runtime;
+  PageTextRenderer text;
+  Card card;
+  Raster beforeText;
+};
+
+std::unique_ptr<PageCard> current;
+std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kCardWidth) * kCardHeight * 4);
+std::string problem;
+
+// A raster as RGBA bytes for the page's ImageData.
+const std::uint8_t* AsRgba(const Raster& image) {
+  for (std::size_t k = 0; k < image.pixels.size(); ++k) {
+    const std::uint32_t c = image.pixels[k];
+    rgba[4 * k] = c & 0xff;
+    rgba[4 * k + 1] = (c >> 8) & 0xff;
+    rgba[4 * k + 2] = (c >> 16) & 0xff;
+    rgba[4 * k + 3] = 255;
+  }
+  return rgba.data();
+}
+
+}  // namespace
+}  // namespace lumigram
+
+using namespace lumigram;
+
+extern "C" {
+
+// Why the two names cannot make a card, in the words every other entry of the
+// program uses; "" when they can.
+EMSCRIPTEN_KEEPALIVE const char* lumigram_names_problem(const char* friendName, const char* ownName) {
+  problem = NamesProblem(friendName, ownName);
+  return problem.c_str();
+}
+
+// Paints the card of the two names: 0 when painted, 1 when the names are
+// refused (lumigram_names_problem says why). The page calls it again only
+// after the card before has returned.
+EMSCRIPTEN_KEEPALIVE int lumigram_paint(const char* friendName, const char* ownName) {
+  if (!NamesProblem(friendName, ownName).empty()) return 1;
+  current = std::make_unique<PageCard>(friendName, ownName);
+  PaintPicture(current->card);
+  current->beforeText = current->card.Picture6.Image();
+  WriteGreeting(current->card);
+  return 0;
+}
+
+// The card canvas as it stands (during the painting too), RGBA, 800 x 600.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* lumigram_card_rgba() {
+  if (!current) return nullptr;
+  return AsRgba(current->card.Picture6.Image());
+}
+
+// The last card's picture just before the greeting was written, RGBA.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* lumigram_picture_rgba() {
+  if (!current || current->beforeText.pixels.empty()) return nullptr;
+  return AsRgba(current->beforeText);
+}
+
+}  // extern "C"

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The card engine in the page: loads the WebAssembly engine and the greeting's
+// web font, paints the card of two names on a <canvas> (paced so a person can
+// watch it appear, or at once), and makes and reads the links that carry the
+// names in the address's fragment, which browsers never send to a server.
+import createEngine from './lumigram_engine.mjs';
+
+export const CARD_WIDTH = 800;
+export const CARD_HEIGHT = 600;
+
+// The greeting's chancery font, served beside the page.
+const FONT_FAMILY = 'Z003';
+const FONT_FILE = 'Z003-MediumItalic.otf';
+const FALLBACK_FAMILIES = 'serif';  // for letters the chancery font lacks
+const PIXELS_PER_POINT = 96 / 72;
+
+// A paced card takes about this long, as in the window.
+export const PACED_SECONDS = 8;
+// How many frames a second a paced card is shown at.
+const FRAMES_PER_SECOND = 30;
+
+let engine = null;
+
+// Loads the engine and the font once; later calls return the same engine.
+export async function loadEngine() {
+  if (engine) return engine;
+  const font = new FontFace(FONT_FAMILY, `url(${FONT_FILE})`);
+  document.fonts.add(font);
+  const [module] = await Promise.all([createEngine(), font.load()]);
+  module.lumigramRenderText = (text, points, bold, box) => renderText(module, text, points, bold, box);
+  module.lumigramYield = () => (module.pacer ? module.pacer.yielded() : false);
+  module.lumigramPause = () => module.pacer.pause();
+  engine = module;
+  return engine;
+}
+
+// One line of text drawn by the browser as the engine's text renderer asks:
+// the coverage of the glyphs, the text cell's top left at the drawing origin
+// (the line's ascent above the baseline), in memory the engine frees.
+function renderText(module, text, points, bold, box) {
+  const font = `${bold ? 'bold ' : ''}${points * PIXELS_PER_POINT}px ${FONT_FAMILY}, ${FALLBACK_FAMILIES}`;
+  const probe = new OffscreenCanvas(1, 1).getContext('2d');
+  probe.font = font;
+  const metrics = probe.measureText(text);
+  const ascent = Math.round(metrics.fontBoundingBoxAscent);
+  const lineHeight = ascent + Math.round(metrics.fontBoundingBoxDescent);
+  const fields = [0, 0, 0, 0, lineHeight];
+  let coverage = 0;
+  if (text.length > 0) {
+    const margin = lineHeight;  // room for italic overhangs and bold
+    const width = Math.ceil(metrics.width) + 2 * margin;
+    const height = 3 * margin;
+    const ctx = new OffscreenCanvas(width, height).getContext('2d', { willReadFrequently: true });
+    ctx.font = font;
+    ctx.fillStyle = '#000';
+    ctx.fillText(text, margin, margin + ascent);
+    const alpha = ctx.getImageData(0, 0, width, height).data;
+    const found = inkedBox(alpha, width, height);
+    if (found) {
+      const w = found.right - found.left + 1;
+      const h = found.bottom - found.top + 1;
+      coverage = module._malloc(w * h);
+      for (let y = 0; y < h; ++y) {
+        for (let x = 0; x < w; ++x) {
+          module.HEAPU8[coverage + y * w + x] = alpha[4 * ((found.top + y) * width + found.left + x) + 3];
+        }
+      }
+      fields.splice(0, 4, found.left - margin, found.top - margin, w, h);
+    }
+  }
+  module.HEAP32.set(fields, box >> 2);
+  return coverage;
+}
+
+// The smallest box around the pixels with any coverage, or null.
+function inkedBox(rgba, width, height) {
+  let left = width, right = -1, top = height, bottom = -1;
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      if (rgba[4 * (y * width + x) + 3] === 0) continue;
+      left = Math.min(left, x);
+      right = Math.max(right, x);
+      top = Math.min(top, y);
+      bottom = Math.max(bottom, y);
+    }
+  }
+  return right < 0 ? null : { left, right, top, bottom };
+}
+
+// Why the two names cannot make a card, or '' when they can (the same rule
+// and words as the desktop program's).
+export async function namesProblem(friendName, ownName) {
+  const module = await loadEngine();
+  return withStrings(module, [friendName, ownName], (a, b) =>
+    module.UTF8ToString(module._lumigram_names_problem(a, b)));
+}
+
+// Calls f with the strings copied into the engine's memory as UTF-8 (a lone
+// surrogate becomes U+FFFD) and frees them when what f returns has settled.
+async function withStrings(module, strings, f) {
+  const encoder = new TextEncoder();
+  const pointers = strings.map((s) => {
+    const bytes = encoder.encode(s);
+    const p = module._malloc(bytes.length + 1);
+    module.HEAPU8.set(bytes, p);
+    module.HEAPU8[p + bytes.length] = 0;
+    return p;
+  });
+  try {
+    return await f(...pointers);
+  } finally {
+    pointers.forEach((p) => module._free(p));
+  }
+}
+
+function imageAt(module, pointer) {
+  const bytes = module.HEAPU8.slice(pointer, pointer + CARD_WIDTH * CARD_HEIGHT * 4);
+  return new ImageData(new Uint8ClampedArray(bytes.buffer), CARD_WIDTH, CARD_HEIGHT);
+}
+
+// The card canvas as it stands now.
+export function cardImage() {
+  return imageAt(engine, engine._lumigram_card_rgba());
+}
+
+// The last card's picture just before its greeting was written.
+export function pictureImage() {
+  return imageAt(engine, engine._lumigram_picture_rgba());
+}
+
+// Shows a painting at a steady pace: the card is shown and the painting waits
+// at the yield where the next frame is due, the time spread evenly over the
+// yields a card takes.
+class Pacer {
+  constructor(show, seconds, expectedYields) {
+    this.show = show;
+    this.secondsPerYield = seconds / expectedYields;
+    this.yields = 0;
+    this.start = performance.now();
+    this.nextFrame = 0;
+    this.finished = seconds <= 0;
+    this.wake = null;
+  }
+
+  // Counts a yield; true when the painting is to pause here.
+  yielded() {
+    ++this.yields;
+    if (this.finished) return false;
+    const planned = this.yields * this.secondsPerYield;
+    if (planned < this.nextFrame) return false;
+    this.nextFrame = planned + 1 / FRAMES_PER_SECOND;
+    return true;
+  }
+
+  // Shows the card, then waits until the planned moment of this yield.
+  pause() {
+    this.show();
+    const due = this.start + this.yields * this.secondsPerYield * 1000;
+    return new Promise((resolve) => {
+      this.wake = resolve;
+      setTimeout(resolve, Math.max(0, due - performance.now()));
+    });
+  }
+
+  // Lets the painting run to its end without pausing again.
+  finish() {
+    this.finished = true;
+    if (this.wake) this.wake();
+  }
+}
+
+// About how many times a card yields; the pace spreads its seconds over them.
+const EXPECTED_YIELDS = 4000;
+
+// The engine paints one card at a time: each painting starts when the one
+// before has returned.
+let queue = Promise.resolve();
+
+// A card being painted on a canvas.
+export class Painting {
+  // Starts painting the card of the two names on canvas, over about seconds
+  // (0: at once). done resolves to '' when the card is painted, else to the
+  // reason it was refused.
+  constructor(canvas, friendName, ownName, seconds) {
+    this.ctx = canvas.getContext('2d');
+    this.abandoned = false;
+    this.pacer = new Pacer(() => this.show(), seconds, EXPECTED_YIELDS);
+    this.done = queue.then(() => this.run(friendName, ownName));
+    queue = this.done.catch(() => {});
+  }
+
+  async run(friendName, ownName) {
+    const module = await loadEngine();
+    const problem = await namesProblem(friendName, ownName);
+    if (problem) return problem;
+    module.pacer = this.pacer;
+    try {
+      await withStrings(module, [friendName, ownName], (a, b) =>
+        module.ccall('lumigram_paint', 'number', ['number', 'number'], [a, b], { async: true }));
+    } finally {
+      module.pacer = null;
+    }
+    this.show();
+    return '';
+  }
+
+  show() {
+    if (!this.abandoned) this.ctx.putImageData(cardImage(), 0, 0);
+  }
+
+  // Shows the finished card at once.
+  finishNow() {
+    this.pacer.finish();
+  }
+
+  // Stops showing this card; the engine finishes it unseen, so that the next
+  // card can start.
+  abandon() {
+    this.abandoned = true;
+    this.finishNow();
+  }
+}
+
+// The names and year a link carries in its fragment: #to=Mary&from=John&year=2027.
+export function cardFromFragment(hash) {
+  const params = new URLSearchParams(hash.replace(/^#/, ''));
+  const year = Number.parseInt(params.get('year') ?? '', 10);
+  return {
+    to: params.get('to') ?? '',
+    from: params.get('from') ?? '',
+    year: Number.isFinite(year) ? year : null,
+  };
+}
+
+// The link to page (an address without fragment) that paints this card.
+export function cardLink(page, { to, from, year }) {
+  const params = new URLSearchParams({ to, from });
+  if (year) params.set('year', String(year));
+  return `${page}#${params.toString()}`;
+}
