@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/image_file.h"
 #include "platform/runtime.h"
 
 class QInputDialog;
@@ -49,6 +50,7 @@ class WindowRuntime : public Runtime {
   std::string InputBox(const std::string& prompt, const std::string& title, TwipsPosition where) override;
 
   DateTime Now() override;
+  PictureFiles& Files() override { return files_; }
 
   // Makes the card being painted stop at its next yield: an open input box is
   // cancelled and the next Yield or InputBox throws CardAbandoned, until Resume.
@@ -68,6 +70,7 @@ class WindowRuntime : public Runtime {
   QElapsedTimer sinceRefresh_;
   QPointer<QInputDialog> openBox_;
   bool abandoning_ = false;
+  BitmapFiles files_;
 };
 
 }  // namespace lumigram

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/image_file.h"
 #include "platform/runtime.h"
 
 namespace lumigram::fuzzing {
@@ -47,6 +48,7 @@ class AnsweringRuntime : public Runtime {
     return answer;
   }
   DateTime Now() override { return {2024, 12, 24, 18, 30, 5}; }
+  PictureFiles& Files() override { return files_; }
 
   // Thrown at yield number stopAt: the card goes no further.
   struct Stop {};
@@ -55,6 +57,7 @@ class AnsweringRuntime : public Runtime {
 
  private:
   std::deque<std::string> answers_;
+  BitmapFiles files_;
 };
 
 }  // namespace lumigram::fuzzing

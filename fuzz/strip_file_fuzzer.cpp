@@ -1,9 +1,9 @@
-// Fuzz target: arbitrary bytes as the palette strip file, written over it
-// between its save and the base layer's reload (when "I'm working ..." is
-// printed, right after the save). The layer either takes the picture the bytes
-// hold, whatever its size, and samples its dab colours from it, or throws
-// FileError; nothing else. The card stops after the first few dabs, which
-// read the reloaded strip as all 300 do.
+// Fuzz target: arbitrary bytes as the palette strip file, written over it by
+// "another program" between its save and the base layer's reload (when "I'm
+// working ..." is printed, right after the save). The card goes on with the
+// strip it wrote itself, whatever the file now holds; and the same bytes read
+// as a picture file give a picture or a FileError, nothing else. The card
+// stops after the first few dabs, which sample the reloaded strip as all 300 do.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -18,23 +18,25 @@ using namespace lumigram;
 
 namespace {
 
-// Yields of the strip's 150 blobs, then one per dab.
-constexpr int kStripYields = 150;
+constexpr int kStripYields = 150;  // the strip's 150 blobs, then one per dab
 constexpr int kDabsPainted = 3;
 
-// Replaces the strip file by the input when the notice is printed on Picture6.
+// Replaces the strip file by the input when the notice is printed on Picture6,
+// and keeps the strip as it was then.
 class ReplaceStripAtNotice : public CanvasObserver {
  public:
-  ReplaceStripAtNotice(std::filesystem::path file, const std::uint8_t* data, std::size_t size)
-      : file_(std::move(file)), data_(data), size_(size) {}
+  ReplaceStripAtNotice(const Card& card, const std::uint8_t* data, std::size_t size)
+      : card_(card), data_(data), size_(size) {}
   void Observe(const Canvas&, const CanvasCall& call) override {
     if (call.op != CanvasCall::Op::Print) return;
-    std::ofstream out(file_, std::ios::binary | std::ios::trunc);
+    written = card_.Picture4.Image();
+    std::ofstream out(StripFilePath(card_), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data_), static_cast<std::streamsize>(size_));
   }
+  Raster written;
 
  private:
-  std::filesystem::path file_;
+  const Card& card_;
   const std::uint8_t* data_;
   std::size_t size_;
 };
@@ -51,15 +53,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   runtime.stopAt = kStripYields + kDabsPainted + 1;
   Card card(runtime, nullptr, fuzzing::StartQt());
   StartUp(card);
-  ReplaceStripAtNotice replace(StripFilePath(card), data, size);
+  ReplaceStripAtNotice replace(card, data, size);
   card.Picture6.SetObserver(&replace);
   try {
     PaintBaseLayer(card);
     __builtin_trap();  // the dabs go on past the stop
   } catch (const fuzzing::AnsweringRuntime::Stop&) {
-    if (runtime.yields != runtime.stopAt || !card.Picture4.Picture()) __builtin_trap();
+    if (runtime.yields != runtime.stopAt || card.Picture4.Image() != replace.written) __builtin_trap();
+  }
+  try {
+    LoadPicture(StripFilePath(card));
   } catch (const FileError& error) {
-    if (error.file() != StripFilePath(card) || runtime.yields != kStripYields) __builtin_trap();
+    if (error.file() != StripFilePath(card)) __builtin_trap();
   }
   return 0;
 }

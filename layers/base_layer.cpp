@@ -5,7 +5,6 @@
 #include "card/card.h"
 #include "palette/palette_strip.h"
 #include "palette/personal_seed.h"
-#include "platform/image_file.h"
 
 namespace lumigram {
 
@@ -19,7 +18,7 @@ void PaintBaseLayer(Card& card) {
   ZeroFloor(card.barva);
   card.Picture1.SetBackColor(card.barva);
   card.Picture2.SetBackColor(card.barva);
-  if (card.lp == 1) card.Picture4.SetPicture(LoadPicture(StripFilePath(card)));
+  if (card.lp == 1) card.Picture4.SetPicture(card.runtime.Files().Load(StripFilePath(card)));
 
   // Both canvases get the same drawing and start alike: unless someone looks
   // at every call, each dab is drawn on Picture1 and copied to Picture2.

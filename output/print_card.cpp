@@ -44,8 +44,9 @@ void PrintCard(Card& card) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
   if (error) throw FileError(file.parent_path(), error.message());
-  SavePicture(card.Picture6.Image(), file);
-  card.Picture6.SetPicture(LoadPicture(file));
+  PictureFiles& files = card.runtime.Files();
+  files.Save(card.Picture6.Image(), file);
+  card.Picture6.SetPicture(files.Load(file));
 
   QPrinter printer(target, QPrinter::HighResolution);
   printer.setFullPage(true);  // coordinates from the paper's edge, not the printable area's

@@ -2,7 +2,6 @@
 
 #include "card/card.h"
 #include "palette/palette_strip.h"
-#include "platform/image_file.h"
 
 namespace lumigram {
 
@@ -107,7 +106,7 @@ void AskNamesAndSeed(Card& card) {
   card.Picture6.CurrentY = 300;
   card.Picture6.FontSize = 15;
   DrawPaletteStrip(card);
-  SavePicture(card.Picture4.Image(), StripFilePath(card));
+  card.runtime.Files().Save(card.Picture4.Image(), StripFilePath(card));
   card.Picture6.Print(kWorkingNotice);
 }
 

@@ -10,6 +10,10 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -19,16 +23,27 @@ namespace {
 
 QString QtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
-void WriteAtomically(const Raster& image, const std::filesystem::path& path, const char* format) {
+QByteArray Encoded(const Raster& image, const std::filesystem::path& path, const char* format) {
   QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (!writer.write(ToQImage(image).convertToFormat(QImage::Format_RGB888))) {
-      throw FileError(path, writer.errorString().toStdString());
-    }
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  if (!writer.write(ToQImage(image).convertToFormat(QImage::Format_RGB888))) {
+    throw FileError(path, writer.errorString().toStdString());
   }
+  return bytes;
+}
+
+// A bitmap from its bytes; path names the file they came from.
+Raster DecodedBitmap(QIODevice& device, const std::filesystem::path& path) {
+  QImageReader reader(&device, "BMP");
+  reader.setDecideFormatFromContent(false);
+  QImage image = reader.read();
+  if (image.isNull()) throw FileError(path, "it is not a bitmap image: " + reader.errorString().toStdString());
+  return FromQImage(image);
+}
+
+void WriteAtomically(const QByteArray& bytes, const std::filesystem::path& path) {
   QSaveFile file(QtPath(path));
   if (!file.open(QIODevice::WriteOnly)) throw FileError(path, file.errorString().toStdString());
   // A disk with room for part of the file takes part of it and reports no
@@ -48,29 +63,47 @@ void WriteAtomically(const Raster& image, const std::filesystem::path& path, con
 
 }  // namespace
 
-FileError::FileError(std::filesystem::path file, std::string reason)
-    : std::runtime_error(file.string() + ": " + reason), file_(std::move(file)), reason_(std::move(reason)) {}
-
-void SavePicture(const Raster& image, const std::filesystem::path& path) { WriteAtomically(image, path, "BMP"); }
+void SavePicture(const Raster& image, const std::filesystem::path& path) {
+  WriteAtomically(Encoded(image, path, "BMP"), path);
+}
 
 void WriteImageFile(const Raster& image, const std::filesystem::path& path) {
   std::string ext = path.extension().string();
   for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  WriteAtomically(image, path, ext == ".png" ? "PNG" : "BMP");
+  WriteAtomically(Encoded(image, path, ext == ".png" ? "PNG" : "BMP"), path);
 }
 
 Raster LoadPicture(const std::filesystem::path& path) {
-  QFile file(QtPath(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    std::error_code error;
-    const bool exists = std::filesystem::exists(path, error);
-    throw FileError(path, exists ? file.errorString().toStdString() : std::strerror(ENOENT));
+  // Opened without waiting for a writer, so that a FIFO under the name is
+  // refused rather than waited on.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw FileError(path, std::strerror(errno));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw FileError(path, "it is not a regular file");
   }
-  QImageReader reader(&file, "BMP");
-  reader.setDecideFormatFromContent(false);
-  QImage image = reader.read();
-  if (image.isNull()) throw FileError(path, "it is not a bitmap image: " + reader.errorString().toStdString());
-  return FromQImage(image);
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    throw FileError(path, file.errorString().toStdString());
+  }
+  return DecodedBitmap(file, path);
+}
+
+void BitmapFiles::Save(const Raster& image, const std::filesystem::path& path) {
+  const QByteArray bytes = Encoded(image, path, "BMP");
+  QBuffer written;
+  written.setData(bytes);
+  written.open(QIODevice::ReadOnly);
+  Raster picture = DecodedBitmap(written, path);
+  WriteAtomically(bytes, path);
+  saved_.emplace(path, std::move(picture));
+}
+
+Raster BitmapFiles::Load(const std::filesystem::path& path) {
+  if (saved_ && saved_->first == path) return saved_->second;
+  return LoadPicture(path);
 }
 
 }  // namespace lumigram

@@ -6,32 +6,34 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
-#include <string>
 
 #include "platform/canvas.h"
+#include "platform/picture_files.h"
 
 namespace lumigram {
 
-// A file that could not be written or read: names the file and the reason.
-class FileError : public std::runtime_error {
- public:
-  FileError(std::filesystem::path file, std::string reason);
-  const std::filesystem::path& file() const { return file_; }
-  const std::string& reason() const { return reason_; }
-
- private:
-  std::filesystem::path file_;
-  std::string reason_;
-};
-
 void SavePicture(const Raster& image, const std::filesystem::path& path);
 
-// Reads an image file (BMP, whatever the extension); throws FileError.
+// Reads an image file (BMP, whatever the extension); throws FileError, also
+// when path is no regular file (a FIFO is never waited on).
 Raster LoadPicture(const std::filesystem::path& path);
 
 // Writes PNG when the path ends in ".png" (any case), else a 24-bit BMP; atomic
 // like SavePicture.
 void WriteImageFile(const Raster& image, const std::filesystem::path& path);
+
+// The picture files of the window and lumigram-card: bitmap files saved with
+// SavePicture. Load of the path saved last returns the picture as decoded
+// from the very bytes this process wrote, so another program (another card
+// painted in the same folder) that replaces the file in between changes
+// nothing; any other path is read with LoadPicture.
+class BitmapFiles : public PictureFiles {
+ public:
+  void Save(const Raster& image, const std::filesystem::path& path) override;
+  Raster Load(const std::filesystem::path& path) override;
+
+ private:
+  std::optional<std::pair<std::filesystem::path, Raster>> saved_;
+};
 
 }  // namespace lumigram

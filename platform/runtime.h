@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/picture_files.h"
+
 namespace lumigram {
 
 // One reading of the clock: date and time of day of the same instant.
@@ -33,6 +35,9 @@ class Runtime {
   virtual std::string InputBox(const std::string& prompt, const std::string& title, TwipsPosition where) = 0;
 
   virtual DateTime Now() = 0;
+
+  // Where the card saves the pictures it reads back (the palette strip).
+  virtual PictureFiles& Files() = 0;
 };
 
 }  // namespace lumigram

@@ -4,7 +4,10 @@
 
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -155,6 +158,57 @@ TEST_F(EngineTest, same_names_give_the_same_canvases_in_two_runs) {
   };
   QTemporaryDir other;
   EXPECT_EQ(paint(Folder()), paint(other.path().toStdString()));
+}
+
+// Another program (another card painted in the same folder, a user) puts
+// something else under the strip's name between its save and its reload: the
+// card takes the strip it wrote, and a FIFO there is never waited on.
+TEST_F(EngineTest, the_strip_read_back_is_the_one_this_card_wrote_whatever_replaced_the_file) {
+  struct Replace : CanvasObserver {
+    std::filesystem::path strip;
+    std::function<void(const std::filesystem::path&)> with;
+    void Observe(const Canvas&, const CanvasCall& call) override {
+      if (call.op != CanvasCall::Op::Print) return;  // "I'm working ...", right after the save
+      std::filesystem::remove(strip);
+      with(strip);
+    }
+  };
+  const auto paintAlone = [&] {
+    QTemporaryDir alone;
+    ScriptedRuntime rt({"Mary", "John"});
+    Card card(rt, nullptr, alone.path().toStdString());
+    StartUp(card);
+    NewCard(card);
+    return std::array<Raster, 3>{card.Picture1.Image(), card.Picture4.Image(), card.Picture6.Image()};
+  };
+  const auto expected = paintAlone();
+  const std::pair<const char*, std::function<void(const std::filesystem::path&)>> replacements[] = {
+      {"text", [](const std::filesystem::path& p) { std::ofstream(p) << "Dear Santa,\n"; }},
+      {"another card's strip", [](const std::filesystem::path& p) { SavePicture(Raster(25, 600, 0x00ff00), p); }},
+      {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+  };
+  for (const auto& [what, with] : replacements) {
+    QTemporaryDir shared;
+    ScriptedRuntime rt({"Mary", "John"});
+    Card card(rt, nullptr, shared.path().toStdString());
+    StartUp(card);
+    Replace replace;
+    replace.strip = StripFilePath(card);
+    replace.with = with;
+    card.Picture6.SetObserver(&replace);
+    NewCard(card);
+    card.Picture6.SetObserver(nullptr);
+    EXPECT_EQ((std::array<Raster, 3>{card.Picture1.Image(), card.Picture4.Image(), card.Picture6.Image()}), expected)
+        << what;
+  }
+  const std::filesystem::path fifo = Folder() / "fifo.bmp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  try {
+    LoadPicture(fifo);
+    ADD_FAILURE() << "a FIFO read as a picture";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.reason(), "it is not a regular file");
+  }
 }
 
 TEST_F(EngineTest, a_strip_that_cannot_be_saved_stops_the_card_naming_the_file) {

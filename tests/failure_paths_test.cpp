@@ -1,5 +1,4 @@
-// The failures a user can meet with the output folder, the strip file and the
-// printer, through the real window in process (Qt Test, the offscreen
+// The failures a user can meet with the output folder and the printer, through the real window in process (Qt Test, the offscreen
 // platform). Each brings one message box naming what failed; the window lives
 // on; the card on screen and every earlier file stay as they were (hashed
 // before and after); and once the fault is gone the same button works.
@@ -11,7 +10,6 @@
 #include <QtTest>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "app/card_view.h"
@@ -36,21 +34,7 @@ enum Fault {
   kFolderReadOnly,   // ~/wimgx cannot be written
   kFolderFull,       // ~/wimgx is on a file system with no room left
   kFolderNearlyFull, // ~/wimgx has room for the strip, not for a card
-  kStripNotABitmap,  // the strip file replaced by text between its save and its reload
   kNoPrinter,
-};
-
-// Writes text over the strip file when the "I'm working ..." notice is
-// printed, right after the strip was saved and before the base layer reloads it.
-class ReplaceStripAtNotice : public CanvasObserver {
- public:
-  explicit ReplaceStripAtNotice(fs::path strip) : strip_(std::move(strip)) {}
-  void Observe(const Canvas&, const CanvasCall& call) override {
-    if (call.op == CanvasCall::Op::Print) std::ofstream(strip_, std::ios::trunc) << "Dear Santa,\n";
-  }
-
- private:
-  fs::path strip_;
 };
 
 }  // namespace
@@ -125,8 +109,6 @@ void FailurePathsTest::failure_shows_a_message_and_nothing_is_lost_data() {
                                          << QStringList{"Painting the new card failed", strip, "not writable"};
   QTest::newRow("new, file system full") << int(kFolderFull) << 2
                                          << QStringList{"Painting the new card failed", strip, "No space left"};
-  QTest::newRow("new, strip file not a bitmap") << int(kStripNotABitmap) << 2
-                                                << QStringList{"Painting the new card failed", strip, "it is not a bitmap image"};
   QTest::newRow("print, no printer") << int(kNoPrinter) << 5
                                      << QStringList{"Printing the card failed", "no default printer"};
 }
@@ -142,7 +124,6 @@ void FailurePathsTest::failure_shows_a_message_and_nothing_is_lost() {
   FirstCardSaved();
   Card& card = window_->card();
 
-  std::optional<ReplaceStripAtNotice> replace;
   const fs::path kept = home_->path() / "kept";
   switch (fault) {
     case kFolderMissing:
@@ -161,10 +142,6 @@ void FailurePathsTest::failure_shows_a_message_and_nothing_is_lost() {
     case kFolderNearlyFull:
       folderFs_->FillUp(200 * 1024);
       break;
-    case kStripNotABitmap:
-      replace.emplace(StripFilePath(card));
-      card.Picture6.SetObserver(&*replace);
-      break;
   }
   const auto before = testing::FileHashes(home_->path());
   const Raster onCanvas = card.Picture6.Image();
@@ -178,10 +155,8 @@ void FailurePathsTest::failure_shows_a_message_and_nothing_is_lost() {
   const QImage shown = window_->cardView().shown();
   QVERIFY(FromQImage(shown) == card.Picture6.Image());
   if (button != 2) QVERIFY(card.Picture6.Image() == onCanvas);
-  card.Picture6.SetObserver(nullptr);
   auto after = testing::FileHashes(home_->path());
   auto expected = before;
-  if (fault == kStripNotABitmap) after.erase("wimgx/paleta00.jpg"), expected.erase("wimgx/paleta00.jpg");
   QVERIFY2(after == expected, "an earlier file changed, went or came");
 
   // The fault gone, the same button works in the same window.

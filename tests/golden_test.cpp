@@ -17,6 +17,7 @@
 #include <ostream>
 
 #include "platform/image_file.h"
+#include "platform/raster_hash.h"
 #include "tests/layer_support.h"
 
 namespace lumigram {
@@ -52,21 +53,6 @@ const Golden kGolden[] = {
     {"Renée", "Jürgen", "Picture6", 0xa6a546c0f6a185ad},
 };
 
-// FNV-1a over the size and the packed pixels, little end first.
-std::uint64_t Hash(const Raster& r) {
-  std::uint64_t h = 0xcbf29ce484222325ULL;
-  auto add = [&](std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) {
-      h ^= (v >> shift) & 0xff;
-      h *= 0x100000001b3ULL;
-    }
-  };
-  add(static_cast<std::uint32_t>(r.width));
-  add(static_cast<std::uint32_t>(r.height));
-  for (std::uint32_t p : r.pixels) add(p);
-  return h;
-}
-
 // The canvases of one card, painted once per name pair and process.
 const std::map<std::string, Raster>& Canvases(const std::string& friendName, const std::string& yours) {
   static std::map<std::pair<std::string, std::string>, std::map<std::string, Raster>> cache;
@@ -89,7 +75,7 @@ class GoldenTest : public ::testing::TestWithParam<Golden> {};
 TEST_P(GoldenTest, canvas_hash_is_unchanged) {
   const Golden& row = GetParam();
   const Raster& canvas = Canvases(row.friendName, row.yours).at(row.canvas);
-  const std::uint64_t hash = Hash(canvas);
+  const std::uint64_t hash = RasterHash(canvas);
   if (const char* dir = std::getenv("LUMIGRAM_GOLDEN_BMP"); dir != nullptr && *dir != '\0') {
     const std::string file = std::string(row.friendName) + "+" + row.yours + "-" + row.canvas + ".bmp";
     SavePicture(canvas, std::filesystem::path(dir) / file);

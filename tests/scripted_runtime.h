@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/image_file.h"
 #include "platform/runtime.h"
 
 namespace lumigram::testing {
@@ -34,6 +35,7 @@ class ScriptedRuntime : public Runtime {
     return answer;
   }
   DateTime Now() override { return clock; }
+  PictureFiles& Files() override { return files; }
 
   void Answer(const std::string& text) { answers_.push_back(text); }
 
@@ -42,6 +44,7 @@ class ScriptedRuntime : public Runtime {
   std::function<void(const Prompt&)> onAsk;
   std::vector<Prompt> asked;
   DateTime clock{2024, 12, 24, 18, 30, 5};
+  BitmapFiles files;
 
  private:
   std::deque<std::string> answers_;
