@@ -7,6 +7,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -15,8 +16,10 @@
 #include "card/card.h"
 #include "card/pipeline.h"
 #include "cli/card_names.h"
-#include "cli/command_line_runtime.h"
 #include "layers/greeting.h"
+#include "platform/clock.h"
+#include "platform/given_names_runtime.h"
+#include "platform/raster_hash.h"
 
 namespace lumigram {
 namespace {
@@ -35,12 +38,19 @@ EM_ASYNC_JS(void, PagePause, (), { await Module.lumigramPause(); });
 EM_JS(std::uint8_t*, PageRenderText, (const char* utf8, double points, int bold, int* box),
       { return Module.lumigramRenderText(UTF8ToString(utf8), points, bold != 0, box); });
 
-class PageRuntime : public CommandLineRuntime {
+// The given names, the browser's clock, the strip kept in memory, the yields
+// handed to the page.
+class PageRuntime : public GivenNamesRuntime {
  public:
-  using CommandLineRuntime::CommandLineRuntime;
+  using GivenNamesRuntime::GivenNamesRuntime;
   void Yield() override {
     if (PageYield()) PagePause();
   }
+  DateTime Now() override { return LocalNow(); }
+  PictureFiles& Files() override { return files_; }
+
+ private:
+  MemoryPictureFiles files_;
 };
 
 class PageTextRenderer : public TextRenderer {
@@ -63,7 +73,7 @@ class PageTextRenderer : public TextRenderer {
 // One card being painted, or the last one painted.
 struct PageCard {
   PageCard(std::string friendName, std::string ownName)
-      : runtime(std::move(friendName), std::move(ownName)), card(runtime, &text, "/cards") {
+      : runtime(std::move(friendName), std::move(ownName)), card(runtime, &text, "") {
     card.threads = 1;
     StartUp(card);
   }
@@ -106,7 +116,7 @@ EMSCRIPTEN_KEEPALIVE const char* lumigram_names_problem(const char* friendName, 
 // Paints the card of the two names: 0 when painted, 1 when the names are
 // refused (lumigram_names_problem says why). The page calls it again only
 // after the card before has returned.
-EMSCRIPTEN_KEEPALIVE int lumigram_paint(const char* friendName, const char* ownName) {
+EMSCRIPTEN_KEEPALIVE int lumigram_paint(const char* friendName, const char* ownName, int year) {
   if (!NamesProblem(friendName, ownName).empty()) return 1;
   current = std::make_unique<PageCard>(friendName, ownName);
   PaintPicture(current->card);
@@ -125,6 +135,24 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* lumigram_card_rgba() {
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* lumigram_picture_rgba() {
   if (!current || current->beforeText.pixels.empty()) return nullptr;
   return AsRgba(current->beforeText);
+}
+
+// Fingerprints of the last card's canvases, one line "PictureN HASH" each as
+// lumigram-card-hashes prints them; Picture6 as it was before the greeting.
+EMSCRIPTEN_KEEPALIVE const char* lumigram_hashes() {
+  static std::string lines;
+  lines.clear();
+  if (!current) return "";
+  const Card& c = current->card;
+  const Raster images[] = {c.Picture1.Image(), c.Picture2.Image(), c.Picture3.Image(),
+                           c.Picture4.Image(), c.Picture5.Image(), current->beforeText};
+  char line[64];
+  for (int k = 0; k < 6; ++k) {
+    std::snprintf(line, sizeof line, "Picture%d %016llx\n", k + 1,
+                  static_cast<unsigned long long>(RasterHash(images[k])));
+    lines += line;
+  }
+  return lines.c_str();
 }
 
 }  // extern "C"

@@ -3,7 +3,7 @@
 // web font, paints the card of two names on a <canvas> (paced so a person can
 // watch it appear, or at once), and makes and reads the links that carry the
 // names in the address's fragment, which browsers never send to a server.
-import createEngine from './lumigram_engine.mjs';
+import createEngine from './engine.mjs';
 
 export const CARD_WIDTH = 800;
 export const CARD_HEIGHT = 600;
@@ -95,6 +95,12 @@ export async function namesProblem(friendName, ownName) {
     module.UTF8ToString(module._lumigram_names_problem(a, b)));
 }
 
+// The New Year a card painted now greets, by the browser's clock.
+export async function greetingYear() {
+  const module = await loadEngine();
+  return module._lumigram_greeting_year();
+}
+
 // Calls f with the strings copied into the engine's memory as UTF-8 (a lone
 // surrogate becomes U+FFFD) and frees them when what f returns has settled.
 async function withStrings(module, strings, f) {
@@ -181,22 +187,23 @@ export class Painting {
   // Starts painting the card of the two names on canvas, over about seconds
   // (0: at once). done resolves to '' when the card is painted, else to the
   // reason it was refused.
-  constructor(canvas, friendName, ownName, seconds) {
+  constructor(canvas, friendName, ownName, year, seconds) {
     this.ctx = canvas.getContext('2d');
     this.abandoned = false;
     this.pacer = new Pacer(() => this.show(), seconds, EXPECTED_YIELDS);
-    this.done = queue.then(() => this.run(friendName, ownName));
+    this.done = queue.then(() => this.run(friendName, ownName, year));
     queue = this.done.catch(() => {});
   }
 
-  async run(friendName, ownName) {
+  async run(friendName, ownName, year) {
     const module = await loadEngine();
     const problem = await namesProblem(friendName, ownName);
     if (problem) return problem;
     module.pacer = this.pacer;
     try {
       await withStrings(module, [friendName, ownName], (a, b) =>
-        module.ccall('lumigram_paint', 'number', ['number', 'number'], [a, b], { async: true }));
+        module.ccall('lumigram_paint', 'number', ['number', 'number', 'number'], [a, b, year ?? 0],
+          { async: true }));
     } finally {
       module.pacer = null;
     }
