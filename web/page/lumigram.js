@@ -24,31 +24,63 @@ let engine = null;
 // Loads the engine and the font once; later calls return the same engine.
 export async function loadEngine() {
   if (engine) return engine;
-  const font = new FontFace(FONT_FAMILY, `url(${FONT_FILE})`);
-  document.fonts.add(font);
-  const [module] = await Promise.all([createEngine(), font.load()]);
-  module.lumigramRenderText = (text, points, bold, box) => renderText(module, text, points, bold, box);
+  const [module, fontBytes] = await Promise.all([createEngine(), fetchFont()]);
+  const font = new FontFace(FONT_FAMILY, fontBytes);
+  document.fonts.add(await font.load());
+  const metrics = lineMetrics(fontBytes);
+  module.lumigramRenderText = (text, points, bold, box) => renderText(module, metrics, text, points, bold, box);
   module.lumigramYield = () => (module.pacer ? module.pacer.yielded() : false);
   module.lumigramPause = () => module.pacer.pause();
   engine = module;
   return engine;
 }
 
+async function fetchFont() {
+  const response = await fetch(FONT_FILE);
+  if (!response.ok) throw new Error(`${FONT_FILE}: ${response.status} ${response.statusText}`);
+  return response.arrayBuffer();
+}
+
+// The font's units per em and its Windows ascent and descent (OS/2 table):
+// the desktop's text drawing takes a line's ascent and descent from these,
+// where the browser's canvas reports the typographic ones.
+function lineMetrics(fontBytes) {
+  const view = new DataView(fontBytes);
+  const tables = new Map();
+  for (let k = 0; k < view.getUint16(4); ++k) {
+    const entry = 12 + 16 * k;
+    const tag = String.fromCharCode(...new Uint8Array(fontBytes, entry, 4));
+    tables.set(tag, view.getUint32(entry + 8));
+  }
+  if (!tables.has('head') || !tables.has('OS/2')) throw new Error(`${FONT_FILE} has no head or OS/2 table`);
+  return {
+    unitsPerEm: view.getUint16(tables.get('head') + 18),
+    ascent: view.getUint16(tables.get('OS/2') + 74),
+    descent: view.getUint16(tables.get('OS/2') + 76),
+  };
+}
+
+// Font units at a size in pixels, rounded up to whole pixels as the desktop's
+// font engine does (its sizes are in 1/64 pixel).
+function wholePixels(units, pixels, metrics) {
+  return Math.ceil((units * Math.round(pixels * 64)) / metrics.unitsPerEm / 64);
+}
+
 // One line of text drawn by the browser as the engine's text renderer asks:
 // the coverage of the glyphs, the text cell's top left at the drawing origin
 // (the line's ascent above the baseline), in memory the engine frees.
-function renderText(module, text, points, bold, box) {
-  const font = `${bold ? 'bold ' : ''}${points * PIXELS_PER_POINT}px ${FONT_FAMILY}, ${FALLBACK_FAMILIES}`;
-  const probe = new OffscreenCanvas(1, 1).getContext('2d');
-  probe.font = font;
-  const metrics = probe.measureText(text);
-  const ascent = Math.round(metrics.fontBoundingBoxAscent);
-  const lineHeight = ascent + Math.round(metrics.fontBoundingBoxDescent);
+function renderText(module, metrics, text, points, bold, box) {
+  const pixels = points * PIXELS_PER_POINT;
+  const font = `${bold ? 'bold ' : ''}${pixels}px ${FONT_FAMILY}, ${FALLBACK_FAMILIES}`;
+  const ascent = wholePixels(metrics.ascent, pixels, metrics);
+  const lineHeight = ascent + wholePixels(metrics.descent, pixels, metrics);
   const fields = [0, 0, 0, 0, lineHeight];
   let coverage = 0;
   if (text.length > 0) {
+    const probe = new OffscreenCanvas(1, 1).getContext('2d');
+    probe.font = font;
     const margin = lineHeight;  // room for italic overhangs and bold
-    const width = Math.ceil(metrics.width) + 2 * margin;
+    const width = Math.ceil(probe.measureText(text).width) + 2 * margin;
     const height = 3 * margin;
     const ctx = new OffscreenCanvas(width, height).getContext('2d', { willReadFrequently: true });
     ctx.font = font;
@@ -93,12 +125,6 @@ export async function namesProblem(friendName, ownName) {
   const module = await loadEngine();
   return withStrings(module, [friendName, ownName], (a, b) =>
     module.UTF8ToString(module._lumigram_names_problem(a, b)));
-}
-
-// The New Year a card painted now greets, by the browser's clock.
-export async function greetingYear() {
-  const module = await loadEngine();
-  return module._lumigram_greeting_year();
 }
 
 // Calls f with the strings copied into the engine's memory as UTF-8 (a lone
