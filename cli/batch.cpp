@@ -19,6 +19,7 @@
 #include "cli/batch_file.h"
 #include "cli/batch_progress.h"
 #include "cli/command_line_runtime.h"
+#include "cli/exit_status.h"
 #include "cli/safe_file_name.h"
 #include "platform/folders.h"
 #include "platform/image_file.h"
@@ -30,8 +31,6 @@ namespace {
 
 constexpr int kMinNumberDigits = 3;
 constexpr auto kProgressTick = std::chrono::milliseconds(100);
-// The exit status of a batch stopped by Ctrl-C or SIGTERM, as shells report it.
-constexpr int kInterruptedStatus = 130;
 
 // Set by the first Ctrl-C or SIGTERM: the workers finish the cards they are
 // painting and take no more, so that no torn or temporary file stays behind.
@@ -153,13 +152,13 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
   } catch (const FileError& failure) {
     std::fprintf(err, "lumigram-card: cannot read the batch file %s: %s\n", failure.file().c_str(),
                  failure.reason().c_str());
-    return 1;
+    return kExitFileError;
   }
   MakeFolder(options.folder);
   if (!std::filesystem::is_directory(options.folder)) {
     std::fprintf(err, "lumigram-card: cannot write the cards into %s: it is not a folder and cannot be made one; "
                  "give another with --out\n", options.folder.c_str());
-    return 1;
+    return kExitFileError;
   }
 
   int failed = 0;
@@ -201,9 +200,9 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
     std::fprintf(err, "lumigram-card: interrupted after %d of %d cards; the cards written are whole. Run the "
                  "batch again to paint the rest: cards already there are kept unless --force is given.\n",
                  shared.done, total);
-    return kInterruptedStatus;
+    return kExitInterrupted;
   }
-  return failed > 0 ? 1 : 0;
+  return failed > 0 ? kExitFileError : kExitOk;
 }
 
 }  // namespace lumigram

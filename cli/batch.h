@@ -23,7 +23,8 @@ struct BatchOptions {
 // writes it as folder/NNN-<friend>.<format> (see safe_file_name.h). A line that
 // fails is reported on err with its number and reason, and the others go on.
 // On a terminal err shows a progress bar; at the end always a summary line.
-// Returns 0, or 1 when a line failed or the batch file could not be read.
+// Returns 0; 1 when a line failed or the batch file could not be read; 130
+// when Ctrl-C or SIGTERM stopped it (the cards in flight are finished first).
 int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal);
 
 }  // namespace lumigram
