@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "card/card.h"
+#include "platform/trig.h"
 
 namespace lumigram {
 
@@ -25,7 +26,7 @@ void PaintBubbleLayer(Card& card) {
       theta += kAngleStep;
       card.ret = card.grt = card.blt = 255;
       const int s = static_cast<int>(std::floor(rnd.Next() * 20.0 + 30));
-      const double d = std::sin(theta) * s;
+      const double d = Sin(theta) * s;
       for (card.r = s; card.r >= 0; --card.r) {
         card.ret -= 2;
         card.grt -= 2;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "card/card.h"
+#include "platform/trig.h"
 
 namespace lumigram {
 
@@ -46,7 +47,7 @@ void PaintOrnamentRays(Card& card) {
     const double theta = rnd.Next() * 6.28;
     rnd.Next();
     const double length = std::floor(rnd.Next() * 30.0 + 5);
-    card.Picture6.Line(card.i, card.j, card.i + std::cos(theta) * length, card.j + std::sin(theta) * length,
+    card.Picture6.Line(card.i, card.j, card.i + Cos(theta) * length, card.j + Sin(theta) * length,
                        RGB(card.ret, card.grt, card.blt));
   }
 }
