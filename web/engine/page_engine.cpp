@@ -6,6 +6,7 @@
 // engine's own, the same as the desktop's.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,9 +25,10 @@
 namespace lumigram {
 namespace {
 
-// Counts the yield on the page's pacing; true when the page wants to show the
-// card and wait before the painting goes on.
-EM_JS(bool, PageYield, (), { return Module.lumigramYield(); });
+// Tells the page how far along its timeline (0 to 1) the painting has come at
+// this yield; true when the page wants to show the card and wait before the
+// painting goes on.
+EM_JS(bool, PageYield, (double at), { return Module.lumigramYield(at); });
 
 // Shows the card and suspends the painting (through Asyncify) until the page's
 // pace lets it go on; the page's other events run meanwhile.
@@ -44,13 +46,16 @@ class PageRuntime : public GivenNamesRuntime {
  public:
   using GivenNamesRuntime::GivenNamesRuntime;
   void Yield() override {
-    if (PageYield()) PagePause();
+    ++yields_;
+    if (PageYield(std::min(1.0, yields_ / kTypicalYields))) PagePause();
   }
   DateTime Now() override { return LocalNow(); }
   PictureFiles& Files() override { return files_; }
 
  private:
+  static constexpr double kTypicalYields = 4000;
   MemoryPictureFiles files_;
+  int yields_ = 0;
 };
 
 class PageTextRenderer : public TextRenderer {

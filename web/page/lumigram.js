@@ -29,7 +29,7 @@ export async function loadEngine() {
   document.fonts.add(await font.load());
   const metrics = lineMetrics(fontBytes);
   module.lumigramRenderText = (text, points, bold, box) => renderText(module, metrics, text, points, bold, box);
-  module.lumigramYield = () => (module.pacer ? module.pacer.yielded() : false);
+  module.lumigramYield = (at) => (module.pacer ? module.pacer.yielded(at) : false);
   module.lumigramPause = () => module.pacer.pause();
   engine = module;
   return engine;
@@ -160,34 +160,36 @@ export function pictureImage() {
   return imageAt(engine, engine._lumigram_picture_rgba());
 }
 
-// Shows a painting at a steady pace: the card is shown and the painting waits
-// at the yield where the next frame is due, the time spread evenly over the
-// yields a card takes.
+// Shows a painting as it grows: at the yield where the next frame is due the
+// card is shown and the painting waits until that yield's moment on a
+// timeline of the given seconds (the engine says how far along it each yield
+// lies).
 class Pacer {
-  constructor(show, seconds, expectedYields) {
+  constructor(show, seconds) {
     this.show = show;
-    this.secondsPerYield = seconds / expectedYields;
-    this.yields = 0;
+    this.seconds = seconds;
     this.start = performance.now();
     this.nextFrame = 0;
+    this.at = 0;
     this.finished = seconds <= 0;
     this.wake = null;
   }
 
-  // Counts a yield; true when the painting is to pause here.
-  yielded() {
-    ++this.yields;
+  // A yield at moment `at` (0 to 1) of the timeline; true when the painting
+  // is to pause here.
+  yielded(at) {
     if (this.finished) return false;
-    const planned = this.yields * this.secondsPerYield;
-    if (planned < this.nextFrame) return false;
-    this.nextFrame = planned + 1 / FRAMES_PER_SECOND;
+    const seconds = at * this.seconds;
+    if (seconds < this.nextFrame) return false;
+    this.at = seconds;
+    this.nextFrame = seconds + 1 / FRAMES_PER_SECOND;
     return true;
   }
 
-  // Shows the card, then waits until the planned moment of this yield.
+  // Shows the card, then waits until the moment of the yield.
   pause() {
     this.show();
-    const due = this.start + this.yields * this.secondsPerYield * 1000;
+    const due = this.start + this.at * 1000;
     return new Promise((resolve) => {
       this.wake = resolve;
       setTimeout(resolve, Math.max(0, due - performance.now()));
@@ -201,9 +203,6 @@ class Pacer {
   }
 }
 
-// About how many times a card yields; the pace spreads its seconds over them.
-const EXPECTED_YIELDS = 4000;
-
 // The engine paints one card at a time: each painting starts when the one
 // before has returned.
 let queue = Promise.resolve();
@@ -216,7 +215,7 @@ export class Painting {
   constructor(canvas, friendName, ownName, year, seconds) {
     this.ctx = canvas.getContext('2d');
     this.abandoned = false;
-    this.pacer = new Pacer(() => this.show(), seconds, EXPECTED_YIELDS);
+    this.pacer = new Pacer(() => this.show(), seconds);
     this.done = queue.then(() => this.run(friendName, ownName, year));
     queue = this.done.catch(() => {});
   }

@@ -10,7 +10,8 @@
 import { readFileSync, readdirSync, statSync, mkdtempSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { Checks, embedDone, openPage, pageFolder, withBrowser } from './browser.mjs';
 
 const folder = pageFolder();
@@ -198,6 +199,25 @@ async function ownFilesOnly(browser, origin) {
   await page.close();
 }
 
+// The page makes and reads the very links the desktop makes.
+async function linksAsTheDesktopMakes(browser, origin) {
+  const table = join(dirname(fileURLToPath(import.meta.url)), '../../tests/data/web_links.tsv');
+  const rows = readFileSync(table, 'utf8').split('\n').filter((l) => l && !l.startsWith('#'))
+    .map((l) => l.split('\t'));
+  const page = await openPage(browser, `${origin}/embed.html`);
+  const wrong = await page.evaluate(async (cases) => {
+    const { cardLink, cardFromFragment } = await import('./lumigram.js');
+    return cases.filter(([to, from, year, fragment]) => {
+      const read = cardFromFragment(`#${fragment}`);
+      return cardLink('P', { to, from, year: Number(year) }) !== `P#${fragment}` || read.to !== to ||
+        read.from !== from || (read.year ?? 0) !== Number(year);
+    });
+  }, rows);
+  checks.expect(rows.length >= 5 && wrong.length === 0,
+    `links read and made as the desktop makes them (${rows.length} rows; wrong: ${JSON.stringify(wrong)})`);
+  await page.close();
+}
+
 function pageSize() {
   const bytes = readdirSync(folder).reduce((sum, f) => sum + statSync(join(folder, f)).size, 0);
   console.log(`the whole page: ${bytes} bytes`);
@@ -214,5 +234,6 @@ await withBrowser(folder, async (browser, origin) => {
   await keyboardAlone(browser, origin);
   await phoneAndAccessibility(browser, origin);
   await ownFilesOnly(browser, origin);
+  await linksAsTheDesktopMakes(browser, origin);
 });
 checks.finish();
