@@ -34,11 +34,12 @@ EM_JS(bool, PageYield, (double at), { return Module.lumigramYield(at); });
 // pace lets it go on; the page's other events run meanwhile.
 EM_ASYNC_JS(void, PagePause, (), { await Module.lumigramPause(); });
 
-// Asks the page to draw one line of text in the web font; the page fills box
-// with {left, top, width, height, lineHeight} and returns the coverage bytes
-// (width * height, row by row) in memory it took with _malloc, or 0.
-EM_JS(std::uint8_t*, PageRenderText, (const char* utf8, double points, int bold, int* box),
-      { return Module.lumigramRenderText(UTF8ToString(utf8), points, bold != 0, box); });
+// Asks the page to draw one line of text in the named font; the page fills
+// box with {left, top, width, height, lineHeight} and returns the coverage
+// bytes (width * height, row by row) in memory it took with _malloc, or 0.
+EM_JS(std::uint8_t*, PageRenderText, (const char* utf8, const char* family, double points, int bold, int* box), {
+  return Module.lumigramRenderText(UTF8ToString(utf8), UTF8ToString(family), points, bold != 0, box);
+});
 
 // The given names, the browser's clock, the strip kept in memory, the yields
 // handed to the page.
@@ -63,7 +64,7 @@ class PageTextRenderer : public TextRenderer {
   GlyphMask Render(std::string_view utf8, const FontSpec& font) const override {
     const std::string text(utf8);
     int box[5] = {};
-    std::uint8_t* coverage = PageRenderText(text.c_str(), font.sizePoints, font.bold ? 1 : 0, box);
+    std::uint8_t* coverage = PageRenderText(text.c_str(), font.name.c_str(), font.sizePoints, font.bold ? 1 : 0, box);
     GlyphMask mask{.left = box[0], .top = box[1], .width = box[2], .height = box[3], .lineHeight = box[4]};
     if (coverage != nullptr) {
       mask.coverage.assign(coverage, coverage + static_cast<std::size_t>(mask.width) * mask.height);

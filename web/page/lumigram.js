@@ -8,10 +8,13 @@ import createEngine from './engine.mjs';
 export const CARD_WIDTH = 800;
 export const CARD_HEIGHT = 600;
 
-// The greeting's chancery font, served beside the page.
+// The greeting's chancery font, served beside the page, and the names the
+// engine may ask for it by.
 const FONT_FAMILY = 'Z003';
 const FONT_FILE = 'Z003-MediumItalic.otf';
+const SCRIPT_FAMILIES = ['monotype corsiva', 'z003', 'tex gyre chorus'];
 const FALLBACK_FAMILIES = 'serif';  // for letters the chancery font lacks
+const DEFAULT_FAMILY = 'sans-serif';  // a canvas's font before it is given one
 const PIXELS_PER_POINT = 96 / 72;
 
 // A paced card takes about this long, as in the window.
@@ -28,7 +31,8 @@ export async function loadEngine() {
   const font = new FontFace(FONT_FAMILY, fontBytes);
   document.fonts.add(await font.load());
   const metrics = lineMetrics(fontBytes);
-  module.lumigramRenderText = (text, points, bold, box) => renderText(module, metrics, text, points, bold, box);
+  module.lumigramRenderText = (text, family, points, bold, box) =>
+    renderText(module, metrics, text, family, points, bold, box);
   module.lumigramYield = (at) => (module.pacer ? module.pacer.yielded(at) : false);
   module.lumigramPause = () => module.pacer.pause();
   engine = module;
@@ -66,14 +70,27 @@ function wholePixels(units, pixels, metrics) {
   return Math.ceil((units * Math.round(pixels * 64)) / metrics.unitsPerEm / 64);
 }
 
+// The CSS font and the ascent and line height of a line of text in family.
+function lineFont(metrics, family, pixels, bold) {
+  const weight = bold ? 'bold ' : '';
+  if (SCRIPT_FAMILIES.includes(family.toLowerCase())) {
+    const ascent = wholePixels(metrics.ascent, pixels, metrics);
+    const font = `${weight}${pixels}px ${FONT_FAMILY}, ${FALLBACK_FAMILIES}`;
+    return { font, ascent, lineHeight: ascent + wholePixels(metrics.descent, pixels, metrics) };
+  }
+  const font = `${weight}${pixels}px ${family ? `"${family.replace(/["\\]/g, '')}", ` : ''}${DEFAULT_FAMILY}`;
+  const probe = new OffscreenCanvas(1, 1).getContext('2d');
+  probe.font = font;
+  const m = probe.measureText('');
+  const ascent = Math.ceil(m.fontBoundingBoxAscent);
+  return { font, ascent, lineHeight: ascent + Math.ceil(m.fontBoundingBoxDescent) };
+}
+
 // One line of text drawn by the browser as the engine's text renderer asks:
 // the coverage of the glyphs, the text cell's top left at the drawing origin
 // (the line's ascent above the baseline), in memory the engine frees.
-function renderText(module, metrics, text, points, bold, box) {
-  const pixels = points * PIXELS_PER_POINT;
-  const font = `${bold ? 'bold ' : ''}${pixels}px ${FONT_FAMILY}, ${FALLBACK_FAMILIES}`;
-  const ascent = wholePixels(metrics.ascent, pixels, metrics);
-  const lineHeight = ascent + wholePixels(metrics.descent, pixels, metrics);
+function renderText(module, metrics, text, family, points, bold, box) {
+  const { font, ascent, lineHeight } = lineFont(metrics, family, points * PIXELS_PER_POINT, bold);
   const fields = [0, 0, 0, 0, lineHeight];
   let coverage = 0;
   if (text.length > 0) {
