@@ -137,12 +137,6 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* lumigram_card_rgba() {
   return AsRgba(current->card.Picture6.Image());
 }
 
-// The last card's picture just before the greeting was written, RGBA.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* lumigram_picture_rgba() {
-  if (!current || current->beforeText.pixels.empty()) return nullptr;
-  return AsRgba(current->beforeText);
-}
-
 // Fingerprints of the last card's canvases, one line "PictureN HASH" each as
 // lumigram-card-hashes prints them; Picture6 as it was before the greeting.
 EMSCRIPTEN_KEEPALIVE const char* lumigram_hashes() {

@@ -172,11 +172,6 @@ export function cardImage() {
   return imageAt(engine, engine._lumigram_card_rgba());
 }
 
-// The last card's picture just before its greeting was written.
-export function pictureImage() {
-  return imageAt(engine, engine._lumigram_picture_rgba());
-}
-
 // Shows a painting as it grows: at the yield where the next frame is due the
 // card is shown and the painting waits until that yield's moment on a
 // timeline of the given seconds (the engine says how far along it each yield
@@ -185,11 +180,16 @@ class Pacer {
   constructor(show, seconds) {
     this.show = show;
     this.seconds = seconds;
-    this.start = performance.now();
+    this.start = 0;
     this.nextFrame = 0;
     this.at = 0;
     this.finished = seconds <= 0;
     this.wake = null;
+  }
+
+  // The timeline starts now.
+  begin() {
+    this.start = performance.now();
   }
 
   // A yield at moment `at` (0 to 1) of the timeline; true when the painting
@@ -242,6 +242,7 @@ export class Painting {
     const problem = await namesProblem(friendName, ownName);
     if (problem) return problem;
     module.pacer = this.pacer;
+    this.pacer.begin();
     try {
       await withStrings(module, [friendName, ownName], (a, b) =>
         module.ccall('lumigram_paint', 'number', ['number', 'number', 'number'], [a, b, year ?? 0],
