@@ -188,6 +188,9 @@ async function ownFilesOnly(browser, origin) {
   await embedDone(page);
   const foreign = requests.filter((u) => !u.startsWith(origin));
   checks.expect(foreign.length === 0, `only the page's own files are loaded (${foreign})`);
+  const box = await page.$eval('#card', (c) => JSON.stringify(c.getBoundingClientRect()));
+  checks.expect(box === JSON.stringify({ x: 0, y: 0, width: 800, height: 600, top: 0, right: 800, bottom: 600, left: 0 }),
+    `embed.html shows the card alone at 800 x 600, top left (${box})`);
   const refused = await page.evaluate(() => new Promise((resolve) => {
     document.addEventListener('securitypolicyviolation', (e) => resolve(e.violatedDirective));
     const s = document.createElement('script');
