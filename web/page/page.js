@@ -32,13 +32,19 @@ async function paint({ to, from, year }) {
   downloadButton.disabled = true;
   copyButton.disabled = true;
   say('Painting the card…');
-  const problem = await mine.done;
+  let problem;
+  try {
+    problem = await mine.done;
+  } catch (error) {
+    problem = `the painter failed (${error.message}); reload the page to try again`;
+  }
   if (painting !== mine) return;  // a newer card took over
   finishButton.disabled = true;
   if (problem) {
     say(`Cannot paint this card: ${problem}.`);
     return;
   }
+  canvas.setAttribute('aria-label', `The card for ${to || 'your friend'} from ${from || 'you'}`);
   const link = cardLink(pageAddress(), { to, from, year });
   history.replaceState(null, '', link);
   linkField.value = link;
