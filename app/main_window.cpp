@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/card_view.h"
+#include "app/copy_web_link.h"
 #include "card/pipeline.h"
 #include "output/clipboard.h"
 #include "output/mail_settings.h"
@@ -68,6 +69,8 @@ MainWindow::MainWindow(WindowRuntime::Clock clock, QWidget* parent)
   picture6_->setObjectName("Picture6");
   picture6_->move(kCardPosition);
   picture6_->setFocusPolicy(Qt::StrongFocus);  // a key pressed at start-up presses no button
+  picture6_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  picture6_->addAction(AddCopyWebLinkAction(*this));
 
   // Keyboard focus in the order Command1, Command4, Command2, Picture6, Command3,
   // Command5, Command6, Command7.
