@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "card/paint_stage.h"
 #include "palette/palette_table.h"
 #include "platform/canvas.h"
 #include "platform/random_source.h"
@@ -72,6 +73,8 @@ struct Card {
   // Threads the pattern layer paints with: 0 = one per core, 1 = the calling
   // thread alone, n = n threads. The card is the same whatever the number.
   int threads = 0;
+
+  PaintStage stage = PaintStage::kFinished;  // how far the painting has come
 };
 
 // Start-up: creates the output folder (silently skipped when it exists or

@@ -20,17 +20,28 @@ std::string PictureName(const DateTime& m) {
 }
 
 void PaintPicture(Card& card) {
-  PaintBaseLayer(card);
+  card.stage = PaintStage::kNames;
+  PaintBaseLayer(card);  // moves on to kStrip and kDabs
+  card.stage = PaintStage::kTrails;
   PaintTrailLayer(card);
   card.Picture5.SetPictureOf(card.Picture2);
+  card.stage = PaintStage::kWave;
   PaintPatternLayer(card);
+  card.stage = PaintStage::kBubbles;
   PaintBubbleLayer(card);
+  card.stage = PaintStage::kTree;
   PaintOrnaments(card);
+}
+
+void PaintGreeting(Card& card) {
+  card.stage = PaintStage::kGreeting;
+  WriteGreeting(card);
+  card.stage = PaintStage::kFinished;
 }
 
 void PaintCard(Card& card) {
   PaintPicture(card);
-  WriteGreeting(card);
+  PaintGreeting(card);
 }
 
 void NewCard(Card& card) {

@@ -17,6 +17,9 @@ std::string PictureName(const DateTime& moment);
 // band, ornament tree. Exceptions pass through as from PaintCard.
 void PaintPicture(Card& card);
 
+// Writes the greeting on the painted picture; the card is finished.
+void PaintGreeting(Card& card);
+
 // Paints a whole card: the picture, then the greeting. Exceptions from a stage
 // (a strip file that cannot be written or read, an abandoning yield) pass
 // through; what is painted stays.

@@ -10,6 +10,7 @@ namespace lumigram {
 
 void PaintBaseLayer(Card& card) {
   AskNamesAndSeed(card);
+  card.stage = PaintStage::kDabs;
   RandomSource& rnd = card.rnd;
 
   card.izbor = static_cast<int>(std::floor(rnd.Next() * 22.0 + 1));

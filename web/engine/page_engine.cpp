@@ -6,7 +6,6 @@
 // engine's own, the same as the desktop's.
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,9 +14,10 @@
 #include <vector>
 
 #include "card/card.h"
+#include "card/paint_schedule.h"
+#include "card/watched_picture.h"
 #include "card/pipeline.h"
 #include "cli/card_names.h"
-#include "layers/greeting.h"
 #include "platform/clock.h"
 #include "platform/given_names_runtime.h"
 #include "platform/raster_hash.h"
@@ -41,22 +41,24 @@ EM_JS(std::uint8_t*, PageRenderText, (const char* utf8, const char* family, doub
   return Module.lumigramRenderText(UTF8ToString(utf8), UTF8ToString(family), points, bold != 0, box);
 });
 
-// The given names, the browser's clock, the strip kept in memory, the yields
-// handed to the page.
+// The given names, the browser's clock, the strip kept in memory; each yield
+// handed to the page with its moment on the painting's timeline (the
+// window's and the film's pacing), as a fraction of the whole.
 class PageRuntime : public GivenNamesRuntime {
  public:
   using GivenNamesRuntime::GivenNamesRuntime;
+  // The card whose yields these are.
+  void Watch(const Card& card) { card_ = &card; }
   void Yield() override {
-    ++yields_;
-    if (PageYield(std::min(1.0, yields_ / kTypicalYields))) PagePause();
+    if (PageYield(schedule_.AtYield(*card_))) PagePause();
   }
   DateTime Now() override { return LocalNow(); }
   PictureFiles& Files() override { return files_; }
 
  private:
-  static constexpr double kTypicalYields = 4000;
+  const Card* card_ = nullptr;
+  PaintSchedule schedule_{1};  // a timeline of 1: the page stretches it to its seconds
   MemoryPictureFiles files_;
-  int yields_ = 0;
 };
 
 class PageTextRenderer : public TextRenderer {
@@ -81,6 +83,7 @@ struct PageCard {
   PageCard(std::string friendName, std::string ownName)
       : runtime(std::move(friendName), std::move(ownName)), card(runtime, &text, "") {
     card.threads = 1;
+    runtime.Watch(card);
     StartUp(card);
   }
   PageRuntime runtime;
@@ -127,14 +130,17 @@ EMSCRIPTEN_KEEPALIVE int lumigram_paint(const char* friendName, const char* ownN
   current = std::make_unique<PageCard>(friendName, ownName);
   PaintPicture(current->card);
   current->beforeText = current->card.Picture6.Image();
-  WriteGreeting(current->card);
+  PaintGreeting(current->card);
   return 0;
 }
 
-// The card canvas as it stands (during the painting too), RGBA, 800 x 600.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* lumigram_card_rgba() {
+// What a person watching the painting sees now (the canvas being painted;
+// the card once it is finished), RGBA, 800 x 600.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* lumigram_watched_rgba() {
+  static Raster frame;
   if (!current) return nullptr;
-  return AsRgba(current->card.Picture6.Image());
+  WatchedPicture(current->card, frame);
+  return AsRgba(frame);
 }
 
 // Fingerprints of the last card's canvases, one line "PictureN HASH" each as

@@ -167,9 +167,9 @@ function imageAt(module, pointer) {
   return new ImageData(new Uint8ClampedArray(bytes.buffer), CARD_WIDTH, CARD_HEIGHT);
 }
 
-// The card canvas as it stands now.
-export function cardImage() {
-  return imageAt(engine, engine._lumigram_card_rgba());
+// What a person watching the painting sees now; the card once it is painted.
+function watchedImage() {
+  return imageAt(engine, engine._lumigram_watched_rgba());
 }
 
 // Shows a painting as it grows: at the yield where the next frame is due the
@@ -255,7 +255,7 @@ export class Painting {
   }
 
   show() {
-    if (!this.abandoned) this.ctx.putImageData(cardImage(), 0, 0);
+    if (!this.abandoned) this.ctx.putImageData(watchedImage(), 0, 0);
   }
 
   // Shows the finished card at once.
