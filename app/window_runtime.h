@@ -56,7 +56,6 @@ class WindowRuntime : public Runtime {
   // cancelled and the next Yield or InputBox throws CardAbandoned, until Resume.
   void Abandon();
   void Resume() { abandoning_ = false; }
-  bool abandoning() const { return abandoning_; }
 
   static constexpr int kRefreshesPerSecond = 30;
 

@@ -7,7 +7,7 @@
 // is painted up to its first dab, then the greeting is written. The layers in
 // between read nothing but the random source; a whole card under the
 // sanitizers takes over a second, which would leave a short run a few dozen
-// inputs (scripts/sanitize.sh paints whole cards).
+// inputs (scripts/sanitize-and-fuzz.sh paints whole cards).
 #include <cstddef>
 #include <cstdint>
 #include <string>

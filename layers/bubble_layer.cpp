@@ -18,7 +18,6 @@ constexpr double kAngleStep = 0.1;  // radians per disc along a row
 void PaintBubbleLayer(Card& card) {
   RandomSource& rnd = card.rnd;
   Canvas& canvas = card.Picture6;
-  canvas.FillStyle = 1;
   for (card.j = kFirstRow; card.j <= kLastRow; card.j += kRowStep) {
     double theta = rnd.Next() * 6.28;
     card.runtime.Yield();

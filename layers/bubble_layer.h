@@ -5,7 +5,7 @@ namespace lumigram {
 
 struct Card;
 
-// Sets FillStyle 1 on Picture6 and paints 11 rows of 113 discs. Yields once
+// Paints 11 rows of 113 discs on Picture6. Yields once
 // per row; takes 1,254 draws.
 void PaintBubbleLayer(Card& card);
 

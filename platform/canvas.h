@@ -177,17 +177,6 @@ class Canvas {
   // The colour of the pixel nearest (x, y); -1 when that lies off the canvas.
   Colour Point(float x, float y) const;
 
-  // Point at whole coordinates, without telling an observer: for painting
-  // code that reads many pixels, and makes its Point calls instead while the
-  // canvas is observed.
-  Colour PixelAt(int x, int y) const {
-    if (static_cast<unsigned>(x) >= static_cast<unsigned>(width_) ||
-        static_cast<unsigned>(y) >= static_cast<unsigned>(height_)) {
-      return -1;
-    }
-    return static_cast<Colour>(pixels_[static_cast<std::size_t>(y) * width_ + x]);
-  }
-
   // One pixel; dropped off the canvas.
   void PSet(float x, float y, Colour c);
 
@@ -229,12 +218,11 @@ class Canvas {
   void Print(std::string_view utf8);
   void SetTextRenderer(const TextRenderer* renderer) { text_ = renderer; }
 
-  // Text and fill settings, free to read and write.
+  // Text settings, free to read and write.
   std::string FontName;
   double FontSize = 8.25;
   bool FontBold = false;
   Colour ForeColor = 0;
-  int FillStyle = 1;  // 1 = transparent; every circle drawn is an outline
   float CurrentX = 0;
   float CurrentY = 0;
 

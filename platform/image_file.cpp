@@ -1,5 +1,6 @@
 #include "platform/image_file.h"
 
+#include "platform/png_encoder.h"
 #include "platform/qt_image.h"
 
 #include <QBuffer>
@@ -32,6 +33,16 @@ QByteArray Encoded(const Raster& image, const std::filesystem::path& path, const
     throw FileError(path, writer.errorString().toStdString());
   }
   return bytes;
+}
+
+// The PNG bytes of image, from our encoder.
+QByteArray EncodedPng(const Raster& image, const std::filesystem::path& path) {
+  try {
+    const std::string png = EncodePng(image);
+    return QByteArray(png.data(), static_cast<qsizetype>(png.size()));
+  } catch (const std::logic_error& e) {  // an empty or oversized image
+    throw FileError(path, e.what());
+  }
 }
 
 // A bitmap from its bytes; path names the file they came from.
@@ -70,7 +81,7 @@ void SavePicture(const Raster& image, const std::filesystem::path& path) {
 void WriteImageFile(const Raster& image, const std::filesystem::path& path) {
   std::string ext = path.extension().string();
   for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  WriteAtomically(Encoded(image, path, ext == ".png" ? "PNG" : "BMP"), path);
+  WriteAtomically(ext == ".png" ? EncodedPng(image, path) : Encoded(image, path, "BMP"), path);
 }
 
 Raster LoadPicture(const std::filesystem::path& path) {

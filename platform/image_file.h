@@ -18,8 +18,8 @@ void SavePicture(const Raster& image, const std::filesystem::path& path);
 // when path is no regular file (a FIFO is never waited on).
 Raster LoadPicture(const std::filesystem::path& path);
 
-// Writes PNG when the path ends in ".png" (any case), else a 24-bit BMP; atomic
-// like SavePicture.
+// Writes PNG (EncodePng, png_encoder.h) when the path ends in ".png" (any
+// case), else a 24-bit BMP; atomic like SavePicture.
 void WriteImageFile(const Raster& image, const std::filesystem::path& path);
 
 // The picture files of the window and lumigram-card: bitmap files saved with

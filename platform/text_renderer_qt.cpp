@@ -3,12 +3,17 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumigram {
 
@@ -46,6 +51,8 @@ QFont MakeFont(const FontSpec& wanted) {
   font.setPointSizeF(std::max(1.0, wanted.sizePoints));
   font.setBold(wanted.bold);
   font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+  // Unhinted glyph advances, whatever hinting fontconfig asks for.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
@@ -57,6 +64,33 @@ QImage MakeSurface(int width, int height) {
   return image;
 }
 
+// Colour bitmap fonts (emoji) have no outlines; asking one for an outline
+// leaves Qt's engine unable to draw its bitmaps, so it is never asked.
+bool HasBitmapGlyphs(const QRawFont& font) {
+  return !font.fontTable("CBLC").isEmpty() || !font.fontTable("sbix").isEmpty();
+}
+
+// The text's glyphs as outlines, filled with antialiasing: the font's own
+// curves, unhinted, so no fontconfig setting (hinting, antialiasing, subpixel
+// order, autohinter) reaches them. Colour bitmap glyphs are drawn as the font
+// engine scales them.
+void DrawGlyphs(QPainter& painter, const QTextLayout& layout, QPointF origin) {
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont font = run.rawFont();
+    if (HasBitmapGlyphs(font)) {
+      painter.drawGlyphRun(origin, run);
+      continue;
+    }
+    // Glyph by glyph, each blended over those before it: faster than one
+    // path of the whole line.
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype k = 0; k < indexes.size(); ++k) {
+      painter.fillPath(font.pathForGlyph(indexes[k]).translated(origin + positions[k]), Qt::black);
+    }
+  }
+}
+
 GlyphMask RenderWith(const QFont& font, std::string_view utf8) {
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   QImage probe = MakeSurface(1, 1);
@@ -66,15 +100,26 @@ GlyphMask RenderWith(const QFont& font, std::string_view utf8) {
   mask.lineHeight = metrics.height();
   if (text.isEmpty()) return mask;
 
+  // One line, never wrapped, shaped as drawText would shape it.
+  QTextLayout layout(text, font, &probe);
+  QTextOption oneLine;
+  oneLine.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(oneLine);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(0);
+  layout.endLayout();
+
   // Room around the text cell for italic overhangs and synthetic bold.
   const int margin = metrics.height();
-  QImage surface = MakeSurface(metrics.horizontalAdvance(text) + 2 * margin, 3 * margin);
+  QImage surface = MakeSurface(static_cast<int>(std::ceil(line.naturalTextWidth())) + 2 * margin, 3 * margin);
   {
     QPainter painter(&surface);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(margin, margin + metrics.ascent()), text);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::black);  // the colour bitmap glyphs' ink
+    // Glyph positions are from the line's top; its baseline goes where the
+    // font's own ascent puts it below the text cell's top.
+    DrawGlyphs(painter, layout, QPointF(margin, margin + metrics.ascent() - line.ascent()));
   }
 
   const int width = surface.width(), height = surface.height();

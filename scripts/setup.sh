@@ -4,10 +4,11 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-# Build and runtime: compiler, Qt 6, the random source, mail, the script font,
-# and fonts that draw names in the scripts and emoji the script font lacks.
+# Build and runtime: compiler, Qt 6, the random source, mail, PNG compression,
+# the script font, and fonts that draw names in the scripts and emoji the
+# script font lacks.
 packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
-  libpcg-cpp-dev libcurl4-openssl-dev fonts-urw-base35 fontconfig xdg-utils
+  libpcg-cpp-dev libcurl4-openssl-dev libdeflate-dev fonts-urw-base35 fontconfig xdg-utils
   fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji fonts-thai-tlwg-ttf"
 # Tests and benchmarks: GoogleTest, Google Benchmark, a headless X server and the
 # tools that drive it, a real print queue, a real SMTP server, what checks the
@@ -16,7 +17,7 @@ packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plug
 # for the web page and its tests.
 test_packages="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick
   x11-utils cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils python3 python3-aiosmtpd
-  desktop-file-utils man-db groff-base clang libclang-rt-14-dev emscripten chromium"
+  desktop-file-utils man-db groff-base clang libclang-rt-14-dev hyperfine emscripten chromium"
 
 [ "${1:-}" = "--with-tests" ] && packages="$packages $test_packages"
 

@@ -17,7 +17,6 @@ class BubbleLayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     staged_.PaintThrough(Stage::Pattern);
-    card().Picture6.FillStyle = 0;  // the band sets it back to transparent
     before_ = card().Picture6.Image();
     CallWatch watch([this](const Canvas&, const CanvasCall& call) {
       ASSERT_EQ(call.op, CanvasCall::Op::Circle);
@@ -32,8 +31,6 @@ class BubbleLayerTest : public ::testing::Test {
   Raster before_;
   std::vector<CanvasCall> circles_;
 };
-
-TEST_F(BubbleLayerTest, leaves_fill_style_transparent) { EXPECT_EQ(card().Picture6.FillStyle, 1); }
 
 TEST_F(BubbleLayerTest, discs_are_ring_stacks_of_three_circles_darkening_inwards) {
   std::size_t k = 0;

@@ -78,7 +78,7 @@ struct NameLine {
 
 TEST(Greeting, names_stand_at_470_and_530_printed_as_typed_in_any_script) {
   const NameLine cases[] = {{"Mary", "", 470}, {"", "John", 530}, {"Zoë Ærø", "", 470},
-                            {"", "Анна", 530},  {"mary", "", 470}};
+                            {"", "Анна", 530},  {"mary", "", 470}, {"🎄", "", 470}};  // a colour emoji
   const Raster fixed = GreetingOnBlank("", "");
   for (const NameLine& c : cases) {
     const Box name = InkOnlyIn(fixed, GreetingOnBlank(c.friendName, c.yours));

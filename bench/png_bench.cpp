@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// lumigram-png-bench: a finished card encoded as PNG by EncodePng (libdeflate
+// level 1, Sub filter) beside the encoding it replaced, Qt's PNG writer at its
+// default (libpng, zlib level 6). One thread; wall-clock time; the counter
+// `bytes` is the file's size. How to run and the figures: README.md.
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/png_encoder.h"
+#include "platform/qt_image.h"
+#include "tests/layer_support.h"
+
+namespace lumigram::bench {
+namespace {
+
+// The finished card of Mary and John.
+const Raster& Card() {
+  static const Raster card = [] {
+    testing::StagedCard staged("Mary", "John");
+    staged.PaintThrough(testing::Stage::Greeting);
+    return staged.card->Picture6.Image();
+  }();
+  return card;
+}
+
+void BM_EncodePng(benchmark::State& state) {
+  const Raster& card = Card();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string png = EncodePng(card);
+    bytes = png.size();
+    benchmark::DoNotOptimize(png.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_EncodePngQt(benchmark::State& state) {
+  const Raster& card = Card();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    if (!writer.write(ToQImage(card).convertToFormat(QImage::Format_RGB888))) state.SkipWithError("Qt failed");
+    bytes = static_cast<std::size_t>(png.size());
+    benchmark::DoNotOptimize(png.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodePngQt)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace lumigram::bench
+
+int main(int argc, char** argv) {
+  // The card's greeting needs Qt's font engine.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
