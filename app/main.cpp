@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
+#include "app/window_command_line.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = lumigram::AnswerHelpOrVersion(argc, argv)) return *status;
   if (!DisplayAvailable()) {
     std::fprintf(stderr,
                  "lumigram: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"

@@ -1,7 +1,5 @@
 #include "cli/batch.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -21,6 +19,7 @@
 #include "cli/command_line_runtime.h"
 #include "cli/exit_status.h"
 #include "cli/safe_file_name.h"
+#include "cli/strip_folder.h"
 #include "platform/folders.h"
 #include "platform/image_file.h"
 #include "platform/text_renderer_qt.h"
@@ -70,7 +69,7 @@ struct Shared {
   std::atomic<std::size_t> next{0};
   std::mutex mutex;
   std::condition_variable changed;
-  int done = 0, written = 0;
+  int done = 0, written = 0, skipped = 0;
   int working = 0;  // workers not yet finished
   std::deque<std::string> failures;  // "LINE: reason", not yet reported
 };
@@ -79,14 +78,25 @@ std::string FileProblem(const FileError& error) {
   return "cannot write or read " + error.file().string() + ": " + error.reason();
 }
 
-// Paints the line's card and writes it to `file`; the reason when that fails.
-// sideBySide: other cards are painted at the same time, each on a core of its
-// own, so the card's pattern layer stays on this thread.
-std::string PaintLine(const BatchLine& line, const TextRenderer& text, const std::filesystem::path& stripFolder,
+// What became of a line.
+struct LineOutcome {
+  enum { kWritten, kSkipped, kFailed } what = kWritten;
+  std::string problem;  // kFailed: why
+};
+
+LineOutcome Failed(std::string problem) { return {LineOutcome::kFailed, std::move(problem)}; }
+
+// Paints the line's card and writes it to `file`; a card file already there
+// is skipped unless `force`. sideBySide: other cards are painted at the same
+// time, each on a core of its own, so the card's pattern layer stays on this
+// thread.
+LineOutcome PaintLine(const BatchLine& line, const TextRenderer& text, const std::filesystem::path& stripFolder,
                       const std::filesystem::path& file, bool force, bool sideBySide) {
   std::error_code error;
-  if (!force && std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
-    return file.string() + " is already there; --force replaces it";
+  const std::filesystem::file_status there = std::filesystem::symlink_status(file, error);
+  if (!force && std::filesystem::is_regular_file(there)) return {LineOutcome::kSkipped, {}};
+  if (!force && std::filesystem::exists(there)) {
+    return Failed(file.string() + " is in the way and is no card file; move it away, or --force replaces it");
   }
   try {
     CommandLineRuntime runtime(line.friendName, line.ownName);
@@ -99,9 +109,9 @@ std::string PaintLine(const BatchLine& line, const TextRenderer& text, const std
     if (std::filesystem::is_symlink(file, error)) std::filesystem::remove(file, error);
     WriteImageFile(card->Picture6.Image(), file);
   } catch (const FileError& failure) {
-    return FileProblem(failure);
+    return Failed(FileProblem(failure));
   } catch (const std::exception& failure) {
-    return failure.what();
+    return Failed(failure.what());
   }
   return {};
 }
@@ -111,7 +121,7 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
   // images; the renderer keeps no state, one per worker all the same.
   const QtTextRenderer text;
   // Every card writes and reads back its palette strip: one folder per worker.
-  const QTemporaryDir stripFolder(QDir::tempPath() + "/lumigram-card-XXXXXX");
+  const StripFolder stripFolder;
   for (;;) {
     if (interrupted) break;
     const std::size_t k = shared.next++;
@@ -119,16 +129,21 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
     const BatchLine& line = shared.lines[k];
     const std::filesystem::path file =
         options.folder / CardFileName(line.number, digits, line.friendName, options.format);
-    const std::string problem =
-        stripFolder.isValid()
-            ? PaintLine(line, text, stripFolder.path().toStdString(), file, options.force, sideBySide)
-            : "cannot make a temporary folder for the palette strip: " + stripFolder.errorString().toStdString();
+    const LineOutcome outcome = stripFolder.Problem().empty()
+                                    ? PaintLine(line, text, stripFolder.Path(), file, options.force, sideBySide)
+                                    : Failed(stripFolder.Problem());
     const std::lock_guard lock(shared.mutex);
     ++shared.done;
-    if (problem.empty()) {
-      ++shared.written;
-    } else {
-      shared.failures.push_back(std::to_string(line.number) + ": " + problem);
+    switch (outcome.what) {
+      case LineOutcome::kWritten:
+        ++shared.written;
+        break;
+      case LineOutcome::kSkipped:
+        ++shared.skipped;
+        break;
+      case LineOutcome::kFailed:
+        shared.failures.push_back(std::to_string(line.number) + ": " + outcome.problem);
+        break;
     }
     shared.changed.notify_one();
   }
@@ -195,10 +210,10 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
     }
   }
   for (std::thread& worker : workers) worker.join();
-  progress.Finish(shared.written, failed, DisplayName(options.folder));
+  progress.Finish(shared.written, shared.skipped, failed, DisplayName(options.folder));
   if (interrupted) {
     std::fprintf(err, "lumigram-card: interrupted after %d of %d cards; the cards written are whole. Run the "
-                 "batch again to paint the rest: cards already there are kept unless --force is given.\n",
+                 "batch again to paint the rest: cards already there are skipped unless --force is given.\n",
                  shared.done, total);
     return kExitInterrupted;
   }

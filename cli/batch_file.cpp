@@ -1,7 +1,6 @@
 #include "cli/batch_file.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include "cli/card_names.h"
 #include "platform/image_file.h"
@@ -11,12 +10,6 @@ namespace lumigram {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool IsUtf8(std::string_view text) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString decoded = decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-  return !decoder.hasError();
-}
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 

@@ -3,17 +3,24 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace lumigram {
 
 namespace {
 
-constexpr int kBarWidth = 24;
+// A bar narrower than this is left out: the figures alone fit better.
+constexpr int kMinBarWidth = 8;
+// The width taken when the terminal does not say (nor COLUMNS).
+constexpr int kDefaultColumns = 80;
 constexpr auto kRedrawEvery = std::chrono::milliseconds(100);
 constexpr char kEraseToEndOfLine[] = "\033[K";
 
@@ -33,21 +40,46 @@ bool IsTerminal(std::FILE* stream) {
 #endif
 }
 
-std::string ProgressLine(int done, int total, double seconds) {
-  const int filled = total > 0 ? done * kBarWidth / total : kBarWidth;
-  const std::string bar = std::string(filled, '#') + std::string(kBarWidth - filled, '.');
+bool CanRedraw(std::FILE* stream) {
+  const char* term = std::getenv("TERM");
+  return IsTerminal(stream) && !(term != nullptr && std::strcmp(term, "dumb") == 0);
+}
+
+int TerminalColumns(std::FILE* stream) {
+#ifndef _WIN32
+  winsize size{};
+  if (ioctl(fileno(stream), TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+#else
+  (void)stream;
+#endif
+  const char* columns = std::getenv("COLUMNS");
+  const int fromEnvironment = columns != nullptr ? std::atoi(columns) : 0;
+  return fromEnvironment > 0 ? fromEnvironment : kDefaultColumns;
+}
+
+std::string ProgressLine(int done, int total, double seconds, int columns) {
   const double rate = seconds > 0 ? done / seconds : 0;
   std::string left = "-:--";
   if (rate > 0) {
     const long remaining = std::lround((total - done) / rate);
     left = Format("%ld:%02ld", remaining / 60, remaining % 60);
   }
-  return Format("[%s] %4d/%d  %5.1f cards/s  %s left", bar.c_str(), done, total, rate, left.c_str());
+  const std::string figures = Format("%4d/%d  %5.1f cards/s  %s left", done, total, rate, left.c_str());
+  // The last column stays free: a terminal may wrap a line that fills it.
+  const int room = columns - 1;
+  const int barWidth = room - static_cast<int>(figures.size()) - 3;  // "[", "] "
+  if (barWidth < kMinBarWidth) return figures.substr(0, static_cast<std::size_t>(std::max(room, 0)));
+  const int filled = total > 0 ? done * barWidth / total : barWidth;
+  std::string line = "[";
+  line.append(filled, '#').append(barWidth - filled, '.').append("] ").append(figures);
+  return line;
 }
 
-std::string SummaryLine(int written, int failed, const std::string& folder, double seconds) {
-  std::string line = Format("%d card%s written to %s in %.1f s, %.1f cards/s", written, written == 1 ? "" : "s",
-                            folder.c_str(), seconds, seconds > 0 ? written / seconds : 0.0);
+std::string SummaryLine(int written, int skipped, int failed, const std::string& folder, double seconds) {
+  const std::string cards =
+      skipped > 0 ? Format("%d skipped, %d", skipped, written) : Format("%d card%s", written, written == 1 ? "" : "s");
+  std::string line = Format("%s written to %s in %.1f s, %.1f cards/s", cards.c_str(), folder.c_str(), seconds,
+                            seconds > 0 ? written / seconds : 0.0);
   if (failed > 0) line += Format("; %d line%s failed", failed, failed == 1 ? "" : "s");
   return line;
 }
@@ -63,7 +95,8 @@ double BatchProgress::Seconds() const {
 void BatchProgress::Draw(int done) {
   done_ = done;
   if (!terminal_) return;
-  std::fprintf(out_, "\r%s%s", ProgressLine(done, total_, Seconds()).c_str(), kEraseToEndOfLine);
+  std::fprintf(out_, "\r%s%s", ProgressLine(done, total_, Seconds(), TerminalColumns(out_)).c_str(),
+               kEraseToEndOfLine);
   std::fflush(out_);
   drawn_ = true;
   lastDraw_ = std::chrono::steady_clock::now();
@@ -90,12 +123,12 @@ void BatchProgress::Message(const std::string& line) {
   std::fflush(out_);
 }
 
-void BatchProgress::Finish(int written, int failed, const std::string& folder) {
+void BatchProgress::Finish(int written, int skipped, int failed, const std::string& folder) {
   if (terminal_) {
     Draw(done_);
     std::fputc('\n', out_);
   }
-  std::fprintf(out_, "%s\n", SummaryLine(written, failed, folder, Seconds()).c_str());
+  std::fprintf(out_, "%s\n", SummaryLine(written, skipped, failed, folder, Seconds()).c_str());
   std::fflush(out_);
 }
 

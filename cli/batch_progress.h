@@ -1,5 +1,6 @@
-// What a batch shows while it runs: on a terminal a progress bar, redrawn in
-// place; elsewhere nothing until the summary line at the end. Messages about
+// What a batch shows while it runs: on a terminal a progress bar as wide as
+// the terminal, redrawn in place; elsewhere (and with TERM=dumb) nothing until
+// the summary line at the end. Messages about
 // single lines go on lines of their own, above the bar.
 #pragma once
 
@@ -12,22 +13,31 @@ namespace lumigram {
 // Whether the stream goes to a terminal.
 bool IsTerminal(std::FILE* stream);
 
-// "[#######.............]  12/40   9.8 cards/s   0:03 left".
-std::string ProgressLine(int done, int total, double seconds);
+// Whether a progress bar may be redrawn in place there: a terminal, and TERM
+// is not "dumb".
+bool CanRedraw(std::FILE* stream);
 
-// "38 cards written to DIR in 4.2 s, 9.1 cards/s; 2 lines failed".
-std::string SummaryLine(int written, int failed, const std::string& folder, double seconds);
+// The terminal's width in columns; COLUMNS or 80 when it does not say.
+int TerminalColumns(std::FILE* stream);
+
+// "[#######.............]   12/40    9.8 cards/s  0:03 left", at most
+// columns - 1 wide; the bar is left out when it would be very short.
+std::string ProgressLine(int done, int total, double seconds, int columns);
+
+// "38 cards written to DIR in 4.2 s, 9.1 cards/s; 2 lines failed", or with
+// cards that were already there "196 skipped, 4 written to DIR in ...".
+std::string SummaryLine(int written, int skipped, int failed, const std::string& folder, double seconds);
 
 class BatchProgress {
  public:
-  // out is a terminal: the bar is drawn.
+  // terminal: the bar is drawn on out (see CanRedraw).
   BatchProgress(std::FILE* out, bool terminal, int total);
 
   // Redraws the bar for `done` cards, at most ten times a second.
   void Update(int done);
   void Message(const std::string& line);
   // Ends the bar and writes the summary.
-  void Finish(int written, int failed, const std::string& folder);
+  void Finish(int written, int skipped, int failed, const std::string& folder);
 
  private:
   double Seconds() const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace lumigram {
 
@@ -9,5 +10,9 @@ namespace lumigram {
 // characters, which the prompts would ask again for ever), in words for the
 // user; empty when they can.
 std::string NamesProblem(const std::string& friendName, const std::string& ownName);
+
+// Whether the bytes are UTF-8 text: names must be, on the command line as in
+// a batch file, so that none changes on its way to the card.
+bool IsUtf8(std::string_view text);
 
 }  // namespace lumigram

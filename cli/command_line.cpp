@@ -2,12 +2,17 @@
 #include "cli/command_line.h"
 
 #include <QCommandLineParser>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 
+#include "cli/batch_progress.h"
 #include "cli/card_names.h"
+#include "platform/about.h"
 #include "platform/folders.h"
+#include "platform/image_format.h"
 
 namespace lumigram {
 
@@ -15,8 +20,8 @@ namespace {
 
 constexpr char kProgram[] = "lumigram-card";
 
-// Which runs an option goes with.
-enum class Scope { Any, Card, Batch };
+// Which runs an option goes with; --help lists the options in these groups.
+enum class Scope { Card, Batch, Any };
 
 // One option: its names, its value's name (empty: a switch), what --help says.
 struct Option {
@@ -30,16 +35,17 @@ struct Option {
 // and a line where its run reads it (ReadCard, ReadBatch).
 const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
-      {{"o", "output"}, "FILE", "write the card to FILE instead of the output folder", Scope::Card},
-      {{"folder"}, "DIR", "the output folder (default ~/wimgx)", Scope::Any},
-      {{"layers"}, "DIR", "also write the six canvases as DIR/Picture1.bmp ... Picture6.bmp", Scope::Card},
+      {{"o", "output"}, "FILE", "write the card to FILE: .png, .jpg, .bmp; - for stdout", Scope::Card},
+      {{"layers"}, "DIR", "also write the six canvases as DIR/Picture1-6.bmp", Scope::Card},
+      {{"q", "quiet"}, "", "do not print the saved card's path", Scope::Card},
       {{"seed"}, "", "print the seed of the two names and exit", Scope::Card},
-      {{"batch"}, "FILE", "paint a card for every line of FILE (FRIEND or FRIEND<TAB>YOURS a line)", Scope::Batch},
-      {{"me"}, "NAME", "YOURS for the lines without a TAB (default empty)", Scope::Batch},
+      {{"batch"}, "FILE", "a card for every line of FILE: FRIEND[<TAB>YOURS]", Scope::Batch},
+      {{"me"}, "NAME", "YOURS for lines without a TAB (default empty)", Scope::Batch},
       {{"out"}, "DIR", "write the cards into DIR (default the output folder)", Scope::Batch},
       {{"format"}, "FORMAT", "png (default) or bmp", Scope::Batch},
-      {{"force"}, "", "replace card files that are already there", Scope::Batch},
+      {{"force"}, "", "paint again the cards that are already there", Scope::Batch},
       {{"jobs"}, "N", "paint N cards at once (default one per core)", Scope::Batch},
+      {{"folder"}, "DIR", "the output folder (default ~/wimgx)", Scope::Any},
       {{"h", "help"}, "", "show this help and exit", Scope::Any},
       {{"v", "version"}, "", "show the version and exit", Scope::Any},
   };
@@ -58,97 +64,163 @@ QString HelpLabel(const Option& option) {
   return label;
 }
 
-std::filesystem::path ToPath(const QString& s) { return std::filesystem::path(s.toStdString()); }
-
 void Require(bool condition, const std::string& problem) {
   if (!condition) throw UsageError(problem);
 }
 
-// An option given on a line where it has no meaning.
-void CheckScopes(const QCommandLineParser& parser, bool batch) {
-  for (const Option& option : Options()) {
-    if (!parser.isSet(option.names.front())) continue;
-    const std::string name = Dashed(option.names.back()).toStdString();
-    Require(!(batch && option.scope == Scope::Card), "--batch takes no " + name);
-    Require(batch || option.scope != Scope::Batch, name + " goes with --batch");
+// The parsed command line, and which of its arguments were not UTF-8.
+class Arguments {
+ public:
+  explicit Arguments(const std::vector<std::string>& raw) {
+    for (const Option& option : Options()) {
+      parser_.addOption(QCommandLineOption(option.names, option.help, option.value));
+    }
+    QStringList args;
+    for (const std::string& argument : raw) {
+      args << QString::fromStdString(argument);
+      if (!IsUtf8(argument)) notUtf8_.insert(args.back());
+    }
+    if (!parser_.parse(args)) throw UsageError(parser_.errorText().toStdString());
   }
+
+  bool IsSet(const char* name) const { return parser_.isSet(name); }
+  QString Value(const char* name) const { return parser_.value(name); }
+  // A file or folder; one whose name is not UTF-8 would silently become
+  // another, so it is refused.
+  std::filesystem::path Path(const char* name) const {
+    const QString value = parser_.value(name);
+    Require(!notUtf8_.contains(value), "the name given to --" + std::string(name) + " is not UTF-8; give a UTF-8 name");
+    return value.toStdString();
+  }
+  QStringList Names() const { return parser_.positionalArguments(); }
+
+  // A name as the card takes it; what: which name, for the message.
+  std::string Name(const QString& value, const std::string& what) const {
+    Require(!notUtf8_.contains(value), what + " is not UTF-8 text; give the name in UTF-8 (is the terminal set "
+                                              "to a UTF-8 locale?)");
+    return value.toStdString();
+  }
+
+  // An option given on a line where it has no meaning.
+  void CheckScopes(bool batch) const {
+    for (const Option& option : Options()) {
+      if (!parser_.isSet(option.names.front())) continue;
+      const std::string name = Dashed(option.names.back()).toStdString();
+      Require(!(batch && option.scope == Scope::Card), "--batch takes no " + name);
+      Require(batch || option.scope != Scope::Batch, name + " goes with --batch");
+    }
+  }
+
+ private:
+  QCommandLineParser parser_;
+  QSet<QString> notUtf8_;
+};
+
+std::filesystem::path OutputFolder(const Arguments& args) {
+  return args.IsSet("folder") ? args.Path("folder") : DefaultOutputFolder();
 }
 
-SingleCardOptions ReadCard(const QCommandLineParser& parser) {
-  const QStringList names = parser.positionalArguments();
+std::filesystem::path ReadOutputFile(const Arguments& args) {
+  const std::filesystem::path file = args.Path("output");
+  if (file == kStandardOutputName) {
+    Require(!IsTerminal(stdout), "will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)");
+  } else {
+    Require(ImageFormatFor(file).has_value(),
+            "cannot tell the format of " + file.string() + ": give -o a name ending in " + kImageExtensions);
+  }
+  return file;
+}
+
+SingleCardOptions ReadCard(const Arguments& args) {
+  const QStringList names = args.Names();
   Require(!names.isEmpty() && names.size() <= 2, "expected FRIEND [YOURS]");
   SingleCardOptions card;
-  card.friendName = names[0].toStdString();
-  card.ownName = names.size() > 1 ? names[1].toStdString() : std::string();
+  card.friendName = args.Name(names[0], "FRIEND");
+  card.ownName = names.size() > 1 ? args.Name(names[1], "YOURS") : std::string();
   const std::string problem = NamesProblem(card.friendName, card.ownName);
   Require(problem.empty(), problem);
-  card.folder = parser.isSet("folder") ? ToPath(parser.value("folder")) : DefaultOutputFolder();
-  if (parser.isSet("output")) card.output = ToPath(parser.value("output"));
-  if (parser.isSet("layers")) card.layers = ToPath(parser.value("layers"));
+  card.folder = OutputFolder(args);
+  if (args.IsSet("output")) card.output = ReadOutputFile(args);
+  if (args.IsSet("layers")) card.layers = args.Path("layers");
+  card.quiet = args.IsSet("quiet");
   return card;
 }
 
-BatchOptions ReadBatch(const QCommandLineParser& parser) {
-  Require(parser.positionalArguments().isEmpty(), "--batch takes no FRIEND or YOURS");
+BatchOptions ReadBatch(const Arguments& args) {
+  Require(args.Names().isEmpty(), "--batch takes no FRIEND or YOURS");
   BatchOptions batch;
-  batch.file = ToPath(parser.value("batch"));
-  batch.ownName = parser.value("me").toStdString();
-  const std::filesystem::path folder = parser.isSet("folder") ? ToPath(parser.value("folder")) : DefaultOutputFolder();
-  batch.folder = parser.isSet("out") ? ToPath(parser.value("out")) : folder;
-  if (parser.isSet("format")) batch.format = parser.value("format").toStdString();
+  batch.file = args.Path("batch");
+  batch.ownName = args.Name(args.Value("me"), "--me");
+  batch.folder = args.IsSet("out") ? args.Path("out") : OutputFolder(args);
+  if (args.IsSet("format")) batch.format = args.Value("format").toStdString();
   Require(batch.format == "png" || batch.format == "bmp", "--format is png or bmp");
-  batch.force = parser.isSet("force");
-  if (parser.isSet("jobs")) {
+  batch.force = args.IsSet("force");
+  if (args.IsSet("jobs")) {
     bool number = false;
-    batch.jobs = parser.value("jobs").toInt(&number);
+    batch.jobs = args.Value("jobs").toInt(&number);
     Require(number && batch.jobs >= 1, "--jobs takes a whole number of 1 or more");
   }
   return batch;
 }
 
+QString OptionLines(Scope scope, int width) {
+  QString lines;
+  for (const Option& option : Options()) {
+    if (option.scope == scope) lines += HelpLabel(option).leftJustified(width + 2) + option.help + "\n";
+  }
+  return lines;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-  QCommandLineParser parser;
-  for (const Option& option : Options()) {
-    parser.addOption(QCommandLineOption(option.names, option.help, option.value));
-  }
-  QStringList args;
-  for (const std::string& argument : arguments) args << QString::fromStdString(argument);
-  if (!parser.parse(args)) throw UsageError(parser.errorText().toStdString());
-
+  const Arguments args(arguments);
   CommandLine line;
-  if (parser.isSet("help")) {
+  if (args.IsSet("help")) {
     line.action = CommandLine::Action::Help;
-  } else if (parser.isSet("version")) {
+  } else if (args.IsSet("version")) {
     line.action = CommandLine::Action::Version;
-  } else if (parser.isSet("batch")) {
-    CheckScopes(parser, true);
+  } else if (args.IsSet("batch")) {
+    args.CheckScopes(true);
     line.action = CommandLine::Action::Batch;
-    line.batch = ReadBatch(parser);
+    line.batch = ReadBatch(args);
   } else {
-    CheckScopes(parser, false);
-    line.action = parser.isSet("seed") ? CommandLine::Action::Seed : CommandLine::Action::Card;
-    line.card = ReadCard(parser);
+    args.CheckScopes(false);
+    line.action = args.IsSet("seed") ? CommandLine::Action::Seed : CommandLine::Action::Card;
+    line.card = ReadCard(args);
   }
   return line;
 }
 
 std::string HelpText() {
-  QString text = QString("Usage: %1 [OPTION]... [--] FRIEND [YOURS]\n"
-                         "  or:  %1 --batch FILE [OPTION]...\n"
-                         "Paint a Lumigram greeting card for FRIEND from YOURS; the same names always give the "
-                         "same card.\n")
-                     .arg(kProgram);
   int width = 0;
   for (const Option& option : Options()) width = std::max(width, static_cast<int>(HelpLabel(option).size()));
-  for (const Option& option : Options()) {
-    text += HelpLabel(option).leftJustified(width + 2) + option.help + "\n";
-  }
+  const QString text =
+      QString("Usage: %1 [OPTION]... [--] FRIEND [YOURS]\n"
+              "  or:  %1 --batch FILE [OPTION]...\n"
+              "Paint the Lumigram greeting card for FRIEND from YOURS (your own name, default\n"
+              "empty). The same names always give the same card. Without -o the card is saved\n"
+              "in the output folder and its path printed.\n"
+              "\n"
+              "One card:\n%2"
+              "\n"
+              "A card for every line of a file:\n%3"
+              "\n"
+              "Both:\n%4"
+              "\n"
+              "A name that starts with '-' comes after '--':\n"
+              "  %1 -- -Ann- John\n"
+              "\n"
+              "Exit status: 0 if all went well; 1 if a file could not be written or read, or a\n"
+              "line of a batch failed; 2 on bad usage; 130 if Ctrl-C stopped a batch.\n"
+              "\n"
+              "Full documentation: man %1\n")
+          .arg(kProgram, OptionLines(Scope::Card, width), OptionLines(Scope::Batch, width),
+               OptionLines(Scope::Any, width));
   return text.toStdString();
 }
 
-std::string VersionText() { return std::string(kProgram) + " (Lumigram) " LUMIGRAM_VERSION "\n"; }
+std::string VersionText() { return VersionText(kProgram); }
 
 std::string TryHelpLine() { return "Try '" + std::string(kProgram) + " --help'."; }
 

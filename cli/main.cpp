@@ -35,7 +35,7 @@ int Run(const CommandLine& line) {
     case CommandLine::Action::Seed:
       return PrintSeed(line.card);
     case CommandLine::Action::Batch:
-      return RunBatch(line.batch, stderr, IsTerminal(stderr));
+      return RunBatch(line.batch, stderr, CanRedraw(stderr));
     case CommandLine::Action::Card:
       break;
   }
@@ -45,15 +45,18 @@ int Run(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(QuietQtWarnings);
-  // The card's text is drawn with Qt's fonts.
-  QGuiApplication app(argc, argv);
   CommandLine line;
   try {
     line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
   } catch (const UsageError& error) {
     return ReportFailure(kExitUsage, std::string(error.what()) + "\n" + TryHelpLine());
   }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietQtWarnings);
+  // The card's text is drawn with Qt's fonts. Qt is given the program's name
+  // alone, so that no name or file on the line is taken for one of Qt's own
+  // options (-platform, -reverse, ...).
+  int qtArgc = 1;
+  QGuiApplication app(qtArgc, argv);
   return Run(line);
 }

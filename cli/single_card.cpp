@@ -2,11 +2,13 @@
 #include "cli/single_card.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "card/card.h"
 #include "card/pipeline.h"
 #include "cli/command_line_runtime.h"
 #include "cli/exit_status.h"
+#include "cli/strip_folder.h"
 #include "output/save_card.h"
 #include "palette/personal_seed.h"
 #include "platform/image_file.h"
@@ -24,6 +26,28 @@ void WriteLayers(const Card& card, const std::filesystem::path& dir) {
   }
 }
 
+// The card as PNG on standard output; false when it could not be written
+// whole (a closed pipe, a full disk).
+bool WriteToStandardOutput(const Card& card) {
+  const std::string bytes = EncodeImage(card.Picture6.Image(), ImageFormat::Png);
+  return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+}
+
+// Writes the painted card where the options ask; throws FileError.
+int WriteCard(const Card& card, const SingleCardOptions& options) {
+  if (options.output == kStandardOutputName) {
+    if (!WriteToStandardOutput(card)) {
+      return ReportFailure(kExitFileError, "cannot write the card to standard output; is the pipe closed?");
+    }
+  } else if (!options.output.empty()) {
+    WriteImageFile(card.Picture6.Image(), options.output);
+  } else {
+    SaveCard(card);
+    if (!options.quiet) std::printf("%s\n", SavedCardPath(card).string().c_str());
+  }
+  return kExitOk;
+}
+
 }  // namespace
 
 int PrintSeed(const SingleCardOptions& options) {
@@ -32,17 +56,19 @@ int PrintSeed(const SingleCardOptions& options) {
 }
 
 int RunSingleCard(const SingleCardOptions& options) {
+  // A card for a file keeps its palette strip out of the output folder.
+  std::optional<StripFolder> stripFolder;
+  if (!options.output.empty()) {
+    stripFolder.emplace();
+    if (!stripFolder->Problem().empty()) return ReportFailure(kExitFileError, stripFolder->Problem());
+  }
   CommandLineRuntime runtime(options.friendName, options.ownName);
   QtTextRenderer text;
-  Card card(runtime, &text, options.folder);
+  Card card(runtime, &text, stripFolder ? stripFolder->Path() : options.folder);
   try {
     StartUp(card);
     NewCard(card);
-    if (!options.output.empty()) {
-      WriteImageFile(card.Picture6.Image(), options.output);
-    } else {
-      SaveCard(card);
-    }
+    if (const int status = WriteCard(card, options); status != kExitOk) return status;
     if (!options.layers.empty()) WriteLayers(card, options.layers);
   } catch (const FileError& error) {
     return ReportFailure(kExitFileError, "cannot write or read " + error.file().string() + ": " + error.reason());

@@ -1,5 +1,7 @@
 #include "output/desktop_mail_client.h"
 
+#include "output/mail_settings.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -35,7 +37,7 @@ void DesktopMailClient::Send(const MailMessage& message) {
   if (program.isEmpty()) {
     throw MailError("No mail server is set up and the desktop's mail composer (xdg-email) was not found, so the card "
                     "was not sent. Install xdg-utils, or set up a mail server in " + settingsFile_.string() +
-                    " as the README shows.");
+                    " as " + kMailSettingsHelp + " shows.");
   }
 
   // Each value is one argument of its option, so no text typed can become an
@@ -69,7 +71,7 @@ void DesktopMailClient::Send(const MailMessage& message) {
   if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == kNoMailProgram) {
     throw MailError("No mail program is set up on this desktop" + detail +
                     ", so the card was not sent. Choose a default mail program, or set up a mail server in " +
-                    settingsFile_.string() + " as the README shows.");
+                    settingsFile_.string() + " as " + kMailSettingsHelp + " shows.");
   }
   if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == kFileMissing) {
     throw MailError("The mail composer could not find the card file" + detail +
@@ -77,7 +79,7 @@ void DesktopMailClient::Send(const MailMessage& message) {
   }
   throw MailError("The mail composer (xdg-email) failed" + detail +
                   ", so the card was not sent. Check the desktop's default mail program, or set up a mail server in " +
-                  settingsFile_.string() + " as the README shows.");
+                  settingsFile_.string() + " as " + kMailSettingsHelp + " shows.");
 }
 
 }  // namespace lumigram

@@ -45,7 +45,7 @@ int WholeNumber(const std::string& text) {
 
 [[noreturn]] void BadValue(const std::filesystem::path& file, const char* key, const std::string& problem) {
   throw MailError("The mail setting " + std::string(key) + " in " + file.string() + " " + problem +
-                  ". Correct it (the README shows an example) and try again.");
+                  ". Correct it (" + kMailSettingsHelp + " shows an example) and try again.");
 }
 
 // Four decimal numbers 0..255 joined by dots; writes them to octets.
@@ -85,7 +85,8 @@ MailSettings LoadMailSettings(const std::filesystem::path& file) {
   const QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
   if (settings.status() != QSettings::NoError) {
     throw MailError("The mail settings file " + file.string() +
-                    " could not be read. Check that it is a readable text file like the README's example.");
+                    " could not be read. Check that it is a readable text file like the example in " +
+                    kMailSettingsHelp + ".");
   }
   if (settings.contains("smtp/password")) {
     BadValue(file, "smtp/password",

@@ -25,6 +25,8 @@
 
 namespace lumigram {
 
+// Where a user reads how the settings file is written, for messages.
+inline constexpr char kMailSettingsHelp[] = "the manual page (man lumigram, MAIL SETTINGS)";
 inline constexpr std::string_view kDefaultWebMailHost = "mail.google.com";
 inline constexpr int kDefaultSmtpTimeoutSeconds = 30;
 inline constexpr int kMaxSmtpTimeoutSeconds = 3600;

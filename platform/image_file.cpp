@@ -24,24 +24,16 @@ namespace {
 
 QString QtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
-QByteArray Encoded(const Raster& image, const std::filesystem::path& path, const char* format) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, format);
-  if (!writer.write(ToQImage(image).convertToFormat(QImage::Format_RGB888))) {
-    throw FileError(path, writer.errorString().toStdString());
-  }
-  return bytes;
-}
+// Qt's writer for the formats our PNG encoder does not write.
+const char* QtFormat(ImageFormat format) { return format == ImageFormat::Jpeg ? "JPEG" : "BMP"; }
 
-// The PNG bytes of image, from our encoder.
-QByteArray EncodedPng(const Raster& image, const std::filesystem::path& path) {
+// The file bytes of the image; a failure names path.
+QByteArray Encoded(const Raster& image, const std::filesystem::path& path, ImageFormat format) {
   try {
-    const std::string png = EncodePng(image);
-    return QByteArray(png.data(), static_cast<qsizetype>(png.size()));
-  } catch (const std::logic_error& e) {  // an empty or oversized image
-    throw FileError(path, e.what());
+    const std::string bytes = EncodeImage(image, format);
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  } catch (const std::exception& error) {  // an encoder's failure; an empty or oversized image
+    throw FileError(path, error.what());
   }
 }
 
@@ -74,14 +66,27 @@ void WriteAtomically(const QByteArray& bytes, const std::filesystem::path& path)
 
 }  // namespace
 
+std::string EncodeImage(const Raster& image, ImageFormat format) {
+  if (format == ImageFormat::Png) return EncodePng(image);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, QtFormat(format));
+  if (format == ImageFormat::Jpeg) writer.setQuality(kJpegQuality);
+  if (!writer.write(ToQImage(image).convertToFormat(QImage::Format_RGB888))) {
+    throw std::runtime_error(writer.errorString().toStdString());
+  }
+  return bytes.toStdString();
+}
+
 void SavePicture(const Raster& image, const std::filesystem::path& path) {
-  WriteAtomically(Encoded(image, path, "BMP"), path);
+  WriteAtomically(Encoded(image, path, ImageFormat::Bmp), path);
 }
 
 void WriteImageFile(const Raster& image, const std::filesystem::path& path) {
-  std::string ext = path.extension().string();
-  for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  WriteAtomically(ext == ".png" ? EncodedPng(image, path) : Encoded(image, path, "BMP"), path);
+  const std::optional<ImageFormat> format = ImageFormatFor(path);
+  if (!format) throw FileError(path, std::string("its extension names no image format; use ") + kImageExtensions);
+  WriteAtomically(Encoded(image, path, *format), path);
 }
 
 Raster LoadPicture(const std::filesystem::path& path) {
@@ -103,7 +108,7 @@ Raster LoadPicture(const std::filesystem::path& path) {
 }
 
 void BitmapFiles::Save(const Raster& image, const std::filesystem::path& path) {
-  const QByteArray bytes = Encoded(image, path, "BMP");
+  const QByteArray bytes = Encoded(image, path, ImageFormat::Bmp);
   QBuffer written;
   written.setData(bytes);
   written.open(QIODevice::ReadOnly);

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/canvas.h"
+#include "platform/image_format.h"
 #include "platform/picture_files.h"
 
 namespace lumigram {
@@ -18,8 +20,13 @@ void SavePicture(const Raster& image, const std::filesystem::path& path);
 // when path is no regular file (a FIFO is never waited on).
 Raster LoadPicture(const std::filesystem::path& path);
 
-// Writes PNG (EncodePng, png_encoder.h) when the path ends in ".png" (any
-// case), else a 24-bit BMP; atomic like SavePicture.
+// The image's file bytes in the format: PNG from EncodePng (png_encoder.h),
+// JPEG at kJpegQuality, BMP 24-bit; throws std::exception when the encoder
+// fails.
+std::string EncodeImage(const Raster& image, ImageFormat format);
+
+// Writes the image in the format its extension names (see image_format.h);
+// atomic like SavePicture. Throws FileError, also for an unknown extension.
 void WriteImageFile(const Raster& image, const std::filesystem::path& path);
 
 // The picture files of the window and lumigram-card: bitmap files saved with

@@ -5,19 +5,21 @@ set -eu
 cd "$(dirname "$0")/.."
 
 # Build and runtime: compiler, Qt 6, the random source, mail, PNG compression,
-# the script font, and fonts that draw names in the scripts and emoji the
-# script font lacks.
+# the script font, fonts that draw names in the scripts and emoji the script
+# font lacks, and what draws the small icons from their SVG. Debian only: the
+# README names the packages of other systems.
 packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
   libpcg-cpp-dev libcurl4-openssl-dev libdeflate-dev fonts-urw-base35 fontconfig xdg-utils
-  fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji fonts-thai-tlwg-ttf"
+  fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji fonts-thai-tlwg-ttf
+  librsvg2-bin"
 # Tests and benchmarks: GoogleTest, Google Benchmark, a headless X server and the
 # tools that drive it, a real print queue, a real SMTP server, what checks the
-# installed desktop entry and manual page, and clang with its sanitizer and
-# libFuzzer runtimes for scripts/sanitize-and-fuzz.sh; Emscripten and Chromium
-# for the web page and its tests.
+# installed desktop entry, AppStream metainfo and manual pages, clang with its
+# sanitizer and libFuzzer runtimes for scripts/sanitize-and-fuzz.sh, and
+# Emscripten and Chromium for the web page and its tests.
 test_packages="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick
   x11-utils cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils python3 python3-aiosmtpd
-  desktop-file-utils man-db groff-base clang libclang-rt-14-dev hyperfine emscripten chromium"
+  desktop-file-utils man-db groff-base clang libclang-rt-14-dev hyperfine appstream emscripten chromium"
 
 [ "${1:-}" = "--with-tests" ] && packages="$packages $test_packages"
 

@@ -144,20 +144,34 @@ TEST(BatchFile, lines_that_cannot_make_a_card_say_why) {
   EXPECT_NE(ParseBatch(std::string(99, 'a'), "bc")[0].problem, "");
 }
 
-TEST(BatchProgress, line_shows_done_of_all_rate_and_time_left) {
+TEST(BatchProgress, line_shows_done_of_all_rate_and_time_left_in_the_terminal_width) {
   struct Case {
     int done, total;
     double seconds;
-    const char* want;
+    int columns;
+    std::string want;
   } cases[] = {
-      {0, 40, 0.0, "[........................]    0/40    0.0 cards/s  -:-- left"},
-      {10, 40, 2.0, "[######..................]   10/40    5.0 cards/s  0:06 left"},
-      {40, 40, 4.0, "[########################]   40/40   10.0 cards/s  0:00 left"},
-      {1, 600, 1.0, "[........................]    1/600    1.0 cards/s  9:59 left"},
+      {0, 40, 0.0, 61, "[........................]    0/40    0.0 cards/s  -:-- left"},
+      {10, 40, 2.0, 61, "[######..................]   10/40    5.0 cards/s  0:06 left"},
+      {40, 40, 4.0, 61, "[########################]   40/40   10.0 cards/s  0:00 left"},
+      {1, 600, 1.0, 61, "[.......................]    1/600    1.0 cards/s  9:59 left"},
+      {20, 40, 2.0, 80, "[#####################......................]   20/40   10.0 cards/s  0:02 left"},
+      {20, 40, 2.0, 45, "[####....]   20/40   10.0 cards/s  0:02 left"},   // the narrowest bar
+      {20, 40, 2.0, 44, "  20/40   10.0 cards/s  0:02 left"},             // no room for a bar
+      {20, 40, 2.0, 20, "  20/40   10.0 card"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ProgressLine(c.done, c.total, c.seconds), c.want);
-  EXPECT_EQ(SummaryLine(38, 2, "out", 4.0), "38 cards written to out in 4.0 s, 9.5 cards/s; 2 lines failed");
-  EXPECT_EQ(SummaryLine(1, 0, "out", 0.5), "1 card written to out in 0.5 s, 2.0 cards/s");
+  for (const Case& c : cases) {
+    const std::string line = ProgressLine(c.done, c.total, c.seconds, c.columns);
+    EXPECT_EQ(line, c.want) << c.columns;
+    EXPECT_LT(line.size(), static_cast<std::size_t>(c.columns));
+  }
+}
+
+TEST(BatchProgress, summary_counts_written_skipped_and_failed) {
+  EXPECT_EQ(SummaryLine(38, 0, 2, "out", 4.0), "38 cards written to out in 4.0 s, 9.5 cards/s; 2 lines failed");
+  EXPECT_EQ(SummaryLine(1, 0, 0, "out", 0.5), "1 card written to out in 0.5 s, 2.0 cards/s");
+  EXPECT_EQ(SummaryLine(4, 196, 0, "~/cards", 0.5), "196 skipped, 4 written to ~/cards in 0.5 s, 8.0 cards/s");
+  EXPECT_EQ(SummaryLine(0, 3, 1, "out", 0.1), "3 skipped, 0 written to out in 0.1 s, 0.0 cards/s; 1 line failed");
 }
 
 }  // namespace

@@ -265,11 +265,12 @@ TEST(Batch, files_already_there_stay_unless_forced_and_a_file_that_cannot_be_wri
 
   const Outcome kept = RunCard(batch);
   EXPECT_EQ(kept.status, 1);
-  for (const char* line : {"friends.txt:1: ", "friends.txt:2: ", "friends.txt:4: "}) {
+  for (const char* line : {"friends.txt:2: ", "friends.txt:4: "}) {
     EXPECT_NE(kept.err.find(line), std::string::npos) << line << kept.err;
   }
-  EXPECT_NE(kept.err.find("001-Ann.png is already there; --force replaces it"), std::string::npos) << kept.err;
-  EXPECT_NE(kept.err.find("1 card written"), std::string::npos) << kept.err;
+  EXPECT_EQ(kept.err.find("friends.txt:1: "), std::string::npos) << kept.err;  // a card already there: skipped
+  EXPECT_NE(kept.err.find("002-Bob.png is in the way and is no card file"), std::string::npos) << kept.err;
+  EXPECT_NE(kept.err.find("1 skipped, 1 written"), std::string::npos) << kept.err;
   EXPECT_EQ(FileBytes(out / "001-Ann.png"), "keep");
   EXPECT_TRUE(std::filesystem::is_symlink(out / "002-Bob.png"));
   EXPECT_FALSE(std::filesystem::exists(P(root) / "outside.png"));
@@ -349,13 +350,18 @@ TEST(Batch, ctrl_c_finishes_the_cards_in_flight_and_leaves_only_whole_cards) {
 
 // Runs lumigram-card with stdout and stderr on a new pseudo-terminal and
 // returns all it wrote there.
-std::string RunOnTerminal(const std::vector<std::string>& args, int* status) {
+// The terminal is 61 columns wide; term: its TERM.
+std::string RunOnTerminal(const std::vector<std::string>& args, int* status, const char* term = "xterm") {
   std::vector<char*> argv{const_cast<char*>(LUMIGRAM_CARD_BIN)};
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   int terminal = -1;
-  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  winsize size{};
+  size.ws_row = 24;
+  size.ws_col = 61;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, &size);
   if (child == 0) {
+    setenv("TERM", term, 1);
     execv(LUMIGRAM_CARD_BIN, argv.data());
     _exit(127);
   }
@@ -379,8 +385,8 @@ TEST(Batch, progress_bar_on_a_terminal_and_only_the_summary_in_a_file) {
                                          &status);
   EXPECT_EQ(status, 1) << seen;
   EXPECT_NE(seen.find("friends.txt:3: the two names together"), std::string::npos) << seen;
-  EXPECT_TRUE(std::regex_search(seen, std::regex("\r\\[#{24}\\]    3/3 +[0-9.]+ cards/s  0:00 left"))) << seen;
-  EXPECT_TRUE(std::regex_search(seen, std::regex("\r\\[\\.{24}\\]    0/3 "))) << seen;
+  EXPECT_TRUE(std::regex_search(seen, std::regex("\r\\[#{25}\\]    3/3 +[0-9.]+ cards/s  0:00 left"))) << seen;
+  EXPECT_TRUE(std::regex_search(seen, std::regex("\r\\[\\.{25}\\]    0/3 "))) << seen;
   EXPECT_NE(seen.find("3 cards written to "), std::string::npos) << seen;
 
   QProcess process;

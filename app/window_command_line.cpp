@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/window_command_line.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "platform/about.h"
+
+namespace lumigram {
+
+namespace {
+
+constexpr char kHelp[] =
+    "Usage: lumigram [OPTION]\n"
+    "Open the Lumigram window, which paints a personal Christmas and New Year card\n"
+    "from two names; the same names always give the same card.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n"
+    "\n"
+    "Cards without a window: lumigram-card --help\n"
+    "Full documentation: man lumigram\n";
+
+}  // namespace
+
+std::optional<int> AnswerHelpOrVersion(int argc, char** argv) {
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view argument = argv[k];
+    if (argument == "--") break;
+    if (argument == "--help" || argument == "-h") {
+      std::fputs(kHelp, stdout);
+      return 0;
+    }
+    if (argument == "--version" || argument == "-v") {
+      std::fputs(VersionText("lumigram").c_str(), stdout);
+      return 0;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace lumigram
