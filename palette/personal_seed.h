@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,5 +30,11 @@ std::int64_t PersonalSeed(std::string_view joinedUtf8);
 // saves it as the strip file and writes "I'm working ..." on Picture6.
 // Throws FileError when the strip file cannot be written.
 void AskNamesAndSeed(Card& card);
+
+// Why two names given up front cannot make a card (together longer than
+// kMaxJoinedNames characters, which the prompts would ask again for ever), in
+// words for the user; empty when they can. For the hosts that take the names
+// without prompts: the command line and the web page.
+std::string NamesProblem(std::string_view friendName, std::string_view ownName);
 
 }  // namespace lumigram

@@ -17,7 +17,7 @@
 #include "card/paint_schedule.h"
 #include "card/watched_picture.h"
 #include "card/pipeline.h"
-#include "cli/card_names.h"
+#include "palette/personal_seed.h"
 #include "platform/clock.h"
 #include "platform/given_names_runtime.h"
 #include "platform/raster_hash.h"
