@@ -1,22 +1,23 @@
 #include "app/main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <utility>
 
 #include "app/card_view.h"
+#include "app/command_button.h"
 #include "app/copy_web_link.h"
 #include "card/pipeline.h"
-#include "output/clipboard.h"
+#include "output/card_settings.h"
 #include "output/mail_settings.h"
-#include "output/password_dialog.h"
-#include "output/print_card.h"
-#include "output/save_card.h"
-#include "output/send_greetings.h"
-#include "output/send_progress_dialog.h"
-#include "output/web_mail.h"
+#include "output/output_error.h"
 #include "platform/folders.h"
 #include "platform/image_file.h"
 
@@ -24,74 +25,184 @@ namespace lumigram {
 
 namespace {
 
-// The buttons, left to right: caption, place and size in the client area.
+// The buttons, left to right: caption, place and size in the client area,
+// what a tooltip says of them.
 struct ButtonSpec {
   int number;  // CommandN
   QString caption;
   QRect geometry;
   void (MainWindow::*handler)();
+  QString tip;
 };
 
 std::array<ButtonSpec, 7> Buttons(const std::filesystem::path& folder) {
+  const QString where = QString::fromStdString(DisplayName(folder));
   return {{
-      {2, "new", QRect(16, 8, 49, 17), &MainWindow::Command2_Click},
-      {4, "save " + QString::fromStdString(DisplayName(folder)), QRect(72, 8, 97, 17), &MainWindow::Command4_Click},
-      {7, "save to clipboard", QRect(176, 8, 105, 17), &MainWindow::Command7_Click},
-      {3, "send greetings - use mail client", QRect(288, 8, 217, 17), &MainWindow::Command3_Click},
-      {6, "send greetings - use GMAIL", QRect(512, 8, 153, 17), &MainWindow::Command6_Click},
-      {5, "print", QRect(720, 8, 41, 17), &MainWindow::Command5_Click},
-      {1, "exit", QRect(768, 8, 49, 17), &MainWindow::Command1_Click},
+      {2, "new", QRect(16, 8, 49, 17), &MainWindow::Command2_Click,
+       MainWindow::tr("Paint a new card: asks your friend's name and yours (Ctrl+N)")},
+      {4, "save " + where, QRect(72, 8, 97, 17), &MainWindow::Command4_Click,
+       MainWindow::tr("Save the card as a BMP picture in %1 (Ctrl+S; Save As: Ctrl+Shift+S)").arg(where)},
+      {7, "save to clipboard", QRect(176, 8, 105, 17), &MainWindow::Command7_Click,
+       MainWindow::tr("Copy the card to the clipboard as a picture (Ctrl+C)")},
+      {3, "send greetings - use mail client", QRect(288, 8, 217, 17), &MainWindow::Command3_Click,
+       MainWindow::tr("Send the card to a friend by e-mail")},
+      {6, "send greetings - use GMAIL", QRect(512, 8, 153, 17), &MainWindow::Command6_Click,
+       MainWindow::tr("Open your web mail inbox in the browser, to send a saved card from there")},
+      {5, "print", QRect(720, 8, 41, 17), &MainWindow::Command5_Click,
+       MainWindow::tr("Print the card on the default printer (Ctrl+P: choose printer and paper)")},
+      {1, "exit", QRect(768, 8, 49, 17), &MainWindow::Command1_Click, MainWindow::tr("Close Lumigram (Ctrl+Q)")},
   }};
 }
 
 constexpr QPoint kCardPosition(16, 40);
-constexpr int kMargin = 16;     // right of and below the card, as left of it
+constexpr int kMargin = 16;            // right of and below the card, as left of it
+constexpr int kStatusGap = 4;          // between the card and the status line
+constexpr int kStatusHeight = 20;
 constexpr int kButtonFontPixels = 10;  // every caption fits its 17-pixel button
+constexpr QSize kContentSize(kCardPosition.x() + kCardWidth + kMargin,
+                             kCardPosition.y() + kCardHeight + kStatusGap + kStatusHeight + kMargin);
+constexpr char kIconName[] = "lumigram";
+constexpr char kBuiltInIcon[] = ":/icons/256x256/apps/lumigram.png";
+constexpr char kNoCardName[] = "No card yet: press new to paint one";
+
+// What "new" puts back when the user cancels a name prompt: the card that was
+// on screen and the names and file name that belong to it.
+struct ShownCard {
+  Canvas picture6;
+  std::string t4, t5, t, imeslike, greeting;
+
+  explicit ShownCard(const Card& card)
+      : picture6(card.Picture6), t4(card.t4), t5(card.t5), t(card.t), imeslike(card.imeslike),
+        greeting(card.greeting) {}
+  void RestoreTo(Card& card) const {
+    card.Picture6 = picture6;
+    card.t4 = t4;
+    card.t5 = t5;
+    card.t = t;
+    card.imeslike = imeslike;
+    card.greeting = greeting;
+  }
+};
 
 }  // namespace
 
 MainWindow::MainWindow(WindowRuntime::Clock clock, QWidget* parent)
     : QWidget(parent), runtime_(this, std::move(clock)), card_(runtime_, &text_, DefaultOutputFolder()) {
   setWindowTitle(kProgramTitle);
+  setWindowIcon(QIcon::fromTheme(kIconName, QIcon(kBuiltInIcon)));
 
-  QFont buttonFont = font();
-  buttonFont.setPixelSize(kButtonFontPixels);
-  for (const ButtonSpec& layout : Buttons(card_.folder)) {
-    auto* button = new QPushButton(layout.caption, this);
-    button->setObjectName(QStringLiteral("Command%1").arg(layout.number));
-    button->setFont(buttonFont);
-    button->setGeometry(layout.geometry);
-    connect(button, &QPushButton::clicked, this, layout.handler);
-    command_[layout.number] = button;
-  }
+  // The page holds everything at its place; it scrolls when the screen is
+  // smaller than the window (a large scale factor).
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  scroll_->setWidgetResizable(true);
+  page_ = new QWidget;
+  page_->setMinimumSize(kContentSize);
+  page_->installEventFilter(this);
+  scroll_->setWidget(page_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll_);
 
-  picture6_ = new CardView(card_.Picture6, this);
+  BuildButtons(page_);
+  picture6_ = new CardView(card_.Picture6, page_);
   picture6_->setObjectName("Picture6");
-  picture6_->move(kCardPosition);
   picture6_->setFocusPolicy(Qt::StrongFocus);  // a key pressed at start-up presses no button
+  picture6_->setAccessibleDescription(tr("The greeting card. Right-click it for more commands."));
+  status_ = new QLabel(page_);
+  status_->setObjectName("StatusLine");
+  status_->setAccessibleName(tr("Status"));
+  status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  // Keyboard focus follows the buttons as they stand, left to right, then the card.
+  QWidget* order[] = {command_[2], command_[4], command_[7], command_[3],
+                      command_[6], command_[5], command_[1], picture6_};
+  for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
+
+  actions_ = MakeWindowActions(*this);
   picture6_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  for (QAction* action : actions_.CardMenu()) {
+    if (action == nullptr) {
+      action = new QAction(picture6_);
+      action->setSeparator(true);
+    }
+    picture6_->addAction(action);
+  }
   picture6_->addAction(AddCopyWebLinkAction(*this));
 
-  // Keyboard focus in the order Command1, Command4, Command2, Picture6, Command3,
-  // Command5, Command6, Command7.
-  QWidget* order[] = {command_[1], command_[4], command_[2], picture6_,
-                      command_[3], command_[5], command_[6], command_[7]};
-  for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
+  FitToScreen();
+  PlaceCard();
   picture6_->setFocus();
-
-  const QSize client(kCardPosition.x() + kCardWidth + kMargin, kCardPosition.y() + kCardHeight + kMargin);
-  setMinimumSize(client);
-  resize(client);
-
   runtime_.SetRefresh([this] { picture6_->Refresh(); });
   Form_Load();
+  DescribeCard();
 }
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::BuildButtons(QWidget* page) {
+  QFont buttonFont = font();
+  buttonFont.setPixelSize(kButtonFontPixels);
+  for (const ButtonSpec& layout : Buttons(card_.folder)) {
+    auto* button = new CommandButton(layout.caption, page);
+    button->setObjectName(QStringLiteral("Command%1").arg(layout.number));
+    button->setFont(buttonFont);
+    button->setGeometry(layout.geometry);
+    button->setToolTip(layout.tip);
+    button->setAccessibleName(layout.caption);
+    button->setAccessibleDescription(layout.tip);
+    connect(button, &QPushButton::clicked, this, layout.handler);
+    command_[layout.number] = button;
+  }
+}
+
+// The whole window where the screen has room for it, else as much as fits
+// (the page then scrolls).
+void MainWindow::FitToScreen() {
+  QSize size = kContentSize;
+  if (const QScreen* screen = this->screen()) {
+    // Room for a window manager's frame and a panel.
+    constexpr QSize kFrameAllowance(16, 48);
+    size = size.boundedTo(screen->availableGeometry().size() - kFrameAllowance);
+  }
+  setMinimumSize(size.boundedTo(QSize(320, 240)));
+  resize(size);
+}
+
+void MainWindow::PlaceCard() {
+  const QSize room = page_->size();
+  const int x = std::max(kCardPosition.x(), (room.width() - kCardWidth) / 2);
+  const int y = kCardPosition.y() + std::max(0, (room.height() - kContentSize.height()) / 2);
+  picture6_->move(x, y);
+  status_->setGeometry(x, y + kCardHeight + kStatusGap, kCardWidth, kStatusHeight);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == page_ && event->type() == QEvent::Resize) PlaceCard();
+  return QWidget::eventFilter(watched, event);
+}
+
 void MainWindow::Form_Load() { StartUp(card_); }
 
 void MainWindow::RefreshCard() { picture6_->Refresh(); }
+
+void MainWindow::ShowStatus(const QString& text) { status_->setText(text); }
+
+QString MainWindow::statusText() const { return status_->text(); }
+
+void MainWindow::DescribeCard() {
+  const bool none = card_.imeslike.empty();
+  picture6_->setAccessibleName(none ? tr(kNoCardName)
+                                    : tr("Card for %1 from %2")
+                                          .arg(QString::fromStdString(card_.t4), QString::fromStdString(card_.t5)));
+}
+
+bool MainWindow::HaveCard() {
+  if (!card_.imeslike.empty()) return true;
+  ShowStatus(tr("Make a card first with new"));
+  return false;
+}
 
 void MainWindow::ShowFailure(const QString& what, const std::exception& error, const QString& whatToDo) {
   QString text;
@@ -122,59 +233,46 @@ void MainWindow::Command2_Click() {
     runtime_.Abandon();
     return;
   }
-
   painting_ = true;
+  PaintPresses(pressed);
+  painting_ = false;
+  picture6_->Refresh();
+  DescribeCard();
+  if (exitRequested_) close();
+}
+
+void MainWindow::PaintPresses(DateTime pressed) {
+  const ShownCard before(card_);
   std::optional<DateTime> press = pressed;
   while (press) {
-    card_.imeslike = PictureName(*press);
+    LoadGreetingSettings();
+    StampCard(card_, *press);
     press.reset();
     try {
       PaintCard(card_);
+      ShowStatus(QString());
     } catch (const CardAbandoned&) {
       runtime_.Resume();
       if (!exitRequested_) press = std::exchange(nextPress_, std::nullopt);
+    } catch (const PromptCancelled&) {
+      before.RestoreTo(card_);
+      ShowStatus(before.imeslike.empty() ? tr("No card painted: the names were cancelled")
+                                         : tr("No new card: the names were cancelled, the card before is kept"));
     } catch (const std::exception& error) {
       picture6_->Refresh();
       ShowFailure(tr("Painting the new card"), error);
     }
   }
-  painting_ = false;
-  picture6_->Refresh();
-  if (exitRequested_) close();
 }
 
-template <class Command>
-void MainWindow::Attempt(const QString& what, Command command) {
+void MainWindow::LoadGreetingSettings() {
   try {
-    command();
-  } catch (const std::exception& error) {
-    ShowFailure(what, error);
+    card_.greetingChoice = LoadGreetingChoice(MailSettingsPath());
+  } catch (const OutputError& error) {
+    card_.greetingChoice = {};
+    ShowFailure(tr("Reading the card's settings"), error,
+                tr("This card names the coming New Year; correct the setting in Preferences (Ctrl+,)."));
   }
-}
-
-void MainWindow::Command3_Click() {
-  Attempt(tr("Sending the card by mail"), [this] {
-    const MailSettings settings = LoadMailSettings(MailSettingsPath());
-    SendProgressDialog progress(this);
-    const std::unique_ptr<MailClient> client = ChooseMailClient(settings, PasswordDialog(this), &progress);
-    SendGreetings(card_, *client);
-  });
-}
-
-void MainWindow::Command4_Click() {
-  Attempt(tr("Saving the card"), [this] { SaveCard(card_); });
-}
-
-void MainWindow::Command5_Click() {
-  Attempt(tr("Printing the card"), [this] { PrintCard(card_); });
-}
-
-void MainWindow::Command6_Click() {
-  Attempt(tr("Opening the web mail inbox"), [] { OpenWebMail(LoadMailSettings(MailSettingsPath()).webmailHost); });
-}
-
-void MainWindow::Command7_Click() {
-  Attempt(tr("Copying the card to the clipboard"), [this] { CopyCardToClipboard(card_); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,5 @@
-// The window: seven buttons in a row above the card, and the card state that
-// the painting stages and the output commands share.
+// The window: seven buttons in a row above the card, a status line under it,
+// and the card state that the painting stages and the output commands share.
 #pragma once
 
 #include <QWidget>
@@ -8,11 +8,14 @@
 #include <exception>
 #include <optional>
 
-#include "card/card.h"
+#include "app/window_actions.h"
 #include "app/window_runtime.h"
+#include "card/card.h"
 #include "platform/text_renderer_qt.h"
 
+class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace lumigram {
 
@@ -29,13 +32,20 @@ class MainWindow : public QWidget {
 
   Card& card() { return card_; }
   WindowRuntime& runtime() { return runtime_; }
+  // The card on screen. Its context menu lists its actions: an entry is one
+  // cardView().addAction(action) (or insertAction to place it).
   CardView& cardView() { return *picture6_; }
+  const WindowActions& actions() const { return actions_; }
 
   // True while a card is being painted.
   bool painting() const { return painting_; }
 
   // Brings the card on screen up to date with Picture6.
   void RefreshCard();
+
+  // Says in the status line under the card what has just happened.
+  void ShowStatus(const QString& text);
+  QString statusText() const;
 
   // Tells the user in a message box that `what` (e.g. "Saving the card")
   // failed: the description, the file for a FileError, and whatToDo (for a
@@ -48,15 +58,32 @@ class MainWindow : public QWidget {
   void Command2_Click();  // new
   void Command3_Click();  // send greetings by mail
   void Command4_Click();  // save in the output folder
-  void Command5_Click();  // print
+  void Command5_Click();  // print on the default printer
   void Command6_Click();  // web mail inbox
   void Command7_Click();  // save to clipboard
+  void SaveAs();           // a file dialog in the output folder
+  void PrintWithDialog();  // printer, paper and placement, with a preview
+  void ShowPreferences();
+  void ShowAbout();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Form_Load();
+  void BuildButtons(QWidget* page);
+  void FitToScreen();
+  // The card and its status line centred in the room below the buttons.
+  void PlaceCard();
+  // Paints cards for the presses of "new" from pressed on, one at a time.
+  void PaintPresses(DateTime pressed);
+  // The greeting settings for the next card; a bad one is shown and skipped.
+  void LoadGreetingSettings();
+  // Describes the card on screen for screen readers.
+  void DescribeCard();
+  // False, saying "Make a card first with new", while there is no card.
+  bool HaveCard();
   // Runs an output command; a failure is shown and the window goes on.
   template <class Command>
   void Attempt(const QString& what, Command command);
@@ -64,8 +91,12 @@ class MainWindow : public QWidget {
   WindowRuntime runtime_;
   QtTextRenderer text_;
   Card card_;
+  QScrollArea* scroll_ = nullptr;
+  QWidget* page_ = nullptr;
   CardView* picture6_ = nullptr;
+  QLabel* status_ = nullptr;
   std::array<QPushButton*, 8> command_{};  // Command1 .. Command7 at their numbers
+  WindowActions actions_{};
 
   bool painting_ = false;
   bool exitRequested_ = false;

@@ -35,14 +35,15 @@ std::string WindowRuntime::InputBox(const std::string& prompt, const std::string
   box.setLabelText(QString::fromStdString(prompt).replace(QChar('\r'), QChar('\n')));
   box.setInputMode(QInputDialog::TextInput);
   box.setTextValue(QString());
-  const QScreen* screen = window_ != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
-  box.move(screen->geometry().topLeft() + PixelsFromTwips(where));
+  box.move(window_ != nullptr ? window_->mapToGlobal(PixelsFromTwips(where))
+                              : QGuiApplication::primaryScreen()->geometry().topLeft() + PixelsFromTwips(where));
 
   openBox_ = &box;
   const bool accepted = box.exec() == QDialog::Accepted;
   openBox_ = nullptr;
   ThrowIfAbandoning();
-  return accepted ? box.textValue().toStdString() : std::string();
+  if (!accepted) throw PromptCancelled{};
+  return box.textValue().toStdString();
 }
 
 DateTime WindowRuntime::Now() { return clock_(); }

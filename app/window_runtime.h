@@ -1,6 +1,7 @@
 // The runtime of the window: yields handle the window's pending events and keep
 // the card on screen up to date; input boxes are modal dialogs at a place given
-// in twips; the clock is the system's unless a test brings its own.
+// in twips from the window's client area, and Cancel in one ends the card; the
+// clock is the system's unless a test brings its own.
 #pragma once
 
 #include <QElapsedTimer>
@@ -26,6 +27,10 @@ inline constexpr char kProgramTitle[] = "Lumigram";
 // failures mistakes it for one.
 struct CardAbandoned {};
 
+// Thrown from InputBox when the user cancels it: the card is not painted.
+// No std::exception either, for the same reason.
+struct PromptCancelled {};
+
 // Screen pixels of a position in twips, kTwipsPerPixel to the pixel, rounded.
 QPoint PixelsFromTwips(TwipsPosition where);
 
@@ -33,7 +38,7 @@ class WindowRuntime : public Runtime {
  public:
   using Clock = std::function<DateTime()>;
 
-  // Input boxes are modal over window (may be null) and placed on its screen.
+  // Input boxes are modal over window (may be null) and placed over it.
   explicit WindowRuntime(QWidget* window, Clock clock = {});
 
   // Called from Yield at most kRefreshesPerSecond times a second, and before an
@@ -44,9 +49,10 @@ class WindowRuntime : public Runtime {
   void Yield() override;
 
   // A QInputDialog titled title (kProgramTitle when empty) with prompt ('\r'
-  // starts its second line), an empty field, OK and Cancel, its top left at
-  // where from the screen's top left. The empty text on Cancel. Throws
-  // CardAbandoned when Abandon was called meanwhile.
+  // starts a new line), an empty field, OK and Cancel, its top left at where
+  // from the top left of the window's client area (of the screen without a
+  // window). Throws PromptCancelled on Cancel, and CardAbandoned when Abandon
+  // was called meanwhile.
   std::string InputBox(const std::string& prompt, const std::string& title, TwipsPosition where) override;
 
   DateTime Now() override;

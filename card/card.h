@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "card/greeting_year.h"
 #include "card/paint_stage.h"
 #include "palette/palette_table.h"
 #include "platform/canvas.h"
@@ -66,6 +67,8 @@ struct Card {
   double rez = 0, grz = 0, blz = 0;     // the star colour
   int lp = 0;                           // 1: the base layer samples the saved strip
   std::string imeslike;                 // the picture name, also the saved file's name
+  std::string greeting;                 // the greeting's second line, stamped with imeslike
+  GreetingChoice greetingChoice;        // what the host fixed of it (year or text)
 
   std::array<std::int16_t, 101> codes{};  // character codes of the joined names, 1..n
   PaletteTable pal{};

@@ -44,8 +44,13 @@ void PaintCard(Card& card) {
   PaintGreeting(card);
 }
 
+void StampCard(Card& card, const DateTime& moment) {
+  card.imeslike = PictureName(moment);
+  card.greeting = GreetingFor(card.greetingChoice, moment);
+}
+
 void NewCard(Card& card) {
-  card.imeslike = PictureName(card.runtime.Now());
+  StampCard(card, card.runtime.Now());
   PaintCard(card);
 }
 

@@ -25,7 +25,11 @@ void PaintGreeting(Card& card);
 // through; what is painted stays.
 void PaintCard(Card& card);
 
-// Stamps imeslike from one reading of the clock, then paints the card.
+// Stamps the card made at moment: imeslike its picture name, greeting its
+// line (GreetingFor the card's greetingChoice).
+void StampCard(Card& card, const DateTime& moment);
+
+// Stamps the card from one reading of the clock, then paints it.
 void NewCard(Card& card);
 
 }  // namespace lumigram

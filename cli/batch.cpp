@@ -91,7 +91,8 @@ LineOutcome Failed(std::string problem) { return {LineOutcome::kFailed, std::mov
 // time, each on a core of its own, so the card's pattern layer stays on this
 // thread.
 LineOutcome PaintLine(const BatchLine& line, const TextRenderer& text, const std::filesystem::path& stripFolder,
-                      const std::filesystem::path& file, bool force, bool sideBySide) {
+                      const std::filesystem::path& file, const GreetingChoice& greeting, bool force,
+                      bool sideBySide) {
   std::error_code error;
   const std::filesystem::file_status there = std::filesystem::symlink_status(file, error);
   if (!force && std::filesystem::is_regular_file(there)) return {LineOutcome::kSkipped, {}};
@@ -102,6 +103,7 @@ LineOutcome PaintLine(const BatchLine& line, const TextRenderer& text, const std
     CommandLineRuntime runtime(line.friendName, line.ownName);
     auto card = std::make_unique<Card>(runtime, &text, stripFolder);
     if (sideBySide) card->threads = 1;
+    card->greetingChoice = greeting;
     StartUp(*card);
     NewCard(*card);
     // A link in the folder is replaced by the card, never written through:
@@ -130,7 +132,7 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
     const std::filesystem::path file =
         options.folder / CardFileName(line.number, digits, line.friendName, options.format);
     const LineOutcome outcome = stripFolder.Problem().empty()
-                                    ? PaintLine(line, text, stripFolder.Path(), file, options.force, sideBySide)
+                                    ? PaintLine(line, text, stripFolder.Path(), file, options.greeting, options.force, sideBySide)
                                     : Failed(stripFolder.Problem());
     const std::lock_guard lock(shared.mutex);
     ++shared.done;

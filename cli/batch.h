@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "card/greeting_year.h"
+
 namespace lumigram {
 
 struct BatchOptions {
@@ -15,6 +17,7 @@ struct BatchOptions {
   std::string format = "png";    // "png" or "bmp": the files' format and extension
   bool force = false;            // paint again cards that are already there
   int jobs = 0;                  // cards painted at once; 0: one per core
+  GreetingChoice greeting;       // what is fixed of every card's greeting line
 };
 
 // Paints every line's card as the first card after start-up, each with its

@@ -10,6 +10,9 @@
 
 #include "cli/batch_progress.h"
 #include "cli/card_names.h"
+#include "output/card_settings.h"
+#include "output/mail_settings.h"
+#include "output/output_error.h"
 #include "platform/about.h"
 #include "platform/folders.h"
 #include "platform/image_format.h"
@@ -45,6 +48,8 @@ const std::vector<Option>& Options() {
       {{"format"}, "FORMAT", "png (default) or bmp", Scope::Batch},
       {{"force"}, "", "paint again the cards that are already there", Scope::Batch},
       {{"jobs"}, "N", "paint N cards at once (default one per core)", Scope::Batch},
+      {{"year"}, "N", "the New Year to greet (default: the coming one)", Scope::Any},
+      {{"greeting"}, "TEXT", "the greeting's whole second line instead", Scope::Any},
       {{"folder"}, "DIR", "the output folder (default ~/wimgx)", Scope::Any},
       {{"h", "help"}, "", "show this help and exit", Scope::Any},
       {{"v", "version"}, "", "show the version and exit", Scope::Any},
@@ -163,6 +168,23 @@ BatchOptions ReadBatch(const Arguments& args) {
   return batch;
 }
 
+// The card settings of the settings file with --year and --greeting laid over
+// them.
+GreetingChoice ReadGreeting(const Arguments& args) {
+  GreetingChoice choice;
+  try {
+    choice = LoadGreetingChoice(MailSettingsPath());
+  } catch (const OutputError& error) {
+    throw UsageError(error.what());
+  }
+  if (args.IsSet("year")) {
+    choice.year = ParseGreetingYear(args.Value("year").toStdString());
+    Require(choice.year.has_value(), "--year takes a year from 1 to 9999");
+  }
+  if (args.IsSet("greeting")) choice.text = args.Name(args.Value("greeting"), "--greeting");
+  return choice;
+}
+
 QString OptionLines(Scope scope, int width) {
   QString lines;
   for (const Option& option : Options()) {
@@ -184,10 +206,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     args.CheckScopes(true);
     line.action = CommandLine::Action::Batch;
     line.batch = ReadBatch(args);
+    line.batch.greeting = ReadGreeting(args);
   } else {
     args.CheckScopes(false);
     line.action = args.IsSet("seed") ? CommandLine::Action::Seed : CommandLine::Action::Card;
     line.card = ReadCard(args);
+    line.card.greeting = ReadGreeting(args);
   }
   return line;
 }

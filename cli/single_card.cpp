@@ -65,6 +65,7 @@ int RunSingleCard(const SingleCardOptions& options) {
   CommandLineRuntime runtime(options.friendName, options.ownName);
   QtTextRenderer text;
   Card card(runtime, &text, stripFolder ? stripFolder->Path() : options.folder);
+  card.greetingChoice = options.greeting;
   try {
     StartUp(card);
     NewCard(card);

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "card/greeting_year.h"
+
 namespace lumigram {
 
 // -o's name for standard output.
@@ -18,6 +20,7 @@ struct SingleCardOptions {
   std::filesystem::path output;  // -o: the card goes here instead ("-": PNG on stdout); empty: saved in folder
   std::filesystem::path layers;  // --layers: also the six canvases here; empty: not written
   bool quiet = false;            // the saved card's path is not printed
+  GreetingChoice greeting;       // --year, --greeting, card/year, card/greeting
 };
 
 // Prints the seed of the two names on standard output.

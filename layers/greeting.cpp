@@ -26,7 +26,7 @@ void WriteGreeting(Card& card) {
   canvas.FontSize = kLineSize;
   canvas.ForeColor = kGreetingInk;
   PrintAt(canvas, 470, card.t4);
-  PrintAt(canvas, 500, kGreetingText);
+  PrintAt(canvas, 500, card.greeting);
   PrintAt(canvas, 530, card.t5);
   canvas.FontSize = kSignatureSize;
   canvas.FontBold = false;

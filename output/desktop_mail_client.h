@@ -3,25 +3,37 @@
 // The user's own mail program opens with the address, subject, body and
 // attachments filled in; the user sends it from there. An empty address is
 // allowed (the user fills it in there); any other address is checked first.
+// xdg-email runs without being waited for: some mail programs keep it until
+// they close, and the window must not stop meanwhile.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "output/mail_client.h"
 
 namespace lumigram {
 
+// How the hand-over ended: nullopt when the mail program took the message,
+// else the failure, worded for the user.
+using ComposerFinished = std::function<void(const std::optional<MailError>& failure)>;
+
 class DesktopMailClient : public MailClient {
  public:
-  // settingsFile is named in messages as the place to set up a server.
-  explicit DesktopMailClient(std::filesystem::path settingsFile);
+  // settingsFile is named in messages as the place to set up a server;
+  // finished (may be empty) hears how each hand-over ended.
+  DesktopMailClient(std::filesystem::path settingsFile, ComposerFinished finished);
 
-  // Runs xdg-email, found on PATH. Throws MailError when it is missing, when it
-  // fails, or for an address of bad form.
+  // Checks the addresses, finds xdg-email on PATH and starts it; returns
+  // once it is started. Throws MailError when it is missing or for an address
+  // of bad form; a failure of xdg-email itself reaches finished. What it said
+  // goes to the log (standard error), not into the message.
   void Send(const MailMessage& message) override;
 
  private:
   std::filesystem::path settingsFile_;
+  ComposerFinished finished_;
 };
 
 }  // namespace lumigram

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "output/mail_address.h"
 #include "output/mail_settings.h"
 
 namespace lumigram {
@@ -54,7 +55,7 @@ std::string CheckedAddress(std::string_view field, std::string_view fieldName, b
                     "address such as " + std::string(kAddressExample) + ".");
   }
   std::string address = TrimAddress(field);
-  if (!IsPlainAddress(address)) {
+  if (!IsOneMailAddress(address)) {
     throw MailError("\"" + Printable(field) + "\" is not a valid " + std::string(fieldName) +
                     ", so the card was not sent. Try again and type one address such as " +
                     std::string(kAddressExample) + ".");

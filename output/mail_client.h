@@ -88,7 +88,7 @@ bool IsPlainAddress(std::string_view address);
 
 // Checks a recipient field and returns the address in it, trimmed. Throws
 // MailError naming the field ("friend's e-mail address", "cc") when it is
-// blank (unless allowBlank) or not one plain address; returns "" for a blank
+// blank (unless allowBlank) or not one mail address (IsOneMailAddress); returns "" for a blank
 // field that is allowed.
 std::string CheckedAddress(std::string_view field, std::string_view fieldName, bool allowBlank);
 

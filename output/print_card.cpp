@@ -1,12 +1,8 @@
 #include "output/print_card.h"
 
-#include <QtPrintSupport/qtprintsupportglobal.h>
-
-#if QT_CONFIG(printer)
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#endif
 
 #include <filesystem>
 #include <string>
@@ -31,15 +27,31 @@ constexpr double kPrintHeight = 6000;
 
 }  // namespace
 
-void PrintCard(Card& card) {
-#if QT_CONFIG(printer)
-  const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-  if (target.isNull()) {
-    throw OutputError(
-        "no default printer is set up. Add a printer in the system's printer settings and make it the default.");
-  }
-  const std::string printerName = target.printerName().toStdString();
+QRectF CardRectOnPage(const QPrinter& printer, bool fitToPage) {
+  const double scale = printer.resolution() / kTwipsPerInch;
+  if (!fitToPage) return QRectF(kPrintLeft * scale, kPrintTop * scale, kPrintWidth * scale, kPrintHeight * scale);
+  const QRectF paintable = printer.pageLayout().paintRectPixels(printer.resolution());
+  QSizeF size(kPrintWidth, kPrintHeight);
+  size.scale(paintable.size(), Qt::KeepAspectRatio);
+  QRectF place(QPointF(), size);
+  place.moveCenter(paintable.center());
+  return place;
+}
 
+void DrawCardPage(QPrinter& printer, const QImage& card, bool fitToPage) {
+  const std::string printerName = printer.printerName().toStdString();
+  printer.setFullPage(true);  // coordinates from the paper's edge, not the printable area's
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    throw OutputError("the printer \"" + printerName + "\" could not start a page. Check that it is on and ready.");
+  }
+  painter.drawImage(CardRectOnPage(printer, fitToPage), card);
+  if (!painter.end() || printer.printerState() == QPrinter::Error) {
+    throw OutputError("the printer \"" + printerName + "\" did not take the page. Check the printer's queue.");
+  }
+}
+
+void PrintCardOn(Card& card, QPrinter& printer, bool fitToPage) {
   const std::filesystem::path file = PrintImagePath();
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
@@ -48,23 +60,19 @@ void PrintCard(Card& card) {
   files.Save(card.Picture6.Image(), file);
   card.Picture6.SetPicture(files.Load(file));
 
-  QPrinter printer(target, QPrinter::HighResolution);
-  printer.setFullPage(true);  // coordinates from the paper's edge, not the printable area's
   printer.setDocName(QString::fromStdString(card.imeslike.empty() ? std::string("Lumigram card") : card.imeslike));
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    throw OutputError("the printer \"" + printerName + "\" could not start a page. Check that it is on and ready.");
+  DrawCardPage(printer, ToQImage(*card.Picture6.Picture()), fitToPage);
+}
+
+std::string PrintCard(Card& card) {
+  const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+  if (target.isNull()) {
+    throw OutputError(
+        "no default printer is set up. Add a printer in the system's printer settings and make it the default.");
   }
-  const double scale = printer.resolution() / kTwipsPerInch;
-  painter.drawImage(QRectF(kPrintLeft * scale, kPrintTop * scale, kPrintWidth * scale, kPrintHeight * scale),
-                    ToQImage(*card.Picture6.Picture()));
-  if (!painter.end() || printer.printerState() == QPrinter::Error) {
-    throw OutputError("the printer \"" + printerName + "\" did not take the page. Check the printer's queue.");
-  }
-#else
-  (void)card;
-  throw OutputError("this build of Lumigram has no printing support. Save the card and print the file instead.");
-#endif
+  QPrinter printer(target, QPrinter::HighResolution);
+  PrintCardOn(card, printer, false);
+  return target.printerName().toStdString();
 }
 
 }  // namespace lumigram

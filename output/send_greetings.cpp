@@ -1,42 +1,39 @@
 #include "output/send_greetings.h"
 
 #include "card/card.h"
-#include "output/desktop_mail_client.h"
 #include "output/save_card.h"
+#include "platform/image_file.h"
 
 namespace lumigram {
 
 namespace {
 
-constexpr char kAddressTitle[] = "FRIEND'S E-MAIL ADDRESS";
-constexpr char kMessageTitle[] = "MESSAGE TO FRIEND";
-constexpr char kPromptText[] = " ";
-constexpr TwipsPosition kPromptPosition{4500, 5000};
 constexpr char kBlankCc[] = " ";
 constexpr char kSubject[] = "greetings";
 
 }  // namespace
 
-void SendGreetings(Card& card, MailClient& client) {
+std::filesystem::path AttachedCardPath(const Card& card) { return card.folder / (card.imeslike + ".png"); }
+
+void SendGreetings(Card& card, MailClient& client, const GreetingsMail& mail) {
   SaveCard(card);
-  const std::string address = card.runtime.InputBox(kPromptText, kAddressTitle, kPromptPosition);
-  const std::string text = card.runtime.InputBox(kPromptText, kMessageTitle, kPromptPosition);
+  WriteImageFile(card.Picture6.Image(), AttachedCardPath(card));  // PNG, by its extension
 
   MailItem item = client.CreateItem();
-  item.SetTo(address);
+  item.SetTo(mail.to);
   item.SetCc(kBlankCc);
   item.SetSubject(kSubject);
-  item.SetBody(text);
-  item.AddAttachment(SavedCardPath(card));
+  item.SetBody(mail.message);
+  item.AddAttachment(AttachedCardPath(card));
   item.Send();
 }
 
 std::unique_ptr<MailClient> ChooseMailClient(const MailSettings& settings, PasswordPrompt askPassword,
-                                             SendProgress* progress) {
+                                             SendProgress* progress, ComposerFinished composerFinished) {
   if (!settings.smtp.host.empty()) {
     return std::make_unique<SmtpMailClient>(settings.smtp, std::move(askPassword), progress);
   }
-  return std::make_unique<DesktopMailClient>(settings.smtp.file);
+  return std::make_unique<DesktopMailClient>(settings.smtp.file, std::move(composerFinished));
 }
 
 }  // namespace lumigram

@@ -1,8 +1,11 @@
 // "send greetings": mails the card to a friend.
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
+#include "output/desktop_mail_client.h"
 #include "output/mail_client.h"
 #include "output/mail_settings.h"
 #include "output/smtp_mail_client.h"
@@ -11,17 +14,28 @@ namespace lumigram {
 
 struct Card;
 
-// Saves the card exactly as the save button does, asks the friend's address
-// and a message (two input boxes at 4500, 5000 twips), then writes one mail
-// item: To the address as typed, cc " " (no carbon copy), subject
-// "greetings", body the message, the saved card attached; sends it and
-// releases it. Throws FileError when the card cannot be saved (nothing is
-// asked then) and MailError when sending fails; the saved file stays.
-void SendGreetings(Card& card, MailClient& client);
+// What the user wrote in the compose dialog.
+struct GreetingsMail {
+  std::string to;       // the friend's address as typed
+  std::string message;  // the body, several lines
+};
+
+// The card as it goes out: the output folder, the picture name, ".png".
+std::filesystem::path AttachedCardPath(const Card& card);
+
+// Saves the card exactly as the save button does (the BMP), writes it as PNG
+// at AttachedCardPath (a quarter of the BMP's size), then writes one mail
+// item: To the address, cc " " (no carbon copy), subject "greetings", body
+// the message, the PNG attached; sends it and releases it. Throws FileError
+// when a file cannot be written (nothing is sent then) and MailError when
+// sending fails; the files written stay.
+void SendGreetings(Card& card, MailClient& client, const GreetingsMail& mail);
 
 // The client the settings call for: SMTP when a server is set up (sending
-// through progress when given), else the desktop's mail composer.
+// through progress when given), else the desktop's mail composer, which
+// reports to composerFinished when it has taken the message or failed.
 std::unique_ptr<MailClient> ChooseMailClient(const MailSettings& settings, PasswordPrompt askPassword,
-                                             SendProgress* progress = nullptr);
+                                             SendProgress* progress = nullptr,
+                                             ComposerFinished composerFinished = {});
 
 }  // namespace lumigram

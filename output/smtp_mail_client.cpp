@@ -20,6 +20,8 @@
 #include <unistd.h>
 #endif
 
+#include "output/mail_address.h"
+
 namespace lumigram {
 
 namespace {
@@ -78,6 +80,7 @@ std::string MailLines(const std::string& text) {
 std::string MimeType(const std::filesystem::path& file) {
   std::string ext = file.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (ext == ".png") return "image/png";
   return ext == ".bmp" ? "image/bmp" : "application/octet-stream";
 }
 
@@ -268,8 +271,9 @@ void SmtpMailClient::Send(const MailMessage& message) {
   StringList headers(nullptr, curl_slist_free_all);
   Append(headers, "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toStdString());
   Append(headers, "From: " + from);
-  Append(headers, "To: " + to);
-  if (!cc.empty()) Append(headers, "Cc: " + cc);
+  // International domains in their ASCII form, which every server takes.
+  Append(headers, "To: " + WithAsciiDomain(to));
+  if (!cc.empty()) Append(headers, "Cc: " + WithAsciiDomain(cc));
   Append(headers, "Subject: " + HeaderText(message.subject));
   Append(headers, "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "@" +
                       from.substr(from.rfind('@') + 1) + ">");

@@ -1,10 +1,11 @@
 #include "output/web_mail.h"
 
 #include <QDesktopServices>
+#include <QStandardPaths>
 #include <QString>
 #include <QUrl>
 
-#include "output/mail_client.h"
+#include "output/desktop_program.h"
 #include "output/mail_settings.h"
 
 namespace lumigram {
@@ -13,6 +14,7 @@ namespace {
 
 constexpr char kInboxPath[] = "/mail/u/0/";
 constexpr char kInboxFragment[] = "inbox";
+constexpr char kOpener[] = "xdg-open";
 
 QUrl InboxUrl(const std::string& host) {
   QUrl url;
@@ -26,17 +28,29 @@ QUrl InboxUrl(const std::string& host) {
   return url;
 }
 
+MailError NoBrowser(const QUrl& url) {
+  return MailError("The web mail page " + url.toString().toStdString() +
+                   " could not be opened: no web browser could be started. Set a default browser for this desktop, "
+                   "or open the page in a browser by hand.");
+}
+
 }  // namespace
 
 std::string WebMailInboxUrl(const std::string& host) { return InboxUrl(host).toString().toStdString(); }
 
-void OpenWebMail(const std::string& host) {
+void OpenWebMail(const std::string& host, WebMailOpened opened) {
   const QUrl url = InboxUrl(host);
-  if (!QDesktopServices::openUrl(url)) {
-    throw MailError("The web mail page " + url.toString().toStdString() +
-                    " could not be opened: no web browser could be started. Set a default browser for this desktop, "
-                    "or open the page in a browser by hand.");
+  const QString opener = QStandardPaths::findExecutable(kOpener);
+  if (opener.isEmpty()) {
+    const bool taken = QDesktopServices::openUrl(url);
+    if (opened) opened(taken ? std::nullopt : std::optional<MailError>(NoBrowser(url)));
+    return;
   }
+  RunDesktopProgram(opener, {url.toString(QUrl::FullyEncoded)}, [opener, url, opened](const ProgramOutcome& outcome) {
+    LogProgramOutput(opener, outcome.standardError);
+    if (!outcome.error.empty()) LogProgramOutput(opener, outcome.error);
+    if (opened) opened(outcome.Succeeded() ? std::nullopt : std::optional<MailError>(NoBrowser(url)));
+  });
 }
 
 }  // namespace lumigram

@@ -1,7 +1,11 @@
 // "send greetings - use GMAIL": opens the web mail inbox in the browser.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+
+#include "output/mail_client.h"
 
 namespace lumigram {
 
@@ -9,8 +13,15 @@ namespace lumigram {
 // name.
 std::string WebMailInboxUrl(const std::string& host);
 
-// Asks the desktop to open the inbox page in the default browser. Throws
-// MailError when the desktop cannot open it.
-void OpenWebMail(const std::string& host);
+// How opening the page ended: nullopt when a browser took it, else the
+// failure, worded for the user.
+using WebMailOpened = std::function<void(const std::optional<MailError>& failure)>;
+
+// Asks the desktop to open the inbox page in the default browser. Where
+// xdg-open is on PATH it runs without being waited for, and opened hears
+// whether a browser took the page (xdg-open fails when there is none); else
+// the desktop's own opener is asked, and opened hears its answer at once.
+// Throws MailError for a host that is no host name.
+void OpenWebMail(const std::string& host, WebMailOpened opened);
 
 }  // namespace lumigram

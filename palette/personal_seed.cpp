@@ -87,15 +87,22 @@ std::int64_t PersonalSeed(std::string_view joined) {
   return kSeedBase + n * sum;
 }
 
+std::string TooLongNotice(std::size_t characters) {
+  return "Your two names are " + std::to_string(characters) + " characters together; at most " +
+         std::to_string(kMaxJoinedNames) + " fit";
+}
+
 void AskNamesAndSeed(Card& card) {
   std::vector<char32_t> chars;
+  std::string notice;  // why the names are asked again, above the first prompt
   for (;;) {
     card.Picture6.Cls();
-    card.t4 = card.runtime.InputBox(card.t1 + '\r' + card.t2, "", kFriendPrompt);
+    card.t4 = card.runtime.InputBox(notice + card.t1 + '\r' + card.t2, "", kFriendPrompt);
     card.t5 = card.runtime.InputBox(card.t3 + '\r' + card.t2, "", kOwnPrompt);
     card.t = card.t4 + card.t5;
     chars = CodePoints(card.t);
     if (chars.size() <= kMaxJoinedNames) break;
+    notice = TooLongNotice(chars.size()) + '\r';
   }
   for (std::size_t k = 0; k < chars.size(); ++k) card.codes[k + 1] = static_cast<std::int16_t>(NameCode(chars[k]));
   card.rnd.Reset();

@@ -2,6 +2,7 @@
 // seed of the random source they give.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,8 +25,12 @@ int NameCode(char32_t c);
 // 4396645 + n * (sum of the codes + n * n), n the number of characters.
 std::int64_t PersonalSeed(std::string_view joinedUtf8);
 
+// "Your two names are 104 characters together; at most 100 fit".
+std::string TooLongNotice(std::size_t characters);
+
 // Clears Picture6, asks the friend's name and the user's own (again both while
-// the two joined are longer than kMaxJoinedNames), stores t4, t5, t and codes,
+// the two joined are longer than kMaxJoinedNames, the first prompt then led by
+// TooLongNotice and a line break), stores t4, t5, t and codes,
 // and restarts the random source from the seed. Then draws the palette strip,
 // saves it as the strip file and writes "I'm working ..." on Picture6.
 // Throws FileError when the strip file cannot be written.

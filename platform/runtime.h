@@ -31,7 +31,8 @@ class Runtime {
 
   // A modal box with a prompt ('\r' breaks the line), OK and Cancel, an empty
   // field and a title (the program's title when empty). Returns the text typed,
-  // the empty text on Cancel.
+  // the empty text on Cancel; a host may instead throw on Cancel, to end the
+  // card without painting it.
   virtual std::string InputBox(const std::string& prompt, const std::string& title, TwipsPosition where) = 0;
 
   virtual DateTime Now() = 0;

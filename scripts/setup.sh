@@ -18,7 +18,7 @@ packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plug
 # sanitizer and libFuzzer runtimes for scripts/sanitize-and-fuzz.sh, and
 # Emscripten and Chromium for the web page and its tests.
 test_packages="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick
-  x11-utils cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils python3 python3-aiosmtpd
+  x11-utils openbox cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils python3 python3-aiosmtpd
   desktop-file-utils man-db groff-base clang libclang-rt-14-dev hyperfine appstream emscripten chromium"
 
 [ "${1:-}" = "--with-tests" ] && packages="$packages $test_packages"

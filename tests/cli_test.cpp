@@ -20,6 +20,7 @@
 
 #include "card/card.h"
 #include "card/pipeline.h"
+#include "platform/clock.h"
 #include "platform/image_file.h"
 #include "platform/qt_image.h"
 #include "platform/text_renderer_qt.h"
@@ -34,12 +35,17 @@ struct Outcome {
   std::string out, err;
 };
 
+// The greeting's year of the cards painted here (testing::StagedCard's), so
+// that the runs' cards do not follow the clock; and no settings file.
+const QStringList kPinnedYear = {"--year", QString::number(testing::StagedCard::kPinnedYear)};
+
 Outcome RunCard(const QStringList& args, const QString& home = QString()) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   if (!home.isEmpty()) env.insert("HOME", home);
+  env.insert("XDG_CONFIG_HOME", "/nonexistent");
   process.setProcessEnvironment(env);
-  process.start(LUMIGRAM_CARD_BIN, args);
+  process.start(LUMIGRAM_CARD_BIN, kPinnedYear + args);
   process.waitForFinished(120000);
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
@@ -236,7 +242,7 @@ TEST(Batch, forty_lines_land_inside_the_folder_each_the_card_of_its_single_run) 
     if (!line.alsoSingleRun) continue;
     singles.push_back(std::make_unique<QProcess>());
     singles.back()->start(LUMIGRAM_CARD_BIN,
-                          {"--folder", root.path() + "/strip" + QString::number(singles.size()), "-o",
+                          kPinnedYear + QStringList{"--folder", root.path() + "/strip" + QString::number(singles.size()), "-o",
                            QString::fromStdString((P(root) / "single" / line.file).string()),
                            QString::fromStdString(line.friendName), QString::fromStdString(line.yours)});
   }
@@ -398,6 +404,79 @@ TEST(Batch, progress_bar_on_a_terminal_and_only_the_summary_in_a_file) {
   EXPECT_TRUE(std::regex_match(err, std::regex("lumigram-card: [^\\n]*friends.txt:3: the two names together[^\\n]*\\n"
                                                "3 cards written to [^\\n]* in [0-9.]+ s, [0-9.]+ cards/s; 1 line failed\\n")))
       << err;
+}
+
+}  // namespace
+}  // namespace lumigram
+
+namespace lumigram {
+namespace {
+
+// The card of the engine for Mary and John with this greeting choice.
+Raster CardWithGreeting(const GreetingChoice& choice) {
+  testing::StagedCard fresh("Mary", "John");
+  fresh.card->greetingChoice = choice;
+  NewCard(*fresh.card);
+  return fresh.card->Picture6.Image();
+}
+
+// lumigram-card with a settings file of its own (no file when settings is
+// empty) and no pinned year: the greeting as a user's run gets it.
+Outcome RunWithSettings(const QStringList& args, const std::string& settings) {
+  QTemporaryDir config;
+  if (!settings.empty()) {
+    std::filesystem::create_directories(P(config) / "lumigram");
+    WriteText(P(config) / "lumigram" / "lumigram.conf", settings);
+  }
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("XDG_CONFIG_HOME", config.path());
+  process.setProcessEnvironment(env);
+  process.start(LUMIGRAM_CARD_BIN, args);
+  process.waitForFinished(120000);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+TEST(CommandLine, year_and_greeting_from_options_over_settings) {
+  struct Case {
+    const char* name;
+    QStringList options;
+    std::string settings;
+    GreetingChoice expected;
+  } cases[] = {
+      {"--year", {"--year", "2027"}, "", {2027, std::nullopt}},
+      {"--greeting", {"--greeting", "Sretan Božić, Mary!"}, "", {std::nullopt, "Sretan Božić, Mary!"}},
+      {"settings year", {}, "[card]\nyear=2030\n", {2030, std::nullopt}},
+      {"settings greeting with a comma", {}, "[card]\ngreeting=Frohe Weihnachten, Mary\n",
+       {std::nullopt, "Frohe Weihnachten, Mary"}},
+      {"--year over settings", {"--year", "2028"}, "[card]\nyear=2030\n", {2028, std::nullopt}},
+      {"--greeting over settings year", {"--greeting", "Hi"}, "[card]\nyear=2030\n", {2030, "Hi"}},
+  };
+  QTemporaryDir dir;
+  for (const Case& c : cases) {
+    const QString file = dir.filePath(QString(c.name).replace(' ', '-') + ".bmp");
+    const Outcome run =
+        RunWithSettings(c.options + QStringList{"--folder", dir.path(), "-o", file, "Mary", "John"}, c.settings);
+    ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
+    EXPECT_EQ(LoadPicture(file.toStdString()), CardWithGreeting(c.expected)) << c.name;
+  }
+  // Without any: the coming New Year of today's clock.
+  const QString today = dir.filePath("today.bmp");
+  ASSERT_EQ(RunWithSettings({"--folder", dir.path(), "-o", today, "Mary", "John"}, "").status, 0);
+  EXPECT_EQ(LoadPicture(today.toStdString()), CardWithGreeting({GreetingYear(LocalNow()), std::nullopt}));
+}
+
+TEST(CommandLine, a_year_that_is_no_year_is_refused) {
+  for (const char* year : {"0", "10000", "2027x", "-1", "", " 2027", "twenty"}) {
+    const Outcome run = RunWithSettings({"--year", year, "Mary", "John"}, "");
+    EXPECT_EQ(run.status, 2) << year;
+    EXPECT_NE(run.err.find("--year takes a year from 1 to 9999"), std::string::npos) << year << ": " << run.err;
+  }
+  const Outcome bad = RunWithSettings({"Mary", "John"}, "[card]\nyear=next\n");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("card/year"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("\"next\""), std::string::npos) << bad.err;
 }
 
 }  // namespace

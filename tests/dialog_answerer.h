@@ -1,14 +1,17 @@
 // Answers the window's modal boxes as a person would, from a timer that runs
-// while they are open: input boxes from a script, message boxes with OK,
-// progress boxes left to run or cancelled. Records what each box showed.
+// while they are open: input boxes from a script, the compose dialog with the
+// next two answers (address and message), message boxes with OK, progress
+// boxes left to run or cancelled. Records what each box showed.
 #pragma once
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -20,11 +23,14 @@
 #include <optional>
 #include <vector>
 
+#include "output/compose_dialog.h"
+
 namespace lumigram::testing {
 
 class Answerer : public QObject {
  public:
-  // Each input box takes the next answer (nullopt, or none left: Cancel).
+  // Each input box takes the next answer (nullopt, or none left: Cancel); the
+  // compose dialog the next two (a nullopt address: Cancel).
   explicit Answerer(std::vector<std::optional<QString>> answers) : answers_(answers.begin(), answers.end()) {
     connect(&poll_, &QTimer::timeout, this, &Answerer::Poll);
     poll_.start(1);
@@ -35,8 +41,9 @@ class Answerer : public QObject {
     QString label;
     QLineEdit::EchoMode echo;
   };
-  std::vector<Dialog> dialogs;  // the input boxes, in order
+  std::vector<Dialog> dialogs;  // the input boxes and compose dialogs (label: the attachment), in order
   QStringList messages;         // the text of each message box
+  QStringList composeProblems;  // what a compose dialog said of its address (it was cancelled then)
   QStringList progress;         // the label of each progress box
 
   bool paste = false;           // answers go in through the clipboard and Ctrl+V, else typed
@@ -46,13 +53,11 @@ class Answerer : public QObject {
   void Poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible()) return;
-    if (auto* box = qobject_cast<QInputDialog*>(modal)) {
+    if (auto* compose = qobject_cast<ComposeDialog*>(modal)) {
+      Compose(*compose);
+    } else if (auto* box = qobject_cast<QInputDialog*>(modal)) {
       dialogs.push_back({box->windowTitle(), box->labelText(), box->textEchoMode()});
-      std::optional<QString> answer;
-      if (!answers_.empty()) {
-        answer = answers_.front();
-        answers_.pop_front();
-      }
+      const std::optional<QString> answer = Next();
       auto* field = box->findChild<QLineEdit*>();
       if (!answer) {
         box->reject();
@@ -67,6 +72,31 @@ class Answerer : public QObject {
       lastProgress_ = bar;
       progress << bar->labelText();
       if (cancelProgress) QTest::mouseClick(bar->findChild<QPushButton*>(), Qt::LeftButton);
+    }
+  }
+
+  std::optional<QString> Next() {
+    if (answers_.empty()) return std::nullopt;
+    std::optional<QString> answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+
+  void Compose(ComposeDialog& compose) {
+    dialogs.push_back({compose.windowTitle(), compose.findChild<QLabel*>("Attachment")->text(), QLineEdit::Normal});
+    const std::optional<QString> to = Next();
+    const std::optional<QString> message = Next();
+    if (!to) {
+      compose.reject();
+      return;
+    }
+    auto* field = compose.findChild<QLineEdit*>("To");
+    paste ? Paste(field, *to) : Type(field, *to);
+    compose.findChild<QPlainTextEdit*>("Message")->setPlainText(message.value_or(QString()));
+    compose.accept();
+    if (compose.isVisible()) {
+      composeProblems << compose.findChild<QLabel*>("AddressProblem")->text();
+      compose.reject();
     }
   }
 

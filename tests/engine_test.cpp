@@ -89,8 +89,11 @@ TEST_F(EngineTest, joined_names_of_100_are_accepted_and_101_asked_again_after_a_
     card.Picture6.PSet(5, 5, 0);  // a mark that the next clear removes
   };
   AskNamesAndSeed(card);
-  EXPECT_EQ(rt.asked.size(), 4u);
+  ASSERT_EQ(rt.asked.size(), 4u);
   EXPECT_EQ(cleared, 2);
+  // The friend's prompt says why it came back; the others are as the first.
+  EXPECT_EQ(rt.asked[2].prompt, "Your two names are 101 characters together; at most 100 fit\r" + rt.asked[0].prompt);
+  EXPECT_EQ(rt.asked[3].prompt, rt.asked[1].prompt);
   EXPECT_EQ(card.t4, "Ann");
   EXPECT_EQ(card.t5, "Bob");
 

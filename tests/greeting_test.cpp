@@ -37,6 +37,7 @@ Raster GreetingOnBlank(const std::string& friendName, const std::string& yours) 
   StartUp(card);
   card.t4 = friendName;
   card.t5 = yours;
+  card.greeting = GreetingLine(2025);
   WriteGreeting(card);
   return card.Picture6.Image();
 }

@@ -78,7 +78,12 @@ class StagedCard {
   StagedCard(const std::string& friendName, const std::string& yours)
       : runtime({friendName, yours}), card(std::make_unique<Card>(runtime, &text, folder.path().toStdString())) {
     StartUp(*card);
+    card->greetingChoice.year = kPinnedYear;
+    card->greeting = GreetingLine(kPinnedYear);
   }
+
+  // The year the greeting of these cards names, so that they stay the same.
+  static constexpr int kPinnedYear = 2025;
 
   // Runs the stages after the last one run, up to and including `last`.
   void PaintThrough(Stage last) {

@@ -1,8 +1,14 @@
 // The window's mail and web mail buttons in process (Qt Test, the offscreen
-// platform): the prompts answered as a person would, the message box a failure
-// brings while the window and its card live on. The SMTP server is real
-// (aiosmtpd on 127.0.0.1, tests/smtp_sink.py).
+// platform): the compose dialog answered as a person would, the message box a
+// failure brings while the window and its card live on. The SMTP server is
+// real (aiosmtpd on 127.0.0.1, tests/smtp_sink.py); xdg-email and xdg-open are
+// stand-in scripts, because no mail program or browser runs on the test
+// machines.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -13,6 +19,7 @@
 
 #include "app/card_view.h"
 #include "app/main_window.h"
+#include "platform/image_file.h"
 #include "platform/qt_image.h"
 #include "tests/dialog_answerer.h"
 #include "tests/fault_support.h"
@@ -26,6 +33,7 @@ namespace {
 constexpr char kFriend[] = "mary@example.com";
 constexpr char kSender[] = "john@example.com";
 constexpr char kSecret[] = "Holly-Berry-5150";
+constexpr char kPictureName[] = "GREETINGS20241224183005";
 
 // The server a failure row sends to.
 enum Server {
@@ -51,6 +59,7 @@ class MailButtonsTest : public QObject {
     window_.emplace();
     window_->show();
     testing::PaintSample(window_->card().Picture6);
+    window_->card().imeslike = kPictureName;
     window_->RefreshCard();
   }
   void cleanup() {
@@ -60,7 +69,13 @@ class MailButtonsTest : public QObject {
     home_.reset();
   }
 
-  void mail_sends_the_card_before_any_new_card_as_dot_bmp();
+  void mail_or_save_before_any_card_asks_for_one_first();
+  void compose_dialog_sends_to_an_international_address_as_png();
+  void compose_dialog_refuses_what_is_not_one_address_data();
+  void compose_dialog_refuses_what_is_not_one_address();
+  void compose_cancelled_sends_and_writes_nothing();
+  void mail_program_runs_while_the_window_goes_on_data();
+  void mail_program_runs_while_the_window_goes_on();
   void mail_failures_show_a_message_and_the_window_goes_on_data();
   void mail_failures_show_a_message_and_the_window_goes_on();
   void mail_password_prompt_does_not_echo();
@@ -77,23 +92,129 @@ class MailButtonsTest : public QObject {
   std::optional<MainWindow> window_;
 };
 
-void MailButtonsTest::mail_sends_the_card_before_any_new_card_as_dot_bmp() {
+void MailButtonsTest::mail_or_save_before_any_card_asks_for_one_first() {
   testing::SmtpSink sink;
   Configure(testing::SinkSettings(sink, kSender));
-  Answerer answerer({kFriend, "Merry Christmas!"});
+  window_->card().imeslike.clear();
+  for (const char* button : {"Command3", "Command4"}) {
+    Answerer answerer({kFriend, "Merry Christmas!"});
+    Click(button);
+    QVERIFY(answerer.dialogs.empty());
+    QCOMPARE(answerer.messages, QStringList());
+    QCOMPARE(window_->statusText(), QString("Make a card first with new"));
+  }
+  QVERIFY(sink.Messages().empty());
+  QVERIFY(std::filesystem::is_empty(home_->path() / "wimgx"));  // no ".bmp"
+}
+
+// An address with an international domain goes through the real server; the
+// card goes out as PNG, the saved card stays the BMP.
+void MailButtonsTest::compose_dialog_sends_to_an_international_address_as_png() {
+  testing::SmtpSink sink;
+  Configure(testing::SinkSettings(sink, kSender));
+  const QString anna = QString::fromUtf8("anna@m\u00fcller.de");
+  Answerer answerer({anna, QString::fromUtf8("Frohe Weihnachten!\nVon uns beiden")});
   Click("Command3");
 
   QCOMPARE(answerer.messages, QStringList());
-  QCOMPARE(answerer.dialogs.size(), 2u);
-  QCOMPARE(answerer.dialogs[0].title, "FRIEND'S E-MAIL ADDRESS");
-  QCOMPARE(answerer.dialogs[1].title, "MESSAGE TO FRIEND");
+  QCOMPARE(answerer.composeProblems, QStringList());
+  QCOMPARE(answerer.dialogs.size(), 1u);
+  QCOMPARE(answerer.dialogs[0].title, QString("Send greetings"));
+  QCOMPARE(answerer.dialogs[0].label, QString(kPictureName) + ".png");
   const std::vector<QJsonObject> messages = sink.Messages();
   QCOMPARE(messages.size(), 1u);
-  QCOMPARE(messages[0]["to"].toString(), kFriend);
+  QCOMPARE(messages[0]["rcpt_tos"].toArray(), QJsonArray{"anna@xn--mller-kva.de"});
+  QCOMPARE(messages[0]["to"].toString(), QString("anna@xn--mller-kva.de"));
+  QCOMPARE(messages[0]["body"].toString().replace("\r\n", "\n"), QString::fromUtf8("Frohe Weihnachten!\nVon uns beiden"));
   const QJsonObject attachment = messages[0]["attachments"].toArray()[0].toObject();
-  QCOMPARE(attachment["filename"].toString(), ".bmp");  // no picture name yet
-  QCOMPARE(SavedFile(), home_->path() / "wimgx" / ".bmp");
-  QVERIFY(testing::ReadBytes(attachment["file"].toString().toStdString()) == testing::ReadBytes(SavedFile()));
+  QCOMPARE(attachment["filename"].toString(), QString(kPictureName) + ".png");
+  QCOMPARE(attachment["content_type"].toString(), QString("image/png"));
+  const std::string png = testing::ReadBytes(attachment["file"].toString().toStdString());
+  QVERIFY2(png.size() * 3 < testing::ReadBytes(SavedFile()).size(), "the PNG is not much smaller than the BMP");
+  QVERIFY(FromQImage(QImage(attachment["file"].toString(), "PNG")) == window_->card().Picture6.Image());
+  QVERIFY(LoadPicture(SavedFile()) == window_->card().Picture6.Image());
+  QCOMPARE(window_->statusText(), "Sent the card to " + anna);
+}
+
+void MailButtonsTest::compose_dialog_refuses_what_is_not_one_address_data() {
+  QTest::addColumn<QString>("address");
+  QTest::addColumn<QString>("problem");
+  const QString notOne = "This is not one e-mail address";
+  QTest::newRow("no at sign") << "mary.example.com" << notOne;
+  QTest::newRow("two addresses") << "mary@example.com, eve@example.net" << notOne;
+  QTest::newRow("with a name") << "Mary <mary@example.com>" << notOne;
+  QTest::newRow("empty, to a server") << "" << "Type your friend's e-mail address";
+}
+
+// The dialog says what is wrong under the field and stays open; nothing is
+// written or sent.
+void MailButtonsTest::compose_dialog_refuses_what_is_not_one_address() {
+  QFETCH(QString, address);
+  QFETCH(QString, problem);
+  testing::SmtpSink sink;
+  Configure(testing::SinkSettings(sink, kSender));
+  Answerer answerer({address, "hi"});
+  Click("Command3");
+  QCOMPARE(answerer.composeProblems.size(), 1);
+  QVERIFY2(answerer.composeProblems[0].startsWith(problem), qPrintable(answerer.composeProblems[0]));
+  QCOMPARE(answerer.messages, QStringList());
+  QVERIFY(sink.Messages().empty());
+  QVERIFY(std::filesystem::is_empty(home_->path() / "wimgx"));
+}
+
+void MailButtonsTest::compose_cancelled_sends_and_writes_nothing() {
+  testing::SmtpSink sink;
+  Configure(testing::SinkSettings(sink, kSender));
+  Answerer answerer({std::nullopt});
+  Click("Command3");
+  QCOMPARE(answerer.dialogs.size(), 1u);
+  QCOMPARE(answerer.messages, QStringList());
+  QVERIFY(sink.Messages().empty());
+  QVERIFY(std::filesystem::is_empty(home_->path() / "wimgx"));
+}
+
+void MailButtonsTest::mail_program_runs_while_the_window_goes_on_data() {
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("says");  // the status line, or the message box's text
+  QTest::newRow("mail program takes it") << 0 << "Your mail program has the card for mary@example.com";
+  QTest::newRow("no mail program") << 3 << "No mail program is set up on this desktop, so the card was not sent.";
+}
+
+// A stand-in xdg-email that takes 2 seconds, as a mail program that holds it
+// does: the button returns at once, the window goes on, and the outcome is
+// reported when it ends, in our words alone.
+void MailButtonsTest::mail_program_runs_while_the_window_goes_on() {
+  QFETCH(int, exitCode);
+  QFETCH(QString, says);
+  const testing::TempFolder bin;
+  testing::WriteText(bin.path() / "xdg-email",
+                     "#!/bin/sh\nsleep 2\necho \"xdg-email: raw words from $HOME/.thunderbird\" >&2\n"
+                     "touch \"$(dirname \"$0\")/ran\"\nexit " + std::to_string(exitCode) + "\n");
+  std::filesystem::permissions(bin.path() / "xdg-email", std::filesystem::perms::owner_all);
+  const testing::ScopedEnv path("PATH", bin.path().string() + ":" + std::getenv("PATH"));
+
+  Answerer answerer({kFriend, "hi"});
+  QElapsedTimer clock;
+  clock.start();
+  Click("Command3");
+  QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+  QVERIFY(!std::filesystem::exists(bin.path() / "ran"));
+  QCOMPARE(window_->statusText(), QString("Opening your mail program with the card…"));
+  int ticks = 0;
+  QTimer tick;
+  connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+  tick.start(50);
+  if (exitCode == 0) {
+    QTRY_VERIFY_WITH_TIMEOUT(window_->statusText().startsWith(says), 30000);
+    QVERIFY(answerer.messages.isEmpty());
+  } else {
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.messages.size(), 1, 30000);
+    QVERIFY2(answerer.messages[0].contains(says), qPrintable(answerer.messages[0]));
+    QVERIFY2(!answerer.messages[0].contains("raw words") && !answerer.messages[0].contains(".thunderbird"),
+             qPrintable(answerer.messages[0]));
+  }
+  QVERIFY(std::filesystem::exists(bin.path() / "ran"));
+  QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));  // the window's events went on meanwhile
 }
 
 void MailButtonsTest::mail_failures_show_a_message_and_the_window_goes_on_data() {
@@ -101,10 +222,6 @@ void MailButtonsTest::mail_failures_show_a_message_and_the_window_goes_on_data()
   QTest::addColumn<int>("server");
   QTest::addColumn<bool>("cancelProgress");
   QTest::addColumn<QString>("failure");
-  QTest::newRow("address_of_bad_form") << QStringList{"mary.example.com", "hi"} << int(kSink) << false
-                                       << "\"mary.example.com\" is not a valid friend's e-mail address";
-  QTest::newRow("empty_address_after_cancel") << QStringList{} << int(kSink) << false
-                                              << "No friend's e-mail address was given";
   QTest::newRow("server_down") << QStringList{kFriend, "hi"} << int(kDown) << false << "could not be reached";
   QTest::newRow("server_that_never_answers") << QStringList{kFriend, "hi"} << int(kSilent) << false
                                              << "did not answer within 1 second";
@@ -176,7 +293,9 @@ void MailButtonsTest::mail_failures_show_a_message_and_the_window_goes_on() {
   QVERIFY(QApplication::activeModalWidget() == nullptr);
   QVERIFY(window_->card().Picture6.Image() == card);
   QVERIFY(window_->cardView().shown() == ToQImage(card).convertToFormat(window_->cardView().shown().format()));
-  QVERIFY(testing::FileHashes(home_->path() / "wimgx") == before);
+  auto after = testing::FileHashes(home_->path() / "wimgx");
+  after.erase(std::string(kPictureName) + ".png");  // the card as it would have gone out
+  QVERIFY(after == before);
   QVERIFY(sink.Messages().empty());
   if (withLogin) QVERIFY(withLogin->Messages().empty());
 
@@ -195,16 +314,19 @@ void MailButtonsTest::mail_password_prompt_does_not_echo() {
   Click("Command3");
 
   QCOMPARE(answerer.messages, QStringList());
-  QCOMPARE(answerer.dialogs.size(), 3u);
-  QCOMPARE(answerer.dialogs[2].echo, QLineEdit::Password);
+  QCOMPARE(answerer.dialogs.size(), 2u);
+  QCOMPARE(answerer.dialogs[1].echo, QLineEdit::Password);
   QCOMPARE(sink.Messages().size(), 1u);
 }
 
 void MailButtonsTest::web_mail_failure_is_shown() {
-  // The offscreen platform opens no pages: the refusal must reach the user.
+  // xdg-open fails when no browser is set up: a stand-in that fails so.
+  const testing::StandIns opener{"xdg-open"};
+  const testing::ScopedEnv path("PATH", opener.SearchPath());
+  const testing::ScopedEnv exitCode("LUMIGRAM_STANDIN_EXIT", "3");
   Answerer answerer({});
   Click("Command6");
-  QCOMPARE(answerer.messages.size(), 1);
+  QTRY_COMPARE_WITH_TIMEOUT(answerer.messages.size(), 1, 30000);
   QVERIFY2(answerer.messages[0].contains("https://mail.google.com/mail/u/0/#inbox could not be opened"),
            qPrintable(answerer.messages[0]));
   QVERIFY(window_->isVisible());

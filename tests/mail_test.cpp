@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,11 +31,13 @@
 #include <vector>
 
 #include "card/card.h"
+#include "output/desktop_mail_client.h"
 #include "output/mail_client.h"
 #include "output/mail_settings.h"
 #include "output/save_card.h"
 #include "output/send_greetings.h"
 #include "output/web_mail.h"
+#include "platform/qt_image.h"
 #include "tests/mail_support.h"
 #include "tests/output_support.h"
 #include "tests/scripted_runtime.h"
@@ -118,9 +121,21 @@ class MailTest : public ::testing::Test {
 
   void ConfigureSink(const SmtpSink& sink, const std::string& more = "") { Configure(SinkSettings(sink, kSender, more)); }
 
+  // The greetings button's flow after its compose dialog: the address and the
+  // message come from the script (none left: empty, as a dialog left empty).
+  // Returns once the desktop composer has reported; its failure is thrown.
   void Send(const PasswordPrompt& askPassword = {}, SendProgress* progress = nullptr) {
-    const std::unique_ptr<MailClient> client = ChooseMailClient(LoadMailSettings(settingsFile), askPassword, progress);
-    SendGreetings(card, *client);
+    const GreetingsMail mail{runtime.InputBox(" ", "", {}), runtime.InputBox(" ", "", {})};
+    std::optional<std::optional<MailError>> composer;
+    const std::unique_ptr<MailClient> client =
+        ChooseMailClient(LoadMailSettings(settingsFile), askPassword, progress,
+                         [&composer](const std::optional<MailError>& failure) { composer = failure; });
+    SendGreetings(card, *client, mail);
+    if (dynamic_cast<DesktopMailClient*>(client.get()) == nullptr) return;
+    const QDeadlineTimer patience(60000);
+    while (!composer && !patience.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(composer) << "the composer never reported";
+    if (*composer) throw **composer;
   }
 
   // The failure's text; a test failure when sending succeeds.
@@ -135,6 +150,7 @@ class MailTest : public ::testing::Test {
   }
 
   std::filesystem::path SavedFile() const { return root.path() / "wimgx" / (std::string(kPictureName) + ".bmp"); }
+  std::filesystem::path AttachedFile() const { return root.path() / "wimgx" / (std::string(kPictureName) + ".png"); }
 
   TempFolder root;
   std::filesystem::path settingsFile = root.path() / "config" / "lumigram" / "lumigram.conf";
@@ -169,20 +185,12 @@ TEST_F(MailTest, smtp_delivers_one_message_to_the_typed_address_with_the_saved_c
     const QJsonArray attachments = m["attachments"].toArray();
     ASSERT_EQ(attachments.size(), 1);
     const QJsonObject a = attachments[0].toObject();
-    EXPECT_EQ(a["filename"].toString().toStdString(), std::string(kPictureName) + ".bmp");
-    EXPECT_EQ(a["content_type"].toString(), "image/bmp");
-    const std::string saved = ReadBytes(SavedFile());
-    EXPECT_GT(saved.size(), 800u * 600u * 3u);
-    EXPECT_EQ(ReadBytes(a["file"].toString().toStdString()), saved);
-  }
-
-  ASSERT_EQ(runtime.asked.size(), 2 * bodies.size());
-  const char* titles[] = {"FRIEND'S E-MAIL ADDRESS", "MESSAGE TO FRIEND"};
-  for (int k = 0; k < 2; ++k) {
-    EXPECT_EQ(runtime.asked[k].title, titles[k]);
-    EXPECT_EQ(runtime.asked[k].prompt, " ");
-    EXPECT_EQ(runtime.asked[k].where.x, 4500);
-    EXPECT_EQ(runtime.asked[k].where.y, 5000);
+    // The card goes out as PNG; the saved card stays the BMP of the save button.
+    EXPECT_EQ(a["filename"].toString().toStdString(), std::string(kPictureName) + ".png");
+    EXPECT_EQ(a["content_type"].toString(), "image/png");
+    EXPECT_GT(ReadBytes(SavedFile()).size(), 800u * 600u * 3u);
+    EXPECT_EQ(ReadBytes(a["file"].toString().toStdString()), ReadBytes(AttachedFile()));
+    EXPECT_EQ(FromQImage(QImage(a["file"].toString(), "PNG")), card.Picture6.Image());
   }
 }
 
@@ -403,7 +411,7 @@ struct ComposerCase {
   const char* name;
   std::vector<std::string> answers;
   const char* exitCode;
-  std::vector<std::string> arguments;  // "CARD" stands for the saved file
+  std::vector<std::string> arguments;  // "CARD" stands for the card attached
   const char* failure;                 // nullptr: the composer opened
 };
 
@@ -430,7 +438,7 @@ TEST_F(MailTest, without_a_server_the_desktop_composer_gets_subject_body_and_the
       ASSERT_NO_THROW(Send());
       std::vector<std::string> expected = c.arguments;
       for (std::string& a : expected) {
-        if (a == "CARD") a = SavedFile().string();
+        if (a == "CARD") a = AttachedFile().string();
       }
       EXPECT_EQ(standIns.Arguments("xdg-email"), expected);
     } else {
@@ -579,17 +587,37 @@ TEST(WebMailTest, inbox_page_of_the_host_over_https) {
   EXPECT_THROW(WebMailInboxUrl(""), MailError);
 }
 
+// How OpenWebMail ended, once it has reported (within a minute).
+std::optional<std::optional<MailError>> WebMailOutcome(const std::string& host) {
+  std::optional<std::optional<MailError>> outcome;
+  OpenWebMail(host, [&outcome](const std::optional<MailError>& failure) { outcome = failure; });
+  const QDeadlineTimer patience(60000);
+  while (!outcome && !patience.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return outcome;
+}
+
 TEST(WebMailTest, a_desktop_that_cannot_open_pages_is_reported) {
-  // The offscreen platform has no URL opener: the request is refused, and
-  // that must reach the user.
+  // xdg-open fails when no browser is set up (a stand-in that fails as it
+  // does); without xdg-open, the offscreen platform has no URL opener. Either
+  // way the failure must reach the user.
   if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "needs the offscreen platform";
-  try {
-    OpenWebMail("mail.google.com");
-    ADD_FAILURE() << "opening did not fail";
-  } catch (const MailError& error) {
-    const std::string text = error.what();
+  const StandIns failingOpener{"xdg-open"};
+  const TempFolder nothing;
+  const std::pair<std::string, const char*> cases[] = {
+      {failingOpener.SearchPath(), "xdg-open fails"},
+      {nothing.path().string(), "no xdg-open"},
+  };
+  const ScopedEnv exitCode("LUMIGRAM_STANDIN_EXIT", "3");
+  for (const auto& [path, name] : cases) {
+    SCOPED_TRACE(name);
+    const ScopedEnv searchPath("PATH", path);
+    const auto outcome = WebMailOutcome("mail.google.com");
+    ASSERT_TRUE(outcome) << "it never reported";
+    ASSERT_TRUE(*outcome) << "opening did not fail";
+    const std::string text = (*outcome)->what();
     EXPECT_NE(text.find("https://mail.google.com/mail/u/0/#inbox could not be opened"), std::string::npos) << text;
   }
+  EXPECT_EQ(failingOpener.Arguments("xdg-open"), std::vector<std::string>{"https://mail.google.com/mail/u/0/#inbox"});
 }
 
 TEST(WebMailTest, the_desktop_url_opener_receives_the_inbox_page) {

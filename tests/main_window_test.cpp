@@ -72,6 +72,7 @@ class BoxAnswerer : public QObject {
   QImage shownAtMessage;  // the card on screen while the last message was up
   std::function<void(int prompt)> afterAnswer;  // called once a prompt was answered
   std::function<bool(int prompt)> instead;      // true: it dealt with the open prompt itself
+  void Stop() { poll_.stop(); }
 
  private:
   void Poll() {
@@ -142,6 +143,7 @@ std::vector<Raster> EngineCards(const std::vector<std::vector<std::string>>& car
   Card card(runtime, &text, folder);
   StartUp(card);
   if (strip) card.Picture4.SetPicture(*strip);
+  card.greeting = GreetingLine(GreetingYear(kChristmasEve));
   for (const auto& answers : cards) {
     for (const std::string& answer : answers) runtime.Answer(answer);
     PaintCard(card);
@@ -171,7 +173,9 @@ class MainWindowTest : public QObject {
   void picture_name();
   void prompts_data();
   void prompts();
-  void cancel_twice_paints_two_empty_names();
+  void cancel_keeps_the_card_before_data();
+  void cancel_keeps_the_card_before();
+  void empty_names_confirmed_paint_a_card();
   void joined_names_over_100_ask_again_data();
   void joined_names_over_100_ask_again();
   void new_during_painting_leaves_the_second_card_data();
@@ -243,13 +247,18 @@ void MainWindowTest::controls() {
   QVERIFY(metrics.height() <= geometry.height() - 2);
 }
 
+// The card at its place; on a screen too small for the window (the offscreen
+// screen is 800 x 600) the window fits the screen and its contents scroll.
 void MainWindowTest::window_title_and_size() {
   auto window = ShowWindow();
   QVERIFY(window);
   QCOMPARE(window->windowTitle(), QString("Lumigram"));
   QCOMPARE(window->cardView().geometry(), QRect(16, 40, 800, 600));
-  QVERIFY(window->width() >= 817 && window->height() >= 640);
-  QVERIFY(window->rect().contains(window->childrenRect()));
+  const QWidget* page = window->cardView().parentWidget();
+  QVERIFY(page->width() >= 817 && page->height() >= 640);
+  QVERIFY(page->rect().contains(page->childrenRect()));
+  QVERIFY(window->screen()->availableGeometry().contains(window->geometry()));
+  QVERIFY(!window->windowIcon().isNull());
 }
 
 void MainWindowTest::focus_order() {
@@ -259,9 +268,10 @@ void MainWindowTest::focus_order() {
   QVERIFY(QTest::qWaitForWindowActive(window.get()));
   QCOMPARE(QApplication::focusWidget(), &window->cardView());  // no button takes a stray key at start
 
-  const QStringList forward = {"Command1", "Command4", "Command2", "Picture6", "Command3",
-                               "Command5", "Command6", "Command7", "Command1"};
-  Button(*window, "Command1")->setFocus();
+  // The buttons as they stand, left to right, then the card.
+  const QStringList forward = {"Command2", "Command4", "Command7", "Command3", "Command6",
+                               "Command5", "Command1", "Picture6", "Command2"};
+  Button(*window, "Command2")->setFocus();
   QStringList seen = {QApplication::focusWidget()->objectName()};
   for (int k = 1; k < forward.size(); ++k) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -270,7 +280,7 @@ void MainWindowTest::focus_order() {
   QCOMPARE(seen, forward);
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command7"));
+  QCOMPARE(QApplication::focusWidget()->objectName(), QString("Picture6"));
 }
 
 void MainWindowTest::start_up_data() {
@@ -356,16 +366,56 @@ void MainWindowTest::prompts() {
   QCOMPARE(seen.label, label);
   QCOMPARE(seen.text, QString());
   QVERIFY(seen.okAndCancel);
-  QCOMPARE(seen.position, window->screen()->geometry().topLeft() + position);
+  QCOMPARE(seen.position, window->mapToGlobal(position));  // from the window's client area
   QVERIFY(seen.picture6Blank);
   QCOMPARE(QString::fromStdString(index == 0 ? window->card().t4 : window->card().t5),
            QString(index == 0 ? "Mary" : "John"));
 }
 
-void MainWindowTest::cancel_twice_paints_two_empty_names() {
+void MainWindowTest::cancel_keeps_the_card_before_data() {
+  QTest::addColumn<bool>("cardBefore");  // Mary and John painted first
+  QTest::addColumn<int>("cancelAt");     // the prompt cancelled: 1 friend's, 2 own
+  QTest::newRow("friend's prompt, no card yet") << false << 1;
+  QTest::newRow("own prompt, no card yet") << false << 2;
+  QTest::newRow("friend's prompt, after a card") << true << 1;
+  QTest::newRow("own prompt, after a card") << true << 2;
+}
+
+// Cancel in either prompt ends "new" without painting: the card on screen
+// before, its names and its file name are back, the status line says so, and
+// no box is shown.
+void MainWindowTest::cancel_keeps_the_card_before() {
+  QFETCH(bool, cardBefore);
+  QFETCH(int, cancelAt);
   auto window = ShowWindow();
   QVERIFY(window);
-  BoxAnswerer answerer(*window, {std::nullopt, std::nullopt});
+  if (cardBefore) {
+    BoxAnswerer first(*window, {"Mary", "John"});
+    PressNew(*window);
+  }
+  const std::vector<Raster> before = Canvases(window->card());
+  const std::string name = window->card().imeslike;
+  clock_ = DateTime{2024, 12, 25, 9, 0, 0};
+
+  std::vector<std::optional<QString>> answers = {std::nullopt};
+  if (cancelAt == 2) answers.insert(answers.begin(), QString("Ann"));
+  BoxAnswerer answerer(*window, answers);
+  PressNew(*window);
+  QCOMPARE(answerer.prompts.size(), std::size_t(cancelAt));
+  QVERIFY(answerer.messages.isEmpty());
+  QVERIFY(!window->painting());
+  QVERIFY(Canvases(window->card()) == before);
+  QVERIFY(Shown(*window) == before[5]);
+  QCOMPARE(window->card().imeslike, name);
+  QCOMPARE(QString::fromStdString(window->card().t4), QString(cardBefore ? "Mary" : ""));
+  QVERIFY2(window->statusText().contains("cancelled"), qPrintable(window->statusText()));
+}
+
+// Names left empty and confirmed with OK are a card of two empty names.
+void MainWindowTest::empty_names_confirmed_paint_a_card() {
+  auto window = ShowWindow();
+  QVERIFY(window);
+  BoxAnswerer answerer(*window, {"", ""});
   PressNew(*window);
   QCOMPARE(answerer.prompts.size(), std::size_t{2});
   QVERIFY(answerer.messages.isEmpty());
@@ -401,8 +451,10 @@ void MainWindowTest::joined_names_over_100_ask_again() {
   BoxAnswerer answerer(*window, {friendName, ownName, "Ann", "Bob"});
   PressNew(*window);
   QCOMPARE(answerer.prompts.size(), std::size_t(prompts));
+  const QString notice = QString("Your two names are %1 characters together; at most 100 fit\n")
+                             .arg(friendName.size() + ownName.size());
   for (int k = 0; k < prompts; ++k) {
-    QCOMPARE(answerer.prompts[k].label, k % 2 == 0 ? kFriendPrompt : kOwnPrompt);
+    QCOMPARE(answerer.prompts[k].label, k == 2 ? notice + kFriendPrompt : k % 2 == 0 ? kFriendPrompt : kOwnPrompt);
     QVERIFY(answerer.prompts[k].picture6Blank);
   }
   std::vector<std::vector<std::string>> cards = {{"Mary", "John"}, {friendName.toStdString(), ownName.toStdString()}};
@@ -491,6 +543,7 @@ void MainWindowTest::failure_shows_message_and_window_lives_on() {
 
   std::filesystem::remove_all(Folder());
   std::filesystem::create_directory(Folder());
+  answerer.Stop();  // it would cancel the next prompts
   BoxAnswerer again(*window, {"Mary", "John"});
   PressNew(*window);
   QVERIFY(again.messages.isEmpty());
@@ -575,7 +628,7 @@ void MainWindowTest::card_equals_lumigram_card() {
   QFETCH(QString, ownName);
   const QString cliCard = home_->filePath("cli-card.bmp");
   QProcess cli;
-  cli.start(LUMIGRAM_CARD_EXE, {"--folder", home_->filePath("cli"), "-o", cliCard, friendName, ownName});
+  cli.start(LUMIGRAM_CARD_EXE, {"--year", "2025", "--folder", home_->filePath("cli"), "-o", cliCard, friendName, ownName});
   QVERIFY(cli.waitForFinished(120000));
   QCOMPARE(cli.exitCode(), 0);
 

@@ -16,11 +16,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: open_web_mail SETTINGS_FILE\n");
     return 2;
   }
+  int status = 0;
+  bool done = false;
+  auto report = [&status, &done](const std::optional<lumigram::MailError>& failure) {
+    done = true;
+    if (failure) {
+      std::fprintf(stderr, "%s\n", failure->what());
+      status = 1;
+    }
+    QCoreApplication::quit();
+  };
   try {
-    lumigram::OpenWebMail(lumigram::LoadMailSettings(argv[1]).webmailHost);
+    lumigram::OpenWebMail(lumigram::LoadMailSettings(argv[1]).webmailHost, report);
   } catch (const lumigram::MailError& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   }
-  return 0;
+  if (!done) app.exec();  // xdg-open reports from the event loop
+  return status;
 }

@@ -94,6 +94,7 @@ void OutputButtonsTest::failure_shows_message_and_card_stays() {
   std::ofstream(home_->path() / "blocker") << "not a folder";
   Card& card = window_->card();
   card.folder = home_->path() / "blocker" / "wimgx";
+  card.imeslike = "GREETINGS20241224183005";
   const Raster before = card.Picture6.Image();
   MessageCloser closer;
 

@@ -96,7 +96,7 @@ class TypedNamesTest : public QObject {
  private slots:
   void init() {
     home_.emplace();
-    window_.emplace();
+    window_.emplace([] { return testing::ScriptedRuntime().clock; });  // the engine cards' clock
     window_->show();
   }
   void cleanup() {

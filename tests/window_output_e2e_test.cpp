@@ -29,6 +29,7 @@ constexpr QPoint kExitButton(792, 16);
 
 // A deadline against hangs; no test here asserts how fast anything is.
 constexpr auto kPatience = std::chrono::minutes(2);
+constexpr auto kToolPatience = std::chrono::milliseconds(std::chrono::seconds(60));
 
 class WindowOutputTest : public ::testing::Test {
  protected:
@@ -52,7 +53,14 @@ class WindowOutputTest : public ::testing::Test {
     process.setProcessEnvironment(env);
     process.start(program, arguments);
     testing::ToolRun run;
-    if (!process.waitForStarted() || !process.waitForFinished(-1)) return run;
+    // A tool never holds the test up for good: `import -window` with no
+    // window, for one, waits for a click that never comes.
+    if (!process.waitForStarted()) return run;
+    if (!process.waitForFinished(static_cast<int>(kToolPatience.count()))) {
+      process.kill();
+      process.waitForFinished();
+      return run;
+    }
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     if (process.exitStatus() == QProcess::NormalExit) run.exitCode = process.exitCode();
@@ -99,6 +107,7 @@ class WindowOutputTest : public ::testing::Test {
 
   // True once the window shows `card` at one screen pixel per card pixel.
   bool Shows(const Raster& card) {
+    if (window.isEmpty()) return false;
     const auto shot = Tool("import", {"-window", window, "png:-"});
     const QImage screen = QImage::fromData(shot.out, "PNG").convertToFormat(QImage::Format_RGB32);
     const QImage wanted = ToQImage(card);
@@ -141,7 +150,7 @@ TEST_F(WindowOutputTest, NewWithTwoNamesThenSaveWritesTheCardOfLumigramCard) {
   ASSERT_EQ(painted.exitCode, 0) << painted.err.toStdString();
   const Raster expected = LoadPicture(expectedFile);
 
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   Click(kNewButton);
   Answer("Mary");
   Answer("John");
@@ -172,7 +181,7 @@ TEST_F(WindowOutputTest, NewWithTwoNamesThenSaveWritesTheCardOfLumigramCard) {
 }
 
 TEST_F(WindowOutputTest, ExitRightAfterTheNamesEndsTheProgram) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   Click(kNewButton);
   Answer("Mary");
   Answer("John");

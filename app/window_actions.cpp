@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/window_actions.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+#include "app/main_window.h"
+
+namespace lumigram {
+
+namespace {
+
+QAction* Make(MainWindow& window, const QString& text, QList<QKeySequence> keys, void (MainWindow::*slot)()) {
+  auto* action = new QAction(text, &window);
+  action->setShortcuts(keys);
+  QObject::connect(action, &QAction::triggered, &window, slot);
+  window.addAction(action);
+  return action;
+}
+
+}  // namespace
+
+QList<QAction*> WindowActions::CardMenu() const {
+  return {newCard, nullptr, save, saveAs, copy, print, nullptr, mail, webMail, nullptr, preferences, about};
+}
+
+WindowActions MakeWindowActions(MainWindow& window) {
+  WindowActions a{};
+  a.newCard = Make(window, MainWindow::tr("&New card"), {QKeySequence::New}, &MainWindow::Command2_Click);
+  a.save = Make(window, MainWindow::tr("&Save"), {QKeySequence::Save}, &MainWindow::Command4_Click);
+  a.saveAs = Make(window, MainWindow::tr("Save &As…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                  &MainWindow::SaveAs);
+  a.copy = Make(window, MainWindow::tr("&Copy"), {QKeySequence::Copy}, &MainWindow::Command7_Click);
+  a.print = Make(window, MainWindow::tr("&Print…"), {QKeySequence::Print}, &MainWindow::PrintWithDialog);
+  a.mail = Make(window, MainWindow::tr("Send by &mail…"), {}, &MainWindow::Command3_Click);
+  a.webMail = Make(window, MainWindow::tr("Open &web mail"), {}, &MainWindow::Command6_Click);
+  a.preferences = Make(window, MainWindow::tr("Pr&eferences…"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+                       &MainWindow::ShowPreferences);
+  a.about = Make(window, MainWindow::tr("&About Lumigram"), {QKeySequence(Qt::Key_F1)}, &MainWindow::ShowAbout);
+  a.quit = Make(window, MainWindow::tr("E&xit"), {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)},
+                &MainWindow::Command1_Click);
+  return a;
+}
+
+}  // namespace lumigram

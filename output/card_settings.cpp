@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "output/card_settings.h"
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "output/output_error.h"
+#include "platform/folders.h"
+
+namespace lumigram {
+
+namespace {
+
+constexpr char kYearKey[] = "card/year";
+constexpr char kGreetingKey[] = "card/greeting";
+
+QString SettingsName(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
+
+// A value as text; the INI format splits an unquoted value at its commas into
+// a list, which is joined back.
+std::string Text(const QVariant& value) {
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(", ").toStdString();
+  return value.toString().toStdString();
+}
+
+}  // namespace
+
+std::optional<int> ParseGreetingYear(std::string_view text) {
+  if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  int year = 0;
+  std::from_chars(text.data(), text.data() + text.size(), year);
+  if (year < kMinGreetingYear || year > kMaxGreetingYear) return std::nullopt;
+  return year;
+}
+
+GreetingChoice LoadGreetingChoice(const std::filesystem::path& file) {
+  const QSettings settings(SettingsName(file), QSettings::IniFormat);
+  GreetingChoice choice;
+  const std::string year = QString::fromStdString(Text(settings.value(kYearKey))).trimmed().toStdString();
+  if (!year.empty()) {
+    choice.year = ParseGreetingYear(year);
+    if (!choice.year) {
+      throw OutputError("the setting card/year in " + DisplayName(file) + " is \"" + year +
+                        "\", not a year from 1 to 9999. Correct it or leave it empty for the coming New Year.");
+    }
+  }
+  if (settings.contains(kGreetingKey)) choice.text = Text(settings.value(kGreetingKey));
+  return choice;
+}
+
+void StoreGreetingChoice(const GreetingChoice& choice, const std::filesystem::path& file) {
+  QSettings settings(SettingsName(file), QSettings::IniFormat);
+  if (choice.year) {
+    settings.setValue(kYearKey, *choice.year);
+  } else {
+    settings.remove(kYearKey);
+  }
+  if (choice.text) {
+    settings.setValue(kGreetingKey, QString::fromStdString(*choice.text));
+  } else {
+    settings.remove(kGreetingKey);
+  }
+  settings.sync();
+  if (settings.status() != QSettings::NoError) {
+    throw OutputError("the settings could not be written to " + DisplayName(file) +
+                      ". Make sure you may write to that folder, then try again.");
+  }
+}
+
+}  // namespace lumigram

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "output/save_card_as.h"
+
+#include <string>
+
+#include "card/card.h"
+#include "output/output_error.h"
+#include "platform/image_file.h"
+#include "platform/image_format.h"
+
+namespace lumigram {
+
+void SaveCardAs(const Card& card, const std::filesystem::path& file) {
+  if (!ImageFormatFor(file)) {
+    throw OutputError("the name " + file.filename().string() + " ends in no picture format Lumigram writes. " +
+                      "Choose a name ending in " + kImageExtensions + ".");
+  }
+  WriteImageFile(card.Picture6.Image(), file);
+}
+
+}  // namespace lumigram

@@ -1,0 +1,164 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# End to end under a window manager (openbox) on a headless X server of its
+# own: the name prompts open over the window wherever it stands, the card
+# stays centred when the window grows, and at scale factor 2 on a 1600 x 1200
+# screen the window fits the screen.
+#
+# usage: window_manager_e2e.sh LUMIGRAM LUMIGRAM_CARD ARTEFACT_DIR
+set -euo pipefail
+
+lumigram=$1
+lumigram_card=$2
+out=$3
+friend="Mary"
+own="John"
+new_x=40 new_y=16          # middle of "new", in the client area
+content_h=680              # buttons, card, status line and margins
+friend_prompt_x=33 friend_prompt_y=200 own_prompt_x=33 own_prompt_y=400  # 500/3000, 500/6000 twips
+frame_slack=64             # a frame's border and title bar between a frame's corner and its client
+
+mkdir -p "$out"
+rm -f "$out"/*.png "$out"/*.log
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "window_manager_e2e: $*" >&2
+  exit 1
+}
+
+# X, Y, WIDTH, HEIGHT of window $1's client area on the screen (xwininfo:
+# xdotool's position is off by the frame under a reparenting window manager).
+client_area() {
+  local info
+  info=$(xwininfo -id "$1")
+  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+wait_until() {
+  local tenths=$1
+  shift
+  for ((k = 0; k < tenths; k++)); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Starts Xvfb of size $1 on a free display with openbox on it; exports DISPLAY.
+start_desktop() {
+  local size=$1 name=$2
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/$name.display" 2>"$work/$name.xvfb.log" &
+  pids+=($!)
+  wait_until 100 test -s "$work/$name.display" || fail "Xvfb did not start: $(cat "$work/$name.xvfb.log")"
+  export DISPLAY=":$(head -n1 "$work/$name.display")"
+  openbox --sm-disable >"$out/$name.openbox.log" 2>&1 &
+  pids+=($!)
+  wait_until 100 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"
+}
+
+# Starts lumigram with a home of its own; sets window to its main window and
+# X, Y, WIDTH, HEIGHT to its client area on the screen.
+start_lumigram() {
+  local name=$1
+  shift
+  mkdir -p "$work/$name.home"
+  env HOME="$work/$name.home" QT_QPA_PLATFORM=xcb "$@" "$lumigram" >"$out/$name.lumigram.log" 2>&1 &
+  pids+=($!)
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumigram$' | head -n1) || fail "no window appeared"
+  sleep 0.5  # the window manager places and frames it
+  client_area "$window"
+}
+
+# Waits for a visible "Lumigram" window other than the main window and those
+# in $known; prints its id.
+new_prompt() {
+  local id
+  for ((k = 0; k < 200; k++)); do
+    for id in $(xdotool search --onlyvisible --name '^Lumigram$' 2>/dev/null); do
+      if [ "$id" != "$window" ] && [[ " $known " != *" $id "* ]]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# The prompt's client lies just inside a frame whose corner is at the
+# window's client area plus the prompt's place.
+check_prompt_place() {
+  local prompt=$1 want_x=$2 want_y=$3 what=$4
+  local wx=$X wy=$Y ww=$WIDTH wh=$HEIGHT
+  client_area "$prompt"
+  local px=$X py=$Y
+  X=$wx Y=$wy WIDTH=$ww HEIGHT=$wh
+  local dx=$((px - X - want_x)) dy=$((py - Y - want_y))
+  echo "$what prompt at $px,$py; window's client area at $X,$Y; offset $dx,$dy" >>"$out/places.log"
+  ((dx >= 0 && dx <= frame_slack && dy >= 0 && dy <= frame_slack)) ||
+    fail "the $what prompt is at $px,$py, not over the window (client area at $X,$Y; expected $want_x,$want_y from it)"
+}
+
+# The expected card, from the command line.
+HOME="$work/cli-home" "$lumigram_card" --folder "$work/cli" -o "$out/expected.png" "$friend" "$own" ||
+  fail "lumigram-card failed"
+
+# 1. Prompts over the window, moved away from the screen's corner.
+start_desktop 1280x1024 desktop
+start_lumigram desktop
+xdotool windowmove --sync "$window" 300 220 || true
+sleep 0.5
+client_area "$window"
+((X >= 250 && Y >= 200)) || fail "the window did not move (client area at $X,$Y)"
+known=""
+xdotool mousemove --sync $((X + new_x)) $((Y + new_y)) click 1
+for step in friend own; do
+  prompt=$(new_prompt) || fail "the $step prompt did not open"
+  known="$known $prompt"
+  if [ "$step" = friend ]; then
+    check_prompt_place "$prompt" "$friend_prompt_x" "$friend_prompt_y" "friend's"
+    name=$friend
+  else
+    check_prompt_place "$prompt" "$own_prompt_x" "$own_prompt_y" "own"
+    name=$own
+  fi
+  xdotool windowactivate --sync "$prompt" 2>/dev/null || true
+  xdotool type --delay 20 "$name"
+  xdotool key Return
+done
+
+# 2. The window made larger: the card centred in the room below the buttons.
+xdotool windowsize --sync "$window" 1200 900 || true
+sleep 0.5
+client_area "$window"
+((WIDTH >= 1100 && HEIGHT >= 850)) || fail "the window did not grow (${WIDTH}x$HEIGHT)"
+card_x=$(((WIDTH - 800) / 2)) card_y=$((40 + (HEIGHT - content_h) / 2))
+xdotool mousemove --sync $((X + WIDTH - 5)) $((Y + 5))
+shot() {
+  import -window root -crop "800x600+$((X + card_x))+$((Y + card_y))" +repage "$out/centred-card.png"
+  [ "$(compare -metric AE "$out/expected.png" "$out/centred-card.png" null: 2>&1 || true)" = "0" ]
+}
+if ! wait_until 1800 shot; then
+  compare "$out/expected.png" "$out/centred-card.png" "$out/difference.png" 2>/dev/null || true
+  fail "the card is not centred at $card_x,$card_y in the ${WIDTH}x$HEIGHT client area; see $out"
+fi
+echo "window ${WIDTH}x$HEIGHT, card at $card_x,$card_y" >>"$out/places.log"
+
+# 3. Scale factor 2 on a 1600 x 1200 screen: the window fits (its page scrolls).
+start_desktop 1600x1200 scaled
+start_lumigram scaled QT_SCALE_FACTOR=2
+echo "scale 2: client area ${WIDTH}x$HEIGHT at $X,$Y" >>"$out/places.log"
+((X >= 0 && Y >= 0 && X + WIDTH <= 1600 && Y + HEIGHT <= 1200)) ||
+  fail "at scale 2 the window (${WIDTH}x$HEIGHT at $X,$Y) does not fit the 1600 x 1200 screen"
+import -window root "$out/scale-2.png"
+echo "window_manager_e2e: prompts over the window, the card centred, the window fits at scale 2; see $out"
