@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "card/card.h"
+#include "card/greeting_year.h"
 #include "card/paint_schedule.h"
 #include "card/watched_picture.h"
 #include "card/pipeline.h"
@@ -92,6 +93,16 @@ struct PageCard {
   Raster beforeText;
 };
 
+// Why the card cannot be painted (the names' rule of every entry of the
+// program, a year out of range), in words for the visitor; "" when it can.
+std::string PaintProblem(const char* friendName, const char* ownName, int year) {
+  std::string why = NamesProblem(friendName, ownName);
+  if (why.empty() && year != 0 && (year < kMinGreetingYear || year > kMaxGreetingYear)) {
+    why = "the New Year must be from " + std::to_string(kMinGreetingYear) + " to " + std::to_string(kMaxGreetingYear);
+  }
+  return why;
+}
+
 std::unique_ptr<PageCard> current;
 std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kCardWidth) * kCardHeight * 4);
 std::string problem;
@@ -115,19 +126,25 @@ using namespace lumigram;
 
 extern "C" {
 
-// Why the two names cannot make a card, in the words every other entry of the
-// program uses; "" when they can.
-EMSCRIPTEN_KEEPALIVE const char* lumigram_names_problem(const char* friendName, const char* ownName) {
-  problem = NamesProblem(friendName, ownName);
+// Why the card of the two names for the New Year `year` (0: the one the
+// browser's clock gives) cannot be painted; "" when it can.
+EMSCRIPTEN_KEEPALIVE const char* lumigram_paint_problem(const char* friendName, const char* ownName, int year) {
+  problem = PaintProblem(friendName, ownName, year);
   return problem.c_str();
 }
 
-// Paints the card of the two names: 0 when painted, 1 when the names are
-// refused (lumigram_names_problem says why). The page calls it again only
-// after the card before has returned.
+// The New Year a card painted now greets, by the browser's clock.
+EMSCRIPTEN_KEEPALIVE int lumigram_greeting_year() { return GreetingYear(LocalNow()); }
+
+// Paints the card of the two names for the New Year `year` (0: the one the
+// browser's clock gives): 0 when painted, 1 when refused
+// (lumigram_paint_problem says why). The page calls it again only after the
+// card before has returned.
 EMSCRIPTEN_KEEPALIVE int lumigram_paint(const char* friendName, const char* ownName, int year) {
-  if (!NamesProblem(friendName, ownName).empty()) return 1;
+  if (!PaintProblem(friendName, ownName, year).empty()) return 1;
   current = std::make_unique<PageCard>(friendName, ownName);
+  if (year != 0) current->card.greetingChoice.year = year;
+  StampCard(current->card, LocalNow());
   PaintPicture(current->card);
   current->beforeText = current->card.Picture6.Image();
   PaintGreeting(current->card);

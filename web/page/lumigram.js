@@ -136,12 +136,18 @@ function inkedBox(rgba, width, height) {
   return right < 0 ? null : { left, right, top, bottom };
 }
 
-// Why the two names cannot make a card, or '' when they can (the same rule
-// and words as the desktop program's).
-export async function namesProblem(friendName, ownName) {
+// Why the card of the two names for the New Year (null: the one the clock
+// gives) cannot be painted, or '' when it can (the names' rule and words are
+// the desktop program's).
+export async function paintProblem(friendName, ownName, year) {
   const module = await loadEngine();
   return withStrings(module, [friendName, ownName], (a, b) =>
-    module.UTF8ToString(module._lumigram_names_problem(a, b)));
+    module.UTF8ToString(module._lumigram_paint_problem(a, b, year ?? 0)));
+}
+
+// The New Year a card painted now greets, by the browser's clock.
+export async function greetingYear() {
+  return (await loadEngine())._lumigram_greeting_year();
 }
 
 // Calls f with the strings copied into the engine's memory as UTF-8 (a lone
@@ -239,7 +245,7 @@ export class Painting {
 
   async run(friendName, ownName, year) {
     const module = await loadEngine();
-    const problem = await namesProblem(friendName, ownName);
+    const problem = await paintProblem(friendName, ownName, year);
     if (problem) return problem;
     module.pacer = this.pacer;
     this.pacer.begin();

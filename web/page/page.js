@@ -2,7 +2,7 @@
 // index.html: the two names and the year, "Paint" paints the card paced so it
 // can be watched ("Finish now", a click on the card or Esc shows it at once),
 // "Download PNG" saves it, "Copy link" copies a link that paints it again.
-import { PACED_SECONDS, Painting, cardFromFragment, cardLink, loadEngine } from './lumigram.js';
+import { PACED_SECONDS, Painting, cardFromFragment, cardLink, greetingYear } from './lumigram.js';
 
 const form = document.getElementById('names');
 const fields = { to: form.elements.to, from: form.elements.from, year: form.elements.year };
@@ -100,7 +100,8 @@ window.addEventListener('hashchange', () => {
   if (card.to || card.from) fillAndPaint(card);
 });
 
-loadEngine().then(() => {
+greetingYear().then((year) => {
+  fields.year.value = String(year);
   document.body.dataset.state = 'ready';
   const card = cardFromFragment(location.hash);
   if (card.to || card.from) fillAndPaint(card);

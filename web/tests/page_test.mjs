@@ -2,9 +2,10 @@
 // index.html and embed.html in Chromium as a visitor meets them: a link paints
 // its card (paced, finished at once on request) and the fields show its names
 // as typed; a name that looks like markup stays text; names too long are
-// refused with the program's message; "Copy link", "Download PNG"; the
-// keyboard alone; a phone-sized screen; an accessibility check (axe-core);
-// the page loads nothing but its own files; the whole page's size.
+// refused with the program's message; the link's year is the card's; "Copy
+// link", "Download PNG"; the keyboard alone; a phone-sized screen; an
+// accessibility check (axe-core); the page loads nothing but its own files;
+// the whole page's size.
 //
 // Usage: node page_test.mjs PAGE_DIR
 import { readFileSync, readdirSync, statSync, mkdtempSync, rmSync } from 'node:fs';
@@ -124,6 +125,40 @@ async function longNamesRefused(browser, origin) {
   await page.close();
 }
 
+// The link's year is the card's New Year: only the greeting changes; the
+// field starts at the coming New Year (from 1 July the next); a year out of
+// range is refused.
+async function yearOfTheCard(browser, origin) {
+  const hashesOf = async (page) => page.evaluate(async () => {
+    const engine = await (await import('./lumigram.js')).loadEngine();
+    return engine.UTF8ToString(engine._lumigram_hashes());
+  });
+  const prints = [];
+  const pictures = [];
+  for (const year of [2027, 2031]) {
+    const page = await openPage(browser, `${origin}/embed.html#to=Mary&from=John&year=${year}`);
+    await embedDone(page);
+    prints.push(await canvasPrint(page));
+    pictures.push(await hashesOf(page));
+    await page.close();
+  }
+  checks.expect(prints[0] !== prints[1] && pictures[0] === pictures[1],
+    'the year changes the greeting and nothing else');
+  const refused = await openPage(browser, `${origin}/embed.html#to=Mary&from=John&year=10000`);
+  const state = await embedDone(refused);
+  const said = await messageOf(refused);
+  checks.expect(state === 'refused' && said.includes('the New Year must be from 1 to 9999'),
+    `year 10000 is refused: "${said}"`);
+  await refused.close();
+  const page = await openPage(browser, `${origin}/index.html`);
+  await page.waitForFunction(() => document.body.dataset.state === 'ready');
+  const now = new Date();
+  const coming = now.getMonth() >= 6 ? now.getFullYear() + 1 : now.getFullYear();
+  const shown = await page.$eval('#year', (e) => e.value);
+  checks.expect(shown === String(coming), `the year field starts at the coming New Year (${shown})`);
+  await page.close();
+}
+
 // Tab reaches every control in order with a visible focus ring; Enter paints,
 // Esc finishes.
 async function keyboardAlone(browser, origin) {
@@ -234,6 +269,7 @@ await withBrowser(folder, async (browser, origin) => {
   await page.close();
   await markupStaysText(browser, origin);
   await longNamesRefused(browser, origin);
+  await yearOfTheCard(browser, origin);
   await keyboardAlone(browser, origin);
   await phoneAndAccessibility(browser, origin);
   await ownFilesOnly(browser, origin);
