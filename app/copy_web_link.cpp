@@ -8,6 +8,7 @@
 
 #include "app/card_view.h"
 #include "app/main_window.h"
+#include "card/greeting_year.h"
 #include "output/mail_settings.h"
 #include "output/web_link.h"
 
@@ -45,7 +46,8 @@ QAction* AddCopyWebLinkAction(MainWindow& window) {
     const std::string page = WebPageAddress(MailSettingsPath());
     if (page.empty()) return;
     const Card& card = window.card();
-    QGuiApplication::clipboard()->setText(QString::fromStdString(WebLink(page, card.t4, card.t5, 0)));
+    const int year = card.greetingChoice.year.value_or(GreetingYear(window.runtime().Now()));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(WebLink(page, card.t4, card.t5, year)));
   });
   return action;
 }

@@ -14,6 +14,7 @@
 
 #include "app/card_view.h"
 #include "app/main_window.h"
+#include "card/greeting_year.h"
 #include "tests/dialog_answerer.h"
 
 using namespace lumigram;
@@ -72,8 +73,9 @@ class CopyWebLinkTest : public QObject {
     MenuTexts(window, &copy, "Copy web link");
     QVERIFY(copy != nullptr);
     copy->trigger();
+    const int year = GreetingYear(window.runtime().Now());
     QCOMPARE(QApplication::clipboard()->text(),
-             QString("https://cards.example.org/index.html#to=Mary+Ann&from=J%C3%BCrgen"));
+             QString("https://cards.example.org/index.html#to=Mary+Ann&from=J%C3%BCrgen&year=%1").arg(year));
   }
 
  private:
