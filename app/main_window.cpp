@@ -129,7 +129,7 @@ MainWindow::MainWindow(WindowRuntime::Clock clock, QWidget* parent)
     }
     picture6_->addAction(action);
   }
-  picture6_->addAction(AddCopyWebLinkAction(*this));
+  picture6_->insertAction(actions_.print, AddCopyWebLinkAction(*this));  // shown while web/url is set
 
   FitToScreen();
   PlaceCard();
