@@ -55,8 +55,7 @@ void MainWindow::Attempt(const QString& what, Command command) {
 void MainWindow::Command4_Click() {
   if (!HaveCard()) return;
   Attempt(tr("Saving the card"), [this] {
-    SaveCard(card_);
-    ShowStatus(tr("Saved %1").arg(Shown(SavedCardPath(card_))));
+    ShowStatus(tr("Saved %1").arg(Shown(SaveCard(card_))));
   });
 }
 
@@ -108,7 +107,7 @@ void MainWindow::Command3_Click() {
   Attempt(tr("Sending the card by mail"), [this] {
     const MailSettings settings = LoadMailSettings(MailSettingsPath());
     const bool server = !settings.smtp.host.empty();
-    ComposeDialog compose(Shown(AttachedCardPath(card_).filename()), server, this);
+    ComposeDialog compose(Shown(AttachedCardPath(SavedCardPath(card_)).filename()), server, this);
     if (compose.exec() != QDialog::Accepted) return;
     const GreetingsMail mail = compose.mail();
     const QString to = QString::fromStdString(TrimAddress(mail.to));

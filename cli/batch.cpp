@@ -7,8 +7,10 @@
 #include <condition_variable>
 #include <csignal>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -64,14 +66,19 @@ class InterruptGuard {
 
 // What the workers share with the thread that reports.
 struct Shared {
-  explicit Shared(const std::vector<BatchLine>& cardLines) : lines(cardLines) {}
-  const std::vector<BatchLine>& lines;
-  std::atomic<std::size_t> next{0};
-  std::mutex mutex;
+  explicit Shared(BatchFile& batchFile) : file(batchFile) {}
+  BatchFile& file;
+  std::mutex reading;  // the file is read by one worker at a time
+  std::mutex mutex;    // the rest
   std::condition_variable changed;
   int done = 0, written = 0, skipped = 0;
   int working = 0;  // workers not yet finished
   std::deque<std::string> failures;  // "LINE: reason", not yet reported
+
+  std::optional<BatchLine> NextLine() {
+    const std::lock_guard lock(reading);
+    return file.Next(interrupted);
+  }
 };
 
 std::string FileProblem(const FileError& error) {
@@ -106,9 +113,6 @@ LineOutcome PaintLine(const BatchLine& line, const TextRenderer& text, const std
     card->greetingChoice = greeting;
     StartUp(*card);
     NewCard(*card);
-    // A link in the folder is replaced by the card, never written through:
-    // the card stays inside the folder whatever the link points at.
-    if (std::filesystem::is_symlink(file, error)) std::filesystem::remove(file, error);
     WriteImageFile(card->Picture6.Image(), file);
   } catch (const FileError& failure) {
     return Failed(FileProblem(failure));
@@ -126,16 +130,18 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
   const StripFolder stripFolder;
   for (;;) {
     if (interrupted) break;
-    const std::size_t k = shared.next++;
-    if (k >= shared.lines.size()) break;
-    const BatchLine& line = shared.lines[k];
-    const std::filesystem::path file =
-        options.folder / CardFileName(line.number, digits, line.friendName, options.format);
-    const LineOutcome outcome = stripFolder.Problem().empty()
-                                    ? PaintLine(line, text, stripFolder.Path(), file, options.greeting, options.force, sideBySide)
-                                    : Failed(stripFolder.Problem());
+    const std::optional<BatchLine> line = shared.NextLine();
+    if (!line) break;
+    LineOutcome outcome = Failed(line->problem);
+    if (line->problem.empty()) {
+      const std::filesystem::path file =
+          options.folder / CardFileName(line->number, digits, line->friendName, options.format);
+      outcome = stripFolder.Problem().empty()
+                    ? PaintLine(*line, text, stripFolder.Path(), file, options.greeting, options.force, sideBySide)
+                    : Failed(stripFolder.Problem());
+    }
     const std::lock_guard lock(shared.mutex);
-    ++shared.done;
+    if (line->problem.empty()) ++shared.done;
     switch (outcome.what) {
       case LineOutcome::kWritten:
         ++shared.written;
@@ -144,7 +150,7 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
         ++shared.skipped;
         break;
       case LineOutcome::kFailed:
-        shared.failures.push_back(std::to_string(line.number) + ": " + outcome.problem);
+        shared.failures.push_back(std::to_string(line->number) + ": " + outcome.problem);
         break;
     }
     shared.changed.notify_one();
@@ -154,23 +160,55 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
   shared.changed.notify_one();
 }
 
-int NumberDigits(const std::vector<BatchLine>& lines) {
-  const int last = lines.empty() ? 0 : lines.back().number;
-  return std::max(kMinNumberDigits, static_cast<int>(std::to_string(last).size()));
+// The cards a batch file asks for, counted in a first pass over it.
+struct Count {
+  int lastLine = 0;  // the number of the last line that asks for a card
+  int cards = 0;     // lines that can make one
+};
+
+Count CountCards(BatchFile& file) {
+  Count count;
+  while (const std::optional<BatchLine> line = file.Next()) {
+    count.lastLine = line->number;
+    if (line->problem.empty()) ++count.cards;
+  }
+  file.Rewind();
+  return count;
+}
+
+int NumberDigits(int lastLine) {
+  return std::max(kMinNumberDigits, static_cast<int>(std::to_string(lastLine).size()));
+}
+
+// Reports the workers' failures (each line's after where) and their progress
+// until all have finished; returns the number of failures.
+int ReportUntilDone(Shared& shared, BatchProgress& progress, const std::string& where) {
+  int failed = 0;
+  std::unique_lock lock(shared.mutex);
+  for (;;) {
+    while (!shared.failures.empty()) {
+      progress.Message(where + shared.failures.front());
+      shared.failures.pop_front();
+      ++failed;
+    }
+    progress.Update(shared.done);
+    if (shared.working == 0) return failed;
+    shared.changed.wait_for(lock, kProgressTick);
+  }
 }
 
 }  // namespace
 
 int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
-  const std::string where = "lumigram-card: " + options.file.string() + ":";
-  std::vector<BatchLine> lines;
+  std::optional<BatchFile> file;
   try {
-    lines = ReadBatchFile(options.file, options.ownName);
+    file.emplace(options.file, options.ownName);
   } catch (const FileError& failure) {
     std::fprintf(err, "lumigram-card: cannot read the batch file %s: %s\n", failure.file().c_str(),
                  failure.reason().c_str());
     return kExitFileError;
   }
+  RemoveAbandonedStripFolders();
   MakeFolder(options.folder);
   if (!std::filesystem::is_directory(options.folder)) {
     std::fprintf(err, "lumigram-card: cannot write the cards into %s: it is not a folder and cannot be made one; "
@@ -178,46 +216,34 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
     return kExitFileError;
   }
 
-  int failed = 0;
-  std::vector<BatchLine> paintable;
-  for (const BatchLine& line : lines) {
-    if (line.problem.empty()) {
-      paintable.push_back(line);
-    } else {
-      std::fprintf(err, "%s%d: %s\n", where.c_str(), line.number, line.problem.c_str());
-      ++failed;
-    }
-  }
-
-  const int digits = NumberDigits(lines);
-  const int total = static_cast<int>(paintable.size());
-  const int jobs = std::clamp(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), 1, std::max(1, total));
-  Shared shared(paintable);
+  // A file that can be read twice is counted first, for the numbers' width
+  // and the progress bar; a pipe is read once, its numbers of three digits
+  // or more and its total unknown.
+  const Count count = file->Rereadable() ? CountCards(*file) : Count{0, kUnknownTotal};
+  const int digits = NumberDigits(count.lastLine);
+  const int total = count.cards;
+  const int most = total == kUnknownTotal ? std::numeric_limits<int>::max() : std::max(1, total);
+  const int jobs = std::clamp(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), 1, most);
+  Shared shared(*file);
   shared.working = jobs;
   BatchProgress progress(err, terminal, total);
   const InterruptGuard guard;
   std::vector<std::thread> workers;
   for (int k = 0; k < jobs; ++k) workers.emplace_back(Work, std::ref(shared), std::cref(options), digits, jobs > 1);
-  {
-    std::unique_lock lock(shared.mutex);
-    for (;;) {
-      while (!shared.failures.empty()) {
-        progress.Message(where + shared.failures.front());
-        shared.failures.pop_front();
-        ++failed;
-      }
-      progress.Update(shared.done);
-      if (shared.working == 0) break;
-      shared.changed.wait_for(lock, kProgressTick);
-    }
-  }
+  const int failed = ReportUntilDone(shared, progress, "lumigram-card: " + options.file.string() + ":");
   for (std::thread& worker : workers) worker.join();
   progress.Finish(shared.written, shared.skipped, failed, DisplayName(options.folder));
   if (interrupted) {
-    std::fprintf(err, "lumigram-card: interrupted after %d of %d cards; the cards written are whole. Run the "
+    const std::string of = total == kUnknownTotal ? "" : " of " + std::to_string(total);
+    std::fprintf(err, "lumigram-card: interrupted after %d%s cards; the cards written are whole. Run the "
                  "batch again to paint the rest: cards already there are skipped unless --force is given.\n",
-                 shared.done, total);
+                 shared.done, of.c_str());
     return kExitInterrupted;
+  }
+  if (!file->error().empty()) {
+    std::fprintf(err, "lumigram-card: the batch file %s could not be read to its end: %s\n", options.file.c_str(),
+                 file->error().c_str());
+    return kExitFileError;
   }
   return failed > 0 ? kExitFileError : kExitOk;
 }

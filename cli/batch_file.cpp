@@ -1,6 +1,11 @@
 #include "cli/batch_file.h"
 
-#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "cli/card_names.h"
 #include "platform/image_file.h"
@@ -10,8 +15,7 @@ namespace lumigram {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+constexpr std::size_t kReadBytes = 16384;
 
 BatchLine ParseLine(int number, std::string_view line, const std::string& ownDefault) {
   BatchLine card;
@@ -31,29 +35,94 @@ BatchLine ParseLine(int number, std::string_view line, const std::string& ownDef
 
 }  // namespace
 
-std::vector<BatchLine> ParseBatch(std::string_view text, const std::string& ownDefault) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  std::vector<BatchLine> cards;
-  int number = 0;
-  while (!text.empty()) {
-    ++number;
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (IsBlank(line) || line.starts_with('#')) continue;
-    cards.push_back(ParseLine(number, line, ownDefault));
+void BatchLines::Take(std::string_view bytes, std::vector<BatchLine>& out) {
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    const std::string_view piece = bytes.substr(0, end);
+    // One byte past the limit is kept: a CR that ends a line of the limit.
+    const std::size_t room = kMaxBatchLineBytes + 1 - line_.size();
+    if (!tooLong_) line_.append(piece.substr(0, room));
+    if (piece.size() > room) tooLong_ = true;
+    if (blank_) blank_ = piece.find_first_not_of(" \t\r") == std::string_view::npos;
+    if (end == std::string_view::npos) return;
+    EndLine(out);
+    bytes.remove_prefix(end + 1);
   }
-  return cards;
 }
 
-std::vector<BatchLine> ReadBatchFile(const std::filesystem::path& file, const std::string& ownDefault) {
-  QFile in(QString::fromStdString(file.string()));
-  if (std::filesystem::is_directory(file)) throw FileError(file, "it is a folder, not a file");
-  if (!in.open(QIODevice::ReadOnly)) throw FileError(file, in.errorString().toStdString());
-  const QByteArray bytes = in.readAll();
-  if (in.error() != QFileDevice::NoError) throw FileError(file, in.errorString().toStdString());
-  return ParseBatch(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), ownDefault);
+void BatchLines::End(std::vector<BatchLine>& out) {
+  if (!line_.empty() || tooLong_) EndLine(out);
+}
+
+void BatchLines::EndLine(std::vector<BatchLine>& out) {
+  std::string_view line = line_;
+  if (number_ == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  if (line.size() > kMaxBatchLineBytes) tooLong_ = true;
+  if (blank_ || line.starts_with('#')) {
+    // a blank line or a comment
+  } else if (tooLong_) {
+    out.push_back({number_, {}, {},
+                   "longer than " + std::to_string(kMaxBatchLineBytes) + " bytes; a line is FRIEND or FRIEND<TAB>YOURS"});
+  } else {
+    out.push_back(ParseLine(number_, line, ownDefault_));
+  }
+  line_.clear();
+  tooLong_ = false;
+  blank_ = true;
+  ++number_;
+}
+
+std::vector<BatchLine> ParseBatch(std::string_view text, const std::string& ownDefault) {
+  BatchLines lines(ownDefault);
+  std::vector<BatchLine> out;
+  lines.Take(text, out);
+  lines.End(out);
+  return out;
+}
+
+BatchFile::BatchFile(const std::filesystem::path& file, std::string ownDefault)
+    : ownDefault_(std::move(ownDefault)), lines_(ownDefault_) {
+  fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) throw FileError(file, std::strerror(errno));
+  struct stat info {};
+  const bool known = ::fstat(fd_, &info) == 0;
+  if (!known || S_ISDIR(info.st_mode)) {
+    const std::string reason = known ? "it is a folder, not a file" : std::strerror(errno);
+    ::close(fd_);
+    throw FileError(file, reason);
+  }
+  rereadable_ = S_ISREG(info.st_mode);
+}
+
+BatchFile::~BatchFile() { ::close(fd_); }
+
+std::optional<BatchLine> BatchFile::Next(const std::atomic<bool>& stop) {
+  while (nextReady_ == ready_.size()) {
+    ready_.clear();
+    nextReady_ = 0;
+    if (ended_ || stop) return std::nullopt;
+    char buffer[kReadBytes];
+    const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error_ = std::strerror(errno);
+    if (n <= 0) {
+      ended_ = true;
+      lines_.End(ready_);
+    } else {
+      lines_.Take(std::string_view(buffer, static_cast<std::size_t>(n)), ready_);
+    }
+  }
+  return std::move(ready_[nextReady_++]);
+}
+
+void BatchFile::Rewind() {
+  ::lseek(fd_, 0, SEEK_SET);
+  lines_ = BatchLines(ownDefault_);
+  ready_.clear();
+  nextReady_ = 0;
+  ended_ = false;
+  error_.clear();
 }
 
 }  // namespace lumigram

@@ -58,6 +58,10 @@ int TerminalColumns(std::FILE* stream) {
 }
 
 std::string ProgressLine(int done, int total, double seconds, int columns) {
+  if (total == kUnknownTotal) {
+    const std::string figures = Format("%4d cards  %5.1f cards/s", done, seconds > 0 ? done / seconds : 0.0);
+    return figures.substr(0, static_cast<std::size_t>(std::max(columns - 1, 0)));
+  }
   const double rate = seconds > 0 ? done / seconds : 0;
   std::string left = "-:--";
   if (rate > 0) {

@@ -17,11 +17,15 @@ bool IsTerminal(std::FILE* stream);
 // is not "dumb".
 bool CanRedraw(std::FILE* stream);
 
+// The total of a batch read from a pipe, which is not counted beforehand.
+inline constexpr int kUnknownTotal = -1;
+
 // The terminal's width in columns; COLUMNS or 80 when it does not say.
 int TerminalColumns(std::FILE* stream);
 
 // "[#######.............]   12/40    9.8 cards/s  0:03 left", at most
-// columns - 1 wide; the bar is left out when it would be very short.
+// columns - 1 wide; the bar is left out when it would be very short. Of an
+// unknown total: "  12 cards    9.8 cards/s".
 std::string ProgressLine(int done, int total, double seconds, int columns);
 
 // "38 cards written to DIR in 4.2 s, 9.1 cards/s; 2 lines failed", or with

@@ -42,8 +42,8 @@ int WriteCard(const Card& card, const SingleCardOptions& options) {
   } else if (!options.output.empty()) {
     WriteImageFile(card.Picture6.Image(), options.output);
   } else {
-    SaveCard(card);
-    if (!options.quiet) std::printf("%s\n", SavedCardPath(card).string().c_str());
+    const std::filesystem::path saved = SaveCard(card);  // the name actually used
+    if (!options.quiet) std::printf("%s\n", saved.string().c_str());
   }
   return kExitOk;
 }

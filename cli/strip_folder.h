@@ -1,31 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a card painted for a file (-o) or a batch keeps its palette strip.
+//
+// A private temporary folder for the palette strip that every card writes and
+// reads back, so that such a card leaves nothing beside the file it was asked
+// for: made in the system's temporary folder ($TMPDIR, else /tmp) as
+// lumigram-card-<pid>-XXXXXX, for the user alone, held locked (flock) while
+// the object lives and removed with all it holds when it goes. A process
+// that is killed (SIGKILL, a second Ctrl-C) leaves its folder behind; the
+// next batch recognises it, as its process is gone and no one holds its lock,
+// and removes it.
 #pragma once
-
-#include <QTemporaryDir>
 
 #include <filesystem>
 #include <string>
 
 namespace lumigram {
 
-// A private temporary folder for the palette strip that every card writes and
-// reads back, so that such a card leaves nothing beside the file it was asked
-// for: made in the system's temporary folder ($TMPDIR, else /tmp) as
-// lumigram-card-XXXXXX, for the user alone, and removed with all it holds when
-// the object goes.
 class StripFolder {
  public:
   StripFolder();
+  ~StripFolder();
   StripFolder(const StripFolder&) = delete;
   StripFolder& operator=(const StripFolder&) = delete;
 
   // Empty when the folder was made; else what failed, in words for the user.
-  std::string Problem() const;
-  std::filesystem::path Path() const;
+  std::string Problem() const { return problem_; }
+  std::filesystem::path Path() const { return path_; }
 
  private:
-  QTemporaryDir dir_;
+  std::filesystem::path path_;
+  std::string problem_;
+  int fd_ = -1;  // the open folder, which holds the lock
 };
+
+// Removes the strip folders in the temporary folder whose process has ended
+// without removing them; returns how many.
+int RemoveAbandonedStripFolders();
 
 }  // namespace lumigram

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "output/mail_client.h"
+#include "output/settings_text.h"
+#include "platform/atomic_file.h"
 
 namespace lumigram {
 
@@ -69,6 +72,24 @@ bool ParseIpv4(std::string_view host, int (&octets)[4]) {
   return start == host.size() + 1;
 }
 
+// Throws MailError naming file unless it is a readable text file of settings.
+void CheckIsSettingsFile(const std::filesystem::path& file) {
+  const std::optional<std::string> text = ReadRegularFile(file, kMaxSettingsFileBytes, Links::kFollowed);
+  std::error_code error;
+  std::string problem;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    problem = "is not a file (it is a folder or a device)";
+  } else if (!text) {
+    problem = std::filesystem::file_size(file, error) > kMaxSettingsFileBytes ? "is too big to be a settings file"
+                                                                               : "could not be read";
+  } else {
+    problem = SettingsTextProblem(*text);
+  }
+  if (problem.empty()) return;
+  throw MailError("The mail settings file " + file.string() + " " + problem +
+                  ". Correct it like the README's example, or move it away to send with the desktop's mail program.");
+}
+
 }  // namespace
 
 std::filesystem::path MailSettingsPath() {
@@ -82,14 +103,17 @@ MailSettings LoadMailSettings(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return result;
 
+  CheckIsSettingsFile(file);
   const QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
   if (settings.status() != QSettings::NoError) {
     throw MailError("The mail settings file " + file.string() +
                     " could not be read. Check that it is a readable text file like the example in " +
                     kMailSettingsHelp + ".");
   }
-  if (settings.contains("smtp/password")) {
-    BadValue(file, "smtp/password",
+  for (const QString& key : settings.allKeys()) {
+    if (!IsPasswordKey(key.toStdString())) continue;
+    const std::string name = key.toStdString();
+    BadValue(file, name.c_str(),
              "holds a password, which is never read from a file. Delete that line; the password comes from the "
              "environment variable LUMIGRAM_SMTP_PASSWORD or is asked for when sending");
   }

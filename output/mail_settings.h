@@ -59,7 +59,9 @@ std::filesystem::path MailSettingsPath();
 // default web mail host). Throws MailError naming the file and the key when a
 // value is unusable: an unknown tls mode, a port outside 1..65535, a timeout
 // outside 1..3600 seconds, a host that is no host name, a password stored in
-// the file.
+// the file (a key "password" in any section and any case); and when the file
+// is no settings file at all (not text, or a line that is neither a
+// [section], key=value nor a comment), rather than reading it as empty.
 MailSettings LoadMailSettings(const std::filesystem::path& file);
 
 // The port to connect to: the set one, else the default of the security mode.

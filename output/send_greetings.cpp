@@ -13,19 +13,22 @@ constexpr char kSubject[] = "greetings";
 
 }  // namespace
 
-std::filesystem::path AttachedCardPath(const Card& card) { return card.folder / (card.imeslike + ".png"); }
+std::filesystem::path AttachedCardPath(const std::filesystem::path& saved) {
+  return std::filesystem::path(saved).replace_extension(".png");
+}
 
-void SendGreetings(Card& card, MailClient& client, const GreetingsMail& mail) {
-  SaveCard(card);
-  WriteImageFile(card.Picture6.Image(), AttachedCardPath(card));  // PNG, by its extension
+std::filesystem::path SendGreetings(Card& card, MailClient& client, const GreetingsMail& mail) {
+  const std::filesystem::path attached = AttachedCardPath(SaveCard(card));
+  WriteImageFile(card.Picture6.Image(), attached);  // PNG, by its extension
 
   MailItem item = client.CreateItem();
   item.SetTo(mail.to);
   item.SetCc(kBlankCc);
   item.SetSubject(kSubject);
   item.SetBody(mail.message);
-  item.AddAttachment(AttachedCardPath(card));
+  item.AddAttachment(attached);
   item.Send();
+  return attached;
 }
 
 std::unique_ptr<MailClient> ChooseMailClient(const MailSettings& settings, PasswordPrompt askPassword,

@@ -20,16 +20,18 @@ struct GreetingsMail {
   std::string message;  // the body, several lines
 };
 
-// The card as it goes out: the output folder, the picture name, ".png".
-std::filesystem::path AttachedCardPath(const Card& card);
+// The card as it goes out: the saved card's file with ".png" in place of its
+// extension.
+std::filesystem::path AttachedCardPath(const std::filesystem::path& saved);
 
-// Saves the card exactly as the save button does (the BMP), writes it as PNG
-// at AttachedCardPath (a quarter of the BMP's size), then writes one mail
-// item: To the address, cc " " (no carbon copy), subject "greetings", body
-// the message, the PNG attached; sends it and releases it. Throws FileError
-// when a file cannot be written (nothing is sent then) and MailError when
-// sending fails; the files written stay.
-void SendGreetings(Card& card, MailClient& client, const GreetingsMail& mail);
+// Saves the card exactly as the save button does (the BMP, under the name
+// SaveCard chose), writes it as PNG at AttachedCardPath (a quarter of the
+// BMP's size), then writes one mail item: To the address, cc " " (no carbon
+// copy), subject "greetings", body the message, the PNG attached; sends it and
+// releases it. Returns the file attached. Throws FileError when a file cannot
+// be written (nothing is sent then) and MailError when sending fails; the
+// files written stay.
+std::filesystem::path SendGreetings(Card& card, MailClient& client, const GreetingsMail& mail);
 
 // The client the settings call for: SMTP when a server is set up (sending
 // through progress when given), else the desktop's mail composer, which

@@ -21,6 +21,7 @@
 #endif
 
 #include "output/mail_address.h"
+#include "output/smtp_transcript.h"
 
 namespace lumigram {
 
@@ -228,11 +229,13 @@ void SmtpMailClient::Send(const MailMessage& message) {
   }
 
   InitCurlOnce();
-  OpenSockets sockets;  // outlives the handle, whose cleanup closes the sockets it holds
+  OpenSockets sockets;       // outlives the handle, whose cleanup closes the sockets it holds
+  SmtpTranscript transcript;  // as long: the cleanup may still report
   Easy curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) throw MailError("The mail library could not start; nothing was sent. Try again.");
   CURL* h = curl.get();
   sockets.Watch(h);
+  transcript.Watch(h);
 
   const bool ipv6 = host.find(':') != std::string::npos;
   const std::string url = std::string(settings_.tls == SmtpSecurity::kSmtps ? "smtps://" : "smtp://") +
@@ -306,7 +309,18 @@ void SmtpMailClient::Send(const MailMessage& message) {
 
   long code = 0;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &code);
-  const std::string detail = *errorText != '\0' ? errorText : curl_easy_strerror(result);
+  if (result == CURLE_OPERATION_TIMEDOUT && transcript.messageSent()) {
+    throw MailError("The mail server " + server + " took the whole card but did not confirm it within " +
+                    std::to_string(timeout) + (timeout == 1 ? " second" : " seconds") +
+                    ", so whether it was delivered is unknown. Ask your friend or look in your sent mail before "
+                    "sending it again; for a slow server, raise smtp/timeout in " + file + ".");
+  }
+  // The server's own words when it refused, libcurl's otherwise.
+  const std::string& said = transcript.lastReply();
+  const bool refused = !said.empty() && (said[0] == '4' || said[0] == '5');
+  const std::string detail = refused           ? "it answered \"" + said + "\""
+                             : *errorText != '\0' ? errorText
+                                               : curl_easy_strerror(result);
   const std::string notSent = "; the card was not sent. ";
   switch (result) {
     case CURLE_COULDNT_RESOLVE_HOST:

@@ -1,5 +1,7 @@
 #include "palette/personal_seed.h"
 
+#include <algorithm>
+
 #include "card/card.h"
 #include "palette/palette_strip.h"
 
@@ -79,11 +81,17 @@ int NameCode(char32_t c) {
   return kUnrepresentable;
 }
 
+std::vector<std::int16_t> NameCodes(std::string_view joined) {
+  std::vector<std::int16_t> codes;
+  for (const char32_t c : CodePoints(joined)) codes.push_back(static_cast<std::int16_t>(NameCode(c)));
+  return codes;
+}
+
 std::int64_t PersonalSeed(std::string_view joined) {
-  const std::vector<char32_t> chars = CodePoints(joined);
-  const auto n = static_cast<std::int64_t>(chars.size());
+  const std::vector<std::int16_t> codes = NameCodes(joined);
+  const auto n = static_cast<std::int64_t>(codes.size());
   std::int64_t sum = 0;
-  for (char32_t c : chars) sum += NameCode(c) + n;
+  for (const std::int16_t code : codes) sum += code + n;
   return kSeedBase + n * sum;
 }
 
@@ -93,18 +101,18 @@ std::string TooLongNotice(std::size_t characters) {
 }
 
 void AskNamesAndSeed(Card& card) {
-  std::vector<char32_t> chars;
+  std::vector<std::int16_t> codes;
   std::string notice;  // why the names are asked again, above the first prompt
   for (;;) {
     card.Picture6.Cls();
     card.t4 = card.runtime.InputBox(notice + card.t1 + '\r' + card.t2, "", kFriendPrompt);
     card.t5 = card.runtime.InputBox(card.t3 + '\r' + card.t2, "", kOwnPrompt);
     card.t = card.t4 + card.t5;
-    chars = CodePoints(card.t);
-    if (chars.size() <= kMaxJoinedNames) break;
-    notice = TooLongNotice(chars.size()) + '\r';
+    codes = NameCodes(card.t);
+    if (codes.size() <= kMaxJoinedNames) break;
+    notice = TooLongNotice(codes.size()) + '\r';
   }
-  for (std::size_t k = 0; k < chars.size(); ++k) card.codes[k + 1] = static_cast<std::int16_t>(NameCode(chars[k]));
+  std::copy(codes.begin(), codes.end(), card.codes.begin() + 1);
   card.rnd.Reset();
   card.rnd.Seed(static_cast<std::uint64_t>(PersonalSeed(card.t)));
 

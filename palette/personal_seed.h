@@ -22,6 +22,10 @@ std::vector<char32_t> CodePoints(std::string_view utf8);
 // A character's code in Windows-1252; 63 ('?') where that set has none.
 int NameCode(char32_t c);
 
+// The name-to-codes step: the code of each character of the joined names,
+// one per character.
+std::vector<std::int16_t> NameCodes(std::string_view joinedUtf8);
+
 // 4396645 + n * (sum of the codes + n * n), n the number of characters.
 std::int64_t PersonalSeed(std::string_view joinedUtf8);
 

@@ -1,5 +1,6 @@
 #include "platform/image_file.h"
 
+#include "platform/atomic_file.h"
 #include "platform/png_encoder.h"
 #include "platform/qt_image.h"
 
@@ -8,7 +9,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QString>
 
 #include <fcntl.h>
@@ -21,8 +21,6 @@
 namespace lumigram {
 
 namespace {
-
-QString QtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 // Qt's writer for the formats our PNG encoder does not write.
 const char* QtFormat(ImageFormat format) { return format == ImageFormat::Jpeg ? "JPEG" : "BMP"; }
@@ -47,21 +45,7 @@ Raster DecodedBitmap(QIODevice& device, const std::filesystem::path& path) {
 }
 
 void WriteAtomically(const QByteArray& bytes, const std::filesystem::path& path) {
-  QSaveFile file(QtPath(path));
-  if (!file.open(QIODevice::WriteOnly)) throw FileError(path, file.errorString().toStdString());
-  // A disk with room for part of the file takes part of it and reports no
-  // error of its own; errno then says why. Such a file is never committed.
-  errno = 0;
-  const qint64 written = file.write(bytes);
-  const int writeError = errno;
-  if (written != bytes.size() || !file.flush()) {
-    std::string reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString()
-                         : writeError != 0                     ? std::strerror(writeError)
-                                                               : "it could not be written whole";
-    file.cancelWriting();
-    throw FileError(path, reason);
-  }
-  if (!file.commit()) throw FileError(path, file.errorString().toStdString());
+  WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace

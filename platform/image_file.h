@@ -1,8 +1,7 @@
 // Image files: the card and the palette strip as Windows bitmaps.
 //
-// SavePicture writes a 24-bit BMP whatever the file's extension says, through a
-// temporary file in the same folder that is renamed into place: a reader never
-// sees a torn file, and a failed save leaves an earlier file as it was.
+// SavePicture writes a 24-bit BMP whatever the file's extension says, whole or
+// not at all and never through a link (platform/atomic_file.h).
 #pragma once
 
 #include <filesystem>

@@ -5,7 +5,7 @@
 #   1. runs the engine's tests there;
 #   2. paints a sample of cards from names as people type them, each compared
 #      byte for byte with the card of ./build/cli/lumigram-card when that exists;
-#   3. fuzzes each target of fuzz/ for LUMIGRAM_FUZZ_SECONDS (default 30), both
+#   3. fuzzes each target of fuzz/ for LUMIGRAM_FUZZ_SECONDS (default 30), all
 #      at once, starting from its seed corpus in fuzz/corpus/.
 # Any sanitizer report, failing test, differing card or fuzz crash fails the
 # run; a crashing input is kept in build-asan/fuzz-artifacts/. test.sh runs
@@ -14,10 +14,11 @@ set -eu
 cd "$(dirname "$0")/.."
 fuzz_seconds=${LUMIGRAM_FUZZ_SECONDS:-30}
 
-# The engine's tests: canvas, palettes, layers, whole cards, the command line.
+# The engine's tests: canvas, palettes, layers, whole cards, the command line,
+# the file writer and the batch file.
 engine_tests="canvas_test palette_test engine_test draw_accounting_test pattern_layer_test pattern_threads_test bubble_layer_test
-  ornament_tree_test greeting_test golden_test whole_card_test cli_test"
-fuzzers="names strip_file"
+  ornament_tree_test greeting_test golden_test whole_card_test cli_test atomic_file_test batch_test"
+fuzzers="names strip_file batch_file card_file_name settings_file mail_address name_codes"
 
 mkdir -p build-asan
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -68,7 +69,7 @@ paint "$(printf 'tab\there')" "$(printf 'bell\007 esc\033[31m')"
 paint "$(printf '%060d' 0)" "$(printf '%040d' 0)"
 echo "== $cards cards painted under the sanitizers, each the ordinary build's card"
 
-# 3. Fuzzing, both targets at once. libFuzzer's own leak check after every
+# 3. Fuzzing, all targets at once. libFuzzer's own leak check after every
 # input is off (it scans the whole heap each time); leaks still fail the run
 # when the fuzzer exits.
 artifacts=build-asan/fuzz-artifacts

@@ -144,6 +144,56 @@ TEST(BatchFile, lines_that_cannot_make_a_card_say_why) {
   EXPECT_NE(ParseBatch(std::string(99, 'a'), "bc")[0].problem, "");
 }
 
+// Read in pieces as a file is, a line may end in any piece: every cut gives
+// the lines of the whole text.
+TEST(BatchFile, lines_are_the_same_however_the_file_is_cut_into_pieces) {
+  const std::string text = "\xEF\xBB\xBFMary\tJohn\r\n# note\n\n \t\nAnn\nbad\xFF\n" + std::string(5000, 'x') +
+                           "\nlast\r";
+  const std::vector<BatchLine> whole = ParseBatch(text, "Me");
+  ASSERT_EQ(whole.size(), 5u);
+  for (std::size_t piece : {1u, 2u, 3u, 7u, 4096u}) {
+    BatchLines lines("Me");
+    std::vector<BatchLine> cut;
+    for (std::size_t k = 0; k < text.size(); k += piece) lines.Take(std::string_view(text).substr(k, piece), cut);
+    lines.End(cut);
+    ASSERT_EQ(cut.size(), whole.size()) << piece;
+    for (std::size_t k = 0; k < cut.size(); ++k) {
+      EXPECT_EQ(cut[k].number, whole[k].number) << piece;
+      EXPECT_EQ(cut[k].friendName, whole[k].friendName) << piece;
+      EXPECT_EQ(cut[k].ownName, whole[k].ownName) << piece;
+      EXPECT_EQ(cut[k].problem, whole[k].problem) << piece;
+    }
+  }
+  EXPECT_EQ(whole[0].friendName, "Mary");
+  EXPECT_EQ(whole[4].friendName, "last");
+}
+
+TEST(BatchFile, a_line_past_the_limit_is_reported_and_skipped_and_the_rest_go_on) {
+  const std::size_t limit = kMaxBatchLineBytes;
+  struct Case {
+    std::string line;
+    const char* problem;  // nullptr: skipped without a word
+  } cases[] = {
+      {std::string(limit, 'a'), "longer than 100 characters"},  // read whole: its names are too long
+      {std::string(limit, 'a') + "\r", "longer than 100 characters"},
+      {std::string(limit + 1, 'a'), "longer than 4096 bytes"},
+      {std::string(100 * limit, '\0'), "longer than 4096 bytes"},
+      {std::string("#").append(10 * limit, 'c'), nullptr},  // a long comment
+      {std::string(10 * limit, ' '), nullptr},        // a long blank line
+  };
+  for (const Case& c : cases) {
+    const std::vector<BatchLine> lines = ParseBatch("Ann\n" + c.line + "\nBob\tEve\n", "");
+    ASSERT_EQ(lines.size(), c.problem ? 3u : 2u) << c.line.size();
+    EXPECT_EQ(lines.front().friendName, "Ann");
+    EXPECT_EQ(lines.back().number, 3);
+    EXPECT_EQ(lines.back().ownName, "Eve");
+    if (c.problem) {
+      EXPECT_EQ(lines[1].number, 2);
+      EXPECT_NE(lines[1].problem.find(c.problem), std::string::npos) << lines[1].problem;
+    }
+  }
+}
+
 TEST(BatchProgress, line_shows_done_of_all_rate_and_time_left_in_the_terminal_width) {
   struct Case {
     int done, total;
@@ -165,6 +215,7 @@ TEST(BatchProgress, line_shows_done_of_all_rate_and_time_left_in_the_terminal_wi
     EXPECT_EQ(line, c.want) << c.columns;
     EXPECT_LT(line.size(), static_cast<std::size_t>(c.columns));
   }
+  EXPECT_EQ(ProgressLine(12, kUnknownTotal, 2.0, 61), "  12 cards    6.0 cards/s") << "a batch read from a pipe";
 }
 
 TEST(BatchProgress, summary_counts_written_skipped_and_failed) {

@@ -10,6 +10,8 @@
 #include <QtTest>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 #include <optional>
 
 #include "app/card_view.h"
@@ -34,6 +36,7 @@ enum Fault {
   kFolderReadOnly,   // ~/wimgx cannot be written
   kFolderFull,       // ~/wimgx is on a file system with no room left
   kFolderNearlyFull, // ~/wimgx has room for the strip, not for a card
+  kFifoUnderTheName, // a FIFO under the name of the file the button writes
   kNoPrinter,
 };
 
@@ -109,6 +112,10 @@ void FailurePathsTest::failure_shows_a_message_and_nothing_is_lost_data() {
                                          << QStringList{"Painting the new card failed", strip, "not writable"};
   QTest::newRow("new, file system full") << int(kFolderFull) << 2
                                          << QStringList{"Painting the new card failed", strip, "No space left"};
+  QTest::newRow("save, a FIFO under the card's name") << int(kFifoUnderTheName) << 4
+                                                     << QStringList{"Saving the card failed", card, "a FIFO"};
+  QTest::newRow("new, a FIFO under the strip's name") << int(kFifoUnderTheName) << 2
+                                                     << QStringList{"Painting the new card failed", strip, "a FIFO"};
   QTest::newRow("print, no printer") << int(kNoPrinter) << 5
                                      << QStringList{"Printing the card failed", "no default printer"};
 }
@@ -123,6 +130,8 @@ void FailurePathsTest::failure_shows_a_message_and_nothing_is_lost() {
   }
   FirstCardSaved();
   Card& card = window_->card();
+  // The save must write: the same card saved again would keep its file.
+  if (button == 3 || button == 4) card.imeslike = "GREETINGS20241224183006";
 
   const fs::path kept = home_->path() / "kept";
   switch (fault) {
@@ -141,6 +150,10 @@ void FailurePathsTest::failure_shows_a_message_and_nothing_is_lost() {
       break;
     case kFolderNearlyFull:
       folderFs_->FillUp(200 * 1024);
+      break;
+    case kFifoUnderTheName:
+      fs::remove(button == 2 ? StripFilePath(card) : SavedCardPath(card));  // the first card's strip
+      QCOMPARE(mkfifo((button == 2 ? StripFilePath(card) : SavedCardPath(card)).c_str(), 0600), 0);
       break;
   }
   const auto before = testing::FileHashes(home_->path());
@@ -174,6 +187,9 @@ void FailurePathsTest::failure_shows_a_message_and_nothing_is_lost() {
     case kFolderFull:
     case kFolderNearlyFull:
       folderFs_->Empty();
+      break;
+    case kFifoUnderTheName:
+      fs::remove(button == 2 ? StripFilePath(card) : SavedCardPath(card));
       break;
     case kNoPrinter:
       return;  // no printer to print on here

@@ -70,8 +70,11 @@ class SmtpSink {
  public:
   // With a login, every message needs that user and password. A stalling
   // server greets and answers EHLO, then never answers MAIL FROM.
-  explicit SmtpSink(std::optional<std::pair<std::string, std::string>> login = std::nullopt, bool stalling = false) {
+  // more: further options of smtp_sink.py (--refuse-data REPLY, --stall-after-data).
+  explicit SmtpSink(std::optional<std::pair<std::string, std::string>> login = std::nullopt, bool stalling = false,
+                    const QStringList& more = {}) {
     QStringList arguments{LUMIGRAM_SMTP_SINK, Q(messages_.path())};
+    arguments << more;
     if (login) {
       arguments << "--user" << QString::fromStdString(login->first) << "--password"
                 << QString::fromStdString(login->second);

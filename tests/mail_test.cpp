@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QThread>
 
 #include <fcntl.h>
@@ -192,6 +193,66 @@ TEST_F(MailTest, smtp_delivers_one_message_to_the_typed_address_with_the_saved_c
     EXPECT_EQ(ReadBytes(a["file"].toString().toStdString()), ReadBytes(AttachedFile()));
     EXPECT_EQ(FromQImage(QImage(a["file"].toString(), "PNG")), card.Picture6.Image());
   }
+}
+
+// Another card under the same picture name (another window, the same
+// second): this card is saved as NAME-2.bmp, and goes out as NAME-2.png.
+TEST_F(MailTest, the_mail_attaches_the_file_the_card_was_saved_as) {
+  std::filesystem::create_directories(SavedFile().parent_path());
+  WriteText(SavedFile(), "the other window's card");
+  SmtpSink sink;
+  ConfigureSink(sink);
+  runtime.Answer(kFriend);
+  runtime.Answer("hi");
+  Send();
+
+  const std::filesystem::path second = root.path() / "wimgx" / (std::string(kPictureName) + "-2.bmp");
+  EXPECT_EQ(ReadBytes(SavedFile()), "the other window's card");
+  const std::vector<QJsonObject> messages = sink.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  const QJsonObject a = messages[0]["attachments"].toArray()[0].toObject();
+  const std::filesystem::path attached = std::filesystem::path(second).replace_extension(".png");
+  EXPECT_EQ(a["filename"].toString().toStdString(), attached.filename().string());
+  EXPECT_EQ(ReadBytes(a["file"].toString().toStdString()), ReadBytes(attached));
+  EXPECT_EQ(LoadPicture(second), card.Picture6.Image());
+  EXPECT_EQ(FromQImage(QImage(a["file"].toString(), "PNG")), card.Picture6.Image());
+}
+
+// After the whole message: a refusal quotes the server's reply, and a server
+// that then goes silent may have delivered the card, which is said so.
+TEST_F(MailTest, smtp_after_the_whole_card_a_refusal_quotes_the_server_and_silence_leaves_delivery_unknown) {
+  {
+    SmtpSink sink(std::nullopt, false, {"--refuse-data", "552 5.3.4 Message too big for this mailbox"});
+    ConfigureSink(sink);
+    runtime.Answer(kFriend);
+    runtime.Answer("hi");
+    const std::string failure = SendFailure();
+    EXPECT_NE(failure.find("552 5.3.4 Message too big for this mailbox"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("not sent"), std::string::npos) << failure;
+    EXPECT_EQ(failure.find("Weird server reply"), std::string::npos) << failure;
+  }
+  for (const bool inSteps : {false, true}) {
+    SmtpSink sink(std::nullopt, false, {"--stall-after-data"});
+    ConfigureSink(sink, "timeout=2\n");
+    runtime.Answer(kFriend);
+    runtime.Answer("hi");
+    struct GoOn : SendProgress {
+      bool Sending(const std::string&) override { return true; }
+      void Done() override {}
+    } progress;
+    const std::string failure = SendFailure({}, inSteps ? &progress : nullptr);
+    EXPECT_NE(failure.find("whether it was delivered is unknown"), std::string::npos) << failure;
+    EXPECT_EQ(failure.find("not sent"), std::string::npos) << failure;
+  }
+  // A server that stops answering before the message went out has not got it.
+  const std::string before = [&] {
+    SmtpSink sink(std::nullopt, true);
+    ConfigureSink(sink, "timeout=1\n");
+    runtime.Answer(kFriend);
+    runtime.Answer("hi");
+    return SendFailure();
+  }();
+  EXPECT_NE(before.find("not sent"), std::string::npos) << before;
 }
 
 struct LoginCase {
@@ -524,6 +585,57 @@ TEST(MailSettingsTest, reads_the_settings_file_and_names_a_bad_value) {
     EXPECT_EQ(s.webmailHost, c.webmail);
     EXPECT_EQ(s.smtp.timeoutSeconds, c.timeout);
   }
+}
+
+// A file under the settings file's name that is no settings file is named,
+// not read as empty settings; a password is refused under any spelling that
+// the INI reader takes for one.
+TEST(MailSettingsTest, what_is_no_settings_file_or_holds_a_password_is_refused_naming_the_file) {
+  const std::pair<const char*, std::string> refused[] = {
+      {"is not a text file", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+      {"is not a text file", std::string("[smtp]\nhost=a\0b\n", 16)},
+      {"is not a text file", "[smtp]\nhost=\xFF\n"},
+      {"line 1 is neither", "Dear Santa, I would like a bicycle.\n"},
+      {"line 3 is neither", "[smtp]\nhost=smtp.example.com\nport 465\n"},
+      {"smtp/Password", "[smtp]\nhost=smtp.example.com\nPassword=hunter2\n"},
+      {"setting PASSWORD", "PASSWORD=hunter2\n"},
+      {"mail/password", "[mail]\npassword=hunter2\n"},
+      {"smtp/password", "[smtp]\n%70assword=hunter2\n"},
+  };
+  for (const auto& [failure, text] : refused) {
+    SCOPED_TRACE(failure);
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "lumigram.conf";
+    WriteText(file, text);
+    try {
+      LoadMailSettings(file);
+      ADD_FAILURE() << "read without complaint";
+    } catch (const MailError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(failure), std::string::npos) << message;
+      EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+      EXPECT_EQ(message.find("hunter2"), std::string::npos) << message;
+    }
+  }
+
+  const TempFolder folder;
+  const std::filesystem::path dir = folder.path() / "lumigram.conf";
+  std::filesystem::create_directory(dir);
+  EXPECT_THROW(LoadMailSettings(dir), MailError) << "a folder under the name";
+
+  // What people and Qt write is read: comments, a byte order mark, blank
+  // lines, values Qt quotes and a line that goes on in the next.
+  const std::filesystem::path written = folder.path() / "written.conf";
+  WriteText(written, "\xEF\xBB\xBF; mine\n# also mine\n\n[smtp]\nhost = smtp.example.com\nfrom=\"a@example.com\"\n"
+                     "user=a@example.com\\\n\n[webmail]\nhost=mail.example.com\n");
+  EXPECT_EQ(LoadMailSettings(written).smtp.host, "smtp.example.com");
+  {
+    QSettings qt(QString::fromStdString((folder.path() / "qt.conf").string()), QSettings::IniFormat);
+    qt.setValue("smtp/host", "smtp.example.com");
+    qt.setValue("smtp/user", "mary, the \"first\"");
+    qt.setValue("card/greeting", "Merry Christmas;\nand a happy year");
+  }
+  EXPECT_EQ(LoadMailSettings(folder.path() / "qt.conf").smtp.host, "smtp.example.com");
 }
 
 TEST(MailSettingsTest, file_is_below_xdg_config_home_else_home_config) {

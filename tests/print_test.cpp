@@ -22,6 +22,7 @@
 #include "platform/image_file.h"
 #include "tests/fault_support.h"
 #include "tests/output_support.h"
+#include "tests/under_the_name.h"
 #include "tests/scripted_runtime.h"
 
 namespace lumigram {
@@ -224,6 +225,29 @@ TEST_F(PrintTest, WritesThePrintImageAndClsThenShowsThePrintedCard) {
   card.Picture6.Circle(400, 300, 100, RGB(0, 0, 0));
   card.Picture6.Cls();
   EXPECT_TRUE(card.Picture6.Image() == printed);
+}
+
+// The print image's name held by a link: the image replaces the link and
+// what it points at stays; held by a FIFO: the print fails naming the file,
+// and nothing is printed.
+TEST_F(PrintTest, ThePrintImageReplacesALinkAndRefusesAFifo) {
+  fs::create_directories(PrintImagePath().parent_path());
+  const testing::Placed link = testing::Place(testing::UnderTheName::kLinkToFile, home.path(), "link");
+  fs::rename(link.name, PrintImagePath());
+  ASSERT_FALSE(PrintAndFindPdf().empty());
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(PrintImagePath())));
+  EXPECT_EQ(testing::ReadAll(link.target), "my notes\n");
+
+  fs::remove(PrintImagePath());
+  ASSERT_EQ(mkfifo(PrintImagePath().c_str(), 0600), 0);
+  try {
+    PrintCard(card);
+    ADD_FAILURE() << "printed over a FIFO";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.file(), PrintImagePath());
+    EXPECT_NE(error.reason().find("a FIFO"), std::string::npos) << error.reason();
+  }
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(PrintImagePath())));
 }
 
 // A print whose image cannot be written (its folder on a file system with no

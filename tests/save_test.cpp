@@ -9,6 +9,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <set>
+#include <thread>
 
 #include "card/card.h"
 #include "card/pipeline.h"
@@ -178,10 +181,57 @@ TEST_F(SaveTest, ReadOnlyFolderFailsAndLeavesTheEarlierFileIntact) {
   }
 
   ASSERT_TRUE(failure.has_value()) << "saving into a read-only folder must fail";
-  EXPECT_EQ(failure->file(), SavedCardPath(writer));
+  // The name holds the earlier picture, so the changed card goes to the next.
+  EXPECT_EQ(failure->file(), output / "GREETINGS20241224183005-2.bmp");
   EXPECT_FALSE(failure->reason().empty());
   EXPECT_EQ(ReadBytes(SavedCardPath(writer)), earlier);
   EXPECT_EQ(std::distance(fs::directory_iterator(output), {}), 1) << "no stray temporary files";
+}
+
+// Cards painted in the same second share a picture name: two windows pressing
+// "new" at once, or a save of the card half painted and again finished.
+TEST_F(SaveTest, ADifferentCardUnderTheSameNameGoesToTheNextFreeName) {
+  card.imeslike = "GREETINGS20241224183005";
+  Card other{runtime, nullptr, folder.path()};
+  other.imeslike = card.imeslike;
+  Card third{runtime, nullptr, folder.path()};
+  third.imeslike = card.imeslike;
+  testing::PaintSample(card.Picture6);
+  other.Picture6.SetBackColor(RGB(255, 255, 255));
+  third.Picture6.SetBackColor(RGB(0, 0, 255));
+
+  const std::filesystem::path first = SaveCard(card);
+  const std::filesystem::path second = SaveCard(other);
+  const std::filesystem::path again = SaveCard(card);
+  const std::filesystem::path last = SaveCard(third);
+
+  EXPECT_EQ(first, folder.path() / "GREETINGS20241224183005.bmp");
+  EXPECT_EQ(second, folder.path() / "GREETINGS20241224183005-2.bmp");
+  EXPECT_EQ(again, first) << "the same card saved again keeps its file";
+  EXPECT_EQ(last, folder.path() / "GREETINGS20241224183005-3.bmp");
+  EXPECT_TRUE(LoadPicture(first) == card.Picture6.Image());
+  EXPECT_TRUE(LoadPicture(second) == other.Picture6.Image());
+  EXPECT_TRUE(LoadPicture(last) == third.Picture6.Image());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
+}
+
+// Two windows saving different cards of one name at the same moment: each
+// card ends up whole under a name of its own.
+TEST_F(SaveTest, CardsSavedAtOnceUnderOneNameEachKeepAFile) {
+  constexpr int kWindows = 8;
+  std::vector<std::unique_ptr<Card>> cards;
+  for (int k = 0; k < kWindows; ++k) {
+    cards.push_back(std::make_unique<Card>(runtime, nullptr, folder.path()));
+    cards.back()->imeslike = "GREETINGS20241224183005";
+    cards.back()->Picture6.SetBackColor(RGB(k * 30, 0, 0));
+  }
+  std::vector<std::filesystem::path> saved(kWindows);
+  std::vector<std::thread> savers;
+  for (int k = 0; k < kWindows; ++k) savers.emplace_back([&, k] { saved[k] = SaveCard(*cards[k]); });
+  for (std::thread& t : savers) t.join();
+
+  EXPECT_EQ(std::set<std::filesystem::path>(saved.begin(), saved.end()).size(), std::size_t{kWindows});
+  for (int k = 0; k < kWindows; ++k) EXPECT_TRUE(LoadPicture(saved[k]) == cards[k]->Picture6.Image()) << k;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 """A mail sink for the tests: a real SMTP server (aiosmtpd) on 127.0.0.1.
 
     smtp_sink.py FOLDER [--user NAME --password SECRET] [--stall]
+                 [--refuse-data REPLY] [--stall-after-data]
 
 Prints "PORT <n>" once it listens, then serves until its standard input
 closes. Each message received is stored in FOLDER as message-<k>.eml (the
@@ -10,7 +11,10 @@ and, last, message-<k>.json: the envelope and the parsed headers, body and
 attachments. With --user and --password every message needs that login
 (AUTH PLAIN or LOGIN, allowed without TLS on loopback). With --stall the
 server greets and answers EHLO, then never answers MAIL FROM: a server gone
-slow in the middle of a conversation.
+slow in the middle of a conversation. With --refuse-data the server takes
+the whole message and answers REPLY (such as "552 5.3.4 Message too big")
+instead of accepting it; with --stall-after-data it takes the whole message
+and never answers.
 """
 
 import argparse
@@ -76,6 +80,25 @@ class StallingSink(Sink):
         return "250 OK"
 
 
+class RefusingSink(Sink):
+    """Takes the whole message, then refuses it with the given reply."""
+
+    def __init__(self, folder, reply):
+        super().__init__(folder)
+        self.reply = reply
+
+    async def handle_DATA(self, server, session, envelope):
+        return self.reply
+
+
+class SilentAfterDataSink(Sink):
+    """Takes the whole message and never answers it."""
+
+    async def handle_DATA(self, server, session, envelope):
+        await asyncio.sleep(3600)
+        return "250 OK"
+
+
 def free_port():
     with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
         s.bind(("127.0.0.1", 0))
@@ -88,6 +111,8 @@ def main():
     parser.add_argument("--user")
     parser.add_argument("--password")
     parser.add_argument("--stall", action="store_true")
+    parser.add_argument("--refuse-data")
+    parser.add_argument("--stall-after-data", action="store_true")
     args = parser.parse_args()
     # Quiet: the warnings about AUTH without TLS are expected on loopback.
     warnings.simplefilter("ignore")
@@ -103,7 +128,14 @@ def main():
             return AuthResult(success=ok, handled=False)
         options = {"authenticator": authenticator, "auth_required": True, "auth_require_tls": False}
 
-    handler = StallingSink(args.folder) if args.stall else Sink(args.folder)
+    if args.stall:
+        handler = StallingSink(args.folder)
+    elif args.refuse_data:
+        handler = RefusingSink(args.folder, args.refuse_data)
+    elif args.stall_after_data:
+        handler = SilentAfterDataSink(args.folder)
+    else:
+        handler = Sink(args.folder)
     controller = Controller(handler, hostname="127.0.0.1", port=free_port(), **options)
     controller.start()
     try:

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whether a file's text is a settings file at all (INI: sections, key=value
+// lines, comments), before its values are read: a picture or a binary saved
+// under the settings file's name is reported, not silently taken as empty.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace lumigram {
+
+// The largest settings file read; a bigger one is no settings file.
+inline constexpr std::size_t kMaxSettingsFileBytes = 1 << 20;
+
+// Why text is no settings file, in words that complete "The mail settings
+// file F ..."; empty when every line is blank, a comment (';' or '#'), a
+// [section] or a key=value line (a line ending in '\' goes on in the next).
+std::string SettingsTextProblem(std::string_view text);
+
+// Whether a settings key names a password, in any section and any case.
+bool IsPasswordKey(std::string_view key);
+
+}  // namespace lumigram

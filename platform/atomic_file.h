@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Files written whole or not at all, and never through a link: every file the
+// program writes (cards, the palette strip, the print image, the canvases,
+// batch cards) goes through here. Plain POSIX, no Qt.
+//
+// The bytes go to a temporary file in the same folder, are flushed to the
+// disk, and the temporary file is renamed over the name: a reader sees the
+// earlier file or the new one, never part of one, and a failed write leaves
+// what was there and no temporary file.
+//
+// Only a regular file or a symbolic link is ever replaced. A link under the
+// name is replaced by the file itself; what it points at stays untouched. A
+// folder, device, FIFO or socket under the name is an error naming it, and
+// nothing is changed.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lumigram {
+
+// Writes bytes under path, replacing a regular file or a link there. Throws
+// FileError naming path and the reason (a missing or unwritable folder is
+// named as such).
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+enum class NewFile { kWritten, kTaken };
+
+// As WriteFileAtomically, but a regular file under the name is never
+// replaced, even one made by another program while this one writes: then
+// kTaken, and nothing is changed. A link is replaced as above.
+NewFile WriteNewFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+enum class Links { kNotFollowed, kFollowed };
+
+// The bytes of the regular file at path, read without waiting on a FIFO and,
+// unless links is kFollowed, without following a link; nullopt when no
+// regular file is there, it cannot be read or it holds more than maxBytes.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                           Links links = Links::kNotFollowed);
+
+}  // namespace lumigram

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// lumigram-card --batch as a process: it reads its file as a stream (a 2 GB
+// file and /dev/zero run under a limit of address space, a FIFO is read once,
+// the memory of a run stays flat from a thousand lines to a hundred
+// thousand), and it removes the strip folders that killed batches left.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/output_support.h"
+
+namespace lumigram {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+constexpr rlim_t kAddressSpace = rlim_t{1536} << 20;  // far below the 2 GB file
+
+struct Ended {
+  pid_t pid = -1;
+  int status = -1;      // exit status; -1 when killed by a signal
+  long maxResidentKb = 0;
+};
+
+// Starts lumigram-card with args under the address space limit; stderr to
+// errFile, the temporary folder temporary when given.
+pid_t Start(const std::vector<std::string>& args, const fs::path& errFile, const fs::path& temporary = {}) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (!temporary.empty()) ::setenv("TMPDIR", temporary.c_str(), 1);
+    const rlimit limit{kAddressSpace, kAddressSpace};
+    ::setrlimit(RLIMIT_AS, &limit);
+    const int in = ::open("/dev/null", O_RDONLY);
+    const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(in, 0);
+    ::dup2(err, 2);
+    std::vector<char*> argv{const_cast<char*>(LUMIGRAM_CARD_BIN)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(LUMIGRAM_CARD_BIN, argv.data());
+    ::_exit(127);
+  }
+  return pid;
+}
+
+Ended Wait(pid_t pid) {
+  Ended run{pid};
+  int status = 0;
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.maxResidentKb = usage.ru_maxrss;
+  return run;
+}
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(BatchStream, a_2_gb_file_runs_in_bounded_memory_its_long_line_reported_and_the_rest_painted) {
+  TempFolder folder;
+  const fs::path list = folder.path() / "huge.txt";
+  {
+    std::ofstream(list) << "Mary\tJohn\n";
+    std::error_code error;
+    fs::resize_file(list, (std::uintmax_t{2} << 30) + 10, error);  // a hole of zero bytes, no disk
+    ASSERT_FALSE(error) << error.message();
+    std::ofstream(list, std::ios::app) << "\nAnn\tBob\n";
+  }
+  const fs::path err = folder.path() / "err.txt";
+  const Ended run = Wait(Start({"--batch", list.string(), "--out", (folder.path() / "cards").string(), "--jobs", "2"}, err));
+
+  EXPECT_EQ(run.status, 1) << Read(err);
+  EXPECT_NE(Read(err).find(list.string() + ":2: longer than 4096 bytes"), std::string::npos) << Read(err);
+  EXPECT_TRUE(fs::exists(folder.path() / "cards" / "001-Mary.png"));
+  EXPECT_TRUE(fs::exists(folder.path() / "cards" / "003-Ann.png"));
+}
+
+TEST(BatchStream, dev_zero_is_read_in_bounded_memory_until_ctrl_c) {
+  TempFolder folder;
+  const fs::path err = folder.path() / "err.txt";
+  const pid_t pid = Start({"--batch", "/dev/zero", "--out", folder.path().string()}, err);
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "ended early: " << Read(err);  // still reading
+  ::kill(pid, SIGINT);
+  const Ended run = Wait(pid);
+  EXPECT_EQ(run.status, 130) << Read(err);
+  EXPECT_LT(run.maxResidentKb, 512 * 1024);
+}
+
+TEST(BatchStream, a_fifo_is_read_once_and_its_cards_are_numbered_from_001) {
+  TempFolder folder;
+  const fs::path err = folder.path() / "err.txt";
+  const fs::path fifo = folder.path() / "list.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const pid_t pid = Start({"--batch", fifo.string(), "--out", folder.path().string(), "--format", "bmp"}, err);
+  {
+    std::ofstream writer(fifo);
+    writer << "Mary\tJohn\n# note\nAnn\n";
+  }
+  const Ended run = Wait(pid);
+  EXPECT_EQ(run.status, 0) << Read(err);
+  EXPECT_TRUE(fs::exists(folder.path() / "001-Mary.bmp"));
+  EXPECT_TRUE(fs::exists(folder.path() / "003-Ann.bmp"));
+  EXPECT_NE(Read(err).find("2 cards written"), std::string::npos) << Read(err);
+}
+
+// Lines that make no card (each reported) go through the reader as cards do;
+// a hundred times as many take no more memory.
+TEST(BatchStream, resident_memory_stays_flat_from_a_thousand_lines_to_a_hundred_thousand) {
+  TempFolder folder;
+  long resident[2] = {0, 0};
+  const int lines[2] = {1000, 100000};
+  for (int k = 0; k < 2; ++k) {
+    const fs::path list = folder.path() / ("list" + std::to_string(k) + ".txt");
+    {
+      std::ofstream out(list);
+      for (int n = 0; n < lines[k]; ++n) out << "friend number " << n << "\ttoo\tmany tabs\n";
+    }
+    const Ended run = Wait(Start({"--batch", list.string(), "--out", folder.path().string()}, folder.path() / "err"));
+    EXPECT_EQ(run.status, 1);
+    resident[k] = run.maxResidentKb;
+  }
+  EXPECT_LT(resident[1] - resident[0], 4 * 1024) << resident[0] << " kB for 1000 lines, " << resident[1]
+                                                 << " kB for 100000";
+}
+
+// The strip folders in temporary of the batch running as pid.
+int StripFolders(const fs::path& temporary, pid_t pid) {
+  int n = 0;
+  for (const auto& entry : fs::directory_iterator(temporary)) {
+    n += entry.path().filename().string().starts_with("lumigram-card-" + std::to_string(pid) + "-");
+  }
+  return n;
+}
+
+void WaitForStripFolders(const fs::path& temporary, pid_t pid) {
+  for (int k = 0; k < 600 && StripFolders(temporary, pid) == 0; ++k) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+TEST(BatchStream, the_strip_folders_of_a_killed_batch_are_removed_by_the_next_and_a_running_ones_kept) {
+  TempFolder folder;
+  const fs::path temporary = folder.path() / "tmp";
+  fs::create_directory(temporary);
+  const fs::path list = folder.path() / "list.txt";
+  {
+    std::ofstream out(list);
+    for (int n = 0; n < 400; ++n) out << "Friend " << n << "\tMe\n";
+  }
+  const fs::path one = folder.path() / "one.txt";
+  std::ofstream(one) << "Mary\tJohn\n";
+  const auto batch = [&](const fs::path& file, const char* out) {
+    return Start({"--batch", file.string(), "--out", (folder.path() / out).string(), "--jobs", "2"},
+                 folder.path() / (std::string(out) + ".err"), temporary);
+  };
+
+  const pid_t killed = batch(list, "killed");
+  WaitForStripFolders(temporary, killed);
+  ::kill(killed, SIGKILL);
+  Wait(killed);
+  ASSERT_EQ(StripFolders(temporary, killed), 2) << "a killed batch leaves its folders";
+  const pid_t running = batch(list, "running");
+  WaitForStripFolders(temporary, running);
+
+  EXPECT_EQ(Wait(batch(one, "next")).status, 0);
+
+  EXPECT_EQ(StripFolders(temporary, killed), 0) << "removed by the next batch";
+  EXPECT_EQ(StripFolders(temporary, running), 2) << "a running batch's folders are kept";
+  ::kill(running, SIGINT);
+  EXPECT_EQ(Wait(running).status, 130);
+  EXPECT_EQ(StripFolders(temporary, running), 0) << "a batch that ends removes its folders";
+}
+
+}  // namespace
+}  // namespace lumigram
