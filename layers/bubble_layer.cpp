@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "card/card.h"
+#include "layers/band_drawing.h"
 #include "platform/trig.h"
 
 namespace lumigram {
@@ -17,7 +18,7 @@ constexpr double kAngleStep = 0.1;  // radians per disc along a row
 
 void PaintBubbleLayer(Card& card) {
   RandomSource& rnd = card.rnd;
-  Canvas& canvas = card.Picture6;
+  BandDrawing canvas(card.Picture6, BandThreads(card, {&card.Picture6}));
   for (card.j = kFirstRow; card.j <= kLastRow; card.j += kRowStep) {
     double theta = rnd.Next() * 6.28;
     card.runtime.Yield();
@@ -31,10 +32,11 @@ void PaintBubbleLayer(Card& card) {
         card.grt -= 2;
         card.blt -= 2;
         const Colour c = RGB(card.ret, card.grt, card.blt);
-        DiscRing(canvas, card.i, card.j + d, card.r, c);
+        canvas.DiscRing(card.i, card.j + d, static_cast<float>(card.r), c);
       }
     }
   }
+  canvas.Finish();
 }
 
 }  // namespace lumigram

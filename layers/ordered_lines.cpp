@@ -26,10 +26,11 @@ void ComputeInOrder(int count, int threads, const std::function<void(int)>& comp
   std::atomic<int> next{0};
   const auto done = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count));
   for (int line = 0; line < count; ++line) done[line].store(false, std::memory_order_relaxed);
+  ChangeSignal finished;
   auto computeOne = [&](int line) {
     compute(line);
     done[line].store(true, std::memory_order_release);
-    done[line].notify_all();
+    finished.Notify();
   };
 
   // Declared after what they use: they stop and are joined first when this
@@ -61,7 +62,7 @@ void ComputeInOrder(int count, int threads, const std::function<void(int)>& comp
       if (free < count) {
         computeOne(free);
       } else {
-        done[line].wait(false, std::memory_order_acquire);
+        finished.WaitUntil([&] { return done[line].load(std::memory_order_acquire); });
       }
     }
     finish(line);

@@ -224,6 +224,8 @@ class Pass {
     summed_.store(0, std::memory_order_relaxed);
   }
 
+  static constexpr int kLinesPerWake = 32;
+
   // Sums the phases through the whole pass as the sequential scan does,
   // handing each line's start to the threads waiting for it; returns the
   // phases after the pass. Needed only with several threads: one thread
@@ -238,8 +240,12 @@ class Pass {
         fi3 += d.fi3;
       }
       start_[line + 1] = {fi1, fi2, fi3};
-      summed_.store(line + 1, std::memory_order_release);
-      summed_.notify_all();
+      // Waking the waiting threads for every line would keep them busy
+      // taking the signal's lock: every few lines, and after the last.
+      if (line % kLinesPerWake == kLinesPerWake - 1 || line == lines_ - 1) {
+        summed_.store(line + 1, std::memory_order_release);
+        summedSignal_.Notify();
+      }
     }
     return start_[lines_];
   }
@@ -271,10 +277,7 @@ class Pass {
   }
 
   void WaitForStart(int line) {
-    for (int summed = summed_.load(std::memory_order_acquire); summed <= line;
-         summed = summed_.load(std::memory_order_acquire)) {
-      summed_.wait(summed, std::memory_order_acquire);
-    }
+    summedSignal_.WaitUntil([&] { return summed_.load(std::memory_order_acquire) > line; });
   }
 
   // Pass 1 runs down column i, pass 2 along row j: the pixel of a step.
@@ -411,6 +414,7 @@ class Pass {
   std::vector<double> frequency_;  // FrequencyAt(k) for every k a pixel needs
   std::vector<Phases> start_;      // before the first step of each line; the last after the pass
   std::atomic<int> summed_{0};     // lines whose start is in start_, past the first
+  ChangeSignal summedSignal_;      // summed_ grew
   std::vector<Phases> lastStep_;   // before the last step of each line
   std::unique_ptr<Colour[]>& colours_;  // line by line
 };

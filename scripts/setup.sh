@@ -15,11 +15,13 @@ packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plug
 # Tests and benchmarks: GoogleTest, Google Benchmark, a headless X server and the
 # tools that drive it, a real print queue, a real SMTP server, what checks the
 # installed desktop entry, AppStream metainfo and manual pages, clang with its
-# sanitizer and libFuzzer runtimes for scripts/sanitize-and-fuzz.sh, and
-# Emscripten and Chromium for the web page and its tests.
+# sanitizer and libFuzzer runtimes for scripts/sanitize-and-fuzz.sh, the
+# cross compilers and emulators of scripts/sameness.sh, and Emscripten and
+# Chromium for the web page and its tests.
 test_packages="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick
   x11-utils openbox cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils python3 python3-aiosmtpd
-  desktop-file-utils man-db groff-base clang libclang-rt-14-dev hyperfine appstream emscripten chromium"
+  desktop-file-utils man-db groff-base clang libclang-rt-14-dev hyperfine appstream
+  g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64 wine64 emscripten chromium"
 
 [ "${1:-}" = "--with-tests" ] && packages="$packages $test_packages"
 
