@@ -13,6 +13,7 @@
 
 #include "app/card_view.h"
 #include "app/command_button.h"
+#include "app/copy_web_link.h"
 #include "card/watched_picture.h"
 #include "card/pipeline.h"
 #include "output/card_settings.h"
@@ -129,6 +130,7 @@ MainWindow::MainWindow(WindowRuntime::Clock clock, QWidget* parent)
     }
     picture6_->addAction(action);
   }
+  picture6_->insertAction(actions_.print, AddCopyWebLinkAction(*this));  // shown while web/url is set
 
   FitToScreen();
   PlaceCard();

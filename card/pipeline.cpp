@@ -19,7 +19,7 @@ std::string PictureName(const DateTime& m) {
   return std::string("GREETINGS") + digits;
 }
 
-void PaintCard(Card& card) {
+void PaintPicture(Card& card) {
   card.stage = PaintStage::kNames;
   PaintBaseLayer(card);  // moves on to kStrip and kDabs
   card.stage = PaintStage::kTrails;
@@ -31,9 +31,17 @@ void PaintCard(Card& card) {
   PaintBubbleLayer(card);
   card.stage = PaintStage::kTree;
   PaintOrnaments(card);
+}
+
+void PaintGreeting(Card& card) {
   card.stage = PaintStage::kGreeting;
   WriteGreeting(card);
   card.stage = PaintStage::kFinished;
+}
+
+void PaintCard(Card& card) {
+  PaintPicture(card);
+  PaintGreeting(card);
 }
 
 void StampCard(Card& card, const DateTime& moment) {

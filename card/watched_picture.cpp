@@ -32,9 +32,10 @@ void WatchedPicture(const Card& card, Raster& frame) {
       CopyRows(card6, 0, frame.height, frame);
       // The strip over the card's left edge, as wide as it is.
       for (int y = 0; y < std::min(card.Picture4.Height(), frame.height); ++y) {
-        std::memcpy(&frame.pixels[static_cast<std::size_t>(y) * frame.width],
-                    card.Picture4.Pixels() + static_cast<std::size_t>(y) * card.Picture4.Width(),
-                    std::min(card.Picture4.Width(), frame.width) * sizeof(std::uint32_t));
+        for (int x = 0; x < std::min(card.Picture4.Width(), frame.width); ++x) {
+          frame.pixels[static_cast<std::size_t>(y) * frame.width + x] =
+              card.Picture4.Pixels()[static_cast<std::size_t>(y) * card.Picture4.Width() + x];
+        }
       }
       return;
     case PaintStage::kDabs:

@@ -35,11 +35,18 @@ void ComputeInOrder(int count, int threads, const std::function<void(int)>& comp
 
   // Declared after what they use: they stop and are joined first when this
   // function leaves, also by an exception.
-  std::vector<std::jthread> workers;
+  struct Workers {
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+    ~Workers() {
+      stop.store(true, std::memory_order_relaxed);
+      for (std::thread& t : threads) t.join();
+    }
+  } workers;
   const int helpers = std::min(threads, count) - 1;
   for (int t = 0; t < helpers; ++t) {
-    workers.emplace_back([&](const std::stop_token& stop) {
-      while (!stop.stop_requested()) {
+    workers.threads.emplace_back([&] {
+      while (!workers.stop.load(std::memory_order_relaxed)) {
         const int line = next.fetch_add(1, std::memory_order_relaxed);
         if (line >= count) return;
         computeOne(line);

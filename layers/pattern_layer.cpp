@@ -457,8 +457,8 @@ void PaintPatternLayer(Card& card) {
   }
 
   // Every pixel of a pass is written before it is read: no need to clear.
-  std::unique_ptr<Colour[]> colours = std::make_unique_for_overwrite<Colour[]>(
-      static_cast<std::size_t>(LoopCount(card.sir2)) * static_cast<std::size_t>(LoopCount(card.vis2)));
+  std::unique_ptr<Colour[]> colours(
+      new Colour[static_cast<std::size_t>(LoopCount(card.sir2)) * static_cast<std::size_t>(LoopCount(card.vis2))]);
   Pass first(card, 1, colours), second(card, 2, colours);
   card.deform = 1;
   if (first.Threaded()) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/trig.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -28,17 +28,29 @@ namespace {
 
 using trig_lanes::kLargest;
 
+// The bits of a double and back (std::bit_cast, which Emscripten's C++
+// library lacks).
+std::uint64_t BitsOf(double d) {
+  std::uint64_t u;
+  std::memcpy(&u, &d, sizeof u);
+  return u;
+}
+double FromBits(std::uint64_t u) {
+  double d;
+  std::memcpy(&d, &u, sizeof d);
+  return d;
+}
+
 // One lane: a plain double. The choices are bit operations, as in the
 // wider lanes, not branches on the quadrant (which the CPU cannot predict).
 struct ScalarBits {
-  static std::uint64_t N(double shifted) { return std::bit_cast<std::uint64_t>(shifted); }
+  static std::uint64_t N(double shifted) { return BitsOf(shifted); }
   static double Select(double shifted, double odd, double even) {
     const std::uint64_t mask = 0 - (N(shifted) & 1);
-    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(odd) & mask) |
-                                 (std::bit_cast<std::uint64_t>(even) & ~mask));
+    return FromBits((BitsOf(odd) & mask) | (BitsOf(even) & ~mask));
   }
   static double Negate(double shifted, double v, int k) {
-    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(v) ^ ((N(shifted) + k) << 62 & (std::uint64_t{1} << 63)));
+    return FromBits(BitsOf(v) ^ ((N(shifted) + k) << 62 & (std::uint64_t{1} << 63)));
   }
   static double Valid(double x, double v) {
     return std::abs(x) <= kLargest ? v : std::numeric_limits<double>::quiet_NaN();
