@@ -1,5 +1,7 @@
 #include "app/card_view.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -44,11 +46,27 @@ CardView::CardView(const Canvas& canvas, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel comes from the image
 }
 
-void CardView::Refresh() {
-  QImage latest = ToQImage(canvas_);
+void CardView::Refresh() { Show(ToQImage(canvas_)); }
+
+void CardView::RefreshFrom(const Raster& picture) { Show(ToQImage(picture)); }
+
+void CardView::Show(QImage latest) {
   const QRect changed = ChangedRect(shown_, latest);
   shown_ = std::move(latest);
   if (!changed.isEmpty()) update(changed);
+}
+
+void CardView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit finishAsked();
+  QWidget::mousePressEvent(event);
+}
+
+void CardView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Escape) {
+    emit finishAsked();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void CardView::paintEvent(QPaintEvent* event) {

@@ -7,6 +7,7 @@
 namespace lumigram {
 
 class Canvas;
+struct Raster;
 
 class CardView : public QWidget {
   Q_OBJECT
@@ -17,14 +18,25 @@ class CardView : public QWidget {
 
   // Takes the canvas's current pixels and repaints the rectangle that changed.
   void Refresh();
+  // The same with another picture of the canvas's size in its place (the
+  // painting as it grows).
+  void RefreshFrom(const Raster& picture);
 
   // What the view shows now: the canvas as of the last Refresh.
   const QImage& shown() const { return shown_; }
 
+ signals:
+  // The card was clicked with the left button, or Space or Esc pressed on it.
+  void finishAsked();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void Show(QImage latest);
+
   const Canvas& canvas_;
   QImage shown_;
 };

@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
+#include "app/paint_setting.h"
 #include "app/window_command_line.h"
+#include "output/mail_settings.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("lumigram");
   QApplication::setDesktopFileName("lumigram");  // the installed entry, for the desktop's icon and name
   lumigram::MainWindow window;
+  window.SetPaintSeconds(lumigram::LoadPaintSeconds(lumigram::MailSettingsPath()));
   window.show();
   return app.exec();
 }

@@ -13,6 +13,8 @@
 
 #include "app/card_view.h"
 #include "app/command_button.h"
+#include "app/copy_web_link.h"
+#include "card/watched_picture.h"
 #include "card/pipeline.h"
 #include "output/card_settings.h"
 #include "output/mail_settings.h"
@@ -128,11 +130,14 @@ MainWindow::MainWindow(WindowRuntime::Clock clock, QWidget* parent)
     }
     picture6_->addAction(action);
   }
+  picture6_->insertAction(actions_.print, AddCopyWebLinkAction(*this));  // shown while web/url is set
 
   FitToScreen();
   PlaceCard();
   picture6_->setFocus();
-  runtime_.SetRefresh([this] { picture6_->Refresh(); });
+  runtime_.SetRefresh([this] { RefreshCard(); });
+  runtime_.SetPace([this] { pace_.Wait(card_, runtime_); });
+  connect(picture6_, &CardView::finishAsked, this, &MainWindow::FinishPainting);
   Form_Load();
   DescribeCard();
 }
@@ -183,7 +188,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::Form_Load() { StartUp(card_); }
 
-void MainWindow::RefreshCard() { picture6_->Refresh(); }
+void MainWindow::RefreshCard() {
+  if (!painting_) return picture6_->Refresh();
+  WatchedPicture(card_, watched_);
+  picture6_->RefreshFrom(watched_);
+}
 
 void MainWindow::ShowStatus(const QString& text) { status_->setText(text); }
 
@@ -246,6 +255,7 @@ void MainWindow::PaintPresses(DateTime pressed) {
     LoadGreetingSettings();
     StampCard(card_, *press);
     press.reset();
+    pace_.Start();
     try {
       PaintCard(card_);
       ShowStatus(QString());

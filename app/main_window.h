@@ -8,6 +8,7 @@
 #include <exception>
 #include <optional>
 
+#include "app/paced_painting.h"
 #include "app/window_actions.h"
 #include "app/window_runtime.h"
 #include "card/card.h"
@@ -40,9 +41,16 @@ class MainWindow : public QWidget {
   // True while a card is being painted.
   bool painting() const { return painting_; }
 
-  // Brings the card on screen up to date with Picture6.
+  // Brings the card on screen up to date: with the painting as it grows
+  // while a card is painted (card/watched_picture.h), else with Picture6.
   void RefreshCard();
 
+  // How long a whole card takes to paint, so that it can be watched (the
+  // setting paint/seconds); 0, the default here, as fast as the machine can.
+  void SetPaintSeconds(double seconds) { pace_.SetSeconds(seconds); }
+  // Finishes the card being painted at once (a click on the card, Space or
+  // Esc on the card, which has the focus at start-up and once clicked).
+  void FinishPainting() { pace_.Hurry(); }
   // Says in the status line under the card what has just happened.
   void ShowStatus(const QString& text);
   QString statusText() const;
@@ -94,6 +102,8 @@ class MainWindow : public QWidget {
   QScrollArea* scroll_ = nullptr;
   QWidget* page_ = nullptr;
   CardView* picture6_ = nullptr;
+  PacedPainting pace_;
+  Raster watched_;  // the painting as shown while a card is painted
   QLabel* status_ = nullptr;
   std::array<QPushButton*, 8> command_{};  // Command1 .. Command7 at their numbers
   WindowActions actions_{};

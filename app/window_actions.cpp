@@ -5,6 +5,7 @@
 #include <QKeySequence>
 
 #include "app/main_window.h"
+#include "app/save_film.h"
 
 namespace lumigram {
 
@@ -21,7 +22,7 @@ QAction* Make(MainWindow& window, const QString& text, QList<QKeySequence> keys,
 }  // namespace
 
 QList<QAction*> WindowActions::CardMenu() const {
-  return {newCard, nullptr, save, saveAs, copy, print, nullptr, mail, webMail, nullptr, preferences, about};
+  return {newCard, nullptr, save, saveAs, saveFilm, copy, print, nullptr, mail, webMail, nullptr, preferences, about};
 }
 
 WindowActions MakeWindowActions(MainWindow& window) {
@@ -30,6 +31,7 @@ WindowActions MakeWindowActions(MainWindow& window) {
   a.save = Make(window, MainWindow::tr("&Save"), {QKeySequence::Save}, &MainWindow::Command4_Click);
   a.saveAs = Make(window, MainWindow::tr("Save &As…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                   &MainWindow::SaveAs);
+  a.saveFilm = AddSaveFilmAction(window);
   a.copy = Make(window, MainWindow::tr("&Copy"), {QKeySequence::Copy}, &MainWindow::Command7_Click);
   a.print = Make(window, MainWindow::tr("&Print…"), {QKeySequence::Print}, &MainWindow::PrintWithDialog);
   a.mail = Make(window, MainWindow::tr("Send by &mail…"), {}, &MainWindow::Command3_Click);

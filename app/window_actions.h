@@ -15,6 +15,7 @@ struct WindowActions {
   QAction* newCard;      // Ctrl+N
   QAction* save;         // Ctrl+S
   QAction* saveAs;       // Ctrl+Shift+S
+  QAction* saveFilm;     // Ctrl+Shift+F: the painting as a film
   QAction* copy;         // Ctrl+C
   QAction* print;        // Ctrl+P: the print dialog
   QAction* mail;         // the compose dialog

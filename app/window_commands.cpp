@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "app/preferences_dialog.h"
 #include "app/print_card_dialog.h"
+#include "app/save_film.h"
 #include "output/clipboard.h"
 #include "output/compose_dialog.h"
 #include "output/mail_settings.h"
@@ -110,6 +111,7 @@ void MainWindow::Command3_Click() {
     ComposeDialog compose(Shown(AttachedCardPath(SavedCardPath(card_)).filename()), server, this);
     if (compose.exec() != QDialog::Accepted) return;
     const GreetingsMail mail = compose.mail();
+    if (mail.film && !SaveFilm(*this, AttachedFilmPath(card_))) return;  // cancelled
     const QString to = QString::fromStdString(TrimAddress(mail.to));
 
     QPointer<MainWindow> window(this);

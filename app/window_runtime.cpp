@@ -21,7 +21,8 @@ WindowRuntime::WindowRuntime(QWidget* window, Clock clock)
     : window_(window), clock_(clock ? std::move(clock) : Clock(LocalNow)) {}
 
 void WindowRuntime::Yield() {
-  if (!sinceRefresh_.isValid() || sinceRefresh_.elapsed() >= 1000 / kRefreshesPerSecond) Refresh();
+  if (pace_) pace_();
+  RefreshIfDue();
   QCoreApplication::processEvents();
   ThrowIfAbandoning();
 }
@@ -51,6 +52,10 @@ DateTime WindowRuntime::Now() { return clock_(); }
 void WindowRuntime::Abandon() {
   abandoning_ = true;
   if (openBox_) openBox_->reject();
+}
+
+void WindowRuntime::RefreshIfDue() {
+  if (!sinceRefresh_.isValid() || sinceRefresh_.elapsed() >= 1000 / kRefreshesPerSecond) Refresh();
 }
 
 void WindowRuntime::Refresh() {

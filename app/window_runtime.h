@@ -44,6 +44,10 @@ class WindowRuntime : public Runtime {
   // Called from Yield at most kRefreshesPerSecond times a second, and before an
   // input box opens, to bring the card on screen up to date.
   void SetRefresh(std::function<void()> refresh) { refresh_ = std::move(refresh); }
+  // Called first at every yield: may hold the painting back (app/paced_painting.h).
+  void SetPace(std::function<void()> pace) { pace_ = std::move(pace); }
+  // Refreshes when the last refresh is 1/kRefreshesPerSecond old or more.
+  void RefreshIfDue();
 
   // Handles pending events; throws CardAbandoned when Abandon was called.
   void Yield() override;
@@ -62,6 +66,7 @@ class WindowRuntime : public Runtime {
   // cancelled and the next Yield or InputBox throws CardAbandoned, until Resume.
   void Abandon();
   void Resume() { abandoning_ = false; }
+  bool abandoning() const { return abandoning_; }
 
   static constexpr int kRefreshesPerSecond = 30;
 
@@ -72,6 +77,7 @@ class WindowRuntime : public Runtime {
   QWidget* window_;
   Clock clock_;
   std::function<void()> refresh_;
+  std::function<void()> pace_;
   QElapsedTimer sinceRefresh_;
   QPointer<QInputDialog> openBox_;
   bool abandoning_ = false;

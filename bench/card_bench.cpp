@@ -140,8 +140,9 @@ void BM_OrnamentTreeQPainter(benchmark::State& state) { ReplayThroughQPainter(st
 
 void BM_Greeting(benchmark::State& state) { RunStage(state, Stage::Greeting, WriteGreeting); }
 
-// The first card after start-up, from the clock reading to the greeting.
-void BM_WholeCard(benchmark::State& state) {
+// The first card after start-up, from the clock reading to the greeting, on
+// `threads` threads (Card::threads), in bands when `bands`.
+void WholeCard(benchmark::State& state, int threads, bool bands) {
   QtTextRenderer text;
   testing::ScriptedRuntime runtime;
   QTemporaryDir folder;
@@ -151,13 +152,26 @@ void BM_WholeCard(benchmark::State& state) {
     runtime.Answer(kYours);
     auto card = std::make_unique<Card>(runtime, &text, folder.path().toStdString());
     StartUp(*card);
-    card->threads = 1;
+    card->threads = threads;
+    card->bands = bands;
     state.ResumeTiming();
     NewCard(*card);
     state.PauseTiming();
     card.reset();
     state.ResumeTiming();
   }
+}
+
+// One core; and all cores with the bands of a single card (lumigram-card).
+void BM_WholeCard(benchmark::State& state) { WholeCard(state, 1, false); }
+void BM_WholeCardAllCores(benchmark::State& state) {
+  WholeCard(state, 0, true);
+  state.counters["threads"] = ThreadCount(0);
+}
+// All cores for the pattern layer alone, as the window paints.
+void BM_WholeCardAllCoresNoBands(benchmark::State& state) {
+  WholeCard(state, 0, false);
+  state.counters["threads"] = ThreadCount(0);
 }
 
 void BM_WholeCardQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *RecordWholeCard()); }
@@ -237,6 +251,8 @@ LUMIGRAM_BENCH(BM_OrnamentTree);
 LUMIGRAM_BENCH(BM_OrnamentTreeQPainter);
 LUMIGRAM_BENCH(BM_Greeting);
 LUMIGRAM_BENCH(BM_WholeCard);
+LUMIGRAM_BENCH(BM_WholeCardAllCores);
+LUMIGRAM_BENCH(BM_WholeCardAllCoresNoBands);
 LUMIGRAM_BENCH(BM_WholeCardQPainter);
 LUMIGRAM_BENCH(BM_Floor);
 LUMIGRAM_BENCH(BM_FloorStores);

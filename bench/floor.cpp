@@ -1,6 +1,9 @@
 #include "bench/floor.h"
 
-#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "platform/trig.h"
 
 namespace lumigram::bench {
 
@@ -39,24 +42,42 @@ std::uint32_t PlainStores::sink() const {
   return sum;
 }
 
+// A line of steps at a time, through the batch sine and cosine as the
+// pattern layer takes them.
 double WaveTrigonometry(const WaveParameters& w) {
   double fi1 = w.fi1, fi2 = w.fi2, fi3 = w.fi3, sum = 0;
-  auto step = [&](double i, double j) {
-    fi1 += w.dfi1;
-    fi2 += w.dfi2;
-    fi3 += w.dfi3;
-    const double a1 = w.r1 * (std::sin(fi1 * (i / 500)) + 1);
-    const double a2 = w.r2 * (std::sin(fi2 * (j / 500)) + 1);
-    const double a3 = w.r3 * (std::sin(fi3 * ((i + j) / 500)) + 1);
-    sum += a1 * std::cos(fi1) + a2 * std::cos(fi2) + a3 * std::cos(fi3);
-    sum += a1 * std::sin(fi1) + a2 * std::sin(fi2) + a3 * std::sin(fi3);
+  std::vector<double> waves, phases, waveSines, sines, cosines;
+  auto line = [&](int count, auto pixel) {
+    waves.resize(3 * static_cast<std::size_t>(count));
+    phases.resize(waves.size());
+    waveSines.resize(waves.size());
+    sines.resize(waves.size());
+    cosines.resize(waves.size());
+    for (int k = 0; k < count; ++k) {
+      fi1 += w.dfi1;
+      fi2 += w.dfi2;
+      fi3 += w.dfi3;
+      const auto [i, j] = pixel(k);
+      double* wave = &waves[3 * static_cast<std::size_t>(k)];
+      wave[0] = fi1 * (i / 500);
+      wave[1] = fi2 * (j / 500);
+      wave[2] = fi3 * ((i + j) / 500);
+      double* phase = &phases[3 * static_cast<std::size_t>(k)];
+      phase[0] = fi1;
+      phase[1] = fi2;
+      phase[2] = fi3;
+    }
+    SinMany(waves.data(), waveSines.data(), waves.size());
+    SinCosMany(phases.data(), sines.data(), cosines.data(), phases.size());
+    for (std::size_t k = 0; k < waves.size(); k += 3) {
+      const double a1 = w.r1 * (waveSines[k] + 1), a2 = w.r2 * (waveSines[k + 1] + 1),
+                   a3 = w.r3 * (waveSines[k + 2] + 1);
+      sum += a1 * cosines[k] + a2 * cosines[k + 1] + a3 * cosines[k + 2];
+      sum += a1 * sines[k] + a2 * sines[k + 1] + a3 * sines[k + 2];
+    }
   };
-  for (int i = 1; i <= w.width; ++i) {
-    for (int j = 1; j <= w.height; ++j) step(i, j);
-  }
-  for (int j = 1; j <= w.height; ++j) {
-    for (int i = 1; i <= w.width; ++i) step(i, j);
-  }
+  for (int i = 1; i <= w.width; ++i) line(w.height, [i](int k) { return std::pair<double, double>(i, k + 1); });
+  for (int j = 1; j <= w.height; ++j) line(w.width, [j](int k) { return std::pair<double, double>(k + 1, j); });
   return sum;
 }
 

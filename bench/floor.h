@@ -56,7 +56,8 @@ struct WaveParameters {
 
 // The pattern layer's trigonometry alone: the phases summed over both passes
 // and, for every pixel step, the three wave amplitudes and the push of the
-// sample (three sines, three sines with cosines). Returns a sum of the pushes.
+// sample (three sines, three sines with cosines), a line at a time through
+// the batch forms of platform/trig.h. Returns a sum of the pushes.
 double WaveTrigonometry(const WaveParameters& w);
 
 }  // namespace lumigram::bench

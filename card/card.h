@@ -14,6 +14,7 @@
 #include <string>
 
 #include "card/greeting_year.h"
+#include "card/paint_stage.h"
 #include "palette/palette_table.h"
 #include "platform/canvas.h"
 #include "platform/random_source.h"
@@ -75,6 +76,14 @@ struct Card {
   // Threads the pattern layer paints with: 0 = one per core, 1 = the calling
   // thread alone, n = n threads. The card is the same whatever the number.
   int threads = 0;
+  // Whether the base layer, bubbles and tree draw in bands of rows on those
+  // threads: the same pixels, but the host sees each of these layers only
+  // before and after it, not dab by dab at its yields. For hosts that do not
+  // show the canvases while a card is painted; no host sets it yet, as the
+  // bands measured slower than one thread (bench/README.md).
+  bool bands = false;
+
+  PaintStage stage = PaintStage::kFinished;  // how far the painting has come
 };
 
 // Start-up: creates the output folder (silently skipped when it exists or

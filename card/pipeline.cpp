@@ -19,14 +19,29 @@ std::string PictureName(const DateTime& m) {
   return std::string("GREETINGS") + digits;
 }
 
-void PaintCard(Card& card) {
-  PaintBaseLayer(card);
+void PaintPicture(Card& card) {
+  card.stage = PaintStage::kNames;
+  PaintBaseLayer(card);  // moves on to kStrip and kDabs
+  card.stage = PaintStage::kTrails;
   PaintTrailLayer(card);
   card.Picture5.SetPictureOf(card.Picture2);
+  card.stage = PaintStage::kWave;
   PaintPatternLayer(card);
+  card.stage = PaintStage::kBubbles;
   PaintBubbleLayer(card);
+  card.stage = PaintStage::kTree;
   PaintOrnaments(card);
+}
+
+void PaintGreeting(Card& card) {
+  card.stage = PaintStage::kGreeting;
   WriteGreeting(card);
+  card.stage = PaintStage::kFinished;
+}
+
+void PaintCard(Card& card) {
+  PaintPicture(card);
+  PaintGreeting(card);
 }
 
 void StampCard(Card& card, const DateTime& moment) {

@@ -22,6 +22,8 @@
 #include "cli/interrupt.h"
 #include "cli/safe_file_name.h"
 #include "cli/strip_folder.h"
+#include "film/card_film.h"
+#include "film/film_format.h"
 #include "platform/folders.h"
 #include "platform/image_file.h"
 #include "platform/text_renderer_qt.h"
@@ -62,27 +64,44 @@ struct LineOutcome {
 
 LineOutcome Failed(std::string problem) { return {LineOutcome::kFailed, std::move(problem)}; }
 
+// Paints the line's card and writes it to file: the card, or its film when
+// file is one.
+void WriteLine(const BatchLine& line, const TextRenderer& text, const std::filesystem::path& stripFolder,
+               const std::filesystem::path& file, const BatchOptions& options, bool sideBySide) {
+  if (FilmFormatOf(file)) {
+    FilmRequest film;
+    film.friendName = line.friendName;
+    film.ownName = line.ownName;
+    film.greeting = options.greeting;
+    film.file = file;
+    film.seconds = options.filmSeconds;
+    film.threads = sideBySide ? 1 : 0;
+    MakeCardFilm(film, &text);
+    return;
+  }
+  CommandLineRuntime runtime(line.friendName, line.ownName);
+  auto card = std::make_unique<Card>(runtime, &text, stripFolder);
+  if (sideBySide) card->threads = 1;
+  card->greetingChoice = options.greeting;
+  StartUp(*card);
+  NewCard(*card);
+  WriteImageFile(card->Picture6.Image(), file);
+}
+
 // Paints the line's card and writes it to `file`; a card file already there
 // is skipped unless `force`. sideBySide: other cards are painted at the same
 // time, each on a core of its own, so the card's pattern layer stays on this
 // thread.
 LineOutcome PaintLine(const BatchLine& line, const TextRenderer& text, const std::filesystem::path& stripFolder,
-                      const std::filesystem::path& file, const GreetingChoice& greeting, bool force,
-                      bool sideBySide) {
+                      const std::filesystem::path& file, const BatchOptions& options, bool sideBySide) {
   std::error_code error;
   const std::filesystem::file_status there = std::filesystem::symlink_status(file, error);
-  if (!force && std::filesystem::is_regular_file(there)) return {LineOutcome::kSkipped, {}};
-  if (!force && std::filesystem::exists(there)) {
+  if (!options.force && std::filesystem::is_regular_file(there)) return {LineOutcome::kSkipped, {}};
+  if (!options.force && std::filesystem::exists(there)) {
     return Failed(file.string() + " is in the way and is no card file; move it away, or --force replaces it");
   }
   try {
-    CommandLineRuntime runtime(line.friendName, line.ownName);
-    auto card = std::make_unique<Card>(runtime, &text, stripFolder);
-    if (sideBySide) card->threads = 1;
-    card->greetingChoice = greeting;
-    StartUp(*card);
-    NewCard(*card);
-    WriteImageFile(card->Picture6.Image(), file);
+    WriteLine(line, text, stripFolder, file, options, sideBySide);
   } catch (const FileError& failure) {
     return Failed(FileProblem(failure));
   } catch (const std::exception& failure) {
@@ -106,7 +125,7 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
       const std::filesystem::path file =
           options.folder / CardFileName(line->number, digits, line->friendName, options.format);
       outcome = stripFolder.Problem().empty()
-                    ? PaintLine(*line, text, stripFolder.Path(), file, options.greeting, options.force, sideBySide)
+                    ? PaintLine(*line, text, stripFolder.Path(), file, options, sideBySide)
                     : Failed(stripFolder.Problem());
     }
     const std::lock_guard lock(shared.mutex);
@@ -178,7 +197,13 @@ std::string PaintCardFile(const BatchLine& line, const BatchOptions& options, co
   const QtTextRenderer text;
   const StripFolder stripFolder;
   if (!stripFolder.Problem().empty()) return stripFolder.Problem();
-  return PaintLine(line, text, stripFolder.Path(), file, options.greeting, true, false).problem;
+  BatchOptions replacing = options;
+  replacing.force = true;
+  return PaintLine(line, text, stripFolder.Path(), file, replacing, false).problem;
+}
+
+bool IsBatchFormat(const std::string& format) {
+  return format == "png" || format == "bmp" || FilmFormatNamed(format).has_value();
 }
 
 int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {

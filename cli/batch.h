@@ -15,16 +15,21 @@ struct BatchOptions {
   std::filesystem::path file;    // the batch file (see batch_file.h)
   std::string ownName;           // yours, for lines without a TAB
   std::filesystem::path folder;  // where the cards go; made when missing
-  std::string format = "png";    // "png" or "bmp": the files' format and extension
+  std::string format = "png";    // "png", "bmp", or a film: "mp4", "webp"; also the extension
+  double filmSeconds = 10;       // a film's length
   bool force = false;            // paint again cards that are already there
   int jobs = 0;                  // cards painted at once; 0: one per core
   GreetingChoice greeting;       // what is fixed of every card's greeting line
 };
 
+// "png", "bmp", "mp4" or "webp".
+bool IsBatchFormat(const std::string& format);
+
 // Paints every line's card as the first card after start-up, each with its
 // own card state and its palette strip in a private temporary folder (when
 // several are painted at once, each on one thread), and
-// writes it as folder/NNN-<friend>.<format> (see safe_file_name.h); a card
+// writes it as folder/NNN-<friend>.<format> (see safe_file_name.h); a film
+// format writes the painting as a film instead (film/card_film.h). A card
 // file already there is skipped unless force. A line that fails is reported
 // on err with its number and reason, and the others go on.
 // On a terminal err shows a progress bar; at the end always a summary line.

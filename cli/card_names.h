@@ -4,12 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace lumigram {
+#include "palette/personal_seed.h"  // NamesProblem
 
-// Why the names cannot make a card (together longer than kMaxJoinedNames
-// characters, which the prompts would ask again for ever), in words for the
-// user; empty when they can.
-std::string NamesProblem(const std::string& friendName, const std::string& ownName);
+namespace lumigram {
 
 // Whether the bytes are UTF-8 text: names must be, on the command line as in
 // a batch file, so that none changes on its way to the card.

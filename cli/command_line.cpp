@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "cli/batch_progress.h"
 #include "cli/card_names.h"
@@ -15,6 +16,8 @@
 #include "output/mail_settings.h"
 #include "output/output_error.h"
 #include "platform/about.h"
+#include "film/card_film.h"
+#include "film/film_format.h"
 #include "platform/folders.h"
 #include "platform/image_format.h"
 
@@ -46,10 +49,11 @@ const std::vector<Option>& Options() {
       {{"layers"}, "DIR", "also write the six canvases as DIR/Picture1-6.bmp", Scope::Card},
       {{"q", "quiet"}, "", "do not print the saved card's path", Scope::Card},
       {{"seed"}, "", "print the seed of the two names and exit", Scope::Card},
+      {{"film"}, "FILE", "write the painting as a film: FILE.mp4 or FILE.webp", Scope::Card},
       {{"batch"}, "FILE", "a card for each line of FILE (TAB-separated or CSV)", Scope::Batch},
       {{"me"}, "NAME", "YOURS for lines without a TAB (default empty)", Scope::Batch},
       {{"out"}, "DIR", "write the cards into DIR (default the output folder)", Scope::Batch},
-      {{"format"}, "FORMAT", "png (default) or bmp", Scope::Batch},
+      {{"format"}, "FORMAT", "png (default), bmp, or a film: mp4, webp", Scope::Batch},
       {{"force"}, "", "paint again the cards that are already there", Scope::Batch},
       {{"jobs"}, "N", "paint N cards at once (default one per core)", Scope::Batch},
       {{"send"}, "", "mail each card to its line's address (SMTP)", Scope::Batch},
@@ -59,6 +63,7 @@ const std::vector<Option>& Options() {
       {{"year"}, "N", "the New Year to greet (default: the coming one)", Scope::Any},
       {{"greeting"}, "TEXT", "the greeting's whole second line instead", Scope::Any},
       {{"folder"}, "DIR", "the output folder (default ~/wimgx)", Scope::Any},
+      {{"film-seconds"}, "S", "a film's length in seconds, 3 to 600 (default 10)", Scope::Any},
       {{"h", "help"}, "", "show this help and exit", Scope::Any},
       {{"v", "version"}, "", "show the version and exit", Scope::Any},
   };
@@ -160,6 +165,26 @@ SingleCardOptions ReadCard(const Arguments& args) {
   return card;
 }
 
+double ReadFilmSeconds(const Arguments& args) {
+  if (!args.IsSet("film-seconds")) return kDefaultFilmSeconds;
+  const std::optional<double> seconds = FilmSecondsFrom(args.Value("film-seconds").toStdString());
+  Require(seconds.has_value(), "--film-seconds takes a number of seconds from 3 to 600");
+  return *seconds;
+}
+
+FilmCommand ReadFilm(const Arguments& args, const SingleCardOptions& card) {
+  Require(!args.IsSet("layers") && !args.IsSet("seed"), "--film takes no --layers or --seed");
+  Require(card.output != kStandardOutputName, "--film writes no card to standard output; give -o a file");
+  FilmCommand film;
+  film.friendName = card.friendName;
+  film.ownName = card.ownName;
+  film.greeting = card.greeting;
+  film.film = args.Path("film");
+  film.seconds = ReadFilmSeconds(args);
+  film.card = card.output;
+  return film;
+}
+
 BatchOptions ReadBatch(const Arguments& args) {
   Require(args.Names().isEmpty(), "--batch takes no FRIEND or YOURS");
   BatchOptions batch;
@@ -167,7 +192,9 @@ BatchOptions ReadBatch(const Arguments& args) {
   batch.ownName = args.Name(args.Value("me"), "--me");
   batch.folder = args.IsSet("out") ? args.Path("out") : OutputFolder(args);
   if (args.IsSet("format")) batch.format = args.Value("format").toStdString();
-  Require(batch.format == "png" || batch.format == "bmp", "--format is png or bmp");
+  Require(IsBatchFormat(batch.format), "--format is png, bmp, mp4 or webp");
+  batch.filmSeconds = ReadFilmSeconds(args);
+  Require(!args.IsSet("film-seconds") || FilmFormatNamed(batch.format), "--film-seconds goes with a film --format");
   batch.force = args.IsSet("force");
   if (args.IsSet("jobs")) {
     bool number = false;
@@ -227,6 +254,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     line.action = args.IsSet("seed") ? CommandLine::Action::Seed : CommandLine::Action::Card;
     line.card = ReadCard(args);
     line.card.greeting = ReadGreeting(args);
+    if (args.IsSet("film")) {
+      line.action = CommandLine::Action::Film;
+      line.film = ReadFilm(args, line.card);
+    } else {
+      Require(!args.IsSet("film-seconds"), "--film-seconds goes with --film");
+    }
   }
   return line;
 }

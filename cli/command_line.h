@@ -9,17 +9,19 @@
 
 #include "cli/batch.h"
 #include "cli/batch_send.h"
+#include "cli/film_command.h"
 #include "cli/single_card.h"
 
 namespace lumigram {
 
 // What the command line asks for.
 struct CommandLine {
-  enum class Action { Card, Seed, Batch, Send, Help, Version };
+  enum class Action { Card, Seed, Batch, Send, Film, Help, Version };
   Action action = Action::Card;
   SingleCardOptions card;  // Card and Seed
   BatchOptions batch;      // Batch and Send
   SendOptions send;        // Send
+  FilmCommand film;        // Film
 };
 
 // Bad usage, in words for the user.

@@ -39,6 +39,8 @@ int Run(const CommandLine& line) {
       return RunBatch(line.batch, stderr, CanRedraw(stderr));
     case CommandLine::Action::Send:
       return RunBatchSend(line.batch, line.send, stdout, stderr, CanRedraw(stderr));
+    case CommandLine::Action::Film:
+      return RunFilmCommand(line.film, stderr, CanRedraw(stderr));
     case CommandLine::Action::Card:
       break;
   }

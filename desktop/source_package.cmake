@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --build build --target package_source: the source tarball
-# Lumigram-VERSION-Source.tar.gz, the source folder less version control and
-# build folders. It builds on its own (tests/source_tarball_test.sh).
+# Lumigram-VERSION-Source.tar.gz, the source folder less version control,
+# build folders and npm's node_modules. It builds on its own
+# (tests/source_tarball_test.sh).
 set(CPACK_PACKAGE_NAME Lumigram)
 set(CPACK_PACKAGE_VENDOR "The Lumigram authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Paint a personal Christmas and New Year card from two names")
@@ -14,5 +15,6 @@ set(CPACK_SOURCE_IGNORE_FILES
     "^${source_dir_pattern}/\\\\.git(/|$)"
     "^${source_dir_pattern}/build[^/]*/"
     "^${source_dir_pattern}/out/"
+    "/node_modules/"
     "~$")
 include(CPack)

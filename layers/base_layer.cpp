@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "card/card.h"
+#include "layers/band_drawing.h"
 #include "palette/palette_strip.h"
 #include "palette/personal_seed.h"
 
@@ -10,6 +11,7 @@ namespace lumigram {
 
 void PaintBaseLayer(Card& card) {
   AskNamesAndSeed(card);
+  card.stage = PaintStage::kDabs;
   RandomSource& rnd = card.rnd;
 
   card.izbor = static_cast<int>(std::floor(rnd.Next() * 22.0 + 1));
@@ -21,10 +23,12 @@ void PaintBaseLayer(Card& card) {
   if (card.lp == 1) card.Picture4.SetPicture(card.runtime.Files().Load(StripFilePath(card)));
 
   // Both canvases get the same drawing and start alike: unless someone looks
-  // at every call, each dab is drawn on Picture1 and copied to Picture2.
+  // at every call, the dabs are drawn on Picture1 and copied to Picture2,
+  // each dab at once, or all in bands.
   const bool copyDabs = !card.Picture1.Observed() && !card.Picture2.Observed() &&
                         card.Picture1.Width() == card.Picture2.Width() &&
                         card.Picture1.Height() == card.Picture2.Height();
+  BandDrawing picture1(card.Picture1, copyDabs ? BandThreads(card, {&card.Picture1, &card.Picture2}) : 1);
   for (int dab = 0; dab < 300; ++dab) {
     card.runtime.Yield();
     const double y = (card.vis4 - 20) * rnd.Next() + 10;
@@ -38,17 +42,16 @@ void PaintBaseLayer(Card& card) {
     for (card.nn = 0; card.nn <= radius; ++card.nn) {
       // Repeated subtraction, as the rings are laid one after another.
       const Colour c = DarkerRing(card.re, card.gr, card.bl, 1.2);
-      for (Canvas* canvas : {&card.Picture1, &card.Picture2}) {
-        DiscRing(*canvas, card.i, card.j, card.nn, c, aspect);
-        if (copyDabs) break;
-      }
+      picture1.DiscRing(card.i, card.j, card.nn, c, aspect);
+      if (!copyDabs) DiscRing(card.Picture2, card.i, card.j, card.nn, c, aspect);
     }
     // The rings' radii across and down are at most the dab's radius.
-    if (copyDabs) {
+    if (copyDabs && !picture1.InBands()) {
       const int left = static_cast<int>(card.i) - radius - 1, top = static_cast<int>(card.j) - radius - 1;
       card.Picture2.CopyFrom(card.Picture1, left, top, left + 2 * radius + 3, top + 2 * radius + 3);
     }
   }
+  picture1.Finish(&card.Picture2);
 }
 
 }  // namespace lumigram

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "card/card.h"
+#include "layers/band_drawing.h"
+#include "platform/trig.h"
 
 namespace lumigram {
 
@@ -16,7 +18,7 @@ constexpr double kAngleStep = 0.1;  // radians per disc along a row
 
 void PaintBubbleLayer(Card& card) {
   RandomSource& rnd = card.rnd;
-  Canvas& canvas = card.Picture6;
+  BandDrawing canvas(card.Picture6, BandThreads(card, {&card.Picture6}));
   for (card.j = kFirstRow; card.j <= kLastRow; card.j += kRowStep) {
     double theta = rnd.Next() * 6.28;
     card.runtime.Yield();
@@ -24,16 +26,17 @@ void PaintBubbleLayer(Card& card) {
       theta += kAngleStep;
       card.ret = card.grt = card.blt = 255;
       const int s = static_cast<int>(std::floor(rnd.Next() * 20.0 + 30));
-      const double d = std::sin(theta) * s;
+      const double d = Sin(theta) * s;
       for (card.r = s; card.r >= 0; --card.r) {
         card.ret -= 2;
         card.grt -= 2;
         card.blt -= 2;
         const Colour c = RGB(card.ret, card.grt, card.blt);
-        DiscRing(canvas, card.i, card.j + d, card.r, c);
+        canvas.DiscRing(card.i, card.j + d, static_cast<float>(card.r), c);
       }
     }
   }
+  canvas.Finish();
 }
 
 }  // namespace lumigram

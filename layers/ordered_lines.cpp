@@ -26,19 +26,27 @@ void ComputeInOrder(int count, int threads, const std::function<void(int)>& comp
   std::atomic<int> next{0};
   const auto done = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count));
   for (int line = 0; line < count; ++line) done[line].store(false, std::memory_order_relaxed);
+  ChangeSignal finished;
   auto computeOne = [&](int line) {
     compute(line);
     done[line].store(true, std::memory_order_release);
-    done[line].notify_all();
+    finished.Notify();
   };
 
   // Declared after what they use: they stop and are joined first when this
   // function leaves, also by an exception.
-  std::vector<std::jthread> workers;
+  struct Workers {
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+    ~Workers() {
+      stop.store(true, std::memory_order_relaxed);
+      for (std::thread& t : threads) t.join();
+    }
+  } workers;
   const int helpers = std::min(threads, count) - 1;
   for (int t = 0; t < helpers; ++t) {
-    workers.emplace_back([&](const std::stop_token& stop) {
-      while (!stop.stop_requested()) {
+    workers.threads.emplace_back([&] {
+      while (!workers.stop.load(std::memory_order_relaxed)) {
         const int line = next.fetch_add(1, std::memory_order_relaxed);
         if (line >= count) return;
         computeOne(line);
@@ -54,7 +62,7 @@ void ComputeInOrder(int count, int threads, const std::function<void(int)>& comp
       if (free < count) {
         computeOne(free);
       } else {
-        done[line].wait(false, std::memory_order_acquire);
+        finished.WaitUntil([&] { return done[line].load(std::memory_order_acquire); });
       }
     }
     finish(line);

@@ -4,7 +4,9 @@
 // other.
 #pragma once
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 namespace lumigram {
 
@@ -19,6 +21,28 @@ namespace lumigram {
 void ComputeInOrder(int count, int threads, const std::function<void(int)>& compute,
                     const std::function<void(int)>& begin, const std::function<void(int)>& finish,
                     const std::function<void()>& meanwhile = {});
+
+// Wakes the threads that wait for a condition another thread makes true:
+// make it true (an atomic store), then Notify. Unlike std::atomic's wait,
+// which can miss a wake-up in some standard libraries (GCC 12's for Windows
+// hangs the pattern layer), it cannot lose one: the waiter checks under the
+// lock that Notify takes.
+class ChangeSignal {
+ public:
+  void Notify() {
+    { const std::lock_guard lock(mutex_); }
+    changed_.notify_all();
+  }
+  template <class Ready>
+  void WaitUntil(Ready ready) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, ready);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+};
 
 // The threads that `threads` asks for: itself when positive, else one per
 // core (at least one).

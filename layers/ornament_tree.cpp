@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "card/card.h"
+#include "layers/band_drawing.h"
+#include "platform/trig.h"
 
 namespace lumigram {
 
@@ -16,25 +18,42 @@ constexpr double kBallDarkening = 4; // per ring, outwards
 constexpr int kBallEvery = 6;        // a ball when the q draw is divisible by this
 constexpr float kStripColumn = 15;   // where the balls sample the palette strip
 
+void PaintRays(Card& card, BandDrawing& canvas);
+void PaintBall(Card& card, BandDrawing& canvas);
+
 }  // namespace
 
 void PaintOrnaments(Card& card) {
   RandomSource& rnd = card.rnd;
   const float apex = static_cast<float>(rnd.Next() * 40.0 + 70);
   const double height = card.vis1 - apex;
+  BandDrawing canvas(card.Picture6, BandThreads(card, {&card.Picture6, &card.Picture4}));
   for (int tuft = 0; tuft < kTufts; ++tuft) {
     do {
       card.runtime.Yield();
       card.i = (kTreeCentre - height / 4) + (height / 2) * rnd.Next();
       card.j = apex + height * rnd.Next();
     } while (std::abs(card.i - kTreeCentre) > (card.j - apex) / 4);
-    PaintOrnamentRays(card);
+    PaintRays(card, canvas);
     const int q = static_cast<int>(std::floor(rnd.Next() * 100.0));
-    if (q % kBallEvery == 0) PaintOrnamentCircles(card);
+    if (q % kBallEvery == 0) PaintBall(card, canvas);
   }
+  canvas.Finish();
 }
 
 void PaintOrnamentRays(Card& card) {
+  BandDrawing canvas(card.Picture6, 1);
+  PaintRays(card, canvas);
+}
+
+void PaintOrnamentCircles(Card& card) {
+  BandDrawing canvas(card.Picture6, 1);
+  PaintBall(card, canvas);
+}
+
+namespace {
+
+void PaintRays(Card& card, BandDrawing& canvas) {
   RandomSource& rnd = card.rnd;
   rnd.Next();
   rnd.Next();
@@ -46,12 +65,12 @@ void PaintOrnamentRays(Card& card) {
     const double theta = rnd.Next() * 6.28;
     rnd.Next();
     const double length = std::floor(rnd.Next() * 30.0 + 5);
-    card.Picture6.Line(card.i, card.j, card.i + std::cos(theta) * length, card.j + std::sin(theta) * length,
-                       RGB(card.ret, card.grt, card.blt));
+    canvas.Line(static_cast<float>(card.i), static_cast<float>(card.j), static_cast<float>(card.i + Cos(theta) * length),
+                static_cast<float>(card.j + Sin(theta) * length), RGB(card.ret, card.grt, card.blt));
   }
 }
 
-void PaintOrnamentCircles(Card& card) {
+void PaintBall(Card& card, BandDrawing& canvas) {
   RandomSource& rnd = card.rnd;
   rnd.Next();
   rnd.Next();
@@ -61,10 +80,12 @@ void PaintOrnamentCircles(Card& card) {
   card.ret = card.re;
   card.grt = card.gr;
   card.blt = card.bl;
-  Canvas& canvas = card.Picture6;
   for (card.r = 0; card.r <= kBallRings; ++card.r) {
-    DiscRing(canvas, card.i, card.j, card.r, DarkerRing(card.ret, card.grt, card.blt, kBallDarkening));
+    canvas.DiscRing(card.i, card.j, static_cast<float>(card.r),
+                    DarkerRing(card.ret, card.grt, card.blt, kBallDarkening));
   }
 }
+
+}  // namespace
 
 }  // namespace lumigram

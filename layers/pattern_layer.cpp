@@ -11,6 +11,7 @@
 #include "card/card.h"
 #include "layers/ordered_lines.h"
 #include "layers/stars.h"
+#include "platform/trig.h"
 
 namespace lumigram {
 
@@ -60,18 +61,46 @@ struct WaveTrig {
 };
 
 inline void WaveSines(const Phases& p, const Frequencies& q, WaveTrig& t) {
-  t.s1 = std::sin(p.fi1 * q.i);
-  t.s2 = std::sin(p.fi2 * q.j);
-  t.s3 = std::sin(p.fi3 * q.ij);
+  t.s1 = Sin(p.fi1 * q.i);
+  t.s2 = Sin(p.fi2 * q.j);
+  t.s3 = Sin(p.fi3 * q.ij);
 }
 inline void PhaseSinesAndCosines(const Phases& p, WaveTrig& t) {
-  t.sin1 = std::sin(p.fi1);
-  t.cos1 = std::cos(p.fi1);
-  t.sin2 = std::sin(p.fi2);
-  t.cos2 = std::cos(p.fi2);
-  t.sin3 = std::sin(p.fi3);
-  t.cos3 = std::cos(p.fi3);
+  SinCos(p.fi1, t.sin1, t.cos1);
+  SinCos(p.fi2, t.sin2, t.cos2);
+  SinCos(p.fi3, t.sin3, t.cos3);
 }
+
+// Steps a line's samples are found for at a time.
+constexpr int kChunk = 64;
+
+// The trigonometry of a chunk of steps, three values per step, each kind in
+// one batch call (in SIMD lanes, to the same bits as WaveSines and
+// PhaseSinesAndCosines).
+struct ChunkTrig {
+  double waves[3 * kChunk];  // phase times frequency, of wave 1, 2, 3
+  double phases[3 * kChunk];
+  double waveSines[3 * kChunk], phaseSines[3 * kChunk], phaseCosines[3 * kChunk];
+
+  void Set(int k, const Phases& p, const Frequencies& q) {
+    double* w = waves + 3 * k;
+    w[0] = p.fi1 * q.i;
+    w[1] = p.fi2 * q.j;
+    w[2] = p.fi3 * q.ij;
+    double* f = phases + 3 * k;
+    f[0] = p.fi1;
+    f[1] = p.fi2;
+    f[2] = p.fi3;
+  }
+  void Compute(int steps) {
+    SinMany(waves, waveSines, 3 * static_cast<std::size_t>(steps));
+    SinCosMany(phases, phaseSines, phaseCosines, 3 * static_cast<std::size_t>(steps));
+  }
+  WaveTrig At(int k) const {
+    const double *s = waveSines + 3 * k, *ps = phaseSines + 3 * k, *pc = phaseCosines + 3 * k;
+    return {s[0], s[1], s[2], ps[0], pc[0], ps[1], pc[1], ps[2], pc[2]};
+  }
+};
 
 // Where pixel (i, j) samples the source: pushed by the three waves, then
 // folded into the margin.
@@ -195,6 +224,8 @@ class Pass {
     summed_.store(0, std::memory_order_relaxed);
   }
 
+  static constexpr int kLinesPerWake = 32;
+
   // Sums the phases through the whole pass as the sequential scan does,
   // handing each line's start to the threads waiting for it; returns the
   // phases after the pass. Needed only with several threads: one thread
@@ -209,8 +240,12 @@ class Pass {
         fi3 += d.fi3;
       }
       start_[line + 1] = {fi1, fi2, fi3};
-      summed_.store(line + 1, std::memory_order_release);
-      summed_.notify_all();
+      // Waking the waiting threads for every line would keep them busy
+      // taking the signal's lock: every few lines, and after the last.
+      if (line % kLinesPerWake == kLinesPerWake - 1 || line == lines_ - 1) {
+        summed_.store(line + 1, std::memory_order_release);
+        summedSignal_.Notify();
+      }
     }
     return start_[lines_];
   }
@@ -227,87 +262,95 @@ class Pass {
   }
 
  private:
-  // The first part sums the phases and finds every step's sample, a chunk of
-  // steps at a time with each kind of sine in a loop of its own (calls that
-  // keep little else alive); the second reads the samples and shades them.
+  // Where a step's sample lies, or why it has none.
+  static constexpr int kHidden = -3;      // off the canvases: nothing to write
+  static constexpr int kTopColour = -2;   // the sample would be covered
+  static constexpr int kOffSource = -1;   // the sample lies off the source
+
+  // Finds every step's sample, then shades them into the line's colours.
   void Compute(int line) {
-    constexpr int kHidden = -3;      // off the canvases: nothing to write
-    constexpr int kTopColour = -2;   // the sample would be covered
-    constexpr int kOffSource = -1;   // the sample lies off the source
-    constexpr int kChunk = 64;
+    if (threads_ > 1) WaitForStart(line);
     std::vector<int> sampleAt(static_cast<std::size_t>(length_));
-    if (threads_ > 1) {  // wait for the line's start
-      for (int summed = summed_.load(std::memory_order_acquire); summed <= line;
-           summed = summed_.load(std::memory_order_acquire)) {
-        summed_.wait(summed, std::memory_order_acquire);
-      }
-    }
-    const Phases d = field_.drift;
-    double fi1 = start_[line].fi1, fi2 = start_[line].fi2, fi3 = start_[line].fi3;
-    // Pass 1 runs down column i, pass 2 along row j.
-    const int fixed = line + 1;
-    const bool down = deform_ == 1;
-    const int sourceWidth = source_.Width(), sourceHeight = source_.Height();
-    Phases phase[kChunk];
-    WaveTrig trig[kChunk];
-    int stepOf[kChunk];
+    const Phases end = FindSamples(line, sampleAt.data());
+    if (threads_ == 1) start_[line + 1] = end;
+    ShadeLine(line, sampleAt.data());
+  }
+
+  void WaitForStart(int line) {
+    summedSignal_.WaitUntil([&] { return summed_.load(std::memory_order_acquire) > line; });
+  }
+
+  // Pass 1 runs down column i, pass 2 along row j: the pixel of a step.
+  int ColumnOf(int line, int step) const { return deform_ == 1 ? line + 1 : step + 1; }
+  int RowOf(int line, int step) const { return deform_ == 1 ? step + 1 : line + 1; }
+
+  // Sums the phases along the line and finds each step's sample, a chunk of
+  // steps at a time; returns the phases after the line.
+  Phases FindSamples(int line, int* sampleAt) {
+    Phases p = start_[line];
+    ChunkTrig trig;
+    int stepOf[kChunk];  // the steps of the chunk that need their sample
     for (int first = 0; first < length_; first += kChunk) {
       const int end = std::min(first + kChunk, length_);
-      int n = 0;  // steps of the chunk that need their sample
+      int n = 0;
       for (int step = first; step < end; ++step) {
-        if (step == length_ - 1) lastStep_[line] = {fi1, fi2, fi3};
-        fi1 += d.fi1;
-        fi2 += d.fi2;
-        fi3 += d.fi3;
-        const int i = down ? fixed : step + 1, j = down ? step + 1 : fixed;
+        if (step == length_ - 1) lastStep_[line] = p;
+        p.Drift(field_.drift);
+        const int i = ColumnOf(line, step), j = RowOf(line, step);
         if (i >= shownWidth_ || j >= shownHeight_) {
           sampleAt[step] = kHidden;
         } else if (j < kTopBand) {
           sampleAt[step] = kTopColour;
         } else {
-          phase[n] = {fi1, fi2, fi3};
+          trig.Set(n, p, {frequency_[i], frequency_[j], frequency_[i + j]});
           stepOf[n++] = step;
         }
       }
-      for (int k = 0; k < n; ++k) {
-        const int step = stepOf[k];
-        const int i = down ? fixed : step + 1, j = down ? step + 1 : fixed;
-        WaveSines(phase[k], {frequency_[i], frequency_[j], frequency_[i + j]}, trig[k]);
-      }
-      for (int k = 0; k < n; ++k) PhaseSinesAndCosines(phase[k], trig[k]);
-      for (int k = 0; k < n; ++k) {
-        const int step = stepOf[k];
-        const int i = down ? fixed : step + 1, j = down ? step + 1 : fixed;
-        const Position at = PositionFrom(field_, i, j, trig[k]);
-        const int x = NearestPixel(static_cast<float>(at.i2)), y = NearestPixel(static_cast<float>(at.j2));
-        sampleAt[step] = static_cast<unsigned>(x) < static_cast<unsigned>(sourceWidth) &&
-                                 static_cast<unsigned>(y) < static_cast<unsigned>(sourceHeight)
-                             ? y * sourceWidth + x
-                             : kOffSource;
-      }
+      trig.Compute(n);
+      for (int k = 0; k < n; ++k) sampleAt[stepOf[k]] = SampleIndex(line, stepOf[k], trig.At(k));
     }
-    if (threads_ == 1) start_[line + 1] = {fi1, fi2, fi3};
+    return p;
+  }
 
+  // The source pixel a step samples, as an index into its pixels.
+  int SampleIndex(int line, int step, const WaveTrig& trig) const {
+    const int i = ColumnOf(line, step), j = RowOf(line, step);
+    const Position at = PositionFrom(field_, i, j, trig);
+    const int x = NearestPixel(static_cast<float>(at.i2)), y = NearestPixel(static_cast<float>(at.j2));
+    return static_cast<unsigned>(x) < static_cast<unsigned>(source_.Width()) &&
+                   static_cast<unsigned>(y) < static_cast<unsigned>(source_.Height())
+               ? y * source_.Width() + x
+               : kOffSource;
+  }
+
+  // What each component value becomes in a faded row, per component, placed
+  // where it goes in a packed colour.
+  using FadeTable = std::array<std::array<Colour, 256>, 3>;
+  FadeTable FadeTableOf(const RowShade& shade) const {
+    FadeTable faded;
+    for (int v = 0; v < 256; ++v) {
+      const Shade grey = ShadeOf(v * 0x010101, field_, shade);
+      const Colour c = RGB(grey.re, grey.gr, grey.bl);
+      faded[0][v] = c & 0xff;
+      faded[1][v] = c & 0xff00;
+      faded[2][v] = c & 0xff0000;
+    }
+    return faded;
+  }
+
+  // Pass 1 below the band, and pass 2 from where the top colour's weight is
+  // 0 (s * 1 + t * 0 is s), write the sample itself: split and composed
+  // again it is itself. The other rows of pass 2 shade each component on its
+  // own, so a table per row of what each component value becomes serves all
+  // their pixels.
+  void ShadeLine(int line, const int* sampleAt) {
     Colour* const out = colours_.get() + static_cast<std::size_t>(line) * length_;
     const std::uint32_t* const source = source_.Pixels();
-    // Pass 1 below the band, and pass 2 from where the top colour's weight is
-    // 0 (s * 1 + t * 0 is s), write the sample itself: split and composed
-    // again it is itself. The other rows of pass 2 shade each component on
-    // its own, so a table per row of what each component value becomes
-    // serves all their pixels.
-    const RowShade lineShade = down ? RowShade{RowShade::kSample} : RowShadeOf(deform_, fixed);
-    const bool plain = lineShade.kind == RowShade::kSample || (lineShade.kind == RowShade::kFade &&
-                                                              lineShade.pr == 0 && topFinite_);
-    std::array<Colour, 256> faded[3];
-    if (!plain && lineShade.kind == RowShade::kFade) {
-      for (int v = 0; v < 256; ++v) {
-        const Shade grey = ShadeOf(v * 0x010101, field_, lineShade);
-        const Colour c = RGB(grey.re, grey.gr, grey.bl);
-        faded[0][v] = c & 0xff;
-        faded[1][v] = c & 0xff00;
-        faded[2][v] = c & 0xff0000;
-      }
-    }
+    const RowShade shade = deform_ == 1 ? RowShade{RowShade::kSample} : RowShadeOf(deform_, line + 1);
+    const bool plain =
+        shade.kind == RowShade::kSample || (shade.kind == RowShade::kFade && shade.pr == 0 && topFinite_);
+    FadeTable faded{};
+    if (!plain && shade.kind == RowShade::kFade) faded = FadeTableOf(shade);
     for (int step = 0; step < length_; ++step) {
       const int at = sampleAt[step];
       if (at == kHidden) continue;
@@ -321,7 +364,7 @@ class Pass {
                           : faded[0][sample & 0xff] | faded[1][(sample >> 8) & 0xff] | faded[2][sample >> 16];
         continue;
       }
-      const Shade s = ShadeOf(sample, field_, lineShade);
+      const Shade s = ShadeOf(sample, field_, shade);
       out[step] = RGB(s.re, s.gr, s.bl);
     }
   }
@@ -371,6 +414,7 @@ class Pass {
   std::vector<double> frequency_;  // FrequencyAt(k) for every k a pixel needs
   std::vector<Phases> start_;      // before the first step of each line; the last after the pass
   std::atomic<int> summed_{0};     // lines whose start is in start_, past the first
+  ChangeSignal summedSignal_;      // summed_ grew
   std::vector<Phases> lastStep_;   // before the last step of each line
   std::unique_ptr<Colour[]>& colours_;  // line by line
 };
@@ -413,8 +457,8 @@ void PaintPatternLayer(Card& card) {
   }
 
   // Every pixel of a pass is written before it is read: no need to clear.
-  std::unique_ptr<Colour[]> colours = std::make_unique_for_overwrite<Colour[]>(
-      static_cast<std::size_t>(LoopCount(card.sir2)) * static_cast<std::size_t>(LoopCount(card.vis2)));
+  std::unique_ptr<Colour[]> colours(
+      new Colour[static_cast<std::size_t>(LoopCount(card.sir2)) * static_cast<std::size_t>(LoopCount(card.vis2))]);
   Pass first(card, 1, colours), second(card, 2, colours);
   card.deform = 1;
   if (first.Threaded()) {

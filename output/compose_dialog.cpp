@@ -3,6 +3,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,6 +37,9 @@ ComposeDialog::ComposeDialog(const QString& attachment, bool addressRequired, QW
   form->addRow(QString(), problem_);
   form->addRow(tr("&Message:"), message_);
   form->addRow(tr("Attachment:"), attached);
+  film_ = new QCheckBox(tr("Attach the &film of the painting instead (MP4)"), this);
+  film_->setObjectName("AttachFilm");
+  form->addRow(QString(), film_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
   buttons->addButton(tr("&Send"), QDialogButtonBox::AcceptRole)->setDefault(true);
@@ -49,7 +53,7 @@ ComposeDialog::ComposeDialog(const QString& attachment, bool addressRequired, QW
 }
 
 GreetingsMail ComposeDialog::mail() const {
-  return {to_->text().toStdString(), message_->toPlainText().toStdString()};
+  return {to_->text().toStdString(), message_->toPlainText().toStdString(), film_->isChecked()};
 }
 
 void ComposeDialog::accept() {

@@ -7,6 +7,7 @@
 
 #include "output/send_greetings.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -33,6 +34,7 @@ class ComposeDialog : public QDialog {
   QLineEdit* to_;
   QPlainTextEdit* message_;
   QLabel* problem_;
+  QCheckBox* film_;
 };
 
 }  // namespace lumigram

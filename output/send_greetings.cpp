@@ -16,9 +16,12 @@ std::filesystem::path AttachedCardPath(const std::filesystem::path& saved) {
   return std::filesystem::path(saved).replace_extension(".png");
 }
 
+std::filesystem::path AttachedFilmPath(const Card& card) { return card.folder / (card.imeslike + ".mp4"); }
+
 std::filesystem::path SendGreetings(Card& card, MailClient& client, const GreetingsMail& mail) {
-  const std::filesystem::path attached = AttachedCardPath(SaveCard(card));
-  WriteImageFile(card.Picture6.Image(), attached);  // PNG, by its extension
+  const std::filesystem::path saved = SaveCard(card);
+  const std::filesystem::path attached = mail.film ? AttachedFilmPath(card) : AttachedCardPath(saved);
+  if (!mail.film) WriteImageFile(card.Picture6.Image(), attached);  // PNG, by its extension
 
   MailItem item = client.CreateItem();
   item.SetTo(mail.to);

@@ -22,19 +22,24 @@ inline constexpr std::string_view kGreetingsSubject = "greetings";
 struct GreetingsMail {
   std::string to;       // the friend's address as typed
   std::string message;  // the body, several lines
+  bool film = false;    // attach the film of the painting (AttachedFilmPath) instead of the card
 };
 
 // The card as it goes out: the saved card's file with ".png" in place of its
 // extension.
 std::filesystem::path AttachedCardPath(const std::filesystem::path& saved);
+// The film of the card's painting, when that goes out instead: the output
+// folder, the picture name, ".mp4".
+std::filesystem::path AttachedFilmPath(const Card& card);
 
 // Saves the card exactly as the save button does (the BMP, under the name
 // SaveCard chose), writes it as PNG at AttachedCardPath (a quarter of the
 // BMP's size), then writes one mail item: To the address, cc " " (no carbon
-// copy), subject "greetings", body the message, the PNG attached; sends it and
-// releases it. Returns the file attached. Throws FileError when a file cannot
-// be written (nothing is sent then) and MailError when sending fails; the
-// files written stay.
+// copy), subject "greetings", body the message, the PNG attached (with
+// mail.film the film the caller made at AttachedFilmPath instead, and no
+// PNG); sends it and releases it. Returns the file attached. Throws FileError
+// when a file cannot be written (nothing is sent then) and MailError when
+// sending fails; the files written stay.
 std::filesystem::path SendGreetings(Card& card, MailClient& client, const GreetingsMail& mail);
 
 // The client the settings call for: SMTP when a server is set up (sending

@@ -11,6 +11,7 @@ std::filesystem::path StripFilePath(const Card& card) { return card.folder / "pa
 void DrawPaletteStrip(Card& card) {
   RandomSource& rnd = card.rnd;
   Canvas& strip = card.Picture4;
+  card.stage = PaintStage::kStrip;
   const int row = static_cast<int>(std::floor(rnd.Next() * 36.0 + 1));
   for (int blob = 0; blob < 150; ++blob) {
     card.runtime.Yield();

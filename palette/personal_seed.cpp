@@ -125,4 +125,9 @@ void AskNamesAndSeed(Card& card) {
   card.Picture6.Print(kWorkingNotice);
 }
 
+std::string NamesProblem(std::string_view friendName, std::string_view ownName) {
+  if (CodePoints(std::string(friendName) + std::string(ownName)).size() <= kMaxJoinedNames) return {};
+  return "the two names together are longer than " + std::to_string(kMaxJoinedNames) + " characters; shorten them";
+}
+
 }  // namespace lumigram

@@ -40,4 +40,10 @@ std::string TooLongNotice(std::size_t characters);
 // Throws FileError when the strip file cannot be written.
 void AskNamesAndSeed(Card& card);
 
+// Why two names given up front cannot make a card (together longer than
+// kMaxJoinedNames characters, which the prompts would ask again for ever), in
+// words for the user; empty when they can. For the hosts that take the names
+// without prompts: the command line and the web page.
+std::string NamesProblem(std::string_view friendName, std::string_view ownName);
+
 }  // namespace lumigram

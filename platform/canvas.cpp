@@ -1,8 +1,10 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace lumigram {
 
@@ -345,29 +347,30 @@ void Canvas::PSetRun(int x, int y, int dx, int dy, const Colour* colours, int co
   for (int k = first; k < last; ++k, p += stride) *p = Packed(colours[k]);
 }
 
-void Canvas::LineClipped(int x0, int y0, int x1, int y1, std::uint32_t c) {
-  if (WriteWatch() != nullptr) [[unlikely]] {
-    TraceLine(x0, y0, x1, y1, [&](int x, int y) { PlotReported(x, y, c); });
-    return;
-  }
-  TraceLine(x0, y0, x1, y1, [&](int x, int y) { PlotClipped(x, y, c); });
-}
-
 void Canvas::Line(float x1, float y1, float x2, float y2, Colour c) {
   if (observer_ != nullptr) [[unlikely]] {
     observer_->Observe(*this, {.op = CanvasCall::Op::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = c});
   }
+  LineInBand({0, height_}, x1, y1, x2, y2, c);
+}
+
+void Canvas::LineInBand(Band band, float x1, float y1, float x2, float y2, Colour c) {
+  const int top = std::max(band.top, 0), bottom = std::min(band.bottom, height_);
+  if (top >= bottom) return;
   int ax = NearestPixel(x1), ay = NearestPixel(y1), bx = NearestPixel(x2), by = NearestPixel(y2);
-  if (std::max(ax, bx) < 0 || std::min(ax, bx) >= width_ || std::max(ay, by) < 0 || std::min(ay, by) >= height_) {
+  if (std::max(ax, bx) < 0 || std::min(ax, bx) >= width_ || std::max(ay, by) < top || std::min(ay, by) >= bottom) {
     return;
   }
   const std::uint32_t packed = Packed(c);
-  const bool inside = std::min(ax, bx) >= 0 && std::max(ax, bx) < width_ && std::min(ay, by) >= 0 &&
-                      std::max(ay, by) < height_;
-  if (inside && WriteWatch() == nullptr) [[likely]] {
+  const bool inside = std::min(ax, bx) >= 0 && std::max(ax, bx) < width_ && std::min(ay, by) >= top &&
+                      std::max(ay, by) < bottom;
+  CanvasObserver* const watch = WriteWatch();
+  if (inside && watch == nullptr) [[likely]] {
     LineInside(pixels_.data(), width_, ax, ay, bx, by, packed);
     return;
   }
+  // Cut to the whole canvas, whatever the band, so that every band traces
+  // the same pixels.
   if (std::abs(bx - ax) > kLongLine || std::abs(by - ay) > kLongLine) {
     double fx0 = ax, fy0 = ay, fx1 = bx, fy1 = by;
     if (!ClipSegment(fx0, fy0, fx1, fy1, -1, -1, width_, height_)) return;
@@ -376,7 +379,16 @@ void Canvas::Line(float x1, float y1, float x2, float y2, Colour c) {
     bx = static_cast<int>(std::nearbyint(fx1));
     by = static_cast<int>(std::nearbyint(fy1));
   }
-  LineClipped(ax, ay, bx, by, packed);
+  if (watch != nullptr) [[unlikely]] {
+    TraceLine(ax, ay, bx, by, [&](int x, int y) { PlotReported(x, y, packed); });
+    return;
+  }
+  const unsigned rows = static_cast<unsigned>(bottom - top);
+  TraceLine(ax, ay, bx, by, [&](int x, int y) {
+    if (static_cast<unsigned>(x) < static_cast<unsigned>(width_) && static_cast<unsigned>(y - top) < rows) {
+      pixels_[static_cast<std::size_t>(y) * width_ + x] = packed;
+    }
+  });
 }
 
 namespace {
@@ -397,59 +409,196 @@ bool OutlineRadii(float r, float aspect, int& rx, int& ry) {
   return true;
 }
 
+// Outlines up to this radius are cut to a band by their traced path; larger
+// ones are traced whole, pixel by pixel.
+constexpr int kPathRadius = 4096;
+
+// An outline's pixels in its bottom-right quadrant as offsets (a, b) from its
+// centre, in the order traced: b never falls and a never rises. The other
+// quadrants are its rotations (circles) or mirror images (ellipses), as the
+// traces plot them.
+using OutlinePath = std::vector<std::array<int, 2>>;
+void TracePath(int rx, int ry, OutlinePath& path) {
+  path.clear();
+  auto keep = [&](int quadrant, int dx, int dy) {
+    if (quadrant == kBottomRight) path.push_back({dx, dy});
+  };
+  if (rx == ry) {
+    TraceCircle(rx, keep);
+  } else {
+    TraceEllipse(rx, ry, keep);
+  }
+}
+
+// Circles up to this radius are kept per thread row by row (the discs repeat
+// their radii).
+constexpr int kKeptRadius = 256;
+
+// TracePath's path of the last outline asked for, kept per thread.
+const OutlinePath& PathOf(int rx, int ry) {
+  thread_local OutlinePath last;
+  thread_local int lastRx = -1, lastRy = -1;
+  if (rx != lastRx || ry != lastRy) {
+    TracePath(rx, ry, last);
+    lastRx = rx;
+    lastRy = ry;
+  }
+  return last;
+}
+
+// A circle outline's pixels row by row: the dx of row dy (from -r to r) are
+// dx[start[dy + r]] up to dx[start[dy + r + 1]].
+struct CircleRows {
+  std::vector<int> start, dx;
+};
+const CircleRows& RowsOfCircle(int r) {
+  thread_local std::vector<CircleRows> kept(kKeptRadius + 1);
+  CircleRows& rows = kept[static_cast<std::size_t>(r)];
+  if (!rows.start.empty()) return rows;
+  std::vector<std::array<int, 2>> pixels;  // (dy, dx)
+  TraceCircle(r, [&](int, int dx, int dy) { pixels.push_back({dy, dx}); });
+  rows.start.assign(static_cast<std::size_t>(2 * r + 2), 0);
+  for (const auto& p : pixels) ++rows.start[static_cast<std::size_t>(p[0] + r + 1)];
+  for (std::size_t k = 1; k < rows.start.size(); ++k) rows.start[k] += rows.start[k - 1];
+  rows.dx.resize(pixels.size());
+  std::vector<int> next(rows.start.begin(), rows.start.end() - 1);
+  for (const auto& p : pixels) rows.dx[static_cast<std::size_t>(next[static_cast<std::size_t>(p[0] + r)]++)] = p[1];
+  return rows;
+}
+
+// The offset of path point (a, b) in a quadrant.
+std::array<int, 2> InQuadrant(int quadrant, bool circle, int a, int b) {
+  switch (quadrant) {
+    case kBottomRight:
+      return {a, b};
+    case kBottomLeft:
+      return circle ? std::array<int, 2>{-b, a} : std::array<int, 2>{-a, b};
+    case kTopLeft:
+      return {-a, -b};
+    default:
+      return circle ? std::array<int, 2>{b, -a} : std::array<int, 2>{a, -b};
+  }
+}
+
+// Writes the pixels of one quadrant of the outline centred at (cx, cy) that
+// lie in rows [top, bottom): along the path the quadrant's rows run one way
+// only, so they are one stretch of it, found by bisection.
+void PlotQuadrantInBand(const OutlinePath& path, int quadrant, bool circle, int cx, int cy, int top, int bottom,
+                        std::uint32_t* pixels, int width, std::uint32_t c) {
+  if (path.empty()) return;
+  auto rowAt = [&](std::size_t k) { return cy + InQuadrant(quadrant, circle, path[k][0], path[k][1])[1]; };
+  const bool rising = rowAt(path.size() - 1) >= rowAt(0);
+  auto firstWhere = [&](auto past) {  // the first point past a row, rows running one way
+    std::size_t lo = 0, hi = path.size();
+    while (lo < hi) {
+      const std::size_t mid = (lo + hi) / 2;
+      if (past(rowAt(mid))) {
+        hi = mid;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    return lo;
+  };
+  const std::size_t from = rising ? firstWhere([&](int row) { return row >= top; })
+                                  : firstWhere([&](int row) { return row < bottom; });
+  const std::size_t to = rising ? firstWhere([&](int row) { return row >= bottom; })
+                                : firstWhere([&](int row) { return row < top; });
+  for (std::size_t k = from; k < to; ++k) {
+    const std::array<int, 2> d = InQuadrant(quadrant, circle, path[k][0], path[k][1]);
+    const int x = cx + d[0];
+    if (static_cast<unsigned>(x) < static_cast<unsigned>(width)) {
+      pixels[static_cast<std::size_t>(cy + d[1]) * width + x] = c;
+    }
+  }
+}
+
 }  // namespace
 
 void Canvas::Circles(const CircleCentre (&centres)[3], float r, Colour c, float aspect) {
-  int rx = 0, ry = 0;
-  if (observer_ == nullptr && OutlineRadii(r, aspect, rx, ry)) [[likely]] {
-    int cx[3], cy[3];
-    bool inside = true;
-    for (int k = 0; k < 3; ++k) {
-      cx[k] = NearestPixel(centres[k].x);
-      cy[k] = NearestPixel(centres[k].y);
-      inside = inside && cx[k] - rx >= 0 && cx[k] + rx < width_ && cy[k] - ry >= 0 && cy[k] + ry < height_;
-    }
-    if (inside) {
-      std::uint32_t* at[3];
-      for (int k = 0; k < 3; ++k) at[k] = pixels_.data() + static_cast<std::ptrdiff_t>(cy[k]) * width_ + cx[k];
-      // All three lie on the canvas: one trace writes them all.
-      const std::uint32_t packed = Packed(c);
-      auto put = [a = at[0], b = at[1], d = at[2], packed](std::ptrdiff_t o) {
-        a[o] = packed;
-        b[o] = packed;
-        d[o] = packed;
-      };
-      if (rx == ry) {
-        CircleInside(width_, rx, put);
-      } else {
-        EllipseInside(width_, rx, ry, put);
-      }
-      return;
-    }
-    // One trace for the outlines that reach the canvas, pixel by pixel.
-    const std::uint32_t packed = Packed(c);
-    const unsigned width = static_cast<unsigned>(width_), height = static_cast<unsigned>(height_);
-    int reach[3], n = 0;
-    for (int k = 0; k < 3; ++k) {
-      if (cx[k] + rx >= 0 && cx[k] - rx < width_ && cy[k] + ry >= 0 && cy[k] - ry < height_) reach[n++] = k;
-    }
-    auto plot = [&](int, int dx, int dy) {
-      for (int m = 0; m < n; ++m) {
-        const int x = cx[reach[m]] + dx, y = cy[reach[m]] + dy;
-        if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height) {
-          pixels_[static_cast<std::size_t>(y) * width_ + x] = packed;
-        }
-      }
-    };
-    if (n == 0) return;
-    if (rx == ry) {
-      TraceCircle(rx, plot);
-    } else {
-      TraceEllipse(rx, ry, plot);
-    }
+  if (observer_ == nullptr) [[likely]] {
+    CirclesInBand({0, height_}, centres, r, c, aspect);
     return;
   }
   for (const CircleCentre& centre : centres) Circle(centre.x, centre.y, r, c, aspect);
+}
+
+void Canvas::CirclesInBand(Band band, const CircleCentre (&centres)[3], float r, Colour c, float aspect) {
+  int rx = 0, ry = 0;
+  if (!OutlineRadii(r, aspect, rx, ry)) return;
+  const int top = std::max(band.top, 0), bottom = std::min(band.bottom, height_);
+  if (top >= bottom) return;
+  int cx[3], cy[3];
+  bool inside = true;
+  for (int k = 0; k < 3; ++k) {
+    cx[k] = NearestPixel(centres[k].x);
+    cy[k] = NearestPixel(centres[k].y);
+    inside = inside && cx[k] - rx >= 0 && cx[k] + rx < width_ && cy[k] - ry >= top && cy[k] + ry < bottom;
+  }
+  const std::uint32_t packed = Packed(c);
+  if (inside) {
+    std::uint32_t* at[3];
+    for (int k = 0; k < 3; ++k) at[k] = pixels_.data() + static_cast<std::ptrdiff_t>(cy[k]) * width_ + cx[k];
+    // All three lie in the band: one trace writes them all.
+    auto put = [a = at[0], b = at[1], d = at[2], packed](std::ptrdiff_t o) {
+      a[o] = packed;
+      b[o] = packed;
+      d[o] = packed;
+    };
+    if (rx == ry) {
+      CircleInside(width_, rx, put);
+    } else {
+      EllipseInside(width_, rx, ry, put);
+    }
+    return;
+  }
+  // One trace for the outlines that reach the band, pixel by pixel.
+  int reach[3], n = 0;
+  for (int k = 0; k < 3; ++k) {
+    if (cx[k] + rx >= 0 && cx[k] - rx < width_ && cy[k] + ry >= top && cy[k] - ry < bottom) reach[n++] = k;
+  }
+  if (n == 0) return;
+  if (rx == ry && rx <= kKeptRadius) {
+    // Only the rows in the band, pixel for pixel.
+    const CircleRows& rows = RowsOfCircle(rx);
+    for (int m = 0; m < n; ++m) {
+      const int x0 = cx[reach[m]], y0 = cy[reach[m]];
+      for (int y = std::max(top, y0 - rx), last = std::min(bottom - 1, y0 + rx); y <= last; ++y) {
+        const int row = y - y0 + rx;
+        std::uint32_t* const line = pixels_.data() + static_cast<std::size_t>(y) * width_;
+        for (int k = rows.start[static_cast<std::size_t>(row)]; k < rows.start[static_cast<std::size_t>(row) + 1];
+             ++k) {
+          const int x = x0 + rows.dx[static_cast<std::size_t>(k)];
+          if (static_cast<unsigned>(x) < static_cast<unsigned>(width_)) line[x] = packed;
+        }
+      }
+    }
+    return;
+  }
+  if (rx <= kPathRadius && ry <= kPathRadius) {
+    const OutlinePath& path = PathOf(rx, ry);
+    for (int m = 0; m < n; ++m) {
+      for (int quadrant : {kBottomRight, kBottomLeft, kTopLeft, kTopRight}) {
+        PlotQuadrantInBand(path, quadrant, rx == ry, cx[reach[m]], cy[reach[m]], top, bottom, pixels_.data(), width_,
+                           packed);
+      }
+    }
+    return;
+  }
+  const unsigned width = static_cast<unsigned>(width_), rows = static_cast<unsigned>(bottom - top);
+  auto plot = [&](int, int dx, int dy) {
+    for (int m = 0; m < n; ++m) {
+      const int x = cx[reach[m]] + dx, y = cy[reach[m]] + dy;
+      if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y - top) < rows) {
+        pixels_[static_cast<std::size_t>(y) * width_ + x] = packed;
+      }
+    }
+  };
+  if (rx == ry) {
+    TraceCircle(rx, plot);
+  } else {
+    TraceEllipse(rx, ry, plot);
+  }
 }
 
 void Canvas::CopyFrom(const Canvas& source, int x0, int y0, int x1, int y1) {

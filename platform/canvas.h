@@ -207,6 +207,19 @@ class Canvas {
   };
   void Circles(const CircleCentre (&centres)[3], float r, Colour c, float aspect = 1.0f);
 
+  // Rows [top, bottom) of the canvas (cut to it), for painting one layer in
+  // bands on several threads.
+  struct Band {
+    int top, bottom;
+  };
+  // Circles and Line writing only what they write in the band's rows: each
+  // band drawing every shape in order gives the pixels of drawing them once.
+  // Calls on bands that do not overlap may run at the same time on
+  // different threads. For canvases nobody observes: an observer is not told
+  // of these calls.
+  void CirclesInBand(Band band, const CircleCentre (&centres)[3], float r, Colour c, float aspect = 1.0f);
+  void LineInBand(Band band, float x1, float y1, float x2, float y2, Colour c);
+
   // Copies source's pixels in the rectangle from (x0, y0) to (x1, y1), both
   // included, to the same place here; what lies off either canvas is left
   // out. An observer sees the copied pixels as PSet calls, row by row.
@@ -240,7 +253,6 @@ class Canvas {
   CanvasObserver* WriteWatch() const;  // the observer if it wants the writes
   void PlotClipped(int x, int y, std::uint32_t c);
   void PlotReported(int x, int y, std::uint32_t c);
-  void LineClipped(int x0, int y0, int x1, int y1, std::uint32_t c);
 
   int width_;
   int height_;

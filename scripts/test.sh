@@ -31,5 +31,9 @@ fi
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600
 
+# The same canvases from other compilers, optimisation levels, lane widths,
+# ARM and Windows.
+scripts/sameness.sh
+
 # The engine and lumigram-card under the sanitizers, and a short fuzz run.
 scripts/sanitize-and-fuzz.sh

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -48,6 +49,7 @@ class Answerer : public QObject {
 
   bool paste = false;           // answers go in through the clipboard and Ctrl+V, else typed
   bool cancelProgress = false;  // a progress box's Cancel is pressed
+  bool attachFilm = false;      // the compose dialog's "Attach the film" is ticked
 
  private:
   void Poll() {
@@ -93,6 +95,7 @@ class Answerer : public QObject {
     auto* field = compose.findChild<QLineEdit*>("To");
     paste ? Paste(field, *to) : Type(field, *to);
     compose.findChild<QPlainTextEdit*>("Message")->setPlainText(message.value_or(QString()));
+    compose.findChild<QCheckBox*>("AttachFilm")->setChecked(attachFilm);
     compose.accept();
     if (compose.isVisible()) {
       composeProblems << compose.findChild<QLabel*>("AddressProblem")->text();

@@ -71,6 +71,7 @@ class MailButtonsTest : public QObject {
 
   void mail_or_save_before_any_card_asks_for_one_first();
   void compose_dialog_sends_to_an_international_address_as_png();
+  void compose_dialog_can_attach_the_film_instead();
   void compose_dialog_refuses_what_is_not_one_address_data();
   void compose_dialog_refuses_what_is_not_one_address();
   void compose_cancelled_sends_and_writes_nothing();
@@ -134,6 +135,26 @@ void MailButtonsTest::compose_dialog_sends_to_an_international_address_as_png() 
   QVERIFY(FromQImage(QImage(attachment["file"].toString(), "PNG")) == window_->card().Picture6.Image());
   QVERIFY(LoadPicture(SavedFile()) == window_->card().Picture6.Image());
   QCOMPARE(window_->statusText(), "Sent the card to " + anna);
+}
+
+void MailButtonsTest::compose_dialog_can_attach_the_film_instead() {
+  testing::SmtpSink sink;
+  Configure(testing::SinkSettings(sink, kSender));
+  Answerer answerer({"anna@example.org", "Watch it being painted"});
+  answerer.attachFilm = true;
+  Click("Command3");
+
+  QCOMPARE(answerer.messages, QStringList());
+  QCOMPARE(answerer.progress.size(), 1);  // the film's progress box
+  const std::vector<QJsonObject> messages = sink.Messages();
+  QCOMPARE(messages.size(), 1u);
+  const QJsonObject attachment = messages[0]["attachments"].toArray()[0].toObject();
+  QCOMPARE(attachment["filename"].toString(), QString(kPictureName) + ".mp4");
+  QCOMPARE(attachment["content_type"].toString(), QString("video/mp4"));
+  const std::string film = testing::ReadBytes(attachment["file"].toString().toStdString());
+  QVERIFY(film.size() > 100000);
+  QCOMPARE(film.substr(4, 4), std::string("ftyp"));
+  QVERIFY(LoadPicture(SavedFile()) == window_->card().Picture6.Image());
 }
 
 void MailButtonsTest::compose_dialog_refuses_what_is_not_one_address_data() {

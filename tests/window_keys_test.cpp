@@ -212,8 +212,10 @@ void WindowKeysTest::card_menu_lists_the_commands() {
   CardView& card = window_->cardView();
   QCOMPARE(card.contextMenuPolicy(), Qt::ActionsContextMenu);
   QStringList entries;
-  for (const QAction* action : card.actions()) entries << (action->isSeparator() ? "-" : action->text());
-  const QStringList expected = {"&New card", "-", "&Save", "Save &As…", "&Copy", "&Print…", "-", "Send by &mail…",
+  for (const QAction* action : card.actions()) {
+    if (action->isVisible()) entries << (action->isSeparator() ? "-" : action->text());  // "Copy web link" needs web/url
+  }
+  const QStringList expected = {"&New card", "-", "&Save", "Save &As…", "Save &film…", "&Copy", "&Print…", "-", "Send by &mail…",
                                 "Open &web mail", "-", "Pr&eferences…", "&About Lumigram"};
   QCOMPARE(entries, expected);
 }

@@ -117,9 +117,8 @@ HOME="$work/cli-home" "$lumigram_card" --folder "$work/cli" -o "$out/expected.pn
 start_desktop 1280x1024 desktop
 start_lumigram desktop
 xdotool windowmove --sync "$window" 300 220 || true
-sleep 0.5
-client_area "$window"
-((X >= 250 && Y >= 200)) || fail "the window did not move (client area at $X,$Y)"
+moved() { client_area "$window" && ((X >= 250 && Y >= 200)); }
+wait_until 200 moved || fail "the window did not move (client area at $X,$Y)"
 known=""
 xdotool mousemove --sync $((X + new_x)) $((Y + new_y)) click 1
 for step in friend own; do
@@ -139,9 +138,8 @@ done
 
 # 2. The window made larger: the card centred in the room below the buttons.
 xdotool windowsize --sync "$window" 1200 900 || true
-sleep 0.5
-client_area "$window"
-((WIDTH >= 1100 && HEIGHT >= 850)) || fail "the window did not grow (${WIDTH}x$HEIGHT)"
+grown() { client_area "$window" && ((WIDTH >= 1100 && HEIGHT >= 850)); }
+wait_until 200 grown || fail "the window did not grow (${WIDTH}x$HEIGHT)"
 card_x=$(((WIDTH - 800) / 2)) card_y=$((40 + (HEIGHT - content_h) / 2))
 xdotool mousemove --sync $((X + WIDTH - 5)) $((Y + 5))
 shot() {

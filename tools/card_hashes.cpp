@@ -17,6 +17,7 @@
 #include "card/pipeline.h"
 #include "platform/given_names_runtime.h"
 #include "platform/raster_hash.h"
+#include "platform/trig.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s [FRIEND YOURS]...\n", argv[0]);
     return 2;
   }
+  // On stderr, so that the hashes of every build compare line for line.
+  std::fprintf(stderr, "trig lanes: %s\n", std::string(TrigLanesName(ActiveTrigLanes())).c_str());
   if (argc == 1) {
     for (const auto& [friendName, yours] : kNames) PrintHashes(friendName, yours);
   }

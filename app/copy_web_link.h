@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Copy web link" in the card's context menu: puts on the clipboard the link
+// to Lumigram's web page that paints the card on screen in a browser
+// (output/web_link.h), with the card's New Year (the one fixed in the
+// settings, else the coming one). Offered only while the setting web/url
+// names the page; the setting is looked up each time the menu opens.
+#pragma once
+
+class QAction;
+
+namespace lumigram {
+
+class MainWindow;
+
+// The action, for the card's context menu of window.
+QAction* AddCopyWebLinkAction(MainWindow& window);
+
+}  // namespace lumigram

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/save_film.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <atomic>
+#include <exception>
+#include <thread>
+
+#include "app/main_window.h"
+#include "app/window_runtime.h"
+#include "film/card_film.h"
+#include "platform/text_renderer_qt.h"
+
+namespace lumigram {
+
+namespace {
+
+constexpr int kProgressSteps = 1000;
+constexpr int kPollMs = 50;
+
+// Runs request on a worker thread while a progress box with Cancel shows over
+// parent; false when cancelled.
+bool MakeFilmShowingProgress(QWidget* parent, FilmRequest request) {
+  QProgressDialog box(QObject::tr("Making the film %1 …").arg(QString::fromStdString(request.file.filename().string())),
+                      QObject::tr("Cancel"), 0, kProgressSteps, parent);
+  box.setWindowTitle(kProgramTitle);
+  box.setWindowModality(Qt::WindowModal);
+  box.setMinimumDuration(0);
+  std::atomic<int> done{0};
+  std::atomic<bool> stop{false}, finished{false};
+  request.progress = [&](double share) {
+    done = static_cast<int>(share * kProgressSteps);
+    return !stop;
+  };
+  std::exception_ptr failure;
+  bool stopped = false;
+  std::thread worker([&] {
+    try {
+      const QtTextRenderer text;
+      MakeCardFilm(request, &text);
+    } catch (const FilmStopped&) {
+      stopped = true;
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    finished = true;
+  });
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (box.wasCanceled()) stop = true;
+    if (finished) loop.quit();
+    box.setValue(std::min(done.load(), kProgressSteps - 1));
+  });
+  poll.start(kPollMs);
+  loop.exec();
+  worker.join();
+  if (failure) std::rethrow_exception(failure);
+  return !stopped;
+}
+
+}  // namespace
+
+QAction* AddSaveFilmAction(MainWindow& window) {
+  auto* action = new QAction(QObject::tr("Save &film…"), &window);
+  action->setObjectName("SaveFilm");
+  action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+  action->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(action, &QAction::triggered, &window, [&window] { AskAndSaveFilm(window); });
+  window.addAction(action);
+  return action;
+}
+
+void AskAndSaveFilm(MainWindow& window) {
+  const Card& card = window.card();
+  if (card.imeslike.empty()) {
+    QMessageBox::information(&window, kProgramTitle, QObject::tr("Paint a card with \"new\" first; then save its film."));
+    return;
+  }
+  const QString suggested = QString::fromStdString((card.folder / (card.imeslike + ".mp4")).string());
+  const QString file = QFileDialog::getSaveFileName(&window, QObject::tr("Save film"), suggested,
+                                                    QObject::tr("MP4 film (*.mp4);;Animated WebP (*.webp)"), nullptr,
+                                                    QFileDialog::DontUseNativeDialog);
+  if (file.isEmpty()) return;
+  try {
+    SaveFilm(window, file.toStdString());
+  } catch (const std::exception& error) {
+    window.ShowFailure(QObject::tr("Saving the film"), error);
+  }
+}
+
+bool SaveFilm(MainWindow& window, const std::filesystem::path& file) {
+  const Card& card = window.card();
+  FilmRequest request;
+  request.friendName = card.t4;
+  request.ownName = card.t5;
+  request.greeting = card.greetingChoice;
+  request.file = file;
+  return MakeFilmShowingProgress(&window, request);
+}
+
+}  // namespace lumigram

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/film_command.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "cli/exit_status.h"
+#include "film/card_film.h"
+#include "film/film_encoder.h"
+#include "film/film_format.h"
+#include "platform/image_file.h"
+#include "platform/picture_files.h"
+#include "platform/text_renderer_qt.h"
+
+namespace lumigram {
+
+namespace {
+
+constexpr int kBarWidth = 24;
+constexpr auto kRedrawEvery = std::chrono::milliseconds(100);
+
+// "[##########..............]  41% of FILE", redrawn in place.
+class FilmBar {
+ public:
+  FilmBar(std::FILE* out, bool terminal, std::string film) : out_(out), terminal_(terminal), film_(std::move(film)) {}
+  ~FilmBar() {
+    if (drawn_) std::fprintf(out_, "\r\033[K");
+  }
+
+  bool Show(double done) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!terminal_ || (now - last_ < kRedrawEvery && done < 1)) return true;
+    last_ = now;
+    const int filled = static_cast<int>(done * kBarWidth);
+    std::fprintf(out_, "\r[%s%s] %3d%% of %s\033[K", std::string(filled, '#').c_str(),
+                 std::string(kBarWidth - filled, '.').c_str(), static_cast<int>(done * 100), film_.c_str());
+    std::fflush(out_);
+    drawn_ = true;
+    return true;
+  }
+
+ private:
+  std::FILE* out_;
+  bool terminal_;
+  std::string film_;
+  bool drawn_ = false;
+  std::chrono::steady_clock::time_point last_{};
+};
+
+int Failed(std::FILE* err, int status, const std::string& message) {
+  std::fprintf(err, "lumigram-card: %s\n", message.c_str());
+  return status;
+}
+
+}  // namespace
+
+std::optional<double> FilmSecondsFrom(const std::string& text) {
+  char* end = nullptr;
+  const double seconds = std::strtod(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size() || !(seconds >= kMinFilmSeconds) ||
+      !(seconds <= kMaxFilmSeconds)) {
+    return std::nullopt;
+  }
+  return seconds;
+}
+
+int RunFilmCommand(const FilmCommand& command, std::FILE* err, bool terminal) {
+  if (!FilmFormatOf(command.film)) {
+    return Failed(err, kExitUsage, "cannot write the film " + command.film.string() + ": " + std::string(kFilmFormatsHint));
+  }
+  const QtTextRenderer text;
+  try {
+    FilmBar bar(err, terminal, command.film.string());
+    FilmRequest request;
+    request.friendName = command.friendName;
+    request.ownName = command.ownName;
+    request.greeting = command.greeting;
+    request.file = command.film;
+    request.seconds = command.seconds;
+    request.progress = [&bar](double done) { return bar.Show(done); };
+    const Raster card = MakeCardFilm(request, &text);
+    if (!command.card.empty()) WriteImageFile(card, command.card);
+  } catch (const FileError& error) {
+    return Failed(err, kExitFileError, "cannot write or read " + error.file().string() + ": " + error.reason());
+  } catch (const FilmError& error) {
+    return Failed(err, kExitFileError, "cannot make the film " + command.film.string() + ": " + error.what());
+  }
+  return 0;
+}
+
+}  // namespace lumigram

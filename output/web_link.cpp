@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "output/web_link.h"
+
+#include <QSettings>
+#include <QString>
+
+namespace lumigram {
+
+namespace {
+
+// application/x-www-form-urlencoded, as the browser's URLSearchParams writes it.
+std::string FormEncoded(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*' ||
+                      c == '-' || c == '.' || c == '_';
+    if (kept) {
+      out += ch;
+    } else if (c == ' ') {
+      out += '+';
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 0xf];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string WebPageAddress(const std::filesystem::path& file) {
+  const QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
+  QString url = settings.value("web/url").toString().trimmed();
+  url.truncate(url.indexOf('#') < 0 ? url.size() : url.indexOf('#'));
+  const bool web = url.startsWith("https://", Qt::CaseInsensitive) || url.startsWith("http://", Qt::CaseInsensitive);
+  return web ? url.toStdString() : std::string();
+}
+
+std::string WebLink(std::string_view page, std::string_view friendName, std::string_view ownName, int year) {
+  std::string link = std::string(page) + "#to=" + FormEncoded(friendName) + "&from=" + FormEncoded(ownName);
+  if (year > 0) link += "&year=" + std::to_string(year);
+  return link;
+}
+
+}  // namespace lumigram

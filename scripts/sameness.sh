@@ -1,0 +1,63 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The same card everywhere: builds the engine alone (lumigram-card-hashes) with
+# gcc and clang at -O0 and -O2, for 64-bit ARM (run under qemu-aarch64) and for
+# 64-bit Windows (run under wine64), runs each with the scalar, SSE2 and AVX2
+# sine and cosine where it can, and checks that every run prints the same
+# canvas hashes as the first. Builds go to build/sameness/. Called by test.sh.
+set -eu
+cd "$(dirname "$0")/.."
+out=build/sameness
+mkdir -p "$out/pcg"
+cp /usr/include/pcg_*.hpp "$out/pcg/"  # header-only; no host headers in cross builds
+
+build() {  # name, then cmake options
+  name=$1
+  shift
+  cmake -S . -B "$out/$name" -G Ninja -DLUMIGRAM_ENGINE_ONLY=ON -DPCG_INCLUDE_DIR="$PWD/$out/pcg" "$@" \
+    >"$out/$name.configure.log" 2>&1 || { cat "$out/$name.configure.log"; exit 1; }
+  cmake --build "$out/$name" --target lumigram-card-hashes -j "$(nproc)" >"$out/$name.build.log" 2>&1 ||
+    { cat "$out/$name.build.log"; exit 1; }
+}
+
+lanes="scalar sse2"
+grep -qw avx2 /proc/cpuinfo && lanes="$lanes avx2"
+failed=0
+run() {  # name, lanes, then the command
+  name=$1
+  want=$2
+  shift 2
+  # Windows ends its lines with CR LF.
+  LUMIGRAM_TRIG_LANES=$want "$@" 2>"$out/$name-$want.err" | tr -d '\r' >"$out/$name-$want.txt"
+  grep -q "trig lanes: $want" "$out/$name-$want.err" || { echo "$name: lanes $want not taken"; failed=1; }
+  [ -f "$out/reference.txt" ] || cp "$out/$name-$want.txt" "$out/reference.txt"
+  if cmp -s "$out/reference.txt" "$out/$name-$want.txt"; then
+    echo "same: $name, $want ($(wc -l <"$out/$name-$want.txt") canvases)"
+  else
+    echo "DIFFERENT: $name, $want"
+    diff "$out/reference.txt" "$out/$name-$want.txt" | head -5
+    failed=1
+  fi
+}
+
+rm -f "$out/reference.txt"
+# The main build (-O3) first, when there is one.
+main=build/tools/lumigram-card-hashes
+if [ -x "$main" ]; then for l in $lanes; do run main-O3 "$l" "$main"; done; fi
+for compiler in g++ clang++; do
+  for level in -O0 -O2; do
+    build "$compiler$level" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Plain -DCMAKE_CXX_FLAGS="$level"
+    for l in $lanes; do run "$compiler$level" "$l" "$out/$compiler$level/tools/lumigram-card-hashes"; done
+  done
+done
+
+build aarch64 -DCMAKE_TOOLCHAIN_FILE="$PWD/scripts/toolchains/aarch64-linux-gnu.cmake" -DCMAKE_BUILD_TYPE=Plain -DCMAKE_CXX_FLAGS=-O2
+run aarch64 scalar qemu-aarch64 "$out/aarch64/tools/lumigram-card-hashes"
+
+build windows -DCMAKE_TOOLCHAIN_FILE="$PWD/scripts/toolchains/x86_64-w64-mingw32.cmake" -DCMAKE_BUILD_TYPE=Plain -DCMAKE_CXX_FLAGS=-O2
+export WINEPREFIX="$PWD/$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+for l in $lanes; do run windows "$l" /usr/lib/wine/wine64 "$out/windows/tools/lumigram-card-hashes.exe"; done
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+
+[ "$failed" -eq 0 ] && echo "The same canvases in every build." || echo "Builds differ: see $out/." >&2
+exit "$failed"

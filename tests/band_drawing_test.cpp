@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drawing in bands of rows on several threads gives the pixels of drawing at
+// once: shape by shape across band and canvas edges, and for whole cards.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "layers/band_drawing.h"
+#include "tests/layer_support.h"
+
+namespace lumigram {
+namespace {
+
+using testing::Stage;
+using testing::StagedCard;
+
+// Discs (circles and ellipses) and lines, small and large, many across the
+// edges of a 97 x 61 canvas, a few far off it or not numbers at all.
+void DrawShapes(BandDrawing& d) {
+  std::uint32_t state = 12345;
+  auto next = [&](int range) {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(range));
+  };
+  for (int k = 0; k < 400; ++k) {
+    const double x = next(140) - 20 + next(8) / 8.0, y = next(100) - 20 + next(8) / 8.0;
+    const Colour c = next(0xffffff);
+    if (k % 3 == 0) {
+      d.Line(static_cast<float>(x), static_cast<float>(y), static_cast<float>(next(160) - 30),
+             static_cast<float>(next(120) - 30), c);
+    } else {
+      d.DiscRing(x, y, static_cast<float>(next(40)), c, k % 5 == 0 ? 1.0f : 0.4f + next(120) / 100.0f);
+    }
+  }
+  d.Line(-9000, 30, 9000, 31, 0x123456);  // long: cut to the canvas before it is traced
+  d.Line(40, -9000, 41, 9000, 0x654321);
+  d.DiscRing(48, 30, 1e30f, 0x111111);
+  d.Line(std::numeric_limits<float>::quiet_NaN(), 3, 50, 50, 0x222222);
+  d.DiscRing(std::nan(""), 20, 5, 0x333333);
+}
+
+TEST(BandDrawing, shapes_across_band_and_canvas_edges_give_the_pixels_drawn_at_once) {
+  Canvas once(97, 61);
+  BandDrawing direct(once, 1);
+  DrawShapes(direct);
+  direct.Finish();
+  for (int threads : {2, 3, 8, 40}) {
+    Canvas banded(97, 61), mirror(97, 61);
+    BandDrawing d(banded, threads);
+    ASSERT_TRUE(d.InBands());
+    DrawShapes(d);
+    EXPECT_EQ(banded.Image(), Canvas(97, 61).Image()) << "nothing is drawn before Finish";
+    d.Finish(&mirror);
+    EXPECT_EQ(banded.Image(), once.Image()) << threads << " threads";
+    EXPECT_EQ(mirror.Image(), once.Image()) << threads << " threads, the mirror";
+  }
+}
+
+// Each band call writes what the whole call writes in the band's rows, and
+// nothing in any other row.
+TEST(BandDrawing, band_calls_write_their_rows_alone) {
+  Canvas once(97, 61);
+  BandDrawing direct(once, 1);
+  DrawShapes(direct);
+  const Raster blank = Canvas(97, 61).Image();
+  for (Canvas::Band band :
+       {Canvas::Band{0, 5}, Canvas::Band{5, 23}, Canvas::Band{23, 61}, Canvas::Band{-10, 3}, Canvas::Band{58, 100},
+        Canvas::Band{30, 30}, Canvas::Band{40, 20}}) {
+    Canvas banded(97, 61);
+    BandDrawing kept(banded, 2);
+    DrawShapes(kept);
+    kept.DrawBand(band);
+    const Raster image = banded.Image();
+    for (int y = 0; y < 61; ++y) {
+      const bool in = y >= band.top && y < band.bottom;
+      for (int x = 0; x < 97; ++x) {
+        ASSERT_EQ(image.At(x, y), in ? once.Image().At(x, y) : blank.At(x, y)) << x << ", " << y;
+      }
+    }
+  }
+}
+
+struct Painted {
+  std::vector<Raster> canvases;
+  std::uint64_t draws = 0;
+  std::vector<double> state;
+};
+
+Painted PaintCard(const char* friendName, const char* yours, int threads, bool bands) {
+  StagedCard staged(friendName, yours);
+  staged.card->threads = threads;
+  staged.card->bands = bands;
+  staged.PaintThrough(Stage::Greeting);
+  const Card& c = *staged.card;
+  return {{c.Picture1.Image(), c.Picture2.Image(), c.Picture4.Image(), c.Picture5.Image(), c.Picture6.Image()},
+          c.rnd.Draws(),
+          {c.re, c.gr, c.bl, c.i, c.j, static_cast<double>(c.nn), c.r, c.ret, c.grt, c.blt,
+           static_cast<double>(c.barva)}};
+}
+
+TEST(BandDrawing, a_card_painted_in_bands_is_the_card_painted_at_once) {
+  for (auto [friendName, yours] : {std::pair{"Mary", "John"}, std::pair{"Renée", "Jürgen"}}) {
+    const Painted once = PaintCard(friendName, yours, 1, false);
+    for (int threads : {2, 7, 16}) {
+      const Painted banded = PaintCard(friendName, yours, threads, true);
+      for (std::size_t k = 0; k < once.canvases.size(); ++k) {
+        EXPECT_EQ(banded.canvases[k], once.canvases[k]) << friendName << ", canvas " << k << ", " << threads;
+      }
+      EXPECT_EQ(banded.draws, once.draws);
+      EXPECT_EQ(banded.state, once.state);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumigram

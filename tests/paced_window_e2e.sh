@@ -1,0 +1,124 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real lumigram on a headless X server of its own, at its default pace:
+# after the names are typed, screenshots of the card taken as fast as they
+# come must show at least 40 different pictures over at least 5 seconds (the
+# card being painted, not four stills), and the last must equal the card
+# lumigram-card paints for the same names.
+#
+# usage: paced_window_e2e.sh LUMIGRAM LUMIGRAM_CARD ARTEFACT_DIR
+# Leaves expected.png, the screenshots (shots/) and lumigram.log in ARTEFACT_DIR.
+set -euo pipefail
+
+lumigram=$1
+lumigram_card=$2
+out=$3
+friend="Mary"
+own="John"
+card_x=16 card_y=40 card_w=800 card_h=600  # the card in the window's client area
+new_x=40 new_y=16                           # middle of "new"
+min_pictures=40 min_seconds=5 patience_seconds=30
+
+mkdir -p "$out"
+rm -rf "$out"/shots "$out"/*.png "$out"/lumigram.log
+mkdir -p "$out/shots"
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "paced_window_e2e: $*" >&2
+  exit 1
+}
+
+wait_until() {
+  local tenths=$1
+  shift
+  for ((k = 0; k < tenths; k++)); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+HOME="$work/cli-home" "$lumigram_card" --folder "$work/cli" -o "$out/expected.png" "$friend" "$own" ||
+  fail "lumigram-card failed"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_until 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# A fresh home: no settings, so the window paints at its default pace.
+mkdir -p "$work/home"
+HOME="$work/home" QT_QPA_PLATFORM=xcb "$lumigram" >"$out/lumigram.log" 2>&1 &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumigram$' | head -n1) || fail "no window appeared"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+new_prompt() {
+  local id
+  for ((k = 0; k < 200; k++)); do
+    for id in $(xdotool search --onlyvisible --name '^Lumigram$' 2>/dev/null); do
+      if [ "$id" != "$window" ] && [[ " $known " != *" $id "* ]]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+known=""
+xdotool mousemove --sync $((X + new_x)) $((Y + new_y)) click 1
+for name in "$friend" "$own"; do
+  prompt=$(new_prompt) || fail "the prompt for \"$name\" did not open"
+  known="$known $prompt"
+  xdotool windowfocus --sync "$prompt" 2>/dev/null || true
+  xdotool type --delay 20 "$name"
+  xdotool key Return
+done
+xdotool mousemove --sync $((X + card_x + card_w + 40)) $((Y + card_y + card_h + 40))
+
+# Screenshots while the card is painted, from two grabbers at once so that
+# a loaded machine still takes enough (each named by the milliseconds since
+# the names were typed); then until one equals the expected card.
+start=$(date +%s%3N)
+now() { echo $(($(date +%s%3N) - start)); }
+shoot() { timeout 10 import -window root -crop "${card_w}x${card_h}+$((X + card_x))+$((Y + card_y))" +repage "$out/shots/$(printf '%06d' "$(now)").ppm"; }
+grab() { while [ "$(now)" -lt $((grab_seconds * 1000)) ]; do shoot; done; }
+grab_seconds=9
+grab & grabber=$!
+grab
+wait "$grabber"
+expected_sum=$(convert "$out/expected.png" -depth 8 rgb:- | md5sum)
+finished=""
+while [ "$(now)" -lt $((patience_seconds * 1000)) ]; do
+  for f in "$out"/shots/*.ppm; do
+    if [ "$(convert "$f" -depth 8 rgb:- | md5sum)" = "$expected_sum" ]; then
+      finished=$f
+      break 2
+    fi
+  done
+  shoot
+  sleep 0.5
+done
+[ -n "$finished" ] || fail "the card on screen never became lumigram-card's within ${patience_seconds} s; see $out/shots"
+
+# Different pictures, and the time from the first shot to the finished card.
+pictures=$(for f in "$out"/shots/*.ppm; do
+  [[ "$f" > "$finished" ]] || convert "$f" -depth 8 rgb:- | md5sum
+done | sort -u | wc -l)
+first=$(ls "$out/shots" | head -n1)
+span=$(( (10#$(basename "$finished" .ppm) - 10#${first%.ppm}) ))
+shots=$(for f in "$out"/shots/*.ppm; do [[ "$f" > "$finished" ]] || echo; done | wc -l)
+echo "paced_window_e2e: $pictures different pictures in $shots screenshots over $((span / 1000)).$(printf '%03d' $((span % 1000))) s"
+[ "$pictures" -ge "$min_pictures" ] || fail "only $pictures different pictures; at least $min_pictures expected"
+[ "$span" -ge $((min_seconds * 1000)) ] || fail "the painting took only $span ms; at least $min_seconds s expected"

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Our sine and cosine: within 1 ulp of the correctly rounded value (quad
+// precision from libquadmath, rounded to double) over a fixed sample that
+// reaches past the card's largest argument, the same bits in every lane width
+// the CPU has, and NaN where the reduction is not exact.
+#include <gtest/gtest.h>
+#include <quadmath.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "card/card.h"
+#include "platform/trig.h"
+
+namespace lumigram {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+std::int64_t Ordered(double v) {
+  const auto bits = std::bit_cast<std::int64_t>(v);
+  return bits < 0 ? INT64_MIN - bits : bits;
+}
+std::int64_t UlpsApart(double a, double b) {
+  const std::int64_t d = Ordered(a) - Ordered(b);
+  return d < 0 ? -d : d;
+}
+
+// The largest argument the card reaches: a phase starts below 6.283 and
+// drifts below 0.000014 at each of the two passes' steps; the widest wave
+// multiplies it by (i + j) / 500, i + j up to width + height.
+double LargestCardArgument() {
+  const double phase = 6.283 + 2.0 * kCardWidth * kCardHeight * 0.000014;
+  return phase * (kCardWidth + kCardHeight) / 500;
+}
+
+// A fixed sample: evenly spread over the card's range and a margin past it,
+// dense at the largest argument, both doubles next to n * pi/2 up to 2^20,
+// and negatives of all of them.
+std::vector<double> Sample() {
+  std::vector<double> x;
+  const double largest = LargestCardArgument();
+  for (int k = 0; k < 20000; ++k) x.push_back(k * (4 * largest / 20000) + 0x1p-20 * (k % 7));
+  for (int k = -500; k <= 500; ++k) x.push_back(largest + k * 0x1p-10);
+  const __float128 halfPi = acosq(0);
+  for (std::int64_t n = 1; n < 667000; n = n < 64 ? n + 1 : n * 5 / 4) {
+    const double near = static_cast<double>(n * halfPi);
+    x.push_back(near);
+    x.push_back(std::nextafter(near, 0.0));
+    x.push_back(std::nextafter(near, kInfinity));
+  }
+  for (double v : {0x1p-1074, 0x1p-30, 1e-8, 0.5, 0x1p20}) x.push_back(v);
+  const std::size_t positives = x.size();
+  for (std::size_t k = 0; k < positives; ++k) x.push_back(-x[k]);
+  return x;
+}
+
+TEST(Trig, the_largest_card_argument_lies_far_inside_the_exact_range) {
+  EXPECT_NEAR(LargestCardArgument(), 55.22, 0.01);
+  EXPECT_LT(LargestCardArgument() * 16384, 0x1p20 + 1);
+}
+
+TEST(Trig, within_one_ulp_of_the_correctly_rounded_value) {
+  int notRounded = 0;
+  for (double x : Sample()) {
+    const double s = Sin(x), c = Cos(x);
+    const double exactSine = static_cast<double>(sinq(x)), exactCosine = static_cast<double>(cosq(x));
+    ASSERT_LE(UlpsApart(s, exactSine), 1) << std::hexfloat << "sin at " << x;
+    ASSERT_LE(UlpsApart(c, exactCosine), 1) << std::hexfloat << "cos at " << x;
+    notRounded += (s != exactSine) + (c != exactCosine);
+  }
+  EXPECT_LT(notRounded, static_cast<int>(Sample().size()) / 10);  // mostly correctly rounded
+}
+
+TEST(Trig, exact_values_and_signs) {
+  EXPECT_EQ(Sin(0.0), 0.0);
+  EXPECT_EQ(Cos(0.0), 1.0);
+  EXPECT_EQ(Sin(0x1p-1074), 0x1p-1074);
+  EXPECT_EQ(Sin(-1.0), -Sin(1.0));
+  EXPECT_EQ(Cos(-1.0), Cos(1.0));
+  double s = 0, c = 0;
+  SinCos(2.5, s, c);
+  EXPECT_EQ(s, Sin(2.5));
+  EXPECT_EQ(c, Cos(2.5));
+}
+
+TEST(Trig, nan_beyond_two_to_the_twenty_and_for_infinities_and_nan) {
+  for (double x : {std::nextafter(0x1p20, kInfinity), -0x1.0000000000001p20, 1e300, kInfinity, -kInfinity,
+                   std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_TRUE(std::isnan(Sin(x))) << x;
+    EXPECT_TRUE(std::isnan(Cos(x))) << x;
+  }
+  EXPECT_FALSE(std::isnan(Sin(0x1p20)));
+}
+
+std::vector<std::uint64_t> Bits(const std::vector<double>& v) {
+  std::vector<std::uint64_t> b;
+  for (double d : v) b.push_back(std::bit_cast<std::uint64_t>(d));
+  return b;
+}
+
+TEST(Trig, every_lane_width_gives_the_scalar_bits) {
+  std::vector<double> x = Sample();
+  for (double v : {kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN(), 0x1.0000000000001p20, -0.0}) {
+    x.push_back(v);
+  }
+  std::vector<double> sines, cosines;
+  for (double v : x) sines.push_back(Sin(v)), cosines.push_back(Cos(v));
+  int widths = 0;
+  for (TrigLanes lanes : {TrigLanes::kScalar, TrigLanes::kSse2, TrigLanes::kAvx2}) {
+    if (!TrigLanesSupported(lanes)) continue;
+    ++widths;
+    // Every length up to 9 from every start, for the tails, then all at once.
+    for (std::size_t n = 0; n <= 9; ++n) {
+      std::vector<double> s(n), c(n);
+      SinCosManyIn(lanes, x.data() + n, s.data(), c.data(), n);
+      for (std::size_t k = 0; k < n; ++k) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(s[k]), std::bit_cast<std::uint64_t>(sines[n + k]));
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(c[k]), std::bit_cast<std::uint64_t>(cosines[n + k]));
+      }
+    }
+    std::vector<double> s(x.size()), c(x.size());
+    SinCosManyIn(lanes, x.data(), s.data(), c.data(), x.size());
+    EXPECT_EQ(Bits(s), Bits(sines)) << TrigLanesName(lanes);
+    EXPECT_EQ(Bits(c), Bits(cosines)) << TrigLanesName(lanes);
+  }
+  EXPECT_GE(widths, 1);
+  std::vector<double> s(x.size()), s2(x.size()), c(x.size());
+  SinMany(x.data(), s.data(), x.size());
+  SinCosMany(x.data(), s2.data(), c.data(), x.size());
+  EXPECT_EQ(Bits(s), Bits(sines));
+  EXPECT_EQ(Bits(s2), Bits(sines));
+  EXPECT_EQ(Bits(c), Bits(cosines));
+}
+
+}  // namespace
+}  // namespace lumigram

@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The card engine in the page: loads the WebAssembly engine and the greeting's
+// web font, paints the card of two names on a <canvas> (paced so a person can
+// watch it appear, or at once), and makes and reads the links that carry the
+// names in the address's fragment, which browsers never send to a server.
+import createEngine from './engine.mjs';
+
+export const CARD_WIDTH = 800;
+export const CARD_HEIGHT = 600;
+
+// The greeting's chancery font, served beside the page, and the names the
+// engine may ask for it by.
+const FONT_FAMILY = 'Z003';
+const FONT_FILE = 'Z003-MediumItalic.otf';
+const SCRIPT_FAMILIES = ['monotype corsiva', 'z003', 'tex gyre chorus'];
+const FALLBACK_FAMILIES = 'serif';  // for letters the chancery font lacks
+const DEFAULT_FAMILY = 'sans-serif';  // a canvas's font before it is given one
+const PIXELS_PER_POINT = 96 / 72;
+
+// A paced card takes about this long, as in the window.
+export const PACED_SECONDS = 8;
+// How many frames a second a paced card is shown at.
+const FRAMES_PER_SECOND = 30;
+
+let engine = null;
+
+// Loads the engine and the font once; later calls return the same engine.
+export async function loadEngine() {
+  if (engine) return engine;
+  const [module, fontBytes] = await Promise.all([createEngine(), fetchFont()]);
+  const font = new FontFace(FONT_FAMILY, fontBytes);
+  document.fonts.add(await font.load());
+  const metrics = lineMetrics(fontBytes);
+  module.lumigramRenderText = (text, family, points, bold, box) =>
+    renderText(module, metrics, text, family, points, bold, box);
+  module.lumigramYield = (at) => (module.pacer ? module.pacer.yielded(at) : false);
+  module.lumigramPause = () => module.pacer.pause();
+  engine = module;
+  return engine;
+}
+
+async function fetchFont() {
+  const response = await fetch(FONT_FILE);
+  if (!response.ok) throw new Error(`${FONT_FILE}: ${response.status} ${response.statusText}`);
+  return response.arrayBuffer();
+}
+
+// The font's units per em and its Windows ascent and descent (OS/2 table):
+// the desktop's text drawing takes a line's ascent and descent from these,
+// where the browser's canvas reports the typographic ones.
+function lineMetrics(fontBytes) {
+  const view = new DataView(fontBytes);
+  const tables = new Map();
+  for (let k = 0; k < view.getUint16(4); ++k) {
+    const entry = 12 + 16 * k;
+    const tag = String.fromCharCode(...new Uint8Array(fontBytes, entry, 4));
+    tables.set(tag, view.getUint32(entry + 8));
+  }
+  if (!tables.has('head') || !tables.has('OS/2')) throw new Error(`${FONT_FILE} has no head or OS/2 table`);
+  return {
+    unitsPerEm: view.getUint16(tables.get('head') + 18),
+    ascent: view.getUint16(tables.get('OS/2') + 74),
+    descent: view.getUint16(tables.get('OS/2') + 76),
+  };
+}
+
+// Font units at a size in pixels, rounded up to whole pixels as the desktop's
+// font engine does (its sizes are in 1/64 pixel).
+function wholePixels(units, pixels, metrics) {
+  return Math.ceil((units * Math.round(pixels * 64)) / metrics.unitsPerEm / 64);
+}
+
+// The CSS font and the ascent and line height of a line of text in family.
+function lineFont(metrics, family, pixels, bold) {
+  const weight = bold ? 'bold ' : '';
+  if (SCRIPT_FAMILIES.includes(family.toLowerCase())) {
+    const ascent = wholePixels(metrics.ascent, pixels, metrics);
+    const font = `${weight}${pixels}px ${FONT_FAMILY}, ${FALLBACK_FAMILIES}`;
+    return { font, ascent, lineHeight: ascent + wholePixels(metrics.descent, pixels, metrics) };
+  }
+  const font = `${weight}${pixels}px ${family ? `"${family.replace(/["\\]/g, '')}", ` : ''}${DEFAULT_FAMILY}`;
+  const probe = new OffscreenCanvas(1, 1).getContext('2d');
+  probe.font = font;
+  const m = probe.measureText('');
+  const ascent = Math.ceil(m.fontBoundingBoxAscent);
+  return { font, ascent, lineHeight: ascent + Math.ceil(m.fontBoundingBoxDescent) };
+}
+
+// One line of text drawn by the browser as the engine's text renderer asks:
+// the coverage of the glyphs, the text cell's top left at the drawing origin
+// (the line's ascent above the baseline), in memory the engine frees.
+function renderText(module, metrics, text, family, points, bold, box) {
+  const { font, ascent, lineHeight } = lineFont(metrics, family, points * PIXELS_PER_POINT, bold);
+  const fields = [0, 0, 0, 0, lineHeight];
+  let coverage = 0;
+  if (text.length > 0) {
+    const probe = new OffscreenCanvas(1, 1).getContext('2d');
+    probe.font = font;
+    const margin = lineHeight;  // room for italic overhangs and bold
+    const width = Math.ceil(probe.measureText(text).width) + 2 * margin;
+    const height = 3 * margin;
+    const ctx = new OffscreenCanvas(width, height).getContext('2d', { willReadFrequently: true });
+    ctx.font = font;
+    ctx.fillStyle = '#000';
+    ctx.fillText(text, margin, margin + ascent);
+    const alpha = ctx.getImageData(0, 0, width, height).data;
+    const found = inkedBox(alpha, width, height);
+    if (found) {
+      const w = found.right - found.left + 1;
+      const h = found.bottom - found.top + 1;
+      coverage = module._malloc(w * h);
+      for (let y = 0; y < h; ++y) {
+        for (let x = 0; x < w; ++x) {
+          module.HEAPU8[coverage + y * w + x] = alpha[4 * ((found.top + y) * width + found.left + x) + 3];
+        }
+      }
+      fields.splice(0, 4, found.left - margin, found.top - margin, w, h);
+    }
+  }
+  module.HEAP32.set(fields, box >> 2);
+  return coverage;
+}
+
+// The smallest box around the pixels with any coverage, or null.
+function inkedBox(rgba, width, height) {
+  let left = width, right = -1, top = height, bottom = -1;
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      if (rgba[4 * (y * width + x) + 3] === 0) continue;
+      left = Math.min(left, x);
+      right = Math.max(right, x);
+      top = Math.min(top, y);
+      bottom = Math.max(bottom, y);
+    }
+  }
+  return right < 0 ? null : { left, right, top, bottom };
+}
+
+// Why the card of the two names for the New Year (null: the one the clock
+// gives) cannot be painted, or '' when it can (the names' rule and words are
+// the desktop program's).
+export async function paintProblem(friendName, ownName, year) {
+  const module = await loadEngine();
+  return withStrings(module, [friendName, ownName], (a, b) =>
+    module.UTF8ToString(module._lumigram_paint_problem(a, b, year ?? 0)));
+}
+
+// The New Year a card painted now greets, by the browser's clock.
+export async function greetingYear() {
+  return (await loadEngine())._lumigram_greeting_year();
+}
+
+// Calls f with the strings copied into the engine's memory as UTF-8 (a lone
+// surrogate becomes U+FFFD) and frees them when what f returns has settled.
+async function withStrings(module, strings, f) {
+  const encoder = new TextEncoder();
+  const pointers = strings.map((s) => {
+    const bytes = encoder.encode(s);
+    const p = module._malloc(bytes.length + 1);
+    module.HEAPU8.set(bytes, p);
+    module.HEAPU8[p + bytes.length] = 0;
+    return p;
+  });
+  try {
+    return await f(...pointers);
+  } finally {
+    pointers.forEach((p) => module._free(p));
+  }
+}
+
+function imageAt(module, pointer) {
+  const bytes = module.HEAPU8.slice(pointer, pointer + CARD_WIDTH * CARD_HEIGHT * 4);
+  return new ImageData(new Uint8ClampedArray(bytes.buffer), CARD_WIDTH, CARD_HEIGHT);
+}
+
+// What a person watching the painting sees now; the card once it is painted.
+function watchedImage() {
+  return imageAt(engine, engine._lumigram_watched_rgba());
+}
+
+// Shows a painting as it grows: at the yield where the next frame is due the
+// card is shown and the painting waits until that yield's moment on a
+// timeline of the given seconds (the engine says how far along it each yield
+// lies).
+class Pacer {
+  constructor(show, seconds) {
+    this.show = show;
+    this.seconds = seconds;
+    this.start = 0;
+    this.nextFrame = 0;
+    this.at = 0;
+    this.finished = seconds <= 0;
+    this.wake = null;
+  }
+
+  // The timeline starts now.
+  begin() {
+    this.start = performance.now();
+  }
+
+  // A yield at moment `at` (0 to 1) of the timeline; true when the painting
+  // is to pause here.
+  yielded(at) {
+    if (this.finished) return false;
+    const seconds = at * this.seconds;
+    if (seconds < this.nextFrame) return false;
+    this.at = seconds;
+    this.nextFrame = seconds + 1 / FRAMES_PER_SECOND;
+    return true;
+  }
+
+  // Shows the card, then waits until the moment of the yield.
+  pause() {
+    this.show();
+    const due = this.start + this.at * 1000;
+    return new Promise((resolve) => {
+      this.wake = resolve;
+      setTimeout(resolve, Math.max(0, due - performance.now()));
+    });
+  }
+
+  // Lets the painting run to its end without pausing again.
+  finish() {
+    this.finished = true;
+    if (this.wake) this.wake();
+  }
+}
+
+// The engine paints one card at a time: each painting starts when the one
+// before has returned.
+let queue = Promise.resolve();
+
+// A card being painted on a canvas.
+export class Painting {
+  // Starts painting the card of the two names on canvas, over about seconds
+  // (0: at once). done resolves to '' when the card is painted, else to the
+  // reason it was refused.
+  constructor(canvas, friendName, ownName, year, seconds) {
+    this.ctx = canvas.getContext('2d');
+    this.abandoned = false;
+    this.pacer = new Pacer(() => this.show(), seconds);
+    this.done = queue.then(() => this.run(friendName, ownName, year));
+    queue = this.done.catch(() => {});
+  }
+
+  async run(friendName, ownName, year) {
+    const module = await loadEngine();
+    const problem = await paintProblem(friendName, ownName, year);
+    if (problem) return problem;
+    module.pacer = this.pacer;
+    this.pacer.begin();
+    try {
+      await withStrings(module, [friendName, ownName], (a, b) =>
+        module.ccall('lumigram_paint', 'number', ['number', 'number', 'number'], [a, b, year ?? 0],
+          { async: true }));
+    } finally {
+      module.pacer = null;
+    }
+    this.show();
+    return '';
+  }
+
+  show() {
+    if (!this.abandoned) this.ctx.putImageData(watchedImage(), 0, 0);
+  }
+
+  // Shows the finished card at once.
+  finishNow() {
+    this.pacer.finish();
+  }
+
+  // Stops showing this card; the engine finishes it unseen, so that the next
+  // card can start.
+  abandon() {
+    this.abandoned = true;
+    this.finishNow();
+  }
+}
+
+// The names and year a link carries in its fragment: #to=Mary&from=John&year=2027.
+export function cardFromFragment(hash) {
+  const params = new URLSearchParams(hash.replace(/^#/, ''));
+  const year = Number.parseInt(params.get('year') ?? '', 10);
+  return {
+    to: params.get('to') ?? '',
+    from: params.get('from') ?? '',
+    year: Number.isFinite(year) ? year : null,
+  };
+}
+
+// The link to page (an address without fragment) that paints this card.
+export function cardLink(page, { to, from, year }) {
+  const params = new URLSearchParams({ to, from });
+  if (year) params.set('year', String(year));
+  return `${page}#${params.toString()}`;
+}
