@@ -74,7 +74,9 @@ start_lumigram() {
   mkdir -p "$work/$name.home"
   env HOME="$work/$name.home" QT_QPA_PLATFORM=xcb "$@" "$lumigram" >"$out/$name.lumigram.log" 2>&1 &
   pids+=($!)
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumigram$' | head -n1) || fail "no window appeared"
+  # A loaded two-core machine may take a while to show the first window.
+  window=$(timeout 90 xdotool search --sync --onlyvisible --name '^Lumigram$' | head -n1) ||
+    fail "no window appeared ($name; lumigram said: $(cat "$out/$name.lumigram.log"))"
   sleep 0.5  # the window manager places and frames it
   client_area "$window"
 }
