@@ -22,59 +22,21 @@ min_pictures=40 min_seconds=5 patience_seconds=30
 mkdir -p "$out"
 rm -rf "$out"/shots "$out"/*.png "$out"/lumigram.log
 mkdir -p "$out/shots"
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "paced_window_e2e: $*" >&2
-  exit 1
-}
-
-wait_until() {
-  local tenths=$1
-  shift
-  for ((k = 0; k < tenths; k++)); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+test_name=paced_window_e2e
+source "$(dirname "$0")/x11_session.sh"
 
 HOME="$work/cli-home" "$lumigram_card" --folder "$work/cli" -o "$out/expected.png" "$friend" "$own" ||
   fail "lumigram-card failed"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_until 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 1280x1024
 
 # A fresh home: no settings, so the window paints at its default pace.
 mkdir -p "$work/home"
 HOME="$work/home" QT_QPA_PLATFORM=xcb "$lumigram" >"$out/lumigram.log" 2>&1 &
 app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumigram$' | head -n1) || fail "no window appeared"
+pids+=("$app_pid")
+window=$(first_window) || fail "no window appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-
-new_prompt() {
-  local id
-  for ((k = 0; k < 200; k++)); do
-    for id in $(xdotool search --onlyvisible --name '^Lumigram$' 2>/dev/null); do
-      if [ "$id" != "$window" ] && [[ " $known " != *" $id "* ]]; then
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
-  return 1
-}
 
 known=""
 xdotool mousemove --sync $((X + new_x)) $((Y + new_y)) click 1

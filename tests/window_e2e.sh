@@ -20,65 +20,22 @@ exit_x=792 exit_y=16                        # middle of "exit"
 
 mkdir -p "$out"
 rm -f "$out"/*.png "$out"/lumigram.log
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "window_e2e: $*" >&2
-  exit 1
-}
-
-# Polls "$@" every 0.1 s, for at most $1 tenths of a second.
-wait_until() {
-  local tenths=$1
-  shift
-  for ((k = 0; k < tenths; k++)); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+test_name=window_e2e
+source "$(dirname "$0")/x11_session.sh"
 
 # The expected card, from the command line.
 HOME="$work/cli-home" "$lumigram_card" --folder "$work/cli" -o "$out/expected.png" "$friend" "$own" ||
   fail "lumigram-card failed"
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_until 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 1280x1024
 
 mkdir -p "$work/home"
 HOME="$work/home" QT_QPA_PLATFORM=xcb "$lumigram" >"$out/lumigram.log" 2>&1 &
 app_pid=$!
+pids+=("$app_pid")
 
-visible_windows() { xdotool search --onlyvisible --name '^Lumigram$' 2>/dev/null | sort; }
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumigram$' | head -n1) || fail "no window appeared"
+window=$(first_window) || fail "no window appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y: the client area (no window manager here)
-
-# Waits for a visible "Lumigram" window other than the main window and those
-# named in $known; prints its id.
-new_prompt() {
-  local id
-  for ((k = 0; k < 200; k++)); do
-    for id in $(visible_windows); do
-      if [ "$id" != "$window" ] && [[ " $known " != *" $id "* ]]; then
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
-  return 1
-}
 
 known=""
 xdotool mousemove --sync $((X + new_x)) $((Y + new_y)) click 1

@@ -20,18 +20,8 @@ frame_slack=64             # a frame's border and title bar between a frame's co
 
 mkdir -p "$out"
 rm -f "$out"/*.png "$out"/*.log
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "window_manager_e2e: $*" >&2
-  exit 1
-}
+test_name=window_manager_e2e
+source "$(dirname "$0")/x11_session.sh"
 
 # X, Y, WIDTH, HEIGHT of window $1's client area on the screen (xwininfo:
 # xdotool's position is off by the frame under a reparenting window manager).
@@ -44,23 +34,10 @@ client_area() {
   HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
 }
 
-wait_until() {
-  local tenths=$1
-  shift
-  for ((k = 0; k < tenths; k++)); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
 # Starts Xvfb of size $1 on a free display with openbox on it; exports DISPLAY.
 start_desktop() {
   local size=$1 name=$2
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/$name.display" 2>"$work/$name.xvfb.log" &
-  pids+=($!)
-  wait_until 100 test -s "$work/$name.display" || fail "Xvfb did not start: $(cat "$work/$name.xvfb.log")"
-  export DISPLAY=":$(head -n1 "$work/$name.display")"
+  start_xvfb "$size" "$name"
   openbox --sm-disable >"$out/$name.openbox.log" 2>&1 &
   pids+=($!)
   wait_until 100 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"
@@ -74,27 +51,10 @@ start_lumigram() {
   mkdir -p "$work/$name.home"
   env HOME="$work/$name.home" QT_QPA_PLATFORM=xcb "$@" "$lumigram" >"$out/$name.lumigram.log" 2>&1 &
   pids+=($!)
-  # A loaded two-core machine may take a while to show the first window.
-  window=$(timeout 90 xdotool search --sync --onlyvisible --name '^Lumigram$' | head -n1) ||
+  window=$(first_window) ||
     fail "no window appeared ($name; lumigram said: $(cat "$out/$name.lumigram.log"))"
   sleep 0.5  # the window manager places and frames it
   client_area "$window"
-}
-
-# Waits for a visible "Lumigram" window other than the main window and those
-# in $known; prints its id.
-new_prompt() {
-  local id
-  for ((k = 0; k < 200; k++)); do
-    for id in $(xdotool search --onlyvisible --name '^Lumigram$' 2>/dev/null); do
-      if [ "$id" != "$window" ] && [[ " $known " != *" $id "* ]]; then
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
-  return 1
 }
 
 # The prompt's client lies just inside a frame whose corner is at the

@@ -1,0 +1,61 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the end-to-end scripts that drive the real lumigram window on a
+# headless X server of their own; set test_name first. Gives $work (a
+# temporary folder) and pids (processes to stop), both cleaned up at exit, and
+# the helpers below.
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "$test_name: $*" >&2
+  exit 1
+}
+
+# Polls "$@" every 0.1 s, for at most $1 tenths of a second.
+wait_until() {
+  local tenths=$1
+  shift
+  for ((k = 0; k < tenths; k++)); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Starts Xvfb with a screen of $1 (WIDTHxHEIGHT) on a free display, which
+# Xvfb picks and writes to fd 3; exports DISPLAY. $2 names its files in $work.
+start_xvfb() {
+  local size=$1 name=${2:-xvfb}
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/$name.display" 2>"$work/$name.log" &
+  pids+=($!)
+  wait_until 100 test -s "$work/$name.display" || fail "Xvfb did not start: $(cat "$work/$name.log")"
+  export DISPLAY=":$(head -n1 "$work/$name.display")"
+}
+
+# Prints the id of the first visible "Lumigram" window; a loaded two-core
+# machine may take a while to show it.
+first_window() {
+  timeout 90 xdotool search --sync --onlyvisible --name '^Lumigram$' | head -n1
+}
+
+# Waits for a visible "Lumigram" window other than $window and those named in
+# $known; prints its id.
+new_prompt() {
+  local id
+  for ((k = 0; k < 200; k++)); do
+    for id in $(xdotool search --onlyvisible --name '^Lumigram$' 2>/dev/null); do
+      if [ "$id" != "$window" ] && [[ " $known " != *" $id "* ]]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
