@@ -150,8 +150,10 @@ int StripFolders(const fs::path& temporary, pid_t pid) {
   return n;
 }
 
+// Waits until the batch running as pid has made the strip folders of both
+// its workers (--jobs 2).
 void WaitForStripFolders(const fs::path& temporary, pid_t pid) {
-  for (int k = 0; k < 600 && StripFolders(temporary, pid) == 0; ++k) {
+  for (int k = 0; k < 600 && StripFolders(temporary, pid) < 2; ++k) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
 }
