@@ -1,7 +1,6 @@
 // lumigram-bench: each stage of a card and the whole card, each beside the
 // same canvas calls made through QPainter on QImage (see qpainter_replay.h).
 // Single-threaded; wall-clock time. How to run and the figures: README.md.
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -260,14 +259,3 @@ LUMIGRAM_BENCH(BM_FloorTrigonometry);
 
 }  // namespace
 }  // namespace lumigram::bench
-
-int main(int argc, char** argv) {
-  // The greeting and the strip notice need Qt's font engine.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

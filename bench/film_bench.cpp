@@ -2,7 +2,6 @@
 // lumigram-film-bench: a 10-second film of a card, MP4 and animated WebP, as
 // lumigram-card --film makes it (painting, frames and encoding, every core).
 // Counters: the film's size in bytes and its frames.
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -32,14 +31,3 @@ BENCHMARK_CAPTURE(BM_Film, Webp_10s, "webp")->Unit(benchmark::kMillisecond)->Use
 
 }  // namespace
 }  // namespace lumigram::bench
-
-int main(int argc, char** argv) {
-  // The greeting needs Qt's font engine.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -4,7 +4,6 @@
 // default (libpng, zlib level 6). One thread; wall-clock time; the counter
 // `bytes` is the file's size. How to run and the figures: README.md.
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 
@@ -58,14 +57,3 @@ BENCHMARK(BM_EncodePngQt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace lumigram::bench
-
-int main(int argc, char** argv) {
-  // The card's greeting needs Qt's font engine.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
