@@ -23,10 +23,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/terminal_run.h"
+
 extern char** environ;
 
 namespace lumigram {
 namespace {
+
+using testing::RunOnTerminal;
 
 struct Outcome {
   int status = -1;
@@ -65,32 +69,6 @@ Outcome RunProgram(const char* program, const std::vector<std::string>& args, co
 
 Outcome RunCard(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
   return RunProgram(LUMIGRAM_CARD_BIN, args, env);
-}
-
-// Runs it with standard output and error on a new 61-column terminal; returns
-// all it wrote there.
-std::string RunOnTerminal(const std::vector<std::string>& args, int* status, const std::string& term = "xterm") {
-  std::vector<char*> argv{const_cast<char*>(LUMIGRAM_CARD_BIN)};
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  int terminal = -1;
-  winsize size{};
-  size.ws_row = 24;
-  size.ws_col = 61;
-  const pid_t child = forkpty(&terminal, nullptr, nullptr, &size);
-  if (child == 0) {
-    setenv("TERM", term.c_str(), 1);
-    execv(LUMIGRAM_CARD_BIN, argv.data());
-    _exit(127);
-  }
-  std::string seen;
-  char buffer[4096];
-  for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<std::size_t>(n));
-  close(terminal);
-  int wait = 0;
-  waitpid(child, &wait, 0);
-  *status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-  return seen;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -263,7 +241,7 @@ TEST(OutputFile, dash_writes_png_to_standard_output_but_never_to_a_terminal) {
   EXPECT_TRUE(piped.out == FileBytes(Path(dir, "card.png")));
 
   int status = -1;
-  const std::string seen = RunOnTerminal({"-o", "-", "Mary", "John"}, &status);
+  const std::string seen = RunOnTerminal(LUMIGRAM_CARD_BIN, {"-o", "-", "Mary", "John"}, &status);
   EXPECT_EQ(status, 2);
   EXPECT_NE(seen.find("will not write a PNG to a terminal"), std::string::npos) << seen;
   EXPECT_EQ(seen.find("PNG\r\n"), std::string::npos);  // no image bytes came out
@@ -352,7 +330,7 @@ TEST(BatchAgain, no_bar_is_drawn_on_a_dumb_terminal) {
   std::ofstream(Path(root, "friends.txt")) << "Ann\nBob\n";
   int status = -1;
   const std::string seen =
-      RunOnTerminal({"--batch", Path(root, "friends.txt"), "--out", Path(root, "out")}, &status, "dumb");
+      RunOnTerminal(LUMIGRAM_CARD_BIN, {"--batch", Path(root, "friends.txt"), "--out", Path(root, "out")}, &status, "dumb");
   EXPECT_EQ(status, 0) << seen;
   EXPECT_EQ(seen.find('\r'), seen.find("\r\n")) << seen;  // no carriage return but those of line ends
   EXPECT_EQ(seen.find('['), std::string::npos) << seen;

@@ -26,9 +26,12 @@
 #include "platform/text_renderer_qt.h"
 #include "tests/layer_support.h"
 #include "tests/scripted_runtime.h"
+#include "tests/terminal_run.h"
 
 namespace lumigram {
 namespace {
+
+using testing::RunOnTerminal;
 
 struct Outcome {
   int status = -1;
@@ -354,40 +357,13 @@ TEST(Batch, ctrl_c_finishes_the_cards_in_flight_and_leaves_only_whole_cards) {
   }
 }
 
-// Runs lumigram-card with stdout and stderr on a new pseudo-terminal and
-// returns all it wrote there.
-// The terminal is 61 columns wide; term: its TERM.
-std::string RunOnTerminal(const std::vector<std::string>& args, int* status, const char* term = "xterm") {
-  std::vector<char*> argv{const_cast<char*>(LUMIGRAM_CARD_BIN)};
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  int terminal = -1;
-  winsize size{};
-  size.ws_row = 24;
-  size.ws_col = 61;
-  const pid_t child = forkpty(&terminal, nullptr, nullptr, &size);
-  if (child == 0) {
-    setenv("TERM", term, 1);
-    execv(LUMIGRAM_CARD_BIN, argv.data());
-    _exit(127);
-  }
-  std::string seen;
-  char buffer[4096];
-  for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<std::size_t>(n));
-  close(terminal);
-  int wait = 0;
-  waitpid(child, &wait, 0);
-  *status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-  return seen;
-}
-
 TEST(Batch, progress_bar_on_a_terminal_and_only_the_summary_in_a_file) {
   QTemporaryDir root;
   WriteText(P(root) / "friends.txt", "Ann\nBob\n" + std::string(101, 'z') + "\nCy\n");
   const std::string friends = (P(root) / "friends.txt").string();
 
   int status = -1;
-  const std::string seen = RunOnTerminal({"--batch", friends, "--out", (P(root) / "tty").string(), "--jobs", "1"},
+  const std::string seen = RunOnTerminal(LUMIGRAM_CARD_BIN, {"--batch", friends, "--out", (P(root) / "tty").string(), "--jobs", "1"},
                                          &status);
   EXPECT_EQ(status, 1) << seen;
   EXPECT_NE(seen.find("friends.txt:3: the two names together"), std::string::npos) << seen;
