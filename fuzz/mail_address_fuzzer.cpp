@@ -3,7 +3,8 @@
 // A plain address has one local part and a host name after its last '@',
 // and nothing that could end a header or an SMTP command (no control
 // character, space, angle bracket, quote or separator); the checked address
-// is the trimmed field, plain, or the field is refused with a MailError; a
+// is the trimmed field when it is one address (IsOneMailAddress), or the
+// field is refused with a MailError; a
 // host name holds only letters, digits, '-', '.' and ':' (so nothing can
 // change the URL it goes into); a loopback host is a host name.
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "output/mail_address.h"
 #include "output/mail_client.h"
 #include "output/mail_settings.h"
 
@@ -46,15 +48,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
   }
+  // The recipient field: the trimmed field when it is one address (as the
+  // compose dialog checks it: international domains and local parts too),
+  // never a control character that could end a header; else a MailError.
   for (const bool allowBlank : {false, true}) {
     try {
       const std::string checked = CheckedAddress(field, "friend's e-mail address", allowBlank);
       if (checked.empty() ? !(allowBlank && IsBlankAddress(field))
-                          : checked != TrimAddress(field) || !IsPlainAddress(checked)) {
+                          : checked != TrimAddress(field) || !IsOneMailAddress(checked)) {
         __builtin_trap();
       }
+      for (const char c : checked) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) __builtin_trap();
+      }
     } catch (const MailError&) {
-      if (IsPlainAddress(TrimAddress(field))) __builtin_trap();
+      if (IsOneMailAddress(TrimAddress(field))) __builtin_trap();
     }
   }
   return 0;
