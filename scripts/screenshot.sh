@@ -13,31 +13,10 @@ lumigram=build/app/lumigram
 lumigram_card=build/cli/lumigram-card
 [ -x "$lumigram" ] && [ -x "$lumigram_card" ] || { echo "screenshot: build first (scripts/setup.sh)" >&2; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "screenshot: $*" >&2
-  exit 1
-}
-wait_until() {
-  local tenths=$1
-  shift
-  for ((k = 0; k < tenths; k++)); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+test_name=screenshot
+source tests/x11_session.sh
 
-Xvfb -displayfd 3 -screen 0 1024x800x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_until 100 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 1024x800
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 wait_until 100 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"
@@ -46,8 +25,8 @@ mkdir -p "$work/home"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" "$lumigram_card" --folder "$work/cli" -o "$work/expected.png" Mary John
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb "$lumigram" >/dev/null 2>&1 &
 pids+=($!)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumigram$' | head -n1) || fail "no window appeared"
-sleep 0.5
+window=$(first_window) || fail "no window appeared"
+sleep 0.5  # the window manager places and frames it
 info=$(xwininfo -id "$window")
 X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
 Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
@@ -55,15 +34,7 @@ Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
 xdotool mousemove --sync $((X + 40)) $((Y + 16)) click 1
 known=""
 for name in Mary John; do
-  prompt=""
-  for ((k = 0; k < 200; k++)); do
-    [ -z "$prompt" ] || break
-    for id in $(xdotool search --onlyvisible --name '^Lumigram$' 2>/dev/null); do
-      [ "$id" != "$window" ] && [[ " $known " != *" $id "* ]] && prompt=$id
-    done
-    [ -n "$prompt" ] || sleep 0.1
-  done
-  [ -n "$prompt" ] || fail "the prompt for $name did not open"
+  prompt=$(new_prompt) || fail "the prompt for $name did not open"
   known="$known $prompt"
   xdotool windowactivate --sync "$prompt" 2>/dev/null || true
   xdotool type --delay 20 "$name"
