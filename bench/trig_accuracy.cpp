@@ -23,20 +23,13 @@
 #include <vector>
 
 #include "platform/trig.h"
+#include "tests/ulps_apart.h"
 
 namespace {
 
 using lumigram::TrigLanes;
 
-// A double's place on the number line counted in ulps.
-std::int64_t Ordered(double v) {
-  const auto bits = std::bit_cast<std::int64_t>(v);
-  return bits < 0 ? INT64_MIN - bits : bits;
-}
-std::int64_t UlpsApart(double a, double b) {
-  const std::int64_t d = Ordered(a) - Ordered(b);
-  return d < 0 ? -d : d;
-}
+using lumigram::testing::UlpsApart;
 
 struct Tally {
   std::int64_t checked = 0, notRounded = 0, worst = 0;

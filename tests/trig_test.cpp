@@ -14,20 +14,14 @@
 
 #include "card/card.h"
 #include "platform/trig.h"
+#include "tests/ulps_apart.h"
 
 namespace lumigram {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-std::int64_t Ordered(double v) {
-  const auto bits = std::bit_cast<std::int64_t>(v);
-  return bits < 0 ? INT64_MIN - bits : bits;
-}
-std::int64_t UlpsApart(double a, double b) {
-  const std::int64_t d = Ordered(a) - Ordered(b);
-  return d < 0 ? -d : d;
-}
+using lumigram::testing::UlpsApart;
 
 // The largest argument the card reaches: a phase starts below 6.283 and
 // drifts below 0.000014 at each of the two passes' steps; the widest wave
