@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "card/card.h"
 #include "layers/ordered_lines.h"
+#include "layers/repeated_sum.h"
 #include "layers/stars.h"
+#include "platform/random_source.h"
 #include "platform/trig.h"
 
 namespace lumigram {
@@ -71,37 +72,6 @@ inline void PhaseSinesAndCosines(const Phases& p, WaveTrig& t) {
   SinCos(p.fi3, t.sin3, t.cos3);
 }
 
-// Steps a line's samples are found for at a time.
-constexpr int kChunk = 64;
-
-// The trigonometry of a chunk of steps, three values per step, each kind in
-// one batch call (in SIMD lanes, to the same bits as WaveSines and
-// PhaseSinesAndCosines).
-struct ChunkTrig {
-  double waves[3 * kChunk];  // phase times frequency, of wave 1, 2, 3
-  double phases[3 * kChunk];
-  double waveSines[3 * kChunk], phaseSines[3 * kChunk], phaseCosines[3 * kChunk];
-
-  void Set(int k, const Phases& p, const Frequencies& q) {
-    double* w = waves + 3 * k;
-    w[0] = p.fi1 * q.i;
-    w[1] = p.fi2 * q.j;
-    w[2] = p.fi3 * q.ij;
-    double* f = phases + 3 * k;
-    f[0] = p.fi1;
-    f[1] = p.fi2;
-    f[2] = p.fi3;
-  }
-  void Compute(int steps) {
-    SinMany(waves, waveSines, 3 * static_cast<std::size_t>(steps));
-    SinCosMany(phases, phaseSines, phaseCosines, 3 * static_cast<std::size_t>(steps));
-  }
-  WaveTrig At(int k) const {
-    const double *s = waveSines + 3 * k, *ps = phaseSines + 3 * k, *pc = phaseCosines + 3 * k;
-    return {s[0], s[1], s[2], ps[0], pc[0], ps[1], pc[1], ps[2], pc[2]};
-  }
-};
-
 // Where pixel (i, j) samples the source: pushed by the three waves, then
 // folded into the margin.
 inline Position PositionFrom(const WaveField& f, double i, double j, const WaveTrig& t) {
@@ -160,6 +130,10 @@ inline Shade ShadeOf(Colour sample, const WaveField& f, const RowShade& row) {
   return s;
 }
 
+// What each component value becomes in a faded row, per component, placed
+// where it goes in a packed colour.
+using FadeTable = std::array<std::array<Colour, 256>, 3>;
+
 // A pixel step short of its writes: drift, sample and shade, leaving it all
 // in the card state; returns the colour to write.
 Colour WarpStep(Card& card) {
@@ -186,20 +160,82 @@ Colour WarpStep(Card& card) {
 // Number of times `for (v = 1; v <= limit; ++v)` runs.
 int LoopCount(double limit) { return limit >= 1 ? static_cast<int>(std::floor(limit)) : 0; }
 
+// The phases after each pixel step of both passes, step 0 being the layer's
+// start: every step drifts them, so they are running sums, found for any
+// step without summing through the ones before.
+class PhaseSums {
+ public:
+  PhaseSums(const Card& card, std::int64_t steps)
+      : fi1_(card.fi1, card.dfi1, steps), fi2_(card.fi2, card.dfi2, steps), fi3_(card.fi3, card.dfi3, steps) {}
+
+  Phases After(std::int64_t step) const { return {fi1_.After(step), fi2_.After(step), fi3_.After(step)}; }
+  // The phases after steps first to first + n - 1, each kind in a block of n.
+  void Fill(std::int64_t first, int n, double* phases) const {
+    fi1_.Fill(first, n, phases);
+    fi2_.Fill(first, n, phases + n);
+    fi3_.Fill(first, n, phases + 2 * n);
+  }
+
+ private:
+  RepeatedSum fi1_, fi2_, fi3_;
+};
+
+// Steps whose samples are found at a time.
+constexpr int kChunk = 64;
+
+// The canvases the card's pixels lie on are below 2^22 pixels wide and high,
+// so a sample coordinate too large for RoundSmall lies off them in any case.
+static_assert(kCardWidth < (1 << 22) && kCardHeight < (1 << 22));
+constexpr float kNearLimit = 4194304.0f;  // 2^22
+
+// The index into a card-sized canvas of each step's sample, or -1 off it:
+// PositionFrom, then Point's nearest pixel, for n steps at pixels (i[k],
+// j[k]) whose sines lie in blocks of n (sin(fi1 i/500), sin(fi2 j/500),
+// sin(fi3 (i+j)/500); the phases' sines and cosines of fi1, fi2, fi3).
+// Written without branches, the same operations in the same order, so that
+// the compiler may run the steps in SIMD lanes to the same bits.
+void SampleIndices(const WaveField& f, int n, const double* i, const double* j, const double* waveSines,
+                   const double* phaseSines, const double* phaseCosines, int width, int height, int* index) {
+  const double *s1 = waveSines, *s2 = waveSines + n, *s3 = waveSines + 2 * n;
+  const double *sin1 = phaseSines, *sin2 = phaseSines + n, *sin3 = phaseSines + 2 * n;
+  const double *cos1 = phaseCosines, *cos2 = phaseCosines + n, *cos3 = phaseCosines + 2 * n;
+  const double farI = f.sir2 - kFoldMargin, farJ = f.vis2 - kFoldMargin;
+  const double twiceFarI = 2 * farI, twiceFarJ = 2 * farJ;
+  auto fold = [](double v, double far, double twiceFar) {
+    const double low = std::abs(v) + kFoldMargin;
+    v = v < kFoldMargin ? low : v;
+    const double high = twiceFar - v;
+    return v > far ? high : v;
+  };
+  auto pixel = [](double v) {
+    const float near = static_cast<float>(v);
+    return static_cast<int>(RoundSmall((near > -kNearLimit) & (near < kNearLimit) ? near : -1.0f));
+  };
+  for (int k = 0; k < n; ++k) {
+    const double a1 = f.r1 * (s1[k] + 1);
+    const double a2 = f.r2 * (s2[k] + 1);
+    const double a3 = f.r3 * (s3[k] + 1);
+    const double i2 = fold(i[k] + a1 * cos1[k] + a2 * cos2[k] + a3 * cos3[k], farI, twiceFarI);
+    const double j2 = fold(j[k] + a1 * sin1[k] + a2 * sin2[k] + a3 * sin3[k], farJ, twiceFarJ);
+    const int x = pixel(i2), y = pixel(j2);
+    const bool inside = (x >= 0) & (x < width) & (y >= 0) & (y < height);
+    index[k] = inside ? y * width + x : -1;
+  }
+}
+
 // One pass of the layer as lines of pixel steps: the columns of pass 1 or the
-// rows of pass 2. The phases are running sums over every step before, so with
-// several threads they are first summed through the whole pass exactly as the
-// sequential scan sums them, and kept at the start of each line; the lines'
-// pixels are then independent and computed on all threads, while the calling
-// thread yields, writes each line and takes the star chances in the scan's
-// order. With one thread each line carries its phases on to the next.
+// rows of pass 2. Each line's phases are known from the start (PhaseSums), so
+// the lines' pixels and, in pass 2, their star chances (each row's draws from
+// the place in the random sequence where the row starts) are independent and
+// computed on all threads, while the calling thread yields, writes each line,
+// draws its stars and moves the random source on, in the scan's order.
 class Pass {
  public:
   // colours holds the pass's results, lines x length of them; both passes
-  // share it, one after the other.
-  Pass(Card& card, int deform, std::unique_ptr<Colour[]>& colours)
+  // share it, one after the other. firstStep: the steps before the pass's.
+  Pass(Card& card, int deform, const PhaseSums& phases, std::int64_t firstStep, std::unique_ptr<Colour[]>& colours)
       : card_(card), field_(card), deform_(deform), threads_(ThreadCount(card.threads)), source_(card.Picture5),
-        lines_(LoopCount(deform == 1 ? card.sir2 : card.vis2)),
+        phases_(phases), firstStep_(firstStep), lines_(LoopCount(deform == 1 ? card.sir2 : card.vis2)),
         length_(LoopCount(deform == 1 ? card.vis2 : card.sir2)), colours_(colours) {
     // Pixels off Picture2 (and in pass 2 off Picture6) are never shown.
     shownWidth_ = card.Picture2.Width();
@@ -210,127 +246,140 @@ class Pass {
     }
     top_ = RGB(field_.ren, field_.grn, field_.bln);
     topFinite_ = std::isfinite(field_.ren) && std::isfinite(field_.grn) && std::isfinite(field_.bln);
-    frequency_.resize(static_cast<std::size_t>(lines_) + length_ + 1);
-    for (std::size_t k = 0; k < frequency_.size(); ++k) frequency_[k] = FrequencyAt(static_cast<double>(k));
-
-    start_.resize(static_cast<std::size_t>(lines_) + 1);
-    lastStep_.resize(static_cast<std::size_t>(lines_));
-    StartFrom({card.fi1, card.fi2, card.fi3});
-  }
-
-  // The phases before the pass's first step, when not the card's now.
-  void StartFrom(const Phases& p) {
-    start_[0] = p;
-    summed_.store(0, std::memory_order_relaxed);
-  }
-
-  static constexpr int kLinesPerWake = 32;
-
-  // Sums the phases through the whole pass as the sequential scan does,
-  // handing each line's start to the threads waiting for it; returns the
-  // phases after the pass. Needed only with several threads: one thread
-  // carries the phases from line to line itself.
-  Phases SumPhases() {
-    double fi1 = start_[0].fi1, fi2 = start_[0].fi2, fi3 = start_[0].fi3;
-    const Phases d = field_.drift;
-    for (int line = 0; line < lines_; ++line) {
-      for (int step = 0; step < length_; ++step) {
-        fi1 += d.fi1;
-        fi2 += d.fi2;
-        fi3 += d.fi3;
-      }
-      start_[line + 1] = {fi1, fi2, fi3};
-      // Waking the waiting threads for every line would keep them busy
-      // taking the signal's lock: every few lines, and after the last.
-      if (line % kLinesPerWake == kLinesPerWake - 1 || line == lines_ - 1) {
-        summed_.store(line + 1, std::memory_order_release);
-        summedSignal_.Notify();
-      }
+    frequency_.resize(static_cast<std::size_t>(lines_) + length_ + 2);
+    coordinate_.resize(frequency_.size());
+    for (std::size_t k = 0; k < frequency_.size(); ++k) {
+      coordinate_[k] = static_cast<double>(k);
+      frequency_[k] = FrequencyAt(coordinate_[k]);
     }
-    return start_[lines_];
+    if (deform == 2) {
+      starRows_ = 0;
+      while (starRows_ < lines_ && StarRow(starRows_)) ++starRows_;
+      starsAt_.resize(static_cast<std::size_t>(starRows_));
+      starsDone_.resize(static_cast<std::size_t>(starRows_));
+      starsFrom_ = card.rnd;  // no draw comes between here and the pass
+    }
   }
 
-  bool Threaded() const { return threads_ > 1; }
+  // The steps of both passes.
+  static std::int64_t Steps(const Card& card) {
+    return 2 * static_cast<std::int64_t>(LoopCount(card.sir2)) * LoopCount(card.vis2);
+  }
+  std::int64_t StepsAfter() const { return firstStep_ + static_cast<std::int64_t>(lines_) * length_; }
 
-  // Runs the pass; meanwhile runs on the calling thread once the other
-  // threads have started.
-  void Run(const std::function<void()>& meanwhile = {}) {
+  void Run() {
     ComputeInOrder(
         lines_, threads_, [this](int line) { Compute(line); }, [this](int line) { Begin(line); },
-        [this](int line) { Finish(line); }, meanwhile);
+        [this](int line) { Finish(line); });
     (deform_ == 1 ? card_.i : card_.j) = lines_ + 1;  // the outer loop's end value
   }
 
  private:
-  // Where a step's sample lies, or why it has none.
-  static constexpr int kHidden = -3;      // off the canvases: nothing to write
-  static constexpr int kTopColour = -2;   // the sample would be covered
-  static constexpr int kOffSource = -1;   // the sample lies off the source
-
-  // Finds every step's sample, then shades them into the line's colours.
-  void Compute(int line) {
-    if (threads_ > 1) WaitForStart(line);
-    std::vector<int> sampleAt(static_cast<std::size_t>(length_));
-    const Phases end = FindSamples(line, sampleAt.data());
-    if (threads_ == 1) start_[line + 1] = end;
-    ShadeLine(line, sampleAt.data());
-  }
-
-  void WaitForStart(int line) {
-    summedSignal_.WaitUntil([&] { return summed_.load(std::memory_order_acquire) > line; });
-  }
-
   // Pass 1 runs down column i, pass 2 along row j: the pixel of a step.
   int ColumnOf(int line, int step) const { return deform_ == 1 ? line + 1 : step + 1; }
   int RowOf(int line, int step) const { return deform_ == 1 ? step + 1 : line + 1; }
 
-  // Sums the phases along the line and finds each step's sample, a chunk of
-  // steps at a time; returns the phases after the line.
-  Phases FindSamples(int line, int* sampleAt) {
-    Phases p = start_[line];
-    ChunkTrig trig;
-    int stepOf[kChunk];  // the steps of the chunk that need their sample
-    for (int first = 0; first < length_; first += kChunk) {
-      const int end = std::min(first + kChunk, length_);
-      int n = 0;
-      for (int step = first; step < end; ++step) {
-        if (step == length_ - 1) lastStep_[line] = p;
-        p.Drift(field_.drift);
-        const int i = ColumnOf(line, step), j = RowOf(line, step);
-        if (i >= shownWidth_ || j >= shownHeight_) {
-          sampleAt[step] = kHidden;
-        } else if (j < kTopBand) {
-          sampleAt[step] = kTopColour;
-        } else {
-          trig.Set(n, p, {frequency_[i], frequency_[j], frequency_[i + j]});
-          stepOf[n++] = step;
-        }
-      }
-      trig.Compute(n);
-      for (int k = 0; k < n; ++k) sampleAt[stepOf[k]] = SampleIndex(line, stepOf[k], trig.At(k));
-    }
-    return p;
+  // Row line + 1 of pass 2 gives every pixel a star chance.
+  bool StarRow(int line) const { return line + 1 < card_.vis2 / 3 + kTopBand; }
+
+  // A line's steps: first those the top colour covers, then those that
+  // sample the source, then those off the canvases (nothing to write).
+  struct Span {
+    int topUntil, hiddenFrom;
+  };
+  Span SpanOf(int line) const {
+    // Along the line one coordinate grows from 1, the other stays.
+    const bool down = deform_ == 1;
+    const int fixed = line + 1, fixedExtent = down ? shownWidth_ : shownHeight_;
+    const int alongExtent = down ? shownHeight_ : shownWidth_;
+    const int hiddenFrom = fixed >= fixedExtent ? 0 : std::clamp(alongExtent - 1, 0, length_);
+    const int topUntil = down ? std::min(kTopBand - 1, hiddenFrom) : fixed < kTopBand ? hiddenFrom : 0;
+    return {topUntil, hiddenFrom};
   }
 
-  // The source pixel a step samples, as an index into its pixels.
-  int SampleIndex(int line, int step, const WaveTrig& trig) const {
-    const int i = ColumnOf(line, step), j = RowOf(line, step);
-    const Position at = PositionFrom(field_, i, j, trig);
-    const int x = NearestPixel(static_cast<float>(at.i2)), y = NearestPixel(static_cast<float>(at.j2));
-    return static_cast<unsigned>(x) < static_cast<unsigned>(source_.Width()) &&
-                   static_cast<unsigned>(y) < static_cast<unsigned>(source_.Height())
-               ? y * source_.Width() + x
-               : kOffSource;
+  // What the line's samples become, per RowShade.
+  struct Shading {
+    RowShade shade;
+    bool plain;  // the sample itself
+    FadeTable faded;
+  };
+
+  void Compute(int line) {
+    Colour* const out = colours_.get() + static_cast<std::size_t>(line) * length_;
+    const Span span = SpanOf(line);
+    std::fill(out, out + span.topUntil, top_);
+    if (span.topUntil < span.hiddenFrom) {
+      Shading shading;
+      shading.shade = deform_ == 1 ? RowShade{RowShade::kSample} : RowShadeOf(deform_, line + 1);
+      // Pass 1 below the band, and pass 2 from where the top colour's weight
+      // is 0 (s * 1 + t * 0 is s), write the sample itself: split and
+      // composed again it is itself.
+      shading.plain = shading.shade.kind == RowShade::kSample ||
+                      (shading.shade.kind == RowShade::kFade && shading.shade.pr == 0 && topFinite_);
+      if (!shading.plain && shading.shade.kind == RowShade::kFade) shading.faded = FadeTableOf(shading.shade);
+      for (int first = span.topUntil; first < span.hiddenFrom; first += kChunk) {
+        SampleChunk(line, first, std::min(kChunk, span.hiddenFrom - first), shading, out + first);
+      }
+    }
+    if (deform_ == 2 && line < starRows_) TakeStarChances(line);
+  }
+
+  // Steps first to first + n - 1 of the line: their phases, sines and
+  // samples, shaded into out.
+  void SampleChunk(int line, int first, int n, const Shading& shading, Colour* out) const {
+    alignas(32) double phases[3 * kChunk], waves[3 * kChunk];
+    alignas(32) double waveSines[3 * kChunk], phaseSines[3 * kChunk], phaseCosines[3 * kChunk];
+    double fixedCoordinate[kChunk], fixedFrequency[kChunk];
+    alignas(32) int index[kChunk];
+    phases_.Fill(firstStep_ + static_cast<std::int64_t>(line) * length_ + first + 1, n, phases);
+    const int fixed = line + 1, along = first + 1;
+    std::fill(fixedCoordinate, fixedCoordinate + n, coordinate_[fixed]);
+    std::fill(fixedFrequency, fixedFrequency + n, frequency_[fixed]);
+    const double* const alongFrequency = frequency_.data() + along;
+    const double* const sumFrequency = frequency_.data() + fixed + along;  // of i + j
+    const bool down = deform_ == 1;
+    const double* const qi = down ? fixedFrequency : alongFrequency;
+    const double* const qj = down ? alongFrequency : fixedFrequency;
+    for (int k = 0; k < n; ++k) {
+      waves[k] = phases[k] * qi[k];
+      waves[n + k] = phases[n + k] * qj[k];
+      waves[2 * n + k] = phases[2 * n + k] * sumFrequency[k];
+    }
+    SinMany(waves, waveSines, 3 * static_cast<std::size_t>(n));
+    SinCosMany(phases, phaseSines, phaseCosines, 3 * static_cast<std::size_t>(n));
+    const double* const alongCoordinate = coordinate_.data() + along;
+    SampleIndices(field_, n, down ? fixedCoordinate : alongCoordinate, down ? alongCoordinate : fixedCoordinate,
+                  waveSines, phaseSines, phaseCosines, source_.Width(), source_.Height(), index);
+    ShadeSamples(index, n, shading, out);
+  }
+
+  // The colours of the samples at index (-1: off the source).
+  void ShadeSamples(const int* index, int n, const Shading& shading, Colour* out) const {
+    const std::uint32_t* const source = source_.Pixels();
+    for (int k = 0; k < n; ++k) {
+      const int at = index[k];
+      const Colour sample = at >= 0 ? static_cast<Colour>(source[at]) : -1;
+      if (sample >= 0 && sample <= 0xffffff) {
+        const FadeTable& faded = shading.faded;
+        out[k] = shading.plain ? sample
+                               : faded[0][sample & 0xff] | faded[1][(sample >> 8) & 0xff] | faded[2][sample >> 16];
+        continue;
+      }
+      const Shade s = ShadeOf(sample, field_, shading.shade);
+      out[k] = RGB(s.re, s.gr, s.bl);
+    }
   }
 
   // What each component value becomes in a faded row, per component, placed
-  // where it goes in a packed colour.
-  using FadeTable = std::array<std::array<Colour, 256>, 3>;
+  // where it goes in a packed colour: ShadeOf a grey of that value (whose
+  // split components are the value itself), composed.
   FadeTable FadeTableOf(const RowShade& shade) const {
     FadeTable faded;
+    const double keep = 1 - shade.pr;
+    const double red = field_.ren * shade.pr, green = field_.grn * shade.pr, blue = field_.bln * shade.pr;
     for (int v = 0; v < 256; ++v) {
-      const Shade grey = ShadeOf(v * 0x010101, field_, shade);
-      const Colour c = RGB(grey.re, grey.gr, grey.bl);
+      const double plain = v;
+      const Colour c = RGB(plain * keep + red, plain * keep + green, plain * keep + blue);
       faded[0][v] = c & 0xff;
       faded[1][v] = c & 0xff00;
       faded[2][v] = c & 0xff0000;
@@ -338,35 +387,18 @@ class Pass {
     return faded;
   }
 
-  // Pass 1 below the band, and pass 2 from where the top colour's weight is
-  // 0 (s * 1 + t * 0 is s), write the sample itself: split and composed
-  // again it is itself. The other rows of pass 2 shade each component on its
-  // own, so a table per row of what each component value becomes serves all
-  // their pixels.
-  void ShadeLine(int line, const int* sampleAt) {
-    Colour* const out = colours_.get() + static_cast<std::size_t>(line) * length_;
-    const std::uint32_t* const source = source_.Pixels();
-    const RowShade shade = deform_ == 1 ? RowShade{RowShade::kSample} : RowShadeOf(deform_, line + 1);
-    const bool plain =
-        shade.kind == RowShade::kSample || (shade.kind == RowShade::kFade && shade.pr == 0 && topFinite_);
-    FadeTable faded{};
-    if (!plain && shade.kind == RowShade::kFade) faded = FadeTableOf(shade);
+  // Row line + 1's draws, one per pixel, from where the row starts in the
+  // random sequence: the columns that draw a star, and where the row leaves
+  // the sequence.
+  void TakeStarChances(int line) {
+    RandomSource rnd = starsFrom_;
+    rnd.Skip(static_cast<std::uint64_t>(line) * static_cast<std::uint64_t>(length_));
+    const double row = line + 1;
+    std::vector<int>& stars = starsAt_[static_cast<std::size_t>(line)];
     for (int step = 0; step < length_; ++step) {
-      const int at = sampleAt[step];
-      if (at == kHidden) continue;
-      if (at == kTopColour) {
-        out[step] = top_;
-        continue;
-      }
-      const Colour sample = at >= 0 ? static_cast<Colour>(source[at]) : -1;
-      if (sample >= 0 && sample <= 0xffffff) {
-        out[step] = plain ? sample
-                          : faded[0][sample & 0xff] | faded[1][(sample >> 8) & 0xff] | faded[2][sample >> 16];
-        continue;
-      }
-      const Shade s = ShadeOf(sample, field_, shade);
-      out[step] = RGB(s.re, s.gr, s.bl);
+      if (StarDrawn(rnd.Next(), row)) stars.push_back(step + 1);
     }
+    starsDone_[static_cast<std::size_t>(line)] = rnd;
   }
 
   void Begin(int line) {
@@ -382,20 +414,22 @@ class Pass {
       card_.Picture2.PSetRun(1, line + 1, 1, 0, colours, length_);
       card_.Picture6.PSetRun(1, line + 1, 1, 0, colours, length_);
       // A star lies wholly in rows above the chance's, which the row just
-      // written does not touch: the chances may follow the whole row.
-      if (line + 1 < card_.vis2 / 3 + kTopBand) {
-        for (int step = 0; step < length_; ++step) {
-          card_.i = step + 1;
-          StarChance(card_);
+      // written does not touch: the stars may follow the whole row.
+      if (line < starRows_) {
+        for (const int column : starsAt_[static_cast<std::size_t>(line)]) {
+          card_.i = column;
+          DrawStar(card_);
         }
+        card_.rnd = starsDone_[static_cast<std::size_t>(line)];
       }
     }
     // The card state as the line's last step leaves it, then the inner loop's
     // end value.
     if (length_ > 0) {
-      card_.fi1 = lastStep_[line].fi1;
-      card_.fi2 = lastStep_[line].fi2;
-      card_.fi3 = lastStep_[line].fi3;
+      const Phases p = phases_.After(firstStep_ + static_cast<std::int64_t>(line + 1) * length_ - 1);
+      card_.fi1 = p.fi1;
+      card_.fi2 = p.fi2;
+      card_.fi3 = p.fi3;
       (deform_ == 1 ? card_.j : card_.i) = length_;
       WarpStep(card_);
     }
@@ -407,16 +441,19 @@ class Pass {
   const int deform_;
   const int threads_;
   const Canvas& source_;
+  const PhaseSums& phases_;
+  const std::int64_t firstStep_;
   const int lines_, length_;
   int shownWidth_ = 0, shownHeight_ = 0;
   Colour top_ = 0;
   bool topFinite_ = true;
-  std::vector<double> frequency_;  // FrequencyAt(k) for every k a pixel needs
-  std::vector<Phases> start_;      // before the first step of each line; the last after the pass
-  std::atomic<int> summed_{0};     // lines whose start is in start_, past the first
-  ChangeSignal summedSignal_;      // summed_ grew
-  std::vector<Phases> lastStep_;   // before the last step of each line
-  std::unique_ptr<Colour[]>& colours_;  // line by line
+  std::vector<double> coordinate_;  // k as a double, for every k a pixel needs
+  std::vector<double> frequency_;   // FrequencyAt(k)
+  int starRows_ = 0;                // pass 2's first rows, those with star chances
+  RandomSource starsFrom_;          // where the first of them starts
+  std::vector<std::vector<int>> starsAt_;  // per star row: the columns that draw a star
+  std::vector<RandomSource> starsDone_;    // per star row: where it leaves the sequence
+  std::unique_ptr<Colour[]>& colours_;     // line by line
 };
 
 bool Observed(const Card& card) {
@@ -459,15 +496,10 @@ void PaintPatternLayer(Card& card) {
   // Every pixel of a pass is written before it is read: no need to clear.
   std::unique_ptr<Colour[]> colours(
       new Colour[static_cast<std::size_t>(LoopCount(card.sir2)) * static_cast<std::size_t>(LoopCount(card.vis2))]);
-  Pass first(card, 1, colours), second(card, 2, colours);
+  const PhaseSums phases(card, Pass::Steps(card));
+  Pass first(card, 1, phases, 0, colours), second(card, 2, phases, first.StepsAfter(), colours);
   card.deform = 1;
-  if (first.Threaded()) {
-    // The phases of both passes are summed while the threads begin pass 1.
-    first.Run([&] { second.StartFrom(first.SumPhases()), second.SumPhases(); });
-  } else {
-    first.Run();
-    second.StartFrom({card.fi1, card.fi2, card.fi3});
-  }
+  first.Run();
   card.Picture5.SetPictureOf(card.Picture2);
   card.deform = 2;
   second.Run();

@@ -1,7 +1,5 @@
 #include "layers/stars.h"
 
-#include <cmath>
-
 #include "card/card.h"
 
 namespace lumigram {
@@ -17,9 +15,13 @@ constexpr int kFirstRow = 20;     // chances above this row draw nothing
 }  // namespace
 
 void StarChance(Card& card) {
-  const int d = static_cast<int>(std::floor(card.rnd.Next() * 10000.0 + 1));
-  const int m = d % static_cast<int>(70 * card.j + 1000);
-  if (m == 1) DrawStar(card);
+  if (StarDrawn(card.rnd.Next(), card.j)) DrawStar(card);
+}
+
+bool StarDrawn(float u, double j) {
+  // u * 10000 + 1 lies in [1, 10001): its whole part is its floor.
+  const int d = static_cast<int>(u * 10000.0 + 1);
+  return d % static_cast<int>(70 * j + 1000) == 1;
 }
 
 void DrawStar(Card& card) {

@@ -28,6 +28,12 @@ class RandomSource {
     return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
   }
 
+  // Moves on as n calls of Next would (and counts them), in a few steps.
+  void Skip(std::uint64_t n) {
+    engine_.discard(n);
+    draws_ += n;
+  }
+
   // The raw 32-bit output, for checking the generator itself.
   std::uint32_t NextBits() { return engine_(); }
 

@@ -142,5 +142,17 @@ TEST(RandomSource, draws_lie_in_the_unit_interval_and_are_counted) {
   EXPECT_EQ(rnd.Draws() - before, 100000u);
 }
 
+TEST(RandomSource, skipping_draws_leaves_it_where_drawing_them_does) {
+  for (const std::uint64_t n : {0u, 1u, 800u, 231200u}) {
+    RandomSource drawn, skipped;
+    drawn.Seed(4403621);
+    skipped.Seed(4403621);
+    for (std::uint64_t k = 0; k < n; ++k) drawn.Next();
+    skipped.Skip(n);
+    EXPECT_EQ(skipped.Draws(), drawn.Draws()) << n;
+    EXPECT_EQ(skipped.NextBits(), drawn.NextBits()) << n;
+  }
+}
+
 }  // namespace
 }  // namespace lumigram
