@@ -183,6 +183,11 @@ class PhaseSums {
 // Steps whose samples are found at a time.
 constexpr int kChunk = 64;
 
+// out[k] = a[k] * b[k] for k < n.
+void Products(const double* __restrict a, const double* __restrict b, int n, double* __restrict out) {
+  for (int k = 0; k < n; ++k) out[k] = a[k] * b[k];
+}
+
 // The canvases the card's pixels lie on are below 2^22 pixels wide and high,
 // so a sample coordinate too large for RoundSmall lies off them in any case.
 static_assert(kCardWidth < (1 << 22) && kCardHeight < (1 << 22));
@@ -340,11 +345,9 @@ class Pass {
     const bool down = deform_ == 1;
     const double* const qi = down ? fixedFrequency : alongFrequency;
     const double* const qj = down ? alongFrequency : fixedFrequency;
-    for (int k = 0; k < n; ++k) {
-      waves[k] = phases[k] * qi[k];
-      waves[n + k] = phases[n + k] * qj[k];
-      waves[2 * n + k] = phases[2 * n + k] * sumFrequency[k];
-    }
+    Products(phases, qi, n, waves);
+    Products(phases + n, qj, n, waves + n);
+    Products(phases + 2 * n, sumFrequency, n, waves + 2 * n);
     SinMany(waves, waveSines, 3 * static_cast<std::size_t>(n));
     SinCosMany(phases, phaseSines, phaseCosines, 3 * static_cast<std::size_t>(n));
     const double* const alongCoordinate = coordinate_.data() + along;
@@ -393,10 +396,10 @@ class Pass {
   void TakeStarChances(int line) {
     RandomSource rnd = starsFrom_;
     rnd.Skip(static_cast<std::uint64_t>(line) * static_cast<std::uint64_t>(length_));
-    const double row = line + 1;
+    const StarOdds odds(line + 1);
     std::vector<int>& stars = starsAt_[static_cast<std::size_t>(line)];
     for (int step = 0; step < length_; ++step) {
-      if (StarDrawn(rnd.Next(), row)) stars.push_back(step + 1);
+      if (odds.Drawn(rnd.Next())) stars.push_back(step + 1);
     }
     starsDone_[static_cast<std::size_t>(line)] = rnd;
   }

@@ -15,13 +15,11 @@ constexpr int kFirstRow = 20;     // chances above this row draw nothing
 }  // namespace
 
 void StarChance(Card& card) {
-  if (StarDrawn(card.rnd.Next(), card.j)) DrawStar(card);
+  if (StarOdds(card.j).Drawn(card.rnd.Next())) DrawStar(card);
 }
 
-bool StarDrawn(float u, double j) {
-  // u * 10000 + 1 lies in [1, 10001): its whole part is its floor.
-  const int d = static_cast<int>(u * 10000.0 + 1);
-  return d % static_cast<int>(70 * j + 1000) == 1;
+StarOdds::StarOdds(double j) : divisor_(static_cast<int>(70 * j + 1000)) {
+  if (divisor_ > 1) inverse_ = UINT64_MAX / static_cast<std::uint64_t>(divisor_) + 1;
 }
 
 void DrawStar(Card& card) {

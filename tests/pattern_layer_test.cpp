@@ -259,5 +259,32 @@ TEST(DrawStar, at_row_20_the_top_rows_are_clipped) {
   EXPECT_EQ(bottom, 15);
 }
 
+// The row's odds hold to the rule itself: d = floor(u * 10000 + 1) leaves 1
+// divided by 70 j + 1000; also the star table's row counts.
+TEST(StarOdds, a_draw_draws_a_star_where_d_leaves_1_and_as_often_as_the_table_says) {
+  struct Row {
+    int j, starDraws;  // of the 10,000 values of d
+  };
+  const Row rows[] = {{1, 10}, {3, 9}, {4, 8}, {14, 6}, {21, 5}, {57, 3}, {58, 2}, {128, 2}, {129, 1}, {289, 1}};
+  for (const Row& row : rows) {
+    const StarOdds odds(row.j);
+    int starDraws = 0;
+    for (int d = 1; d <= 10000; ++d) {
+      // A draw u just above (d - 1) / 10000 gives that d.
+      const float u = std::nextafter(static_cast<float>((d - 1) / 10000.0), 1.0f);
+      ASSERT_EQ(static_cast<int>(std::floor(u * 10000.0 + 1)), d);
+      const bool star = d % (70 * row.j + 1000) == 1;
+      ASSERT_EQ(odds.Drawn(u), star) << "row " << row.j << ", d " << d;
+      starDraws += star;
+    }
+    EXPECT_EQ(starDraws, row.starDraws) << "row " << row.j;
+  }
+  for (std::uint32_t k = 0; k < (1u << 24); k += 101) {
+    const float u = static_cast<float>(k) / 16777216.0f;
+    const int d = static_cast<int>(std::floor(u * 10000.0 + 1));
+    ASSERT_EQ(StarOdds(200).Drawn(u), d % 15000 == 1) << u;
+  }
+}
+
 }  // namespace
 }  // namespace lumigram
