@@ -14,59 +14,111 @@ int ThreadCount(int threads) {
   return cores > 0 ? static_cast<int>(cores) : 1;
 }
 
-void ComputeInOrder(int count, int threads, const std::function<void(int)>& compute,
-                    const std::function<void(int)>& begin, const std::function<void(int)>& finish,
-                    const std::function<void()>& meanwhile) {
-  if (count <= 0) {
-    if (meanwhile) meanwhile();
-    return;
+// One ComputeInOrder: lines are claimed in order by whichever thread is free;
+// done[line] tells the calling thread that a line's results are there.
+struct LineWorkers::Job {
+  Job(int count, const std::function<void(int)>& compute)
+      : count(count), compute(compute), done(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count))) {
+    for (int line = 0; line < count; ++line) done[line].store(false, std::memory_order_relaxed);
   }
-  // Lines are claimed in order by whichever thread is free; done[line] tells
-  // the calling thread that a line's results are there.
-  std::atomic<int> next{0};
-  const auto done = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count));
-  for (int line = 0; line < count; ++line) done[line].store(false, std::memory_order_relaxed);
-  ChangeSignal finished;
-  auto computeOne = [&](int line) {
+
+  void ComputeOne(int line) {
     compute(line);
     done[line].store(true, std::memory_order_release);
     finished.Notify();
-  };
-
-  // Declared after what they use: they stop and are joined first when this
-  // function leaves, also by an exception.
-  struct Workers {
-    std::atomic<bool> stop{false};
-    std::vector<std::thread> threads;
-    ~Workers() {
-      stop.store(true, std::memory_order_relaxed);
-      for (std::thread& t : threads) t.join();
+  }
+  // Computes lines until none is left to claim.
+  void Work() {
+    for (int line = next.fetch_add(1, std::memory_order_relaxed); line < count;
+         line = next.fetch_add(1, std::memory_order_relaxed)) {
+      ComputeOne(line);
     }
-  } workers;
-  const int helpers = std::min(threads, count) - 1;
-  for (int t = 0; t < helpers; ++t) {
-    workers.threads.emplace_back([&] {
-      while (!workers.stop.load(std::memory_order_relaxed)) {
-        const int line = next.fetch_add(1, std::memory_order_relaxed);
-        if (line >= count) return;
-        computeOne(line);
-      }
-    });
   }
 
-  if (meanwhile) meanwhile();
+  const int count;
+  const std::function<void(int)>& compute;
+  std::atomic<int> next{0};
+  const std::unique_ptr<std::atomic<bool>[]> done;
+  ChangeSignal finished;
+  int busy = 0;  // helpers working on it, under the workers' lock
+};
+
+LineWorkers::LineWorkers(int threads) : threads_(std::max(threads, 1)) {}
+
+LineWorkers::~LineWorkers() {
+  {
+    const std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& t : helpers_) t.join();
+}
+
+void LineWorkers::Serve() {
+  std::uint64_t seen = 0;
+  for (;;) {
+    Job* job = nullptr;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [&] { return stop_ || (job_ != nullptr && generation_ != seen); });
+      if (stop_) return;
+      seen = generation_;
+      job = job_;
+      ++job->busy;
+    }
+    job->Work();
+    {
+      const std::lock_guard lock(mutex_);
+      --job->busy;
+    }
+    idle_.notify_all();
+  }
+}
+
+void LineWorkers::ComputeInOrder(int count, const std::function<void(int)>& compute,
+                                 const std::function<void(int)>& begin, const std::function<void(int)>& finish) {
+  if (count <= 0) return;
+  Job job(count, compute);
+  if (threads_ > 1 && count > 1) {
+    {
+      const std::lock_guard lock(mutex_);
+      job_ = &job;
+      ++generation_;
+    }
+    wake_.notify_all();
+    // Started at the first job, which they take up at once.
+    while (static_cast<int>(helpers_.size()) < threads_ - 1) helpers_.emplace_back([this] { Serve(); });
+  }
+  // No further line is claimed and no helper works on the job once it ends,
+  // also by an exception from begin or finish.
+  struct Retire {
+    LineWorkers& workers;
+    Job& job;
+    ~Retire() {
+      job.next.store(job.count, std::memory_order_relaxed);
+      std::unique_lock lock(workers.mutex_);
+      if (workers.job_ == &job) workers.job_ = nullptr;
+      workers.idle_.wait(lock, [&] { return job.busy == 0; });
+    }
+  } retire{*this, job};
+
   for (int line = 0; line < count; ++line) {
     begin(line);
-    while (!done[line].load(std::memory_order_acquire)) {
-      const int free = next.fetch_add(1, std::memory_order_relaxed);
+    while (!job.done[line].load(std::memory_order_acquire)) {
+      const int free = job.next.fetch_add(1, std::memory_order_relaxed);
       if (free < count) {
-        computeOne(free);
+        job.ComputeOne(free);
       } else {
-        finished.WaitUntil([&] { return done[line].load(std::memory_order_acquire); });
+        job.finished.WaitUntil([&] { return job.done[line].load(std::memory_order_acquire); });
       }
     }
     finish(line);
   }
+}
+
+void ComputeInOrder(int count, int threads, const std::function<void(int)>& compute,
+                    const std::function<void(int)>& begin, const std::function<void(int)>& finish) {
+  LineWorkers(threads).ComputeInOrder(count, compute, begin, finish);
 }
 
 }  // namespace lumigram

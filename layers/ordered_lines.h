@@ -5,8 +5,11 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace lumigram {
 
@@ -14,13 +17,11 @@ namespace lumigram {
 // begin(line), then finish(line) once compute(line) has run. compute runs on
 // up to `threads` threads (the calling one among them, which alone runs
 // everything when threads <= 1), ahead of the lines being finished, each line
-// once; it must be safe to run concurrently and must not throw. meanwhile,
-// when given, runs on the calling thread once the other threads have started,
-// before the first line begins. When begin or finish throws, no further line
-// is started and every thread has stopped before the exception leaves.
+// once; it must be safe to run concurrently and must not throw. When begin or
+// finish throws, no further line is started and every thread has stopped
+// before the exception leaves.
 void ComputeInOrder(int count, int threads, const std::function<void(int)>& compute,
-                    const std::function<void(int)>& begin, const std::function<void(int)>& finish,
-                    const std::function<void()>& meanwhile = {});
+                    const std::function<void(int)>& begin, const std::function<void(int)>& finish);
 
 // Wakes the threads that wait for a condition another thread makes true:
 // make it true (an atomic store), then Notify. Unlike std::atomic's wait,
@@ -42,6 +43,35 @@ class ChangeSignal {
  private:
   std::mutex mutex_;
   std::condition_variable changed_;
+};
+
+// Threads that serve one ComputeInOrder after the other, started at the
+// first and stopped when the workers go: for a scan of several parts that
+// should not start its threads anew for each.
+class LineWorkers {
+ public:
+  // Up to `threads` threads, the calling one among them.
+  explicit LineWorkers(int threads);
+  ~LineWorkers();
+  LineWorkers(const LineWorkers&) = delete;
+  LineWorkers& operator=(const LineWorkers&) = delete;
+
+  // ComputeInOrder on these threads; one at a time, from one calling thread.
+  void ComputeInOrder(int count, const std::function<void(int)>& compute, const std::function<void(int)>& begin,
+                      const std::function<void(int)>& finish);
+
+ private:
+  struct Job;
+  void Serve();  // a helper's life: the jobs, one after the other
+
+  const int threads_;
+  std::mutex mutex_;
+  std::condition_variable wake_;  // a job came, or the workers stop
+  std::condition_variable idle_;  // a helper left a job
+  Job* job_ = nullptr;            // the job to join, under mutex_
+  std::uint64_t generation_ = 0;  // jobs so far, under mutex_
+  bool stop_ = false;
+  std::vector<std::thread> helpers_;
 };
 
 // The threads that `threads` asks for: itself when positive, else one per

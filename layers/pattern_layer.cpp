@@ -134,27 +134,45 @@ inline Shade ShadeOf(Colour sample, const WaveField& f, const RowShade& row) {
 // where it goes in a packed colour.
 using FadeTable = std::array<std::array<Colour, 256>, 3>;
 
-// A pixel step short of its writes: drift, sample and shade, leaving it all
-// in the card state; returns the colour to write.
-Colour WarpStep(Card& card) {
-  const WaveField f(card);
-  Phases p{card.fi1, card.fi2, card.fi3};
+// What a pixel step leaves in the card state, and the colour it writes.
+struct StepOutcome {
+  Phases phases;
+  Position at;
+  RowShade row;
+  Shade shade;
+  Colour colour;
+};
+
+// A pixel step short of its writes: drift from the phases before it, sample
+// and shade.
+StepOutcome StepFrom(const WaveField& f, Phases p, double i, double j, int deform, const Canvas& source) {
   p.Drift(f.drift);
-  card.fi1 = p.fi1;
-  card.fi2 = p.fi2;
-  card.fi3 = p.fi3;
-  const double i = card.i, j = card.j;
   const Position at = SamplePosition(f, p, i, j, {FrequencyAt(i), FrequencyAt(j), FrequencyAt(i + j)});
-  card.i2 = at.i2;
-  card.j2 = at.j2;
-  const RowShade row = RowShadeOf(card.deform, j);
-  const Shade s = ShadeOf(card.Picture5.Point(static_cast<float>(at.i2), static_cast<float>(at.j2)), f, row);
-  card.barva = s.barva;
-  card.re = s.re;
-  card.gr = s.gr;
-  card.bl = s.bl;
-  if (row.kind == RowShade::kFade) card.pr = row.pr;
-  return RGB(card.re, card.gr, card.bl);  // rounds halves to even
+  const RowShade row = RowShadeOf(deform, j);
+  const Shade s = ShadeOf(source.Point(static_cast<float>(at.i2), static_cast<float>(at.j2)), f, row);
+  return {p, at, row, s, RGB(s.re, s.gr, s.bl)};  // rounds halves to even
+}
+
+void Leave(Card& card, const StepOutcome& step) {
+  card.fi1 = step.phases.fi1;
+  card.fi2 = step.phases.fi2;
+  card.fi3 = step.phases.fi3;
+  card.i2 = step.at.i2;
+  card.j2 = step.at.j2;
+  card.barva = step.shade.barva;
+  card.re = step.shade.re;
+  card.gr = step.shade.gr;
+  card.bl = step.shade.bl;
+  if (step.row.kind == RowShade::kFade) card.pr = step.row.pr;
+}
+
+// The pixel step at (i, j), leaving it all in the card state; returns the
+// colour to write.
+Colour WarpStep(Card& card) {
+  const StepOutcome step =
+      StepFrom(WaveField(card), {card.fi1, card.fi2, card.fi3}, card.i, card.j, card.deform, card.Picture5);
+  Leave(card, step);
+  return step.colour;
 }
 
 // Number of times `for (v = 1; v <= limit; ++v)` runs.
@@ -239,7 +257,7 @@ class Pass {
   // colours holds the pass's results, lines x length of them; both passes
   // share it, one after the other. firstStep: the steps before the pass's.
   Pass(Card& card, int deform, const PhaseSums& phases, std::int64_t firstStep, std::unique_ptr<Colour[]>& colours)
-      : card_(card), field_(card), deform_(deform), threads_(ThreadCount(card.threads)), source_(card.Picture5),
+      : card_(card), field_(card), deform_(deform), source_(card.Picture5),
         phases_(phases), firstStep_(firstStep), lines_(LoopCount(deform == 1 ? card.sir2 : card.vis2)),
         length_(LoopCount(deform == 1 ? card.vis2 : card.sir2)), colours_(colours) {
     // Pixels off Picture2 (and in pass 2 off Picture6) are never shown.
@@ -251,6 +269,7 @@ class Pass {
     }
     top_ = RGB(field_.ren, field_.grn, field_.bln);
     topFinite_ = std::isfinite(field_.ren) && std::isfinite(field_.grn) && std::isfinite(field_.bln);
+    lastStep_.resize(static_cast<std::size_t>(lines_));
     frequency_.resize(static_cast<std::size_t>(lines_) + length_ + 2);
     coordinate_.resize(frequency_.size());
     for (std::size_t k = 0; k < frequency_.size(); ++k) {
@@ -272,9 +291,9 @@ class Pass {
   }
   std::int64_t StepsAfter() const { return firstStep_ + static_cast<std::int64_t>(lines_) * length_; }
 
-  void Run() {
-    ComputeInOrder(
-        lines_, threads_, [this](int line) { Compute(line); }, [this](int line) { Begin(line); },
+  void Run(LineWorkers& workers) {
+    workers.ComputeInOrder(
+        lines_, [this](int line) { Compute(line); }, [this](int line) { Begin(line); },
         [this](int line) { Finish(line); });
     (deform_ == 1 ? card_.i : card_.j) = lines_ + 1;  // the outer loop's end value
   }
@@ -327,6 +346,12 @@ class Pass {
       }
     }
     if (deform_ == 2 && line < starRows_) TakeStarChances(line);
+    if (length_ > 0) {
+      const int last = length_ - 1;
+      lastStep_[static_cast<std::size_t>(line)] =
+          StepFrom(field_, phases_.After(firstStep_ + static_cast<std::int64_t>(line) * length_ + last), ColumnOf(line, last),
+                   RowOf(line, last), deform_, source_);
+    }
   }
 
   // Steps first to first + n - 1 of the line: their phases, sines and
@@ -428,21 +453,13 @@ class Pass {
     }
     // The card state as the line's last step leaves it, then the inner loop's
     // end value.
-    if (length_ > 0) {
-      const Phases p = phases_.After(firstStep_ + static_cast<std::int64_t>(line + 1) * length_ - 1);
-      card_.fi1 = p.fi1;
-      card_.fi2 = p.fi2;
-      card_.fi3 = p.fi3;
-      (deform_ == 1 ? card_.j : card_.i) = length_;
-      WarpStep(card_);
-    }
+    if (length_ > 0) Leave(card_, lastStep_[static_cast<std::size_t>(line)]);
     (deform_ == 1 ? card_.j : card_.i) = length_ + 1;
   }
 
   Card& card_;
   const WaveField field_;
   const int deform_;
-  const int threads_;
   const Canvas& source_;
   const PhaseSums& phases_;
   const std::int64_t firstStep_;
@@ -456,6 +473,7 @@ class Pass {
   RandomSource starsFrom_;          // where the first of them starts
   std::vector<std::vector<int>> starsAt_;  // per star row: the columns that draw a star
   std::vector<RandomSource> starsDone_;    // per star row: where it leaves the sequence
+  std::vector<StepOutcome> lastStep_;      // per line: its last step
   std::unique_ptr<Colour[]>& colours_;     // line by line
 };
 
@@ -501,11 +519,12 @@ void PaintPatternLayer(Card& card) {
       new Colour[static_cast<std::size_t>(LoopCount(card.sir2)) * static_cast<std::size_t>(LoopCount(card.vis2))]);
   const PhaseSums phases(card, Pass::Steps(card));
   Pass first(card, 1, phases, 0, colours), second(card, 2, phases, first.StepsAfter(), colours);
+  LineWorkers workers(ThreadCount(card.threads));
   card.deform = 1;
-  first.Run();
+  first.Run(workers);
   card.Picture5.SetPictureOf(card.Picture2);
   card.deform = 2;
-  second.Run();
+  second.Run(workers);
 }
 
 void WarpPixel(Card& card) {
