@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -51,7 +52,26 @@ LineWorkers::~LineWorkers() {
     stop_ = true;
   }
   wake_.notify_all();
-  for (std::thread& t : helpers_) t.join();
+  if (helpers_.joinable()) helpers_.join();
+}
+
+// Starting a thread takes tens of microseconds, more on a busy machine: each
+// helper starts up to two others, each with its share of the rest, so that
+// they are all there after a few such steps and the calling thread starts
+// none but the first. A helper that cannot start another leaves it out: the
+// calling thread does the work that is left.
+void LineWorkers::Help(int helpers) {
+  std::thread children[2];
+  const int rest = helpers - 1;
+  try {
+    if (rest > 0) children[0] = std::thread([this, n = (rest + 1) / 2] { Help(n); });
+    if (rest > 1) children[1] = std::thread([this, n = rest / 2] { Help(n); });
+  } catch (const std::system_error&) {
+  }
+  Serve();
+  for (std::thread& child : children) {
+    if (child.joinable()) child.join();
+  }
 }
 
 void LineWorkers::Serve() {
@@ -87,7 +107,7 @@ void LineWorkers::ComputeInOrder(int count, const std::function<void(int)>& comp
     }
     wake_.notify_all();
     // Started at the first job, which they take up at once.
-    while (static_cast<int>(helpers_.size()) < threads_ - 1) helpers_.emplace_back([this] { Serve(); });
+    if (!helpers_.joinable()) helpers_ = std::thread([this] { Help(threads_ - 1); });
   }
   // No further line is claimed and no helper works on the job once it ends,
   // also by an exception from begin or finish.

@@ -9,7 +9,6 @@
 #include <functional>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace lumigram {
 
@@ -62,7 +61,8 @@ class LineWorkers {
 
  private:
   struct Job;
-  void Serve();  // a helper's life: the jobs, one after the other
+  void Help(int helpers);  // a helper's life: starts those under it, then serves
+  void Serve();            // the jobs, one after the other
 
   const int threads_;
   std::mutex mutex_;
@@ -71,7 +71,7 @@ class LineWorkers {
   Job* job_ = nullptr;            // the job to join, under mutex_
   std::uint64_t generation_ = 0;  // jobs so far, under mutex_
   bool stop_ = false;
-  std::vector<std::thread> helpers_;
+  std::thread helpers_;  // the first helper, under which the others start
 };
 
 // The threads that `threads` asks for: itself when positive, else one per
