@@ -11,6 +11,7 @@
 #include "layers/ordered_lines.h"
 #include "layers/repeated_sum.h"
 #include "layers/stars.h"
+#include "layers/wave_samples.h"
 #include "platform/random_source.h"
 #include "platform/trig.h"
 
@@ -201,51 +202,6 @@ class PhaseSums {
 // Steps whose samples are found at a time.
 constexpr int kChunk = 64;
 
-// out[k] = a[k] * b[k] for k < n.
-void Products(const double* __restrict a, const double* __restrict b, int n, double* __restrict out) {
-  for (int k = 0; k < n; ++k) out[k] = a[k] * b[k];
-}
-
-// The canvases the card's pixels lie on are below 2^22 pixels wide and high,
-// so a sample coordinate too large for RoundSmall lies off them in any case.
-static_assert(kCardWidth < (1 << 22) && kCardHeight < (1 << 22));
-constexpr float kNearLimit = 4194304.0f;  // 2^22
-
-// The index into a card-sized canvas of each step's sample, or -1 off it:
-// PositionFrom, then Point's nearest pixel, for n steps at pixels (i[k],
-// j[k]) whose sines lie in blocks of n (sin(fi1 i/500), sin(fi2 j/500),
-// sin(fi3 (i+j)/500); the phases' sines and cosines of fi1, fi2, fi3).
-// Written without branches, the same operations in the same order, so that
-// the compiler may run the steps in SIMD lanes to the same bits.
-void SampleIndices(const WaveField& f, int n, const double* i, const double* j, const double* waveSines,
-                   const double* phaseSines, const double* phaseCosines, int width, int height, int* index) {
-  const double *s1 = waveSines, *s2 = waveSines + n, *s3 = waveSines + 2 * n;
-  const double *sin1 = phaseSines, *sin2 = phaseSines + n, *sin3 = phaseSines + 2 * n;
-  const double *cos1 = phaseCosines, *cos2 = phaseCosines + n, *cos3 = phaseCosines + 2 * n;
-  const double farI = f.sir2 - kFoldMargin, farJ = f.vis2 - kFoldMargin;
-  const double twiceFarI = 2 * farI, twiceFarJ = 2 * farJ;
-  auto fold = [](double v, double far, double twiceFar) {
-    const double low = std::abs(v) + kFoldMargin;
-    v = v < kFoldMargin ? low : v;
-    const double high = twiceFar - v;
-    return v > far ? high : v;
-  };
-  auto pixel = [](double v) {
-    const float near = static_cast<float>(v);
-    return static_cast<int>(RoundSmall((near > -kNearLimit) & (near < kNearLimit) ? near : -1.0f));
-  };
-  for (int k = 0; k < n; ++k) {
-    const double a1 = f.r1 * (s1[k] + 1);
-    const double a2 = f.r2 * (s2[k] + 1);
-    const double a3 = f.r3 * (s3[k] + 1);
-    const double i2 = fold(i[k] + a1 * cos1[k] + a2 * cos2[k] + a3 * cos3[k], farI, twiceFarI);
-    const double j2 = fold(j[k] + a1 * sin1[k] + a2 * sin2[k] + a3 * sin3[k], farJ, twiceFarJ);
-    const int x = pixel(i2), y = pixel(j2);
-    const bool inside = (x >= 0) & (x < width) & (y >= 0) & (y < height);
-    index[k] = inside ? y * width + x : -1;
-  }
-}
-
 // One pass of the layer as lines of pixel steps: the columns of pass 1 or the
 // rows of pass 2. Each line's phases are known from the start (PhaseSums), so
 // the lines' pixels and, in pass 2, their star chances (each row's draws from
@@ -257,7 +213,9 @@ class Pass {
   // colours holds the pass's results, lines x length of them; both passes
   // share it, one after the other. firstStep: the steps before the pass's.
   Pass(Card& card, int deform, const PhaseSums& phases, std::int64_t firstStep, std::unique_ptr<Colour[]>& colours)
-      : card_(card), field_(card), deform_(deform), source_(card.Picture5),
+      : card_(card), field_(card),
+        sampling_{card.r1, card.r2, card.r3, card.sir2, card.vis2, card.Picture5.Width(), card.Picture5.Height()},
+        deform_(deform), source_(card.Picture5),
         phases_(phases), firstStep_(firstStep), lines_(LoopCount(deform == 1 ? card.sir2 : card.vis2)),
         length_(LoopCount(deform == 1 ? card.vis2 : card.sir2)), colours_(colours) {
     // Pixels off Picture2 (and in pass 2 off Picture6) are never shown.
@@ -370,14 +328,13 @@ class Pass {
     const bool down = deform_ == 1;
     const double* const qi = down ? fixedFrequency : alongFrequency;
     const double* const qj = down ? alongFrequency : fixedFrequency;
-    Products(phases, qi, n, waves);
-    Products(phases + n, qj, n, waves + n);
-    Products(phases + 2 * n, sumFrequency, n, waves + 2 * n);
+    WaveArguments(phases, qi, qj, sumFrequency, n, waves);
     SinMany(waves, waveSines, 3 * static_cast<std::size_t>(n));
     SinCosMany(phases, phaseSines, phaseCosines, 3 * static_cast<std::size_t>(n));
     const double* const alongCoordinate = coordinate_.data() + along;
-    SampleIndices(field_, n, down ? fixedCoordinate : alongCoordinate, down ? alongCoordinate : fixedCoordinate,
-                  waveSines, phaseSines, phaseCosines, source_.Width(), source_.Height(), index);
+    const WaveSteps steps{n,         down ? fixedCoordinate : alongCoordinate, down ? alongCoordinate : fixedCoordinate,
+                          waveSines, phaseSines, phaseCosines};
+    SampleIndices(sampling_, steps, index);
     ShadeSamples(index, n, shading, out);
   }
 
@@ -459,6 +416,7 @@ class Pass {
 
   Card& card_;
   const WaveField field_;
+  const WaveSampling sampling_;
   const int deform_;
   const Canvas& source_;
   const PhaseSums& phases_;

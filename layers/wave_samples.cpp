@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "layers/wave_samples.h"
+
+#include "layers/wave_sample_lanes.h"
+#include "platform/trig.h"
+
+namespace lumigram {
+
+#if defined(__x86_64__) || defined(_M_X64)
+namespace wave_lanes {
+// In wave_samples_avx2.cpp, built for AVX2 (without FMA).
+void WaveArgumentsAvx2(const double* phases, const double* qi, const double* qj, const double* qij, int n,
+                       double* waves);
+void SampleIndicesAvx2(const WaveSampling& sampling, const WaveSteps& steps, int* index);
+}  // namespace wave_lanes
+
+namespace {
+// The lanes the sines and cosines run in: AVX2 only where the CPU has it.
+bool InAvx2() {
+  static const bool avx2 = ActiveTrigLanes() == TrigLanes::kAvx2;
+  return avx2;
+}
+}  // namespace
+#else
+namespace {
+bool InAvx2() { return false; }
+}  // namespace
+#endif
+
+void WaveArguments(const double* phases, const double* qi, const double* qj, const double* qij, int n,
+                   double* waves) {
+#if defined(__x86_64__) || defined(_M_X64)
+  if (InAvx2()) return wave_lanes::WaveArgumentsAvx2(phases, qi, qj, qij, n, waves);
+#endif
+  wave_lanes::WaveArgumentRun(phases, qi, qj, qij, n, waves);
+}
+
+void SampleIndices(const WaveSampling& sampling, const WaveSteps& steps, int* index) {
+#if defined(__x86_64__) || defined(_M_X64)
+  if (InAvx2()) return wave_lanes::SampleIndicesAvx2(sampling, steps, index);
+#endif
+  wave_lanes::SampleIndexRun(sampling, steps, index);
+}
+
+}  // namespace lumigram
