@@ -55,23 +55,18 @@ LineWorkers::~LineWorkers() {
   if (helpers_.joinable()) helpers_.join();
 }
 
-// Starting a thread takes tens of microseconds, more on a busy machine: each
-// helper starts up to two others, each with its share of the rest, so that
-// they are all there after a few such steps and the calling thread starts
-// none but the first. A helper that cannot start another leaves it out: the
+// Starting a thread takes tens of microseconds, more on a busy machine: the
+// first helper starts the others, so that the calling thread starts only it
+// and goes on to the lines. Helpers that cannot be started are left out: the
 // calling thread does the work that is left.
 void LineWorkers::Help(int helpers) {
-  std::thread children[2];
-  const int rest = helpers - 1;
+  std::vector<std::thread> others;
   try {
-    if (rest > 0) children[0] = std::thread([this, n = (rest + 1) / 2] { Help(n); });
-    if (rest > 1) children[1] = std::thread([this, n = rest / 2] { Help(n); });
+    while (static_cast<int>(others.size()) < helpers - 1) others.emplace_back([this] { Serve(); });
   } catch (const std::system_error&) {
   }
   Serve();
-  for (std::thread& child : children) {
-    if (child.joinable()) child.join();
-  }
+  for (std::thread& other : others) other.join();
 }
 
 void LineWorkers::Serve() {

@@ -61,7 +61,7 @@ class LineWorkers {
 
  private:
   struct Job;
-  void Help(int helpers);  // a helper's life: starts those under it, then serves
+  void Help(int helpers);  // the first helper's life: starts the others, then serves
   void Serve();            // the jobs, one after the other
 
   const int threads_;
