@@ -30,7 +30,8 @@ constexpr int kBandsPerThread = 1;
 
 }  // namespace
 
-const DiscStamp* KeptStamps::Find(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings) {
+const DiscStamp* KeptStamps::Find(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings,
+                                  bool mayReplace) {
   const int x = NearestPixel(centres[0].x), y = NearestPixel(centres[0].y);
   const int offsets[4] = {NearestPixel(centres[1].x) - x, NearestPixel(centres[1].y) - y,
                           NearestPixel(centres[2].x) - x, NearestPixel(centres[2].y) - y};
@@ -44,6 +45,8 @@ const DiscStamp* KeptStamps::Find(const Canvas::CircleCentre (&centres)[3], cons
   Kept* slot = nullptr;
   if (kept_.size() < capacity_) {
     slot = &kept_.emplace_back();
+  } else if (!mayReplace) {
+    return nullptr;
   } else {
     slot = &kept_[next_];
     next_ = (next_ + 1) % kept_.size();
@@ -72,7 +75,7 @@ void BandDrawing::DiscRing(double i, double j, float r, Colour c, float aspect) 
   }
   // The centres as DiscRing hands them to the canvas.
   Keep({static_cast<float>(i), static_cast<float>(j), static_cast<float>(i + 1), static_cast<float>(j + 1), r,
-        aspect, c, -1, 0, 0, Kind::kRing});
+        aspect, c, -1, nullptr, 0, 0, Kind::kRing});
 }
 
 void BandDrawing::Disc(double i, double j, const DiscRings& rings) {
@@ -88,9 +91,12 @@ void BandDrawing::Disc(double i, double j, const DiscRings& rings) {
              stamp_);
     return;
   }
+  // A repeated disc's stamp is made here once, for all bands to share.
+  const Canvas::CircleCentre centres[3] = {{i, j}, {i + 1, j}, {i, j + 1}};
+  const DiscStamp* stamp = keptStamps_ > 0 ? kept_.Find(centres, rings, false) : nullptr;
   discs_.push_back(rings);
-  Keep({static_cast<float>(i), static_cast<float>(j), static_cast<float>(i + 1), static_cast<float>(j + 1), largest,
-        rings.aspect, 0, static_cast<std::int32_t>(discs_.size() - 1), 0, 0, Kind::kDisc});
+  Keep({centres[0].x, centres[0].y, centres[1].x, centres[2].y, largest, rings.aspect, 0,
+        static_cast<std::int32_t>(discs_.size() - 1), stamp, 0, 0, Kind::kDisc});
 }
 
 void BandDrawing::Line(float x1, float y1, float x2, float y2, Colour c) {
@@ -99,7 +105,7 @@ void BandDrawing::Line(float x1, float y1, float x2, float y2, Colour c) {
     if (mirror_ != nullptr) mirror_->Line(x1, y1, x2, y2, c);
     return;
   }
-  Keep({x1, y1, x2, y2, 0, 0, c, -1, 0, 0, Kind::kLine});
+  Keep({x1, y1, x2, y2, 0, 0, c, -1, nullptr, 0, 0, Kind::kLine});
 }
 
 // An outline reaches at most its radius from the centre, across or down; a
@@ -120,16 +126,21 @@ void BandDrawing::Keep(Shape s) {
   shapes_.push_back(s);
 }
 
-void BandDrawing::Draw(const Shape& s, Canvas::Band band, KeptStamps* kept, DiscStamp& stamp) {
+void BandDrawing::Draw(const Shape& s, Canvas::Band band, DiscStamp& stamp) {
+  const Canvas::CircleCentre centres[3] = {{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}};
   switch (s.kind) {
     case Kind::kLine:
       canvas_.LineInBand(band, s.x0, s.y0, s.x1, s.y1, s.colour);
       return;
     case Kind::kRing:
-      canvas_.CirclesInBand(band, {{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}}, s.a, s.colour, s.b);
+      canvas_.CirclesInBand(band, centres, s.a, s.colour, s.b);
       return;
     case Kind::kDisc:
-      DrawDisc({{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}}, discs_[static_cast<std::size_t>(s.disc)], band, kept, stamp);
+      if (s.stamp != nullptr) {
+        s.stamp->DrawResolved(canvas_, NearestPixel(s.x0), NearestPixel(s.y0), band);
+        return;
+      }
+      DrawDisc(centres, discs_[static_cast<std::size_t>(s.disc)], band, nullptr, stamp);
       return;
   }
 }
@@ -161,10 +172,9 @@ void BandDrawing::DrawDisc(const Canvas::CircleCentre (&centres)[3], const DiscR
 }
 
 void BandDrawing::DrawBand(Canvas::Band band) {
-  KeptStamps kept(keptStamps_);
   DiscStamp stamp;
   for (const Shape& s : shapes_) {
-    if (s.bottom > band.top && s.top < band.bottom) Draw(s, band, keptStamps_ > 0 ? &kept : nullptr, stamp);
+    if (s.bottom > band.top && s.top < band.bottom) Draw(s, band, stamp);
   }
 }
 

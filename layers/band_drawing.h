@@ -43,8 +43,10 @@ struct DiscRings {
 class KeptStamps {
  public:
   explicit KeptStamps(int capacity) : capacity_(static_cast<std::size_t>(capacity)) { kept_.reserve(capacity_); }
-  // The stamp of these rings at these centres; null when they take none.
-  const DiscStamp* Find(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings);
+  // The stamp of these rings at these centres; null when they take none,
+  // or when it is new, all places are taken and none may be replaced (so
+  // that the stamps found stay valid).
+  const DiscStamp* Find(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings, bool mayReplace = true);
 
  private:
   struct Kept {
@@ -87,23 +89,24 @@ class BandDrawing {
  private:
   // A disc ring's three centres as the canvas takes them (x0, y0), (x1, y0),
   // (x0, y1), its radius a and aspect b; a disc's centres likewise, its
-  // rings discs_[disc], a its largest radius; or a line from (x0, y0) to
-  // (x1, y1). top and bottom: the rows it may reach, [top, bottom), cut to
-  // the canvas.
+  // rings discs_[disc], a its largest radius, and its kept stamp (if any);
+  // or a line from (x0, y0) to (x1, y1). top and bottom: the rows it may
+  // reach, [top, bottom), cut to the canvas.
   enum class Kind : std::uint8_t { kRing, kDisc, kLine };
   struct Shape {
     float x0, y0, x1, y1;
     float a, b;
     Colour colour;
     std::int32_t disc;
+    const DiscStamp* stamp;
     std::int16_t top, bottom;
     Kind kind;
   };
   static void Rows(const Shape& s, int& top, int& bottom);
   void Keep(Shape s);
-  // Draws a shape clipped to the band; a disc with a stamp from kept, when
-  // given, else traced for the band alone into stamp.
-  void Draw(const Shape& s, Canvas::Band band, KeptStamps* kept, DiscStamp& stamp);
+  // Draws a shape clipped to the band; a disc with its kept stamp, else one
+  // traced for the band alone into stamp.
+  void Draw(const Shape& s, Canvas::Band band, DiscStamp& stamp);
   void DrawDisc(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings, Canvas::Band band,
                 KeptStamps* kept, DiscStamp& stamp);
 
@@ -113,7 +116,7 @@ class BandDrawing {
   const int keptStamps_;
   std::deque<Shape> shapes_;    // grows without copying what it holds
   std::deque<DiscRings> discs_;  // the rings of the discs in shapes_
-  KeptStamps kept_;              // drawn at once: the discs seen again
+  KeptStamps kept_;              // the discs seen again (in bands: until Finish)
   DiscStamp stamp_;              // drawn at once: the disc in hand
 };
 
