@@ -60,12 +60,15 @@ const DiscStamp* KeptStamps::Find(const Canvas::CircleCentre (&centres)[3], cons
 }
 
 // Kept shapes hold their rows in 16 bits.
-BandDrawing::BandDrawing(Canvas& canvas, int threads, Canvas* mirror, int keptStamps)
+BandDrawing::BandDrawing(Canvas& canvas, int threads, BandOptions options)
     : canvas_(canvas),
-      mirror_(mirror),
-      threads_(canvas.Height() <= INT16_MAX ? threads : 1),
-      keptStamps_(keptStamps),
-      kept_(keptStamps) {}
+      mirror_(options.mirror),
+      threads_(canvas.Height() <= INT16_MAX ? std::max(threads, 1) : 1),
+      keptStamps_(options.keptStamps),
+      keep_(options.backToFront && canvas.Height() <= INT16_MAX && !canvas.Observed() &&
+            (mirror_ == nullptr || !mirror_->Observed())),
+      backToFront_(keep_),
+      kept_(options.keptStamps) {}
 
 void BandDrawing::DiscRing(double i, double j, float r, Colour c, float aspect) {
   if (!InBands()) {
@@ -74,6 +77,7 @@ void BandDrawing::DiscRing(double i, double j, float r, Colour c, float aspect) 
     return;
   }
   // The centres as DiscRing hands them to the canvas.
+  backToFront_ = false;
   Keep({static_cast<float>(i), static_cast<float>(j), static_cast<float>(i + 1), static_cast<float>(j + 1), r,
         aspect, c, -1, nullptr, 0, 0, Kind::kRing});
 }
@@ -94,6 +98,9 @@ void BandDrawing::Disc(double i, double j, const DiscRings& rings) {
   // A repeated disc's stamp is made here once, for all bands to share.
   const Canvas::CircleCentre centres[3] = {{i, j}, {i + 1, j}, {i, j + 1}};
   const DiscStamp* stamp = keptStamps_ > 0 ? kept_.Find(centres, rings, false) : nullptr;
+  if (backToFront_ && !DiscStamp::Fits(centres, rings.radii.data(), static_cast<int>(count), rings.aspect)) {
+    backToFront_ = false;
+  }
   discs_.push_back(rings);
   Keep({centres[0].x, centres[0].y, centres[1].x, centres[2].y, largest, rings.aspect, 0,
         static_cast<std::int32_t>(discs_.size() - 1), stamp, 0, 0, Kind::kDisc});
@@ -105,6 +112,7 @@ void BandDrawing::Line(float x1, float y1, float x2, float y2, Colour c) {
     if (mirror_ != nullptr) mirror_->Line(x1, y1, x2, y2, c);
     return;
   }
+  backToFront_ = false;
   Keep({x1, y1, x2, y2, 0, 0, c, -1, nullptr, 0, 0, Kind::kLine});
 }
 
@@ -171,7 +179,25 @@ void BandDrawing::DrawDisc(const Canvas::CircleCentre (&centres)[3], const DiscR
   }
 }
 
+void BandDrawing::DrawBandBackToFront(Canvas::Band band) {
+  const int top = std::max(band.top, 0), bottom = std::min(band.bottom, canvas_.Height());
+  if (top >= bottom) return;
+  std::vector<std::uint8_t> covered(static_cast<std::size_t>(bottom - top) * canvas_.Width(), 0);
+  DiscStamp stamp;
+  for (auto s = shapes_.rbegin(); s != shapes_.rend(); ++s) {
+    if (s->bottom <= band.top || s->top >= band.bottom) continue;
+    const DiscRings& rings = discs_[static_cast<std::size_t>(s->disc)];
+    stamp.Trace({{s->x0, s->y0}, {s->x1, s->y0}, {s->x0, s->y1}}, rings.radii.data(),
+                static_cast<int>(std::min(rings.radii.size(), rings.colours.size())), rings.aspect, band);
+    stamp.DrawUncovered(canvas_, rings.colours.data(), band, covered.data(), mirror_);
+  }
+}
+
 void BandDrawing::DrawBand(Canvas::Band band) {
+  if (backToFront_) {
+    DrawBandBackToFront(band);
+    return;
+  }
   DiscStamp stamp;
   for (const Shape& s : shapes_) {
     if (s.bottom > band.top && s.top < band.bottom) Draw(s, band, stamp);
@@ -199,7 +225,7 @@ void BandDrawing::Finish() {
       [&](int k) {
         const Canvas::Band band = bandOf(k);
         DrawBand(band);
-        if (mirror_ != nullptr && band.top < band.bottom) {
+        if (mirror_ != nullptr && !backToFront_ && band.top < band.bottom) {
           mirror_->CopyFrom(canvas_, 0, band.top, canvas_.Width() - 1, band.bottom - 1);
         }
       },

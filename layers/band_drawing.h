@@ -60,13 +60,24 @@ class KeptStamps {
   std::size_t next_ = 0;  // the one a new stamp replaces when full
 };
 
+// How a BandDrawing draws, besides its threads.
+struct BandOptions {
+  // A canvas of the same size that holds what canvas holds: every shape
+  // lands on it too.
+  Canvas* mirror = nullptr;
+  // The stamps of up to this many discs seen again are kept.
+  int keptStamps = 0;
+  // For a layer of shaded discs alone that nobody watches: they are kept
+  // (also on one thread) and drawn from the last to the first, each
+  // pixel once, where no later disc covers it.
+  bool backToFront = false;
+};
+
 class BandDrawing {
  public:
-  // Draws on canvas at once when threads <= 1, else in bands on that many;
-  // keeps the stamps of up to keptStamps discs it sees again. mirror, when
-  // given, is a canvas of the same size that holds what canvas holds: every
-  // shape lands on it too (in bands, its rows are copied when done).
-  BandDrawing(Canvas& canvas, int threads, Canvas* mirror = nullptr, int keptStamps = 0);
+  // Draws on canvas at once when threads <= 1 (and not back to front), else
+  // in bands on that many.
+  BandDrawing(Canvas& canvas, int threads, BandOptions options = {});
 
   // The disc ring centred at (i, j) with its copies one pixel right and one
   // down, as DiscRing draws it.
@@ -84,7 +95,8 @@ class BandDrawing {
   // what Finish runs for each band.
   void DrawBand(Canvas::Band band);
 
-  bool InBands() const { return threads_ > 1; }
+  // Whether the shapes are kept for Finish.
+  bool InBands() const { return threads_ > 1 || keep_; }
 
  private:
   // A disc ring's three centres as the canvas takes them (x0, y0), (x1, y0),
@@ -110,10 +122,14 @@ class BandDrawing {
   void DrawDisc(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings, Canvas::Band band,
                 KeptStamps* kept, DiscStamp& stamp);
 
+  void DrawBandBackToFront(Canvas::Band band);
+
   Canvas& canvas_;
   Canvas* const mirror_;
   const int threads_;
   const int keptStamps_;
+  const bool keep_;   // kept on one thread too: asked to draw back to front
+  bool backToFront_;  // until a shape comes that cannot be drawn so
   std::deque<Shape> shapes_;    // grows without copying what it holds
   std::deque<DiscRings> discs_;  // the rings of the discs in shapes_
   KeptStamps kept_;              // the discs seen again (in bands: until Finish)

@@ -23,13 +23,14 @@ void PaintBaseLayer(Card& card) {
   if (card.lp == 1) card.Picture4.SetPicture(card.runtime.Files().Load(StripFilePath(card)));
 
   // Both canvases get the same drawing and start alike: unless someone looks
-  // at every call, each dab is one stamp on both, drawn at once, or all in
-  // bands on Picture1 and copied to Picture2.
+  // at every call, each dab is one stamp on both, drawn at once; for a host
+  // that does not show the canvases meanwhile, all of them when done, from
+  // the last to the first (in bands on the card's threads).
   const bool copyDabs = !card.Picture1.Observed() && !card.Picture2.Observed() &&
                         card.Picture1.Width() == card.Picture2.Width() &&
                         card.Picture1.Height() == card.Picture2.Height();
   BandDrawing dabs(card.Picture1, copyDabs ? BandThreads(card, {&card.Picture1, &card.Picture2}) : 1,
-                   copyDabs ? &card.Picture2 : nullptr);
+                   {.mirror = copyDabs ? &card.Picture2 : nullptr, .backToFront = copyDabs && card.bands});
   DiscRings rings;
   for (int dab = 0; dab < 300; ++dab) {
     card.runtime.Yield();

@@ -21,7 +21,7 @@ void PaintBubbleLayer(Card& card) {
   RandomSource& rnd = card.rnd;
   // A bubble's stamp depends on its size alone (and, rarely, on how its
   // centres round): a few dozen serve the layer.
-  BandDrawing canvas(card.Picture6, BandThreads(card, {&card.Picture6}), nullptr, kKeptStamps);
+  BandDrawing canvas(card.Picture6, BandThreads(card, {&card.Picture6}), {.keptStamps = kKeptStamps});
   DiscRings rings;
   for (card.j = kFirstRow; card.j <= kLastRow; card.j += kRowStep) {
     double theta = rnd.Next() * 6.28;

@@ -18,10 +18,25 @@ std::uint32_t Packed(Colour c) { return static_cast<std::uint32_t>(c) & 0xffffff
 
 }  // namespace
 
+bool DiscStamp::Fits(const Canvas::CircleCentre (&centres)[3], const float* radii, int count, float aspect) {
+  if (count < 0 || count > kMaxRings) return false;
+  const int x = NearestPixel(centres[0].x), y = NearestPixel(centres[0].y);
+  for (int k = 1; k < 3; ++k) {
+    if (std::abs(NearestPixel(centres[k].x) - x) > kMaxOffset || std::abs(NearestPixel(centres[k].y) - y) > kMaxOffset) {
+      return false;
+    }
+  }
+  for (int k = 0; k < count; ++k) {
+    int rx = 0, ry = 0;
+    if (outline::OutlineRadii(radii[k], aspect, rx, ry) && (rx > kMaxRadius || ry > kMaxRadius)) return false;
+  }
+  return true;
+}
+
 bool DiscStamp::Trace(const Canvas::CircleCentre (&centres)[3], const float* radii, int count, float aspect,
                       Canvas::Band band) {
   width_ = height_ = rowsFrom_ = rowsTo_ = rings_ = 0;
-  if (count < 0 || count > kMaxRings) return false;
+  if (!Fits(centres, radii, count, aspect)) return false;
   int cx[3], cy[3];
   for (int k = 0; k < 3; ++k) {
     cx[k] = NearestPixel(centres[k].x);
@@ -32,7 +47,6 @@ bool DiscStamp::Trace(const Canvas::CircleCentre (&centres)[3], const float* rad
   for (int k = 0; k < 2; ++k) {
     offsetX_[k] = cx[k + 1] - cx[0];
     offsetY_[k] = cy[k + 1] - cy[0];
-    if (std::abs(offsetX_[k]) > kMaxOffset || std::abs(offsetY_[k]) > kMaxOffset) return false;
   }
 
   // Each ring's whole-pixel radii (-1: it draws nothing) and the largest.
@@ -45,7 +59,6 @@ bool DiscStamp::Trace(const Canvas::CircleCentre (&centres)[3], const float* rad
       ring[static_cast<std::size_t>(k)] = {-1, -1};
       continue;
     }
-    if (rx > kMaxRadius || ry > kMaxRadius) return false;
     ring[static_cast<std::size_t>(k)] = {rx, ry};
     maxX = std::max(maxX, rx);
     maxY = std::max(maxY, ry);
@@ -112,7 +125,11 @@ void DiscStamp::EachRow(Canvas& canvas, int x, int y, Canvas::Band band, Write w
   }
 }
 
-void DiscStamp::Draw(Canvas& canvas, const Colour* colours, Canvas::Band band, Canvas* mirror) const {
+// Calls write(k, dst, copy) for every pixel the stamp reaches in the band:
+// k its ring, dst where it goes, copy its place on the mirror (or null).
+template <class Write>
+void DiscStamp::DrawEach(Canvas& canvas, const Colour* colours, Canvas::Band band, Canvas* mirror,
+                         Write write) const {
   if (width_ == 0) return;
   thread_local std::vector<std::uint32_t> packed;
   packed.resize(static_cast<std::size_t>(rings_));
@@ -123,12 +140,29 @@ void DiscStamp::Draw(Canvas& canvas, const Colour* colours, Canvas::Band band, C
   std::uint32_t* const mirrorBase = mirrored ? mirror->pixels_.data() : nullptr;
   EachRow(canvas, centreX_, centreY_, band, [&](int, std::size_t at, std::uint32_t* dst, int n) {
     std::uint32_t* const copy = mirrored ? mirrorBase + (dst - base) : nullptr;
+    const std::ptrdiff_t offset = dst - base;
     for (int t = 0; t < n; ++t) {
       const std::int16_t k = last[at + t];
-      if (k < 0) continue;
-      dst[t] = packed[static_cast<std::size_t>(k)];
-      if (copy != nullptr) copy[t] = packed[static_cast<std::size_t>(k)];
+      if (k >= 0) write(offset + t, packed[static_cast<std::size_t>(k)], dst + t, copy != nullptr ? copy + t : nullptr);
     }
+  });
+}
+
+void DiscStamp::Draw(Canvas& canvas, const Colour* colours, Canvas::Band band, Canvas* mirror) const {
+  DrawEach(canvas, colours, band, mirror, [](std::ptrdiff_t, std::uint32_t c, std::uint32_t* dst, std::uint32_t* copy) {
+    *dst = c;
+    if (copy != nullptr) *copy = c;
+  });
+}
+
+void DiscStamp::DrawUncovered(Canvas& canvas, const Colour* colours, Canvas::Band band, std::uint8_t* covered,
+                              Canvas* mirror) const {
+  std::uint8_t* const marks = covered - static_cast<std::ptrdiff_t>(std::max(band.top, 0)) * canvas.width_;
+  DrawEach(canvas, colours, band, mirror, [marks](std::ptrdiff_t at, std::uint32_t c, std::uint32_t* dst, std::uint32_t* copy) {
+    if (marks[at] != 0) return;
+    marks[at] = 1;
+    *dst = c;
+    if (copy != nullptr) *copy = c;
   });
 }
 

@@ -37,6 +37,16 @@ class DiscStamp {
   // size).
   void Draw(Canvas& canvas, const Colour* colours, Canvas::Band band, Canvas* mirror = nullptr) const;
 
+  // Draws, as Draw does, only the pixels that covered does not mark yet,
+  // and marks them. covered holds a byte per pixel of the canvas rows of
+  // band (cut to the canvas), row by row. Discs drawn so from the last to
+  // the first leave each pixel as the last disc over it would.
+  void DrawUncovered(Canvas& canvas, const Colour* colours, Canvas::Band band, std::uint8_t* covered,
+                     Canvas* mirror = nullptr) const;
+
+  // Whether Trace takes these rings at these centres.
+  static bool Fits(const Canvas::CircleCentre (&centres)[3], const float* radii, int count, float aspect);
+
   // Fixes the colours: DrawResolved then copies each row's pixels as they
   // are, the first centre at the pixel (x, y): where Trace found it, or
   // where the same rings lie elsewhere with their centres the same way apart.
@@ -56,6 +66,8 @@ class DiscStamp {
   static constexpr int kMaxOffset = 8;
 
  private:
+  template <class Write>
+  void DrawEach(Canvas& canvas, const Colour* colours, Canvas::Band band, Canvas* mirror, Write write) const;
   template <class Write>
   void EachRow(Canvas& canvas, int x, int y, Canvas::Band band, Write write) const;
 

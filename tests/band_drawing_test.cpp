@@ -3,9 +3,12 @@
 // once: shape by shape across band and canvas edges, and for whole cards.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "layers/band_drawing.h"
 #include "tests/layer_support.h"
@@ -76,13 +79,50 @@ TEST(BandDrawing, shapes_across_band_and_canvas_edges_give_the_pixels_drawn_call
   for (int threads : {1, 2, 3, 8, 40}) {
     for (int keptStamps : {0, 3, 64}) {
       Canvas banded(97, 61), mirror(97, 61);
-      BandDrawing d(banded, threads, &mirror, keptStamps);
+      BandDrawing d(banded, threads, {.mirror = &mirror, .keptStamps = keptStamps});
       ASSERT_EQ(d.InBands(), threads > 1);
       DrawShapes(d);
       if (threads > 1) EXPECT_EQ(banded.Image(), Canvas(97, 61).Image()) << "nothing is drawn before Finish";
       d.Finish();
       EXPECT_EQ(banded.Image(), once.Image()) << threads << " threads, " << keptStamps << " stamps kept";
       EXPECT_EQ(mirror.Image(), once.Image()) << threads << " threads, " << keptStamps << " stamps kept, the mirror";
+    }
+  }
+}
+
+// Shaded discs alone, overlapping and across the edges, drawn from the last
+// to the first on one or more threads; one disc no stamp takes turns the
+// layer back to drawing front to back.
+TEST(BandDrawing, discs_drawn_back_to_front_give_the_pixels_drawn_call_by_call) {
+  std::uint32_t state = 777;
+  auto next = [&](int range) {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(range));
+  };
+  std::vector<std::pair<std::array<double, 2>, DiscRings>> discs;
+  for (int k = 0; k < 60; ++k) {
+    DiscRings rings;
+    rings.Start(k % 3 == 0 ? 1.0f : 0.5f + next(100) / 100.0f);
+    for (int r = 0, n = next(25); r <= n; ++r) rings.Add(static_cast<float>(r), next(0xffffff));
+    discs.push_back({{next(120) - 10 + (k % 4 == 0 ? 0.5 : 0.0), next(80) - 10.0}, rings});
+  }
+  for (bool oneTooLarge : {false, true}) {
+    if (oneTooLarge) discs[30].second.Add(5000, 0x123456);
+    Canvas once(97, 61), mirrorOnce(97, 61);
+    CallByCall watch;
+    once.SetObserver(&watch);
+    mirrorOnce.SetObserver(&watch);
+    BandDrawing direct(once, 1, {.mirror = &mirrorOnce});
+    for (const auto& [at, rings] : discs) direct.Disc(at[0], at[1], rings);
+    once.SetObserver(nullptr);
+    for (int threads : {1, 3, 8}) {
+      Canvas drawn(97, 61), mirror(97, 61);
+      BandDrawing d(drawn, threads, {.mirror = &mirror, .backToFront = true});
+      for (const auto& [at, rings] : discs) d.Disc(at[0], at[1], rings);
+      EXPECT_EQ(drawn.Image(), Canvas(97, 61).Image()) << "nothing is drawn before Finish";
+      d.Finish();
+      EXPECT_EQ(drawn.Image(), once.Image()) << threads << " threads, too large: " << oneTooLarge;
+      EXPECT_EQ(mirror.Image(), once.Image()) << threads << " threads, the mirror, too large: " << oneTooLarge;
     }
   }
 }
@@ -135,7 +175,7 @@ Painted PaintCard(const char* friendName, const char* yours, int threads, bool b
 TEST(BandDrawing, a_card_painted_in_bands_is_the_card_painted_at_once) {
   for (auto [friendName, yours] : {std::pair{"Mary", "John"}, std::pair{"Renée", "Jürgen"}}) {
     const Painted once = PaintCard(friendName, yours, 1, false);
-    for (int threads : {2, 7, 16}) {
+    for (int threads : {1, 2, 7, 16}) {
       const Painted banded = PaintCard(friendName, yours, threads, true);
       for (std::size_t k = 0; k < once.canvases.size(); ++k) {
         EXPECT_EQ(banded.canvases[k], once.canvases[k]) << friendName << ", canvas " << k << ", " << threads;
