@@ -106,6 +106,21 @@ inline void SinCos(D x, D& sine, D& cosine) {
 }
 
 
+// The sine alone, the same bits as SinCos's. Where the n of every lane has
+// one parity (Bits::Parity: 0 all even, 1 all odd, else mixed), only the
+// kernel that parity selects is run: arguments that change slowly from lane
+// to lane share their quadrant nearly always.
+template <class D, class Bits>
+inline D SinOnly(D x) {
+  D hi = 0.0, lo = 0.0, shifted = 0.0;
+  Reduce(x, hi, lo, shifted);
+  const int parity = Bits::Parity(shifted);
+  const D v = parity == 0   ? SinKernel(hi, lo)
+              : parity == 1 ? CosKernel(hi, lo)
+                            : Bits::Select(shifted, CosKernel(hi, lo), SinKernel(hi, lo));
+  return Bits::Valid(x, Bits::Negate(shifted, v, 0));
+}
+
 // K vectors of lane type D side by side, each operation done on each in
 // turn: the same operations per lane, but K independent chains the CPU can
 // overlap, where one chain alone waits on every result before the next step.
@@ -153,6 +168,13 @@ struct InFlightBits {
     V r;
     for (int k = 0; k < K; ++k) r.v[k] = Bits::Valid(x.v[k], v.v[k]);
     return r;
+  }
+  static int Parity(const V& shifted) {
+    const int first = Bits::Parity(shifted.v[0]);
+    for (int k = 1; k < K; ++k) {
+      if (Bits::Parity(shifted.v[k]) != first) return -1;
+    }
+    return first;
   }
 };
 
