@@ -30,28 +30,19 @@ constexpr int kBandsPerThread = 1;
 
 }  // namespace
 
-const DiscStamp* KeptStamps::Find(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings,
-                                  bool mayReplace) {
+const DiscStamp* KeptStamps::Find(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings) {
   const int x = NearestPixel(centres[0].x), y = NearestPixel(centres[0].y);
   const int offsets[4] = {NearestPixel(centres[1].x) - x, NearestPixel(centres[1].y) - y,
                           NearestPixel(centres[2].x) - x, NearestPixel(centres[2].y) - y};
+  const std::lock_guard lock(mutex_);
   for (const Kept& k : kept_) {
     if (std::equal(offsets, offsets + 4, k.offsets) && k.rings.aspect == rings.aspect &&
         k.rings.radii == rings.radii && k.rings.colours == rings.colours) {
       return k.fits ? &k.stamp : nullptr;
     }
   }
-  if (capacity_ == 0) return nullptr;
-  Kept* slot = nullptr;
-  if (kept_.size() < capacity_) {
-    slot = &kept_.emplace_back();
-  } else if (!mayReplace) {
-    return nullptr;
-  } else {
-    slot = &kept_[next_];
-    next_ = (next_ + 1) % kept_.size();
-  }
-  Kept& k = *slot;
+  if (kept_.size() >= capacity_) return nullptr;
+  Kept& k = kept_.emplace_back();
   k.rings = rings;
   std::copy(offsets, offsets + 4, k.offsets);
   k.fits = k.stamp.Trace(centres, rings.radii.data(), static_cast<int>(rings.radii.size()), rings.aspect);
@@ -64,11 +55,10 @@ BandDrawing::BandDrawing(Canvas& canvas, int threads, BandOptions options)
     : canvas_(canvas),
       mirror_(options.mirror),
       threads_(canvas.Height() <= INT16_MAX ? std::max(threads, 1) : 1),
-      keptStamps_(options.keptStamps),
+      kept_(options.kept),
       keep_(options.backToFront && canvas.Height() <= INT16_MAX && !canvas.Observed() &&
             (mirror_ == nullptr || !mirror_->Observed())),
-      backToFront_(keep_),
-      kept_(options.keptStamps) {}
+      backToFront_(keep_) {}
 
 void BandDrawing::DiscRing(double i, double j, float r, Colour c, float aspect) {
   if (!InBands()) {
@@ -91,19 +81,18 @@ void BandDrawing::Disc(double i, double j, const DiscRings& rings) {
   if (count == 0) return;
   const float largest = *std::max_element(rings.radii.begin(), rings.radii.begin() + static_cast<std::ptrdiff_t>(count));
   if (!InBands()) {
-    DrawDisc({{i, j}, {i + 1, j}, {i, j + 1}}, rings, {0, canvas_.Height()}, keptStamps_ > 0 ? &kept_ : nullptr,
-             stamp_);
+    DrawDisc({{i, j}, {i + 1, j}, {i, j + 1}}, rings, {0, canvas_.Height()}, kept_, stamp_);
     return;
   }
   // A repeated disc's stamp is made here once, for all bands to share.
   const Canvas::CircleCentre centres[3] = {{i, j}, {i + 1, j}, {i, j + 1}};
-  const DiscStamp* stamp = keptStamps_ > 0 ? kept_.Find(centres, rings, false) : nullptr;
+  const DiscStamp* stamp = kept_ != nullptr ? kept_->Find(centres, rings) : nullptr;
   if (backToFront_ && !DiscStamp::Fits(centres, rings.radii.data(), static_cast<int>(count), rings.aspect)) {
     backToFront_ = false;
   }
-  discs_.push_back(rings);
+  if (stamp == nullptr) discs_.push_back(rings);  // a kept stamp needs no rings
   Keep({centres[0].x, centres[0].y, centres[1].x, centres[2].y, largest, rings.aspect, 0,
-        static_cast<std::int32_t>(discs_.size() - 1), stamp, 0, 0, Kind::kDisc});
+        stamp == nullptr ? static_cast<std::int32_t>(discs_.size() - 1) : -1, stamp, 0, 0, Kind::kDisc});
 }
 
 void BandDrawing::Line(float x1, float y1, float x2, float y2, Colour c) {
@@ -158,14 +147,13 @@ void BandDrawing::DrawDisc(const Canvas::CircleCentre (&centres)[3], const DiscR
   const int count = static_cast<int>(std::min(rings.radii.size(), rings.colours.size()));
   // In bands the mirror takes the rows when they are done.
   Canvas* const mirror = InBands() ? nullptr : mirror_;
-  if (kept != nullptr) {
-    if (const DiscStamp* found = kept->Find(centres, rings)) {
-      const int x = NearestPixel(centres[0].x), y = NearestPixel(centres[0].y);
-      found->DrawResolved(canvas_, x, y, band);
-      if (mirror != nullptr) found->DrawResolved(*mirror, x, y, band);
-      return;
-    }
-  } else if (stamp.Trace(centres, rings.radii.data(), count, rings.aspect, band)) {
+  if (const DiscStamp* found = kept != nullptr ? kept->Find(centres, rings) : nullptr) {
+    const int x = NearestPixel(centres[0].x), y = NearestPixel(centres[0].y);
+    found->DrawResolved(canvas_, x, y, band);
+    if (mirror != nullptr) found->DrawResolved(*mirror, x, y, band);
+    return;
+  }
+  if (stamp.Trace(centres, rings.radii.data(), count, rings.aspect, band)) {
     stamp.Draw(canvas_, rings.colours.data(), band, mirror);
     return;
   }

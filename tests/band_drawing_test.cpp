@@ -79,7 +79,8 @@ TEST(BandDrawing, shapes_across_band_and_canvas_edges_give_the_pixels_drawn_call
   for (int threads : {1, 2, 3, 8, 40}) {
     for (int keptStamps : {0, 3, 64}) {
       Canvas banded(97, 61), mirror(97, 61);
-      BandDrawing d(banded, threads, {.mirror = &mirror, .keptStamps = keptStamps});
+      KeptStamps kept(keptStamps);
+      BandDrawing d(banded, threads, {.mirror = &mirror, .kept = keptStamps > 0 ? &kept : nullptr});
       ASSERT_EQ(d.InBands(), threads > 1);
       DrawShapes(d);
       if (threads > 1) EXPECT_EQ(banded.Image(), Canvas(97, 61).Image()) << "nothing is drawn before Finish";
