@@ -28,6 +28,12 @@ void RowsOf(double lo, double hi, int& top, int& bottom) {
 // Bands per thread: a few, so that a thread done early takes another.
 constexpr int kBandsPerThread = 1;
 
+// Band k of `bands` even bands of the rows [top, bottom).
+Canvas::Band NthBand(int top, int bottom, int bands, int k) {
+  return {top + static_cast<int>(static_cast<long long>(bottom - top) * k / bands),
+          top + static_cast<int>(static_cast<long long>(bottom - top) * (k + 1) / bands)};
+}
+
 }  // namespace
 
 const DiscStamp* KeptStamps::Find(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings) {
@@ -90,6 +96,7 @@ void BandDrawing::Disc(double i, double j, const DiscRings& rings) {
   if (backToFront_ && !DiscStamp::Fits(centres, rings.radii.data(), static_cast<int>(count), rings.aspect)) {
     backToFront_ = false;
   }
+  if (stamp != nullptr) backToFront_ = false;  // drawn as resolved, in order
   if (stamp == nullptr) discs_.push_back(rings);  // a kept stamp needs no rings
   Keep({centres[0].x, centres[0].y, centres[1].x, centres[2].y, largest, rings.aspect, 0,
         stamp == nullptr ? static_cast<std::int32_t>(discs_.size() - 1) : -1, stamp, 0, 0, Kind::kDisc});
@@ -181,6 +188,47 @@ void BandDrawing::DrawBandBackToFront(Canvas::Band band) {
   }
 }
 
+// Discs at a time whose stamps are made side by side: enough to share out,
+// few enough to keep little memory.
+constexpr int kStampsAtOnce = 96;
+
+// Each disc's stamp is made once, on any thread, a group of discs at a time
+// from the last; then every band draws the group's pixels that no later disc
+// covers.
+void BandDrawing::FinishBackToFront(int top, int bottom, int bands) {
+  auto bandOf = [&](int k) { return NthBand(top, bottom, bands, k); };
+  std::vector<std::uint8_t> covered(static_cast<std::size_t>(bottom - top) * canvas_.Width(), 0);
+  const int count = static_cast<int>(shapes_.size());
+  std::vector<DiscStamp> stamps(static_cast<std::size_t>(std::min(count, kStampsAtOnce)));
+  for (int end = count; end > 0; end -= kStampsAtOnce) {
+    const int begin = std::max(0, end - kStampsAtOnce);
+    auto ringsOf = [&](const Shape& s) -> const DiscRings& { return discs_[static_cast<std::size_t>(s.disc)]; };
+    ComputeInOrder(
+        end - begin, threads_,
+        [&](int k) {
+          const Shape& s = shapes_[static_cast<std::size_t>(begin + k)];
+          const DiscRings& rings = ringsOf(s);
+          stamps[static_cast<std::size_t>(k)].Trace({{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}}, rings.radii.data(),
+                                                    static_cast<int>(std::min(rings.radii.size(), rings.colours.size())),
+                                                    rings.aspect);
+        },
+        [](int) {}, [](int) {});
+    ComputeInOrder(
+        bands, threads_,
+        [&](int b) {
+          const Canvas::Band band = bandOf(b);
+          std::uint8_t* const marks = covered.data() + static_cast<std::size_t>(band.top - top) * canvas_.Width();
+          for (int k = end - 1; k >= begin; --k) {
+            const Shape& s = shapes_[static_cast<std::size_t>(k)];
+            if (s.bottom <= band.top || s.top >= band.bottom) continue;
+            stamps[static_cast<std::size_t>(k - begin)].DrawUncovered(canvas_, ringsOf(s).colours.data(), band, marks,
+                                                                      mirror_);
+          }
+        },
+        [](int) {}, [](int) {});
+  }
+}
+
 void BandDrawing::DrawBand(Canvas::Band band) {
   if (backToFront_) {
     DrawBandBackToFront(band);
@@ -204,10 +252,13 @@ void BandDrawing::Finish() {
     return;
   }
   const int bands = std::min(threads_ * kBandsPerThread, std::max(bottom - top, 1));
-  auto bandOf = [&](int k) {
-    return Canvas::Band{top + static_cast<int>(static_cast<long long>(bottom - top) * k / bands),
-                        top + static_cast<int>(static_cast<long long>(bottom - top) * (k + 1) / bands)};
-  };
+  auto bandOf = [&](int k) { return NthBand(top, bottom, bands, k); };
+  if (backToFront_ && bands > 1) {
+    FinishBackToFront(top, bottom, bands);
+    shapes_.clear();
+    discs_.clear();
+    return;
+  }
   ComputeInOrder(
       bands, threads_,
       [&](int k) {

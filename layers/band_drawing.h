@@ -126,6 +126,7 @@ class BandDrawing {
                 KeptStamps* kept, DiscStamp& stamp);
 
   void DrawBandBackToFront(Canvas::Band band);
+  void FinishBackToFront(int top, int bottom, int bands);
 
   Canvas& canvas_;
   Canvas* const mirror_;

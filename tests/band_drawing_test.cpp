@@ -101,14 +101,14 @@ TEST(BandDrawing, discs_drawn_back_to_front_give_the_pixels_drawn_call_by_call) 
     return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(range));
   };
   std::vector<std::pair<std::array<double, 2>, DiscRings>> discs;
-  for (int k = 0; k < 60; ++k) {
+  for (int k = 0; k < 220; ++k) {  // more than the stamps made at once
     DiscRings rings;
     rings.Start(k % 3 == 0 ? 1.0f : 0.5f + next(100) / 100.0f);
     for (int r = 0, n = next(25); r <= n; ++r) rings.Add(static_cast<float>(r), next(0xffffff));
     discs.push_back({{next(120) - 10 + (k % 4 == 0 ? 0.5 : 0.0), next(80) - 10.0}, rings});
   }
   for (bool oneTooLarge : {false, true}) {
-    if (oneTooLarge) discs[30].second.Add(5000, 0x123456);
+    if (oneTooLarge) discs[130].second.Add(5000, 0x123456);
     Canvas once(97, 61), mirrorOnce(97, 61);
     CallByCall watch;
     once.SetObserver(&watch);
