@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <memory>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -15,125 +15,126 @@ int ThreadCount(int threads) {
   return cores > 0 ? static_cast<int>(cores) : 1;
 }
 
-// One ComputeInOrder: lines are claimed in order by whichever thread is free;
-// done[line] tells the calling thread that a line's results are there.
-struct LineWorkers::Job {
-  Job(int count, const std::function<void(int)>& compute)
-      : count(count), compute(compute), done(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count))) {
-    for (int line = 0; line < count; ++line) done[line].store(false, std::memory_order_relaxed);
+namespace {
+
+// The threads that help ComputeInOrder, kept between calls: made when first
+// asked for, they wait for work in between, so that a call starts no thread
+// and finds its helpers' caches warm. Work comes as batches: one task for up
+// to `wanted` threads at once.
+class Helpers {
+ public:
+  struct Batch {
+    const std::function<void()>* task = nullptr;
+    int wanted = 0;
+    int started = 0;  // guarded by the pool's mutex
+    int running = 0;
+  };
+
+  static Helpers& Pool() {
+    static Helpers pool;
+    return pool;
   }
 
-  void ComputeOne(int line) {
+  // Hands the batch to the kept threads, making more when there are fewer
+  // than it wants.
+  void Start(Batch& batch) {
+    const std::lock_guard lock(mutex_);
+    while (static_cast<int>(threads_.size()) < batch.wanted) threads_.emplace_back([this] { Serve(); });
+    queue_.push_back(&batch);
+    work_.notify_all();
+  }
+
+  // Starts no more of the batch's tasks and waits for those running.
+  void Withdraw(Batch& batch) {
+    std::unique_lock lock(mutex_);
+    queue_.erase(std::remove(queue_.begin(), queue_.end(), &batch), queue_.end());
+    idle_.wait(lock, [&] { return batch.running == 0; });
+  }
+
+  ~Helpers() {
+    {
+      const std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    work_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+
+ private:
+  Helpers() = default;
+
+  void Serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      work_.wait(lock, [&] { return closing_ || !queue_.empty(); });
+      if (closing_) return;
+      Batch* batch = queue_.front();
+      if (++batch->started == batch->wanted) queue_.pop_front();
+      ++batch->running;
+      lock.unlock();
+      (*batch->task)();
+      lock.lock();
+      if (--batch->running == 0) idle_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable work_, idle_;
+  std::deque<Batch*> queue_;
+  std::vector<std::thread> threads_;
+  bool closing_ = false;
+};
+
+}  // namespace
+
+void ComputeInOrder(int count, int threads, const std::function<void(int)>& compute,
+                    const std::function<void(int)>& begin, const std::function<void(int)>& finish) {
+  if (count <= 0) return;
+  // Lines are claimed in order by whichever thread is free; done[line] tells
+  // the calling thread that a line's results are there.
+  std::atomic<int> next{0};
+  const auto done = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count));
+  for (int line = 0; line < count; ++line) done[line].store(false, std::memory_order_relaxed);
+  ChangeSignal finished;
+  auto computeOne = [&](int line) {
     compute(line);
     done[line].store(true, std::memory_order_release);
     finished.Notify();
-  }
-  // Computes lines until none is left to claim.
-  void Work() {
-    for (int line = next.fetch_add(1, std::memory_order_relaxed); line < count;
-         line = next.fetch_add(1, std::memory_order_relaxed)) {
-      ComputeOne(line);
+  };
+
+  // Declared after what they use: the helpers stop, and those running are
+  // waited for, first when this function leaves, also by an exception.
+  std::atomic<bool> stop{false};
+  const std::function<void()> help = [&] {
+    while (!stop.load(std::memory_order_relaxed)) {
+      const int line = next.fetch_add(1, std::memory_order_relaxed);
+      if (line >= count) return;
+      computeOne(line);
     }
-  }
-
-  const int count;
-  const std::function<void(int)>& compute;
-  std::atomic<int> next{0};
-  const std::unique_ptr<std::atomic<bool>[]> done;
-  ChangeSignal finished;
-  int busy = 0;  // helpers working on it, under the workers' lock
-};
-
-LineWorkers::LineWorkers(int threads) : threads_(std::max(threads, 1)) {}
-
-LineWorkers::~LineWorkers() {
-  {
-    const std::lock_guard lock(mutex_);
-    stop_ = true;
-  }
-  wake_.notify_all();
-  if (helpers_.joinable()) helpers_.join();
-}
-
-// Starting a thread takes tens of microseconds, more on a busy machine: the
-// first helper starts the others, so that the calling thread starts only it
-// and goes on to the lines. Helpers that cannot be started are left out: the
-// calling thread does the work that is left.
-void LineWorkers::Help(int helpers) {
-  std::vector<std::thread> others;
-  try {
-    while (static_cast<int>(others.size()) < helpers - 1) others.emplace_back([this] { Serve(); });
-  } catch (const std::system_error&) {
-  }
-  Serve();
-  for (std::thread& other : others) other.join();
-}
-
-void LineWorkers::Serve() {
-  std::uint64_t seen = 0;
-  for (;;) {
-    Job* job = nullptr;
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stop_ || (job_ != nullptr && generation_ != seen); });
-      if (stop_) return;
-      seen = generation_;
-      job = job_;
-      ++job->busy;
+  };
+  struct Helping {
+    Helpers::Batch batch;
+    std::atomic<bool>& stop;
+    ~Helping() {
+      if (batch.wanted == 0) return;
+      stop.store(true, std::memory_order_relaxed);
+      Helpers::Pool().Withdraw(batch);
     }
-    job->Work();
-    {
-      const std::lock_guard lock(mutex_);
-      --job->busy;
-    }
-    idle_.notify_all();
-  }
-}
-
-void LineWorkers::ComputeInOrder(int count, const std::function<void(int)>& compute,
-                                 const std::function<void(int)>& begin, const std::function<void(int)>& finish) {
-  if (count <= 0) return;
-  Job job(count, compute);
-  if (threads_ > 1 && count > 1) {
-    {
-      const std::lock_guard lock(mutex_);
-      job_ = &job;
-      ++generation_;
-    }
-    wake_.notify_all();
-    // Started at the first job, which they take up at once.
-    if (!helpers_.joinable()) helpers_ = std::thread([this] { Help(threads_ - 1); });
-  }
-  // No further line is claimed and no helper works on the job once it ends,
-  // also by an exception from begin or finish.
-  struct Retire {
-    LineWorkers& workers;
-    Job& job;
-    ~Retire() {
-      job.next.store(job.count, std::memory_order_relaxed);
-      std::unique_lock lock(workers.mutex_);
-      if (workers.job_ == &job) workers.job_ = nullptr;
-      workers.idle_.wait(lock, [&] { return job.busy == 0; });
-    }
-  } retire{*this, job};
+  } helping{{&help, std::min(threads, count) - 1}, stop};
+  if (helping.batch.wanted > 0) Helpers::Pool().Start(helping.batch);
 
   for (int line = 0; line < count; ++line) {
     begin(line);
-    while (!job.done[line].load(std::memory_order_acquire)) {
-      const int free = job.next.fetch_add(1, std::memory_order_relaxed);
+    while (!done[line].load(std::memory_order_acquire)) {
+      const int free = next.fetch_add(1, std::memory_order_relaxed);
       if (free < count) {
-        job.ComputeOne(free);
+        computeOne(free);
       } else {
-        job.finished.WaitUntil([&] { return job.done[line].load(std::memory_order_acquire); });
+        finished.WaitUntil([&] { return done[line].load(std::memory_order_acquire); });
       }
     }
     finish(line);
   }
-}
-
-void ComputeInOrder(int count, int threads, const std::function<void(int)>& compute,
-                    const std::function<void(int)>& begin, const std::function<void(int)>& finish) {
-  LineWorkers(threads).ComputeInOrder(count, compute, begin, finish);
 }
 
 }  // namespace lumigram

@@ -5,10 +5,8 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstdint>
 #include <functional>
 #include <mutex>
-#include <thread>
 
 namespace lumigram {
 
@@ -42,36 +40,6 @@ class ChangeSignal {
  private:
   std::mutex mutex_;
   std::condition_variable changed_;
-};
-
-// Threads that serve one ComputeInOrder after the other, started at the
-// first and stopped when the workers go: for a scan of several parts that
-// should not start its threads anew for each.
-class LineWorkers {
- public:
-  // Up to `threads` threads, the calling one among them.
-  explicit LineWorkers(int threads);
-  ~LineWorkers();
-  LineWorkers(const LineWorkers&) = delete;
-  LineWorkers& operator=(const LineWorkers&) = delete;
-
-  // ComputeInOrder on these threads; one at a time, from one calling thread.
-  void ComputeInOrder(int count, const std::function<void(int)>& compute, const std::function<void(int)>& begin,
-                      const std::function<void(int)>& finish);
-
- private:
-  struct Job;
-  void Help(int helpers);  // the first helper's life: starts the others, then serves
-  void Serve();            // the jobs, one after the other
-
-  const int threads_;
-  std::mutex mutex_;
-  std::condition_variable wake_;  // a job came, or the workers stop
-  std::condition_variable idle_;  // a helper left a job
-  Job* job_ = nullptr;            // the job to join, under mutex_
-  std::uint64_t generation_ = 0;  // jobs so far, under mutex_
-  bool stop_ = false;
-  std::thread helpers_;  // the first helper, under which the others start
 };
 
 // The threads that `threads` asks for: itself when positive, else one per

@@ -215,7 +215,7 @@ class Pass {
   Pass(Card& card, int deform, const PhaseSums& phases, std::int64_t firstStep, std::unique_ptr<Colour[]>& colours)
       : card_(card), field_(card),
         sampling_{card.r1, card.r2, card.r3, card.sir2, card.vis2, card.Picture5.Width(), card.Picture5.Height()},
-        deform_(deform), source_(card.Picture5),
+        deform_(deform), threads_(ThreadCount(card.threads)), source_(card.Picture5),
         phases_(phases), firstStep_(firstStep), lines_(LoopCount(deform == 1 ? card.sir2 : card.vis2)),
         length_(LoopCount(deform == 1 ? card.vis2 : card.sir2)), colours_(colours) {
     // Pixels off Picture2 (and in pass 2 off Picture6) are never shown.
@@ -249,9 +249,9 @@ class Pass {
   }
   std::int64_t StepsAfter() const { return firstStep_ + static_cast<std::int64_t>(lines_) * length_; }
 
-  void Run(LineWorkers& workers) {
-    workers.ComputeInOrder(
-        lines_, [this](int line) { Compute(line); }, [this](int line) { Begin(line); },
+  void Run() {
+    ComputeInOrder(
+        lines_, threads_, [this](int line) { Compute(line); }, [this](int line) { Begin(line); },
         [this](int line) { Finish(line); });
     (deform_ == 1 ? card_.i : card_.j) = lines_ + 1;  // the outer loop's end value
   }
@@ -418,6 +418,7 @@ class Pass {
   const WaveField field_;
   const WaveSampling sampling_;
   const int deform_;
+  const int threads_;
   const Canvas& source_;
   const PhaseSums& phases_;
   const std::int64_t firstStep_;
@@ -477,12 +478,11 @@ void PaintPatternLayer(Card& card) {
       new Colour[static_cast<std::size_t>(LoopCount(card.sir2)) * static_cast<std::size_t>(LoopCount(card.vis2))]);
   const PhaseSums phases(card, Pass::Steps(card));
   Pass first(card, 1, phases, 0, colours), second(card, 2, phases, first.StepsAfter(), colours);
-  LineWorkers workers(ThreadCount(card.threads));
   card.deform = 1;
-  first.Run(workers);
+  first.Run();
   card.Picture5.SetPictureOf(card.Picture2);
   card.deform = 2;
-  second.Run(workers);
+  second.Run();
 }
 
 void WarpPixel(Card& card) {
