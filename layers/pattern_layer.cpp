@@ -188,11 +188,21 @@ class PhaseSums {
       : fi1_(card.fi1, card.dfi1, steps), fi2_(card.fi2, card.dfi2, steps), fi3_(card.fi3, card.dfi3, steps) {}
 
   Phases After(std::int64_t step) const { return {fi1_.After(step), fi2_.After(step), fi3_.After(step)}; }
-  // The phases after steps first to first + n - 1, each kind in a block of n.
-  void Fill(std::int64_t first, int n, double* phases) const {
-    fi1_.Fill(first, n, phases);
-    fi2_.Fill(first, n, phases + n);
-    fi3_.Fill(first, n, phases + 2 * n);
+  // The phases after steps first to first + n - 1, each kind in a block of
+  // n, and the waves' arguments: each phase times its frequency q[wave][k].
+  void Fill(std::int64_t first, int n, const double* const (&q)[3], double* phases, double* waves) const {
+    const RepeatedSum* sums[3] = {&fi1_, &fi2_, &fi3_};
+    for (int wave = 0; wave < 3; ++wave) {
+      double* const phase = phases + wave * n;
+      double* const argument = waves + wave * n;
+      double base = 0, from = 0, increment = 0;
+      if (sums[wave]->Linear(first, n, base, from, increment)) {
+        PhasesAndWaveArguments(base, from, increment, q[wave], n, phase, argument);
+      } else {
+        sums[wave]->Fill(first, n, phase);
+        WaveArguments(phase, q[wave], n, argument);
+      }
+    }
   }
 
  private:
@@ -343,7 +353,6 @@ class Pass {
     alignas(32) double waveSines[3 * kChunk], phaseSines[3 * kChunk], phaseCosines[3 * kChunk];
     double fixedCoordinate[kChunk], fixedFrequency[kChunk];
     alignas(32) int index[kChunk];
-    phases_.Fill(firstStep_ + static_cast<std::int64_t>(line) * length_ + first + 1, n, phases);
     const int fixed = line + 1, along = first + 1;
     std::fill(fixedCoordinate, fixedCoordinate + n, coordinate_[fixed]);
     std::fill(fixedFrequency, fixedFrequency + n, frequency_[fixed]);
@@ -352,7 +361,8 @@ class Pass {
     const bool down = deform_ == 1;
     const double* const qi = down ? fixedFrequency : alongFrequency;
     const double* const qj = down ? alongFrequency : fixedFrequency;
-    WaveArguments(phases, qi, qj, sumFrequency, n, waves);
+    phases_.Fill(firstStep_ + static_cast<std::int64_t>(line) * length_ + first + 1, n, {qi, qj, sumFrequency}, phases,
+                 waves);
     SinMany(waves, waveSines, 3 * static_cast<std::size_t>(n));
     SinCosMany(phases, phaseSines, phaseCosines, 3 * static_cast<std::size_t>(n));
     const double* const alongCoordinate = coordinate_.data() + along;

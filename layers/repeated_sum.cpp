@@ -57,6 +57,15 @@ double RepeatedSum::After(std::int64_t n) const {
   return t == 0 ? run.base : run.base + static_cast<double>(t) * run.increment;
 }
 
+bool RepeatedSum::Linear(std::int64_t first, int n, double& base, double& from, double& increment) const {
+  const Run& run = RunOf(first);
+  if (run.length == 1 || first + n > run.first + run.length) return false;
+  base = run.base;
+  from = static_cast<double>(first - run.first);
+  increment = run.increment;
+  return true;
+}
+
 void RepeatedSum::Fill(std::int64_t first, int n, double* out) const {
   int k = 0;
   while (k < n) {

@@ -18,6 +18,7 @@
 //   RepeatedSum fi(start, step, 960000);
 //   double v = fi.After(1234);   // start + step + ... + step, 1234 additions
 //   fi.Fill(100, 64, out);       // out[k] = fi.After(100 + k)
+//   fi.Linear(100, 64, base, from, step);  // true: the same as base + (from + k) * step
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,10 @@ class RepeatedSum {
 
   // out[k] = After(first + k) for k < n; first + n - 1 <= count.
   void Fill(std::int64_t first, int n, double* out) const;
+
+  // Whether After(first + k) = base + (from + k) * increment for every k < n,
+  // the values lying in one run of equal steps; then sets the three.
+  bool Linear(std::int64_t first, int n, double& base, double& from, double& increment) const;
 
   // Runs the values are kept in (a few dozen for a pass of the pattern layer).
   std::size_t Runs() const { return runs_.size(); }

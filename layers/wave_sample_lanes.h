@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The loops of wave_samples.h (WaveArgumentRun, SampleIndexRun), written once for the two builds of them
+// The loops of wave_samples.h (Products, PhaseRun, SampleIndexRun), written once for the two builds of them
 // (wave_samples.cpp, wave_samples_avx2.cpp). Branch-free selects, so that the
 // compiler runs the steps in SIMD lanes; nothing but plain operators and
 // internal linkage, so that no AVX2 copy of a shared inline function can
@@ -22,11 +22,13 @@ inline void Products(const double* __restrict a, const double* __restrict b, int
   for (int k = 0; k < n; ++k) out[k] = a[k] * b[k];
 }
 
-inline void WaveArgumentRun(const double* phases, const double* qi, const double* qj, const double* qij, int n,
-                          double* waves) {
-  Products(phases, qi, n, waves);
-  Products(phases + n, qj, n, waves + n);
-  Products(phases + 2 * n, qij, n, waves + 2 * n);
+inline void PhaseRun(double base, double from, double increment, const double* __restrict q, int n,
+                     double* __restrict phases, double* __restrict waves) {
+  for (int k = 0; k < n; ++k) {
+    const double phase = base + (from + k) * increment;
+    phases[k] = phase;
+    waves[k] = phase * q[k];
+  }
 }
 
 // FoldIntoMargin of pattern_layer.h.

@@ -9,8 +9,9 @@ namespace lumigram {
 #if defined(__x86_64__) || defined(_M_X64)
 namespace wave_lanes {
 // In wave_samples_avx2.cpp, built for AVX2 (without FMA).
-void WaveArgumentsAvx2(const double* phases, const double* qi, const double* qj, const double* qij, int n,
-                       double* waves);
+void WaveArgumentsAvx2(const double* phases, const double* q, int n, double* waves);
+void PhasesAndWaveArgumentsAvx2(double base, double from, double increment, const double* q, int n, double* phases,
+                                double* waves);
 void SampleIndicesAvx2(const WaveSampling& sampling, const WaveSteps& steps, int* index);
 }  // namespace wave_lanes
 
@@ -27,12 +28,19 @@ bool InAvx2() { return false; }
 }  // namespace
 #endif
 
-void WaveArguments(const double* phases, const double* qi, const double* qj, const double* qij, int n,
-                   double* waves) {
+void WaveArguments(const double* phases, const double* q, int n, double* waves) {
 #if defined(__x86_64__) || defined(_M_X64)
-  if (InAvx2()) return wave_lanes::WaveArgumentsAvx2(phases, qi, qj, qij, n, waves);
+  if (InAvx2()) return wave_lanes::WaveArgumentsAvx2(phases, q, n, waves);
 #endif
-  wave_lanes::WaveArgumentRun(phases, qi, qj, qij, n, waves);
+  wave_lanes::Products(phases, q, n, waves);
+}
+
+void PhasesAndWaveArguments(double base, double from, double increment, const double* q, int n, double* phases,
+                            double* waves) {
+#if defined(__x86_64__) || defined(_M_X64)
+  if (InAvx2()) return wave_lanes::PhasesAndWaveArgumentsAvx2(base, from, increment, q, n, phases, waves);
+#endif
+  wave_lanes::PhaseRun(base, from, increment, q, n, phases, waves);
 }
 
 void SampleIndices(const WaveSampling& sampling, const WaveSteps& steps, int* index) {

@@ -29,10 +29,14 @@ struct WaveSteps {
   const double* phaseCosines;
 };
 
-// waves[k] = phases[k] * q[k] for the three blocks of n: (fi1, qi), (fi2, qj),
-// (fi3, qij).
-void WaveArguments(const double* phases, const double* qi, const double* qj, const double* qij, int n,
-                   double* waves);
+// waves[k] = phases[k] * q[k] for k < n.
+void WaveArguments(const double* phases, const double* q, int n, double* waves);
+
+// phases[k] = base + (from + k) * increment and waves[k] = phases[k] * q[k]
+// for k < n: a run of a phase's running sum (RepeatedSum::Linear) and its
+// waves' arguments at once.
+void PhasesAndWaveArguments(double base, double from, double increment, const double* q, int n, double* phases,
+                            double* waves);
 
 // index[k] = y * width + x of the pixel step k samples, or -1 off the source.
 void SampleIndices(const WaveSampling& sampling, const WaveSteps& steps, int* index);

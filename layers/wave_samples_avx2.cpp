@@ -8,9 +8,13 @@
 
 namespace lumigram::wave_lanes {
 
-void WaveArgumentsAvx2(const double* phases, const double* qi, const double* qj, const double* qij, int n,
-                       double* waves) {
-  WaveArgumentRun(phases, qi, qj, qij, n, waves);
+void WaveArgumentsAvx2(const double* phases, const double* q, int n, double* waves) {
+  Products(phases, q, n, waves);
+}
+
+void PhasesAndWaveArgumentsAvx2(double base, double from, double increment, const double* q, int n, double* phases,
+                                double* waves) {
+  PhaseRun(base, from, increment, q, n, phases, waves);
 }
 
 void SampleIndicesAvx2(const WaveSampling& sampling, const WaveSteps& steps, int* index) {

@@ -16,8 +16,8 @@
 namespace lumigram {
 namespace {
 
-// Holds After and Fill (in pieces of uneven sizes, across run edges) to the
-// plain sum; returns the number of runs.
+// Holds After, Fill and Linear (in pieces of uneven sizes, across run edges)
+// to the plain sum; returns the number of runs.
 std::size_t ExpectSameAsAdding(double start, double step, std::int64_t count) {
   const RepeatedSum sum(start, step, count);
   std::vector<double> added(static_cast<std::size_t>(count) + 1);
@@ -28,6 +28,14 @@ std::size_t ExpectSameAsAdding(double start, double step, std::int64_t count) {
   for (std::int64_t first = 0, piece = 1; first <= count; first += piece, piece = piece % 97 + 13) {
     const int n = static_cast<int>(std::min<std::int64_t>(piece, count + 1 - first));
     sum.Fill(first, n, filled.data() + first);
+    double base = 0, from = 0, increment = 0;
+    if (sum.Linear(first, n, base, from, increment)) {
+      for (int k = 0; k < n && !::testing::Test::HasFailure(); ++k) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(base + (from + k) * increment),
+                  std::bit_cast<std::uint64_t>(added[first + k]))
+            << "Linear at " << first + k << " from " << start << " by " << step;
+      }
+    }
   }
   for (std::int64_t n = 0; n <= count; ++n) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(sum.After(n)), std::bit_cast<std::uint64_t>(added[n]))
