@@ -93,10 +93,10 @@ void BandDrawing::Disc(double i, double j, const DiscRings& rings) {
   // A repeated disc's stamp is made here once, for all bands to share.
   const Canvas::CircleCentre centres[3] = {{i, j}, {i + 1, j}, {i, j + 1}};
   const DiscStamp* stamp = kept_ != nullptr ? kept_->Find(centres, rings) : nullptr;
-  if (backToFront_ && !DiscStamp::Fits(centres, rings.radii.data(), static_cast<int>(count), rings.aspect)) {
+  // Back to front draws stamps traced from the rings: none kept, none too large.
+  if (stamp != nullptr || !DiscStamp::Fits(centres, rings.radii.data(), static_cast<int>(count), rings.aspect)) {
     backToFront_ = false;
   }
-  if (stamp != nullptr) backToFront_ = false;  // drawn as resolved, in order
   if (stamp == nullptr) discs_.push_back(rings);  // a kept stamp needs no rings
   Keep({centres[0].x, centres[0].y, centres[1].x, centres[2].y, largest, rings.aspect, 0,
         stamp == nullptr ? static_cast<std::int32_t>(discs_.size() - 1) : -1, stamp, 0, 0, Kind::kDisc});
