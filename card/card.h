@@ -79,10 +79,8 @@ struct Card {
   // For hosts that do not show the canvases while a card is painted
   // (lumigram-card): the base layer, bubbles and tree keep their shapes and
   // draw them when each layer is done, in bands of rows on those threads,
-  // the dabs from the last to the first; the pattern layer lands each pass's
-  // lines when the pass is done and draws its stars after pass 2. The same
-  // pixels; the host sees each of these layers only before and after it, not
-  // dab by dab or line by line at its yields.
+  // the dabs from the last to the first. The same pixels; the host sees each
+  // of these layers only before and after it, not dab by dab at its yields.
   bool bands = false;
 
   PaintStage stage = PaintStage::kFinished;  // how far the painting has come

@@ -217,8 +217,7 @@ constexpr int kChunk = 64;
 // the lines' pixels and, in pass 2, their star chances (each row's draws from
 // the place in the random sequence where the row starts) are independent and
 // computed on all threads, while the calling thread yields, writes each line,
-// draws its stars and moves the random source on, in the scan's order (or,
-// unwatched, as Run says).
+// draws its stars and moves the random source on, in the scan's order.
 class Pass {
  public:
   // colours holds the pass's results, lines x length of them; both passes

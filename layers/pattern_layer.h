@@ -15,10 +15,7 @@ struct Card;
 // of rows 1 to 289 in pass 2. The pixels are computed on card.threads threads
 // and land, with the yields and stars, in the scan's order: the result is the
 // same on any number, and at every yield the host sees what a single thread
-// would have left. For a host that does not watch (card.bands) each pass's
-// lines land when the pass is done, and the stars follow pass 2: the same
-// canvases, draws and card state at the end. While a canvas is observed every
-// step is a WarpPixel.
+// would have left. While a canvas is observed every step is a WarpPixel.
 void PaintPatternLayer(Card& card);
 
 // Computes and writes pixel (i, j) for the pass that deform names.
