@@ -117,12 +117,10 @@ void BM_BaseLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(state
 void BM_TrailLayer(benchmark::State& state) { RunStage(state, Stage::Trails, PaintTrailLayer); }
 void BM_TrailLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(Stage::Trails)); }
 
-// Argument: the card's thread count (Card::threads). Unwatched: for a host
-// that does not show the canvases meanwhile (Card::bands, lumigram-card).
-void PatternLayer(benchmark::State& state, bool unwatched) {
+// Argument: the card's thread count (Card::threads).
+void BM_PatternLayer(benchmark::State& state) {
   BeforeStage before(Stage::Pattern);
   before.card().threads = static_cast<int>(state.range(0));
-  before.card().bands = unwatched;
   for (auto _ : state) {
     state.PauseTiming();
     before.Restore();
@@ -131,8 +129,6 @@ void PatternLayer(benchmark::State& state, bool unwatched) {
   }
   state.counters["threads"] = ThreadCount(before.card().threads);
 }
-void BM_PatternLayer(benchmark::State& state) { PatternLayer(state, false); }
-void BM_PatternLayerUnwatched(benchmark::State& state) { PatternLayer(state, true); }
 void BM_PatternLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(Stage::Pattern)); }
 
 void BM_BubbleLayer(benchmark::State& state) { RunStage(state, Stage::Bubbles, PaintBubbleLayer); }
@@ -247,7 +243,6 @@ LUMIGRAM_BENCH(BM_BaseLayerQPainter);
 LUMIGRAM_BENCH(BM_TrailLayer);
 LUMIGRAM_BENCH(BM_TrailLayerQPainter);
 LUMIGRAM_BENCH(BM_PatternLayer)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(0);
-LUMIGRAM_BENCH(BM_PatternLayerUnwatched)->Arg(1)->Arg(0);
 LUMIGRAM_BENCH(BM_PatternLayerQPainter);
 LUMIGRAM_BENCH(BM_BubbleLayer);
 LUMIGRAM_BENCH(BM_BubbleLayerQPainter);
