@@ -223,7 +223,7 @@ class Pass {
   // colours holds the pass's results, lines x length of them; both passes
   // share it, one after the other. firstStep: the steps before the pass's.
   Pass(Card& card, int deform, const PhaseSums& phases, std::int64_t firstStep, std::unique_ptr<Colour[]>& colours)
-      : card_(card), unwatched_(card.bands), field_(card),
+      : card_(card), field_(card),
         sampling_{card.r1, card.r2, card.r3, card.sir2, card.vis2, card.Picture5.Width(), card.Picture5.Height()},
         deform_(deform), threads_(ThreadCount(card.threads)), source_(card.Picture5),
         phases_(phases), firstStep_(firstStep), lines_(LoopCount(deform == 1 ? card.sir2 : card.vis2)),
@@ -259,29 +259,10 @@ class Pass {
   }
   std::int64_t StepsAfter() const { return firstStep_ + static_cast<std::int64_t>(lines_) * length_; }
 
-  // Unwatched, the lines land on the canvases when their pass is done: pass
-  // 1's in bands of rows on the threads, pass 2's rows on the thread that
-  // computes them (the calling thread draws their stars at the end, in
-  // order). The same pixels; the host sees the layer only before and after.
   void Run() {
     ComputeInOrder(
         lines_, threads_, [this](int line) { Compute(line); }, [this](int line) { Begin(line); },
         [this](int line) { Finish(line); });
-    if (unwatched_ && deform_ == 1) {
-      const int rows = std::min(length_, std::max(card_.Picture2.Height() - 1, 0));
-      ComputeInOrder(
-          (rows + kLandRows - 1) / kLandRows, threads_,
-          [&](int band) { LandRows(band * kLandRows, std::min(kLandRows, rows - band * kLandRows)); }, [](int) {},
-          [](int) {});
-    }
-    if (unwatched_ && deform_ == 2) {
-      const double column = card_.i;
-      for (int line = 0; line < starRows_; ++line) {
-        card_.j = line + 1;
-        DrawStars(line);
-      }
-      card_.i = column;
-    }
     (deform_ == 1 ? card_.i : card_.j) = lines_ + 1;  // the outer loop's end value
   }
 
@@ -333,10 +314,6 @@ class Pass {
       }
     }
     if (deform_ == 2 && line < starRows_) TakeStarChances(line);
-    if (unwatched_ && deform_ == 2) {
-      card_.Picture2.PSetRun(1, line + 1, 1, 0, out, length_);
-      card_.Picture6.PSetRun(1, line + 1, 1, 0, out, length_);
-    }
     if (length_ > 0) {
       const int last = length_ - 1;
       lastStep_[static_cast<std::size_t>(line)] =
@@ -427,16 +404,19 @@ class Pass {
   void Finish(int line) {
     const Colour* colours = colours_.get() + static_cast<std::size_t>(line) * length_;
     if (deform_ == 1) {
-      if (!unwatched_) card_.Picture2.PSetRun(line + 1, 1, 0, 1, colours, length_);
+      card_.Picture2.PSetRun(line + 1, 1, 0, 1, colours, length_);
     } else {
-      if (!unwatched_) {
-        card_.Picture2.PSetRun(1, line + 1, 1, 0, colours, length_);
-        card_.Picture6.PSetRun(1, line + 1, 1, 0, colours, length_);
-        // A star lies wholly in rows above the chance's, which the row just
-        // written does not touch: the stars may follow the whole row.
-        if (line < starRows_) DrawStars(line);
+      card_.Picture2.PSetRun(1, line + 1, 1, 0, colours, length_);
+      card_.Picture6.PSetRun(1, line + 1, 1, 0, colours, length_);
+      // A star lies wholly in rows above the chance's, which the row just
+      // written does not touch: the stars may follow the whole row.
+      if (line < starRows_) {
+        for (const int column : starsAt_[static_cast<std::size_t>(line)]) {
+          card_.i = column;
+          DrawStar(card_);
+        }
+        card_.rnd = starsDone_[static_cast<std::size_t>(line)];
       }
-      if (line < starRows_) card_.rnd = starsDone_[static_cast<std::size_t>(line)];
     }
     // The card state as the line's last step leaves it, then the inner loop's
     // end value.
@@ -444,31 +424,7 @@ class Pass {
     (deform_ == 1 ? card_.j : card_.i) = length_ + 1;
   }
 
-  void DrawStars(int line) {
-    for (const int column : starsAt_[static_cast<std::size_t>(line)]) {
-      card_.i = column;
-      DrawStar(card_);
-    }
-  }
-
-  // Rows of pass 1's colours landed at a time, so that the columns they are
-  // read from go by a cache line at a time.
-  static constexpr int kLandRows = 16;
-
-  // Rows first to first + n - 1 of pass 1's colours, written to Picture2.
-  void LandRows(int first, int n) {
-    std::vector<Colour> rows(static_cast<std::size_t>(n) * lines_);
-    for (int line = 0; line < lines_; ++line) {
-      const Colour* const column = colours_.get() + static_cast<std::size_t>(line) * length_ + first;
-      for (int r = 0; r < n; ++r) rows[static_cast<std::size_t>(r) * lines_ + line] = column[r];
-    }
-    for (int r = 0; r < n; ++r) {
-      card_.Picture2.PSetRun(1, first + r + 1, 1, 0, rows.data() + static_cast<std::size_t>(r) * lines_, lines_);
-    }
-  }
-
   Card& card_;
-  const bool unwatched_;  // Card::bands: nobody sees the canvases meanwhile
   const WaveField field_;
   const WaveSampling sampling_;
   const int deform_;

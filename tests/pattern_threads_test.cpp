@@ -61,9 +61,8 @@ struct Painted {
 
 // Paints the pattern layer on a copy of the card before it. threads < 0: step
 // by step through WarpPixel, which the layer does while a canvas is observed.
-Painted PaintPattern(const Card& before, testing::ScriptedRuntime& runtime, int threads, bool bands = false) {
+Painted PaintPattern(const Card& before, testing::ScriptedRuntime& runtime, int threads) {
   Card card = before;
-  card.bands = bands;
   Painted out;
   runtime.onYield = [&] { out.atYields.push_back(SeenAtYield(card)); };
   testing::CallWatch watch([](const Canvas&, const CanvasCall&) {});
@@ -114,27 +113,6 @@ TEST_P(PatternThreads, every_thread_count_paints_what_one_thread_and_step_by_ste
     for (std::size_t y = 0; y < p.atYields.size(); ++y) {
       ASSERT_TRUE(SameBits(p.atYields[y], reference.atYields[y])) << which << ": at yield " << y;
     }
-  }
-}
-
-// For a host that does not watch (Card::bands) the lines land when their
-// pass is done and the stars after pass 2: what is left is the same.
-TEST_P(PatternThreads, unwatched_every_thread_count_leaves_what_step_by_step_leaves) {
-  StagedCard staged(GetParam().friendName, GetParam().yours);
-  staged.PaintThrough(Stage::HandOver);
-  staged.card->pr = 0.25;
-  staged.card->jj = -7;
-  const Painted reference = PaintPattern(*staged.card, staged.runtime, -1);
-  for (const int threads : {1, 3, 0}) {
-    const Painted p = PaintPattern(*staged.card, staged.runtime, threads, true);
-    const std::string which = "unwatched, threads " + std::to_string(threads);
-    for (std::size_t k = 0; k < p.canvases.size(); ++k) {
-      EXPECT_TRUE(p.canvases[k] == reference.canvases[k]) << which << ": Picture" << k + 1;
-    }
-    EXPECT_TRUE(SameBits(p.state, reference.state)) << which << ": card state";
-    EXPECT_EQ(p.draws, reference.draws) << which;
-    EXPECT_EQ(p.nextBits, reference.nextBits) << which << ": random source";
-    EXPECT_EQ(p.atYields.size(), reference.atYields.size()) << which;
   }
 }
 
