@@ -39,9 +39,13 @@ void BandDrawing::DiscRing(double i, double j, float r, Colour c, float aspect) 
     lumigram::DiscRing(canvas_, i, j, r, c, aspect);
     return;
   }
-  // The centres as DiscRing hands them to the canvas.
-  Keep({static_cast<float>(i), static_cast<float>(j), static_cast<float>(i + 1), static_cast<float>(j + 1), r,
-        aspect, c, 0, 0, false});
+  // The centres as DiscRing hands them to the canvas; an outline reaches at
+  // most its radius from them, across or down.
+  const Shape s{static_cast<float>(i), static_cast<float>(j), static_cast<float>(i + 1), static_cast<float>(j + 1),
+                r, aspect, c, 0, 0, 0};
+  int top = 0, bottom = 0;
+  RowsOf(static_cast<double>(s.y0) - s.a, static_cast<double>(s.y1) + s.a, top, bottom);
+  Keep(s, top, bottom);
 }
 
 void BandDrawing::Line(float x1, float y1, float x2, float y2, Colour c) {
@@ -49,38 +53,50 @@ void BandDrawing::Line(float x1, float y1, float x2, float y2, Colour c) {
     canvas_.Line(x1, y1, x2, y2, c);
     return;
   }
-  Keep({x1, y1, x2, y2, 0, 0, c, 0, 0, true});
+  const float end[2] = {x2, y2};
+  Fan(x1, y1, end, 1, c);
 }
 
-// An outline reaches at most its radius from the centre, across or down; a
-// line no further than its end points.
-void BandDrawing::Rows(const Shape& s, int& top, int& bottom) {
-  if (s.line) {
-    RowsOf(std::min(s.y0, s.y1), std::max(s.y0, s.y1), top, bottom);
-  } else {
-    RowsOf(static_cast<double>(s.y0) - s.a, static_cast<double>(s.y1) + s.a, top, bottom);
+// A line reaches no further than its end points.
+void BandDrawing::Fan(float x, float y, const float* ends, int n, Colour c) {
+  if (!InBands()) {
+    canvas_.Fan(x, y, ends, n, c);
+    return;
+  }
+  for (; n > 0; n -= UINT16_MAX, ends += 2 * UINT16_MAX) {
+    const int count = std::min<int>(n, UINT16_MAX);
+    float lo = y, hi = y;  // NaN once any row is NaN: then all rows
+    for (int k = 0; k < count; ++k) {
+      const float row = ends[2 * k + 1];
+      if (!(row >= lo)) lo = row;
+      if (!(row <= hi)) hi = row;
+    }
+    int top = 0, bottom = 0;
+    RowsOf(lo, hi, top, bottom);
+    ends_.insert(ends_.end(), ends, ends + 2 * count);
+    Keep({x, y, 0, 0, 0, 0, c, 0, 0, static_cast<std::uint16_t>(count)}, top, bottom);
   }
 }
 
-void BandDrawing::Keep(Shape s) {
-  int top = 0, bottom = 0;
-  Rows(s, top, bottom);
+void BandDrawing::Keep(Shape s, int top, int bottom) {
   s.top = static_cast<std::int16_t>(std::clamp(top, 0, canvas_.Height()));
   s.bottom = static_cast<std::int16_t>(std::clamp(bottom, 0, canvas_.Height()));
   shapes_.push_back(s);
 }
 
-void BandDrawing::Draw(const Shape& s, Canvas::Band band) {
-  if (s.line) {
-    canvas_.LineInBand(band, s.x0, s.y0, s.x1, s.y1, s.colour);
+void BandDrawing::Draw(const Shape& s, const float* ends, Canvas::Band band) {
+  if (s.ends > 0) {
+    canvas_.FanInBand(band, s.x0, s.y0, ends, s.ends, s.colour);
   } else {
     canvas_.CirclesInBand(band, {{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}}, s.a, s.colour, s.b);
   }
 }
 
 void BandDrawing::DrawBand(Canvas::Band band) {
+  const float* ends = ends_.data();
   for (const Shape& s : shapes_) {
-    if (s.bottom > band.top && s.top < band.bottom) Draw(s, band);
+    if (s.bottom > band.top && s.top < band.bottom) Draw(s, ends, band);
+    ends += 2 * s.ends;
   }
 }
 
@@ -92,6 +108,7 @@ void BandDrawing::Finish(Canvas* mirror) {
   }
   if (top >= bottom) {
     shapes_.clear();
+    ends_.clear();
     return;
   }
   const int bands = std::min(threads_ * kBandsPerThread, std::max(bottom - top, 1));
@@ -110,6 +127,7 @@ void BandDrawing::Finish(Canvas* mirror) {
       },
       [](int) {}, [](int) {});
   shapes_.clear();
+  ends_.clear();
 }
 
 int BandThreads(const Card& card, std::initializer_list<const Canvas*> canvases) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -27,6 +28,8 @@ class BandDrawing {
   // down, as DiscRing draws it.
   void DiscRing(double i, double j, float r, Colour c, float aspect = 1.0f);
   void Line(float x1, float y1, float x2, float y2, Colour c);
+  // Lines from (x, y) to each of the n ends, as Canvas::Fan draws them.
+  void Fan(float x, float y, const float* ends, int n, Colour c);
 
   // Draws the shapes kept (in bands); then, when mirror is given (a canvas of
   // the same size that held what canvas held), copies the rows they reached
@@ -41,22 +44,23 @@ class BandDrawing {
 
  private:
   // A disc ring's three centres as the canvas takes them (x0, y0), (x1, y0),
-  // (x0, y1), its radius a and aspect b; or a line from (x0, y0) to (x1, y1).
-  // top and bottom: the rows it may reach, [top, bottom), cut to the canvas.
+  // (x0, y1), its radius a and aspect b; or a fan of lines from (x0, y0) to
+  // the next `ends` ends kept (a line is a fan of one). top and bottom: the
+  // rows it may reach, [top, bottom), cut to the canvas.
   struct Shape {
     float x0, y0, x1, y1;
     float a, b;
     Colour colour;
     std::int16_t top, bottom;
-    bool line;
+    std::uint16_t ends;  // 0: a disc ring
   };
-  static void Rows(const Shape& s, int& top, int& bottom);
-  void Keep(Shape s);
-  void Draw(const Shape& s, Canvas::Band band);
+  void Keep(Shape s, int top, int bottom);
+  void Draw(const Shape& s, const float* ends, Canvas::Band band);
 
   Canvas& canvas_;
   const int threads_;
   std::deque<Shape> shapes_;  // grows without copying what it holds
+  std::vector<float> ends_;   // the fans' ends in order, x and y of each
 };
 
 // The threads the card's layers draw their bands on: those of card.threads
