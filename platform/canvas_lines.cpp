@@ -114,6 +114,65 @@ inline void LineInside(std::uint32_t* pixels, std::ptrdiff_t width, int x0, int 
   });
 }
 
+// Short segments from one pixel of a buffer, all in one colour, so that
+// they may be drawn in any order: they are drawn shortest first, which puts
+// segments of one length one after another, and the CPU foresees where each
+// ends.
+class ShortLinesByLength {
+ public:
+  static constexpr int kMax = 256;
+
+  // Keeps the segment to (dx, dy) from the start when it is short; false
+  // when it is not (nothing kept). At most kMax at a time.
+  bool Keep(int dx, int dy, std::ptrdiff_t width) {
+    const int adx = std::abs(dx), ady = std::abs(dy);
+    const bool steep = ady > adx;
+    const int a = steep ? ady : adx, b = steep ? adx : ady;
+    if (a >= kTableSteps) return false;
+    const std::ptrdiff_t stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -width : width;
+    Kept& k = kept_[n_++];
+    k.along = steep ? stepY : stepX;
+    k.across = steep ? stepX : stepY;
+    k.bits = kAcross[static_cast<std::size_t>(a * (a + 1) / 2 + b)];
+    k.a = a;
+    ++count_[a];
+    return true;
+  }
+  bool Full() const { return n_ == kMax; }
+
+  // Draws what is kept from start in colour c, and forgets it.
+  void Draw(std::uint32_t* start, std::uint32_t c) {
+    if (n_ == 0) return;
+    std::uint16_t at[kTableSteps + 1];
+    at[0] = 0;
+    for (int a = 0; a < kTableSteps; ++a) at[a + 1] = static_cast<std::uint16_t>(at[a] + count_[a]);
+    std::uint16_t order[kMax];
+    for (int k = 0; k < n_; ++k) order[at[kept_[k].a]++] = static_cast<std::uint16_t>(k);
+    *start = c;
+    for (int k = 0; k < n_; ++k) {
+      const Kept& line = kept_[order[k]];
+      std::uint32_t* p = start;
+      std::uint64_t bits = line.bits;
+      for (int step = 0; step < line.a; ++step, bits >>= 1) {
+        p += line.along + (line.across & -static_cast<std::ptrdiff_t>(bits & 1));
+        *p = c;
+      }
+    }
+    n_ = 0;
+    std::fill(std::begin(count_), std::end(count_), std::uint16_t{0});
+  }
+
+ private:
+  struct Kept {
+    std::ptrdiff_t along, across;
+    std::uint64_t bits;
+    int a;
+  };
+  Kept kept_[kMax];
+  std::uint16_t count_[kTableSteps] = {};
+  int n_ = 0;
+};
+
 // Cuts the segment to the rectangle [lo, hi] (Liang-Barsky); false when it
 // misses the rectangle.
 bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double loX, double loY, double hiX,
@@ -172,16 +231,21 @@ void Canvas::FanInBand(Band band, float x, float y, const float* ends, int n, Co
   const int ax = NearestPixel(x), ay = NearestPixel(y);
   const std::uint32_t packed = PixelOf(c);
   CanvasObserver* const watch = WriteWatch();
+  const bool startInside = ax >= 0 && ax < width_ && ay >= top && ay < bottom;
+  ShortLinesByLength lines;
+  std::uint32_t* const start = startInside ? pixels_.data() + static_cast<std::ptrdiff_t>(ay) * width_ + ax : nullptr;
   for (int k = 0; k < n; ++k) {
     const int bx = NearestPixel(ends[2 * k]), by = NearestPixel(ends[2 * k + 1]);
-    const bool inside = std::min(ax, bx) >= 0 && std::max(ax, bx) < width_ && std::min(ay, by) >= top &&
-                        std::max(ay, by) < bottom;
-    if (inside && watch == nullptr) [[likely]] {
+    const bool inside = startInside && bx >= 0 && bx < width_ && by >= top && by < bottom;
+    if (inside && watch == nullptr && lines.Keep(bx - ax, by - ay, width_)) [[likely]] {
+      if (lines.Full()) lines.Draw(start, packed);
+    } else if (inside && watch == nullptr) {
       LineInside(pixels_.data(), width_, ax, ay, bx, by, packed);
     } else {
       SegmentInRows(top, bottom, ax, ay, bx, by, packed, watch);
     }
   }
+  lines.Draw(start, packed);
 }
 
 void Canvas::SegmentInRows(int top, int bottom, int ax, int ay, int bx, int by, std::uint32_t packed,
