@@ -66,6 +66,7 @@ int RunSingleCard(const SingleCardOptions& options) {
   QtTextRenderer text;
   Card card(runtime, &text, stripFolder ? stripFolder->Path() : options.folder);
   card.greetingChoice = options.greeting;
+  card.bands = true;  // nobody watches it painted: all cores, in bands
   try {
     StartUp(card);
     NewCard(card);

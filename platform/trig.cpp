@@ -70,6 +70,7 @@ void SinCosRunScalar(const double* x, double* sines, double* cosines, std::size_
 #if LUMIGRAM_TRIG_X86
 // Two lanes of SSE2, part of every x86-64.
 struct F2 {
+  F2() : v(_mm_setzero_pd()) {}
   F2(double d) : v(_mm_set1_pd(d)) {}  // NOLINT: constants convert implicitly
   F2(__m128d m) : v(m) {}              // NOLINT
   __m128d v;
@@ -101,8 +102,21 @@ struct Sse2Bits {
   }
 };
 
+// Vectors computed side by side.
+constexpr int kSse2InFlight = 2;
+using F2s = trig_lanes::InFlight<F2, kSse2InFlight>;
+
 void SinCosRunSse2(const double* x, double* sines, double* cosines, std::size_t n) {
   std::size_t k = 0;
+  for (; k + 2 * kSse2InFlight <= n; k += 2 * kSse2InFlight) {
+    F2s in, s, c;
+    for (int m = 0; m < kSse2InFlight; ++m) in.v[m] = _mm_loadu_pd(x + k + 2 * m);
+    trig_lanes::SinCos<F2s, trig_lanes::InFlightBits<F2, kSse2InFlight, Sse2Bits>>(in, s, c);
+    for (int m = 0; m < kSse2InFlight; ++m) {
+      _mm_storeu_pd(sines + k + 2 * m, s.v[m].v);
+      if (cosines != nullptr) _mm_storeu_pd(cosines + k + 2 * m, c.v[m].v);
+    }
+  }
   for (; k + 2 <= n; k += 2) {
     F2 s = 0.0, c = 0.0;
     trig_lanes::SinCos<F2, Sse2Bits>(_mm_loadu_pd(x + k), s, c);

@@ -19,6 +19,7 @@ void SinCosRunAvx2(const double* x, double* sines, double* cosines, std::size_t 
 namespace {
 
 struct F4 {
+  F4() : v(_mm256_setzero_pd()) {}
   F4(double d) : v(_mm256_set1_pd(d)) {}  // NOLINT: constants convert implicitly
   F4(__m256d m) : v(m) {}                 // NOLINT
   __m256d v;
@@ -63,8 +64,21 @@ struct ScalarBits {
 
 }  // namespace
 
+// Vectors computed side by side.
+constexpr int kInFlight = 2;
+using F4s = InFlight<F4, kInFlight>;
+
 void SinCosRunAvx2(const double* x, double* sines, double* cosines, std::size_t n) {
   std::size_t k = 0;
+  for (; k + 4 * kInFlight <= n; k += 4 * kInFlight) {
+    F4s in, s, c;
+    for (int m = 0; m < kInFlight; ++m) in.v[m] = _mm256_loadu_pd(x + k + 4 * m);
+    SinCos<F4s, InFlightBits<F4, kInFlight, Avx2Bits>>(in, s, c);
+    for (int m = 0; m < kInFlight; ++m) {
+      _mm256_storeu_pd(sines + k + 4 * m, s.v[m].v);
+      if (cosines != nullptr) _mm256_storeu_pd(cosines + k + 4 * m, c.v[m].v);
+    }
+  }
   for (; k + 4 <= n; k += 4) {
     F4 s = 0.0, c = 0.0;
     SinCos<F4, Avx2Bits>(_mm256_loadu_pd(x + k), s, c);

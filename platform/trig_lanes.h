@@ -105,5 +105,56 @@ inline void SinCos(D x, D& sine, D& cosine) {
   cosine = Bits::Valid(x, Bits::Negate(shifted, Bits::Select(shifted, s, c), 1));
 }
 
+
+// K vectors of lane type D side by side, each operation done on each in
+// turn: the same operations per lane, but K independent chains the CPU can
+// overlap, where one chain alone waits on every result before the next step.
+template <class D, int K>
+struct InFlight {
+  D v[K];
+  InFlight(double d) {  // NOLINT: constants convert implicitly
+    for (D& e : v) e = D(d);
+  }
+  InFlight() : InFlight(0.0) {}
+};
+// Each operation must be inlined for the chains to overlap.
+#if defined(__GNUC__)
+#define LUMIGRAM_TRIG_INLINE inline __attribute__((always_inline))
+#else
+#define LUMIGRAM_TRIG_INLINE inline
+#endif
+#define LUMIGRAM_TRIG_EACH(op)                                                                      \
+  template <class D, int K>                                                                          \
+  LUMIGRAM_TRIG_INLINE InFlight<D, K> operator op(const InFlight<D, K>& a, const InFlight<D, K>& b) { \
+    InFlight<D, K> r;                                                                                \
+    for (int k = 0; k < K; ++k) r.v[k] = a.v[k] op b.v[k];                                           \
+    return r;                                                                                        \
+  }
+LUMIGRAM_TRIG_EACH(+)
+LUMIGRAM_TRIG_EACH(-)
+LUMIGRAM_TRIG_EACH(*)
+#undef LUMIGRAM_TRIG_EACH
+
+// The bit operations of one vector's Bits, on each of the K.
+template <class D, int K, class Bits>
+struct InFlightBits {
+  using V = InFlight<D, K>;
+  static V Select(const V& shifted, const V& odd, const V& even) {
+    V r;
+    for (int k = 0; k < K; ++k) r.v[k] = Bits::Select(shifted.v[k], odd.v[k], even.v[k]);
+    return r;
+  }
+  static V Negate(const V& shifted, const V& v, int n) {
+    V r;
+    for (int k = 0; k < K; ++k) r.v[k] = Bits::Negate(shifted.v[k], v.v[k], n);
+    return r;
+  }
+  static V Valid(const V& x, const V& v) {
+    V r;
+    for (int k = 0; k < K; ++k) r.v[k] = Bits::Valid(x.v[k], v.v[k]);
+    return r;
+  }
+};
+
 }  // namespace
 }  // namespace lumigram::trig_lanes
