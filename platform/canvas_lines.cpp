@@ -75,17 +75,27 @@ Walk WalkOf(int x0, int y0, int x1, int y1) {
   return steep ? Walk{dy, dx, 0, sy, sx, 0} : Walk{dx, dy, sx, 0, 0, sy};
 }
 
-// step(across) for each of the walk's steps in order, across being -1 when
-// the step moves across and 0 when not (a mask for the step's offsets).
+// The steps across of a walk of a < kTableSteps steps, b across, as bits.
+inline std::uint64_t ShortAcross(int a, int b) { return kAcross[static_cast<std::size_t>(a * (a + 1) / 2 + b)]; }
+
+// step(across) for each of the a steps of a short walk whose steps across
+// are the bits, as TakeSteps calls it.
 template <class Step>
-inline void TakeSteps(const Walk& w, Step step) {
-  if (w.a < kTableSteps) [[likely]] {
-    std::uint64_t bits = kAcross[static_cast<std::size_t>(w.a * (w.a + 1) / 2 + w.b)];
-    for (int k = 0; k < w.a; ++k, bits >>= 1) step(-static_cast<std::ptrdiff_t>(bits & 1));
+inline void TakeShortSteps(int a, std::uint64_t bits, Step& step) {
+  for (int k = 0; k < a; ++k, bits >>= 1) step(-static_cast<std::ptrdiff_t>(bits & 1));
+}
+
+// step(across) for each of the a steps of a walk b across, in order, across
+// being -1 when the step moves across and 0 when not (a mask for the step's
+// offsets).
+template <class Step>
+inline void TakeSteps(int a, int b, Step step) {
+  if (a < kTableSteps) [[likely]] {
+    TakeShortSteps(a, ShortAcross(a, b), step);
     return;
   }
-  AcrossSteps steps(w.a, w.b);
-  for (int k = 0; k < w.a; ++k) step(-static_cast<std::ptrdiff_t>(steps.Next()));
+  AcrossSteps steps(a, b);
+  for (int k = 0; k < a; ++k) step(-static_cast<std::ptrdiff_t>(steps.Next()));
 }
 
 // plot(x, y) for every pixel of the segment, in order from (x0, y0).
@@ -93,25 +103,33 @@ template <class Plot>
 inline void TraceLine(int x0, int y0, int x1, int y1, Plot plot) {
   const Walk w = WalkOf(x0, y0, x1, y1);
   plot(x0, y0);
-  TakeSteps(w, [&](std::ptrdiff_t across) {
+  TakeSteps(w.a, w.b, [&](std::ptrdiff_t across) {
     x0 += w.alongX + (w.acrossX & static_cast<int>(across));
     y0 += w.alongY + (w.acrossY & static_cast<int>(across));
     plot(x0, y0);
   });
 }
 
+// A walk's steps straight in a buffer: each moves p by along, and by across
+// too where the step moves across, and writes c there.
+struct StepInBuffer {
+  std::uint32_t* p;
+  std::ptrdiff_t along, across;
+  std::uint32_t c;
+  void operator()(std::ptrdiff_t mask) {
+    p += along + (across & mask);
+    *p = c;
+  }
+};
+
 // TraceLine's pixels written straight into a buffer of row stride width,
-// for a segment that lies wholly inside it: one offset stepped along.
+// for a segment that lies wholly inside it.
 inline void LineInside(std::uint32_t* pixels, std::ptrdiff_t width, int x0, int y0, int x1, int y1,
                        std::uint32_t c) {
   const Walk w = WalkOf(x0, y0, x1, y1);
-  const std::ptrdiff_t along = w.alongX + w.alongY * width, across = w.acrossX + w.acrossY * width;
-  std::uint32_t* p = pixels + y0 * width + x0;
-  *p = c;
-  TakeSteps(w, [&](std::ptrdiff_t mask) {
-    p += along + (across & mask);
-    *p = c;
-  });
+  StepInBuffer step{pixels + y0 * width + x0, w.alongX + w.alongY * width, w.acrossX + w.acrossY * width, c};
+  *step.p = c;
+  TakeSteps(w.a, w.b, step);
 }
 
 // Short segments from one pixel of a buffer, all in one colour, so that
@@ -130,11 +148,7 @@ class ShortLinesByLength {
     const int a = steep ? ady : adx, b = steep ? adx : ady;
     if (a >= kTableSteps) return false;
     const std::ptrdiff_t stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -width : width;
-    Kept& k = kept_[n_++];
-    k.along = steep ? stepY : stepX;
-    k.across = steep ? stepX : stepY;
-    k.bits = kAcross[static_cast<std::size_t>(a * (a + 1) / 2 + b)];
-    k.a = a;
+    kept_[n_++] = {steep ? stepY : stepX, steep ? stepX : stepY, ShortAcross(a, b), a};
     ++count_[a];
     return true;
   }
@@ -151,12 +165,8 @@ class ShortLinesByLength {
     *start = c;
     for (int k = 0; k < n_; ++k) {
       const Kept& line = kept_[order[k]];
-      std::uint32_t* p = start;
-      std::uint64_t bits = line.bits;
-      for (int step = 0; step < line.a; ++step, bits >>= 1) {
-        p += line.along + (line.across & -static_cast<std::ptrdiff_t>(bits & 1));
-        *p = c;
-      }
+      StepInBuffer step{start, line.along, line.across, c};
+      TakeShortSteps(line.a, line.bits, step);
     }
     n_ = 0;
     std::fill(std::begin(count_), std::end(count_), std::uint16_t{0});
@@ -237,12 +247,12 @@ void Canvas::FanInBand(Band band, float x, float y, const float* ends, int n, Co
   for (int k = 0; k < n; ++k) {
     const int bx = NearestPixel(ends[2 * k]), by = NearestPixel(ends[2 * k + 1]);
     const bool inside = startInside && bx >= 0 && bx < width_ && by >= top && by < bottom;
-    if (inside && watch == nullptr && lines.Keep(bx - ax, by - ay, width_)) [[likely]] {
-      if (lines.Full()) lines.Draw(start, packed);
-    } else if (inside && watch == nullptr) {
-      LineInside(pixels_.data(), width_, ax, ay, bx, by, packed);
-    } else {
+    if (!inside || watch != nullptr) [[unlikely]] {
       SegmentInRows(top, bottom, ax, ay, bx, by, packed, watch);
+    } else if (n > 1 && lines.Keep(bx - ax, by - ay, width_)) {
+      if (lines.Full()) lines.Draw(start, packed);
+    } else {
+      LineInside(pixels_.data(), width_, ax, ay, bx, by, packed);
     }
   }
   lines.Draw(start, packed);
