@@ -68,8 +68,8 @@ void DrawShapes(BandDrawing& d) {
   d.DiscRing(std::nan(""), 20, 5, 0x333333);
   DiscRings odd;
   odd.Start(0.7f);
-  Colour oddColour = 0x444444;
-  for (float r : {3.0f, -1.0f, std::nanf(""), 2.5f, 3000.0f, 4.0f}) odd.Add(r, oddColour++);
+  Colour shade = 0x444444;
+  for (float r : {3.0f, -1.0f, std::nanf(""), 2.5f, 3000.0f, 4.0f}) odd.Add(r, shade += 0x010101);
   d.Disc(60, 20, odd);  // a ring far too large for a stamp: ring by ring
   odd.Start(1.0f);
   odd.Add(-2, 0x555555);
