@@ -132,6 +132,26 @@ inline void LineInside(std::uint32_t* pixels, std::ptrdiff_t width, int x0, int 
   TakeSteps(w.a, w.b, step);
 }
 
+// TraceLine's pixels in rows [top, bottom) of a buffer of row stride width,
+// for a segment that lies wholly inside the buffer: one offset stepped
+// along, each pixel written when it falls in those rows.
+inline void LineInRows(std::uint32_t* pixels, std::ptrdiff_t width, int x0, int y0, int x1, int y1, std::uint32_t c,
+                       int top, int bottom) {
+  const Walk w = WalkOf(x0, y0, x1, y1);
+  const std::uint32_t* const from = pixels + top * width;
+  const std::size_t span = static_cast<std::size_t>((bottom - top) * width);
+  std::uint32_t* p = pixels + y0 * width + x0;
+  const std::ptrdiff_t along = w.alongX + w.alongY * width, across = w.acrossX + w.acrossY * width;
+  auto put = [&] {
+    if (static_cast<std::size_t>(p - from) < span) *p = c;
+  };
+  put();
+  TakeSteps(w.a, w.b, [&](std::ptrdiff_t mask) {
+    p += along + (across & mask);
+    put();
+  });
+}
+
 // Short segments from one pixel of a buffer, all in one colour, so that
 // they may be drawn in any order: they are drawn shortest first, which puts
 // segments of one length one after another, and the CPU foresees where each
@@ -242,17 +262,24 @@ void Canvas::FanInBand(Band band, float x, float y, const float* ends, int n, Co
   const std::uint32_t packed = PixelOf(c);
   CanvasObserver* const watch = WriteWatch();
   const bool startInside = ax >= 0 && ax < width_ && ay >= top && ay < bottom;
+  const bool startOn = ax >= 0 && ax < width_ && ay >= 0 && ay < height_ && watch == nullptr;
   ShortLinesByLength lines;
   std::uint32_t* const start = startInside ? pixels_.data() + static_cast<std::ptrdiff_t>(ay) * width_ + ax : nullptr;
   for (int k = 0; k < n; ++k) {
     const int bx = NearestPixel(ends[2 * k]), by = NearestPixel(ends[2 * k + 1]);
     const bool inside = startInside && bx >= 0 && bx < width_ && by >= top && by < bottom;
-    if (!inside || watch != nullptr) [[unlikely]] {
-      SegmentInRows(top, bottom, ax, ay, bx, by, packed, watch);
-    } else if (n > 1 && lines.Keep(bx - ax, by - ay, width_)) {
-      if (lines.Full()) lines.Draw(start, packed);
+    if (inside && watch == nullptr) [[likely]] {
+      if (n > 1 && lines.Keep(bx - ax, by - ay, width_)) {
+        if (lines.Full()) lines.Draw(start, packed);
+      } else {
+        LineInside(pixels_.data(), width_, ax, ay, bx, by, packed);
+      }
+    } else if (startOn && bx >= 0 && bx < width_ && by >= 0 && by < height_) {  // on the canvas, not the band
+      if (std::max(ay, by) >= top && std::min(ay, by) < bottom) {
+        LineInRows(pixels_.data(), width_, ax, ay, bx, by, packed, top, bottom);
+      }
     } else {
-      LineInside(pixels_.data(), width_, ax, ay, bx, by, packed);
+      SegmentInRows(top, bottom, ax, ay, bx, by, packed, watch);
     }
   }
   lines.Draw(start, packed);
