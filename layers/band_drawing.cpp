@@ -208,7 +208,7 @@ void BandDrawing::DrawBandBackToFront(Canvas::Band band) {
 
 // Discs at a time whose stamps are made side by side: enough to share out,
 // few enough to keep little memory.
-constexpr int kStampsAtOnce = 96;
+constexpr int kStampsAtOnce = 64;
 
 // Each disc's stamp is made once, on any thread, a group of discs at a time
 // from the last; then every band draws the group's pixels that no later disc
@@ -221,6 +221,7 @@ void BandDrawing::FinishBackToFront(int top, int bottom, int bands) {
   for (int end = count; end > 0; end -= kStampsAtOnce) {
     const int begin = std::max(0, end - kStampsAtOnce);
     auto ringsOf = [&](const Shape& s) -> const DiscRings& { return discs_[static_cast<std::size_t>(s.disc)]; };
+    for (int k = begin; k < end; ++k) stamps[static_cast<std::size_t>(k - begin)].Reserve(shapes_[static_cast<std::size_t>(k)].a);
     ComputeInOrder(
         end - begin, threads_,
         [&](int k) {

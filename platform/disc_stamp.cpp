@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,6 +32,12 @@ bool DiscStamp::Fits(const Canvas::CircleCentre (&centres)[3], const float* radi
     if (outline::OutlineRadii(radii[k], aspect, rx, ry) && (rx > kMaxRadius || ry > kMaxRadius)) return false;
   }
   return true;
+}
+
+void DiscStamp::Reserve(float r) {
+  if (!(r >= 0 && r <= kMaxRadius)) return;
+  const auto side = static_cast<std::size_t>(2 * std::ceil(r) + 2 * kMaxOffset + 2);
+  last_.reserve(side * side);
 }
 
 bool DiscStamp::Trace(const Canvas::CircleCentre (&centres)[3], const float* radii, int count, float aspect,
