@@ -135,6 +135,20 @@ void BM_BubbleLayer(benchmark::State& state) { RunStage(state, Stage::Bubbles, P
 void BM_BubbleLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(Stage::Bubbles)); }
 
 void BM_OrnamentTree(benchmark::State& state) { RunStage(state, Stage::Tree, PaintOrnaments); }
+// Argument: the card's thread count; drawn in bands on them, as the card
+// painted on every core draws the tree.
+void BM_OrnamentTreeInBands(benchmark::State& state) {
+  BeforeStage before(Stage::Tree);
+  before.card().threads = static_cast<int>(state.range(0));
+  before.card().bands = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    before.Restore();
+    state.ResumeTiming();
+    PaintOrnaments(before.card());
+  }
+  state.counters["threads"] = ThreadCount(before.card().threads);
+}
 void BM_OrnamentTreeQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(Stage::Tree)); }
 
 void BM_Greeting(benchmark::State& state) { RunStage(state, Stage::Greeting, WriteGreeting); }
@@ -247,6 +261,7 @@ LUMIGRAM_BENCH(BM_PatternLayerQPainter);
 LUMIGRAM_BENCH(BM_BubbleLayer);
 LUMIGRAM_BENCH(BM_BubbleLayerQPainter);
 LUMIGRAM_BENCH(BM_OrnamentTree);
+LUMIGRAM_BENCH(BM_OrnamentTreeInBands)->Arg(1)->Arg(2)->Arg(0);
 LUMIGRAM_BENCH(BM_OrnamentTreeQPainter);
 LUMIGRAM_BENCH(BM_Greeting);
 LUMIGRAM_BENCH(BM_WholeCard);

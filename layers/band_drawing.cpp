@@ -72,10 +72,14 @@ void BandDrawing::DiscRing(double i, double j, float r, Colour c, float aspect) 
     if (mirror_ != nullptr) lumigram::DiscRing(*mirror_, i, j, r, c, aspect);
     return;
   }
-  // The centres as DiscRing hands them to the canvas.
+  // The centres as DiscRing hands them to the canvas; an outline reaches
+  // at most its radius from them, across or down.
   backToFront_ = false;
-  Keep({static_cast<float>(i), static_cast<float>(j), static_cast<float>(i + 1), static_cast<float>(j + 1), r,
-        aspect, c, -1, nullptr, 0, 0, Kind::kRing});
+  const Shape s{static_cast<float>(i), static_cast<float>(j), static_cast<float>(i + 1), static_cast<float>(j + 1),
+                r, aspect, c, -1, nullptr, 0, 0, Kind::kRing, 0};
+  int top = 0, bottom = 0;
+  RowsOf(static_cast<double>(s.y0) - s.a, static_cast<double>(s.y1) + s.a, top, bottom);
+  Keep(s, top, bottom);
 }
 
 void BandDrawing::Disc(double i, double j, const DiscRings& rings) {
@@ -98,8 +102,11 @@ void BandDrawing::Disc(double i, double j, const DiscRings& rings) {
     backToFront_ = false;
   }
   if (stamp == nullptr) discs_.push_back(rings);  // a kept stamp needs no rings
+  int top = 0, bottom = 0;
+  RowsOf(static_cast<double>(centres[0].y) - largest, static_cast<double>(centres[2].y) + largest, top, bottom);
   Keep({centres[0].x, centres[0].y, centres[1].x, centres[2].y, largest, rings.aspect, 0,
-        stamp == nullptr ? static_cast<std::int32_t>(discs_.size() - 1) : -1, stamp, 0, 0, Kind::kDisc});
+        stamp == nullptr ? static_cast<std::int32_t>(discs_.size() - 1) : -1, stamp, 0, 0, Kind::kDisc, 0},
+       top, bottom);
 }
 
 void BandDrawing::Line(float x1, float y1, float x2, float y2, Colour c) {
@@ -108,33 +115,44 @@ void BandDrawing::Line(float x1, float y1, float x2, float y2, Colour c) {
     if (mirror_ != nullptr) mirror_->Line(x1, y1, x2, y2, c);
     return;
   }
-  backToFront_ = false;
-  Keep({x1, y1, x2, y2, 0, 0, c, -1, nullptr, 0, 0, Kind::kLine});
+  const float end[2] = {x2, y2};
+  Fan(x1, y1, end, 1, c);
 }
 
-// An outline reaches at most its radius from the centre, across or down; a
-// line no further than its end points.
-void BandDrawing::Rows(const Shape& s, int& top, int& bottom) {
-  if (s.kind == Kind::kLine) {
-    RowsOf(std::min(s.y0, s.y1), std::max(s.y0, s.y1), top, bottom);
-  } else {
-    RowsOf(static_cast<double>(s.y0) - s.a, static_cast<double>(s.y1) + s.a, top, bottom);
+// A line reaches no further than its end points.
+void BandDrawing::Fan(float x, float y, const float* ends, int n, Colour c) {
+  if (!InBands()) {
+    canvas_.Fan(x, y, ends, n, c);
+    if (mirror_ != nullptr) mirror_->Fan(x, y, ends, n, c);
+    return;
+  }
+  backToFront_ = false;
+  for (; n > 0; n -= UINT16_MAX, ends += 2 * UINT16_MAX) {
+    const int count = std::min<int>(n, UINT16_MAX);
+    float lo = y, hi = y;  // NaN once any row is NaN: then all rows
+    for (int k = 0; k < count; ++k) {
+      const float row = ends[2 * k + 1];
+      if (!(row >= lo)) lo = row;
+      if (!(row <= hi)) hi = row;
+    }
+    int top = 0, bottom = 0;
+    RowsOf(lo, hi, top, bottom);
+    ends_.insert(ends_.end(), ends, ends + 2 * count);
+    Keep({x, y, 0, 0, 0, 0, c, -1, nullptr, 0, 0, Kind::kFan, static_cast<std::uint16_t>(count)}, top, bottom);
   }
 }
 
-void BandDrawing::Keep(Shape s) {
-  int top = 0, bottom = 0;
-  Rows(s, top, bottom);
+void BandDrawing::Keep(Shape s, int top, int bottom) {
   s.top = static_cast<std::int16_t>(std::clamp(top, 0, canvas_.Height()));
   s.bottom = static_cast<std::int16_t>(std::clamp(bottom, 0, canvas_.Height()));
   shapes_.push_back(s);
 }
 
-void BandDrawing::Draw(const Shape& s, Canvas::Band band, DiscStamp& stamp) {
+void BandDrawing::Draw(const Shape& s, const float* ends, Canvas::Band band, DiscStamp& stamp) {
   const Canvas::CircleCentre centres[3] = {{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}};
   switch (s.kind) {
-    case Kind::kLine:
-      canvas_.LineInBand(band, s.x0, s.y0, s.x1, s.y1, s.colour);
+    case Kind::kFan:
+      canvas_.FanInBand(band, s.x0, s.y0, ends, s.ends, s.colour);
       return;
     case Kind::kRing:
       canvas_.CirclesInBand(band, centres, s.a, s.colour, s.b);
@@ -236,8 +254,10 @@ void BandDrawing::DrawBand(Canvas::Band band) {
     return;
   }
   DiscStamp stamp;
+  const float* ends = ends_.data();
   for (const Shape& s : shapes_) {
-    if (s.bottom > band.top && s.top < band.bottom) Draw(s, band, stamp);
+    if (s.bottom > band.top && s.top < band.bottom) Draw(s, ends, band, stamp);
+    ends += 2 * s.ends;
   }
 }
 
@@ -250,6 +270,7 @@ void BandDrawing::Finish() {
   if (top >= bottom) {
     shapes_.clear();
     discs_.clear();
+    ends_.clear();
     return;
   }
   const int bands = std::min(threads_ * kBandsPerThread, std::max(bottom - top, 1));
@@ -272,6 +293,7 @@ void BandDrawing::Finish() {
       [](int) {}, [](int) {});
   shapes_.clear();
   discs_.clear();
+  ends_.clear();
 }
 
 int BandThreads(const Card& card, std::initializer_list<const Canvas*> canvases) {

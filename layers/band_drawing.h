@@ -89,6 +89,8 @@ class BandDrawing {
   // nobody observes, as one stamp.
   void Disc(double i, double j, const DiscRings& rings);
   void Line(float x1, float y1, float x2, float y2, Colour c);
+  // Lines from (x, y) to each of the n ends, as Canvas::Fan draws them.
+  void Fan(float x, float y, const float* ends, int n, Colour c);
 
   // Draws the shapes kept (in bands), and copies the rows they reached to
   // the mirror. Drawn at once, there is nothing left to draw or copy.
@@ -105,9 +107,10 @@ class BandDrawing {
   // A disc ring's three centres as the canvas takes them (x0, y0), (x1, y0),
   // (x0, y1), its radius a and aspect b; a disc's centres likewise, its
   // rings discs_[disc], a its largest radius, and its kept stamp (if any);
-  // or a line from (x0, y0) to (x1, y1). top and bottom: the rows it may
-  // reach, [top, bottom), cut to the canvas.
-  enum class Kind : std::uint8_t { kRing, kDisc, kLine };
+  // or a fan of lines from (x0, y0) to the next `ends` ends in ends_ (a line
+  // is a fan of one). top and bottom: the rows it may reach, [top, bottom),
+  // cut to the canvas.
+  enum class Kind : std::uint8_t { kRing, kDisc, kFan };
   struct Shape {
     float x0, y0, x1, y1;
     float a, b;
@@ -116,12 +119,12 @@ class BandDrawing {
     const DiscStamp* stamp;
     std::int16_t top, bottom;
     Kind kind;
+    std::uint16_t ends;
   };
-  static void Rows(const Shape& s, int& top, int& bottom);
-  void Keep(Shape s);
+  void Keep(Shape s, int top, int bottom);
   // Draws a shape clipped to the band; a disc with its kept stamp, else one
-  // traced for the band alone into stamp.
-  void Draw(const Shape& s, Canvas::Band band, DiscStamp& stamp);
+  // traced for the band alone into stamp; a fan to the ends from ends.
+  void Draw(const Shape& s, const float* ends, Canvas::Band band, DiscStamp& stamp);
   void DrawDisc(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings, Canvas::Band band,
                 KeptStamps* kept, DiscStamp& stamp);
 
@@ -136,6 +139,7 @@ class BandDrawing {
   bool backToFront_;  // until a shape comes that cannot be drawn so
   std::deque<Shape> shapes_;    // grows without copying what it holds
   std::deque<DiscRings> discs_;  // the rings of the discs in shapes_
+  std::vector<float> ends_;      // the fans' ends in order, x and y of each
   DiscStamp stamp_;              // drawn at once: the disc in hand
 };
 

@@ -1,5 +1,6 @@
 #include "layers/ornament_tree.h"
 
+#include <array>
 #include <cmath>
 
 #include "card/card.h"
@@ -61,13 +62,22 @@ void PaintRays(Card& card, BandDrawing& canvas) {
   card.ret = 0;
   card.grt = g;
   card.blt = 0;
+  // The rays' draws come first, then their sines and cosines in one batch:
+  // drawing takes no draws, so the sequence is the same.
+  std::array<double, kRays> theta, length, sines, cosines;
   for (int ray = 0; ray < kRays; ++ray) {
-    const double theta = rnd.Next() * 6.28;
+    theta[ray] = rnd.Next() * 6.28;
     rnd.Next();
-    const double length = std::floor(rnd.Next() * 30.0 + 5);
-    canvas.Line(static_cast<float>(card.i), static_cast<float>(card.j), static_cast<float>(card.i + Cos(theta) * length),
-                static_cast<float>(card.j + Sin(theta) * length), RGB(card.ret, card.grt, card.blt));
+    length[ray] = std::floor(rnd.Next() * 30.0 + 5);
   }
+  SinCosMany(theta.data(), sines.data(), cosines.data(), kRays);
+  std::array<float, 2 * kRays> ends;
+  for (int ray = 0; ray < kRays; ++ray) {
+    ends[2 * ray] = static_cast<float>(card.i + cosines[ray] * length[ray]);
+    ends[2 * ray + 1] = static_cast<float>(card.j + sines[ray] * length[ray]);
+  }
+  canvas.Fan(static_cast<float>(card.i), static_cast<float>(card.j), ends.data(), kRays,
+             RGB(card.ret, card.grt, card.blt));
 }
 
 void PaintBall(Card& card, BandDrawing& canvas) {

@@ -18,82 +18,7 @@ namespace {
 // keeps all pixel arithmetic inside 32 bits.
 constexpr int kFarAway = 1 << 28;
 
-// Segments longer than this are clipped to the canvas before they are traced.
-constexpr int kLongLine = 4096;
-
-template <class Plot>
-void TraceLine(int x0, int y0, int x1, int y1, Plot plot) {
-  const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-  const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    plot(x0, y0);
-    if (x0 == x1 && y0 == y1) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
-}
-
-// TraceLine's pixels written straight into a buffer of row stride w, for a
-// segment that lies wholly inside it.
-void LineInside(std::uint32_t* pixels, std::ptrdiff_t w, int x0, int y0, int x1, int y1, std::uint32_t c) {
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const std::ptrdiff_t sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? w : -w;
-  std::uint32_t* p = pixels + y0 * w + x0;
-  std::uint32_t* const end = pixels + y1 * w + x1;
-  int err = dx + dy;
-  for (;;) {
-    *p = c;
-    if (p == end) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      p += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      p += sy;
-    }
-  }
-}
-
-// Cuts the segment to the rectangle [lo, hi] (Liang-Barsky); false when it
-// misses the rectangle.
-bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double loX, double loY, double hiX,
-                 double hiY) {
-  double t0 = 0, t1 = 1;
-  const double dx = x1 - x0, dy = y1 - y0;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x0 - loX, hiX - x0, y0 - loY, hiY - y0};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (q[k] < 0) return false;
-      continue;
-    }
-    const double t = q[k] / p[k];
-    if (p[k] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  const double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy;
-  x1 = x0 + t1 * dx;
-  y1 = y0 + t1 * dy;
-  x0 = nx0;
-  y0 = ny0;
-  return true;
-}
-
-std::uint32_t Packed(Colour c) { return static_cast<std::uint32_t>(c) & 0xffffffu; }
+std::uint32_t Packed(Colour c) { return PixelOf(c); }
 
 }  // namespace
 
@@ -245,50 +170,6 @@ void Canvas::PSetRun(int x, int y, int dx, int dy, const Colour* colours, int co
   std::uint32_t* p = pixels_.data() + static_cast<std::ptrdiff_t>(y + first * dy) * width_ + (x + first * dx);
   const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(dy) * width_ + dx;
   for (int k = first; k < last; ++k, p += stride) *p = Packed(colours[k]);
-}
-
-void Canvas::Line(float x1, float y1, float x2, float y2, Colour c) {
-  if (observer_ != nullptr) [[unlikely]] {
-    observer_->Observe(*this, {.op = CanvasCall::Op::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = c});
-  }
-  LineInBand({0, height_}, x1, y1, x2, y2, c);
-}
-
-void Canvas::LineInBand(Band band, float x1, float y1, float x2, float y2, Colour c) {
-  const int top = std::max(band.top, 0), bottom = std::min(band.bottom, height_);
-  if (top >= bottom) return;
-  int ax = NearestPixel(x1), ay = NearestPixel(y1), bx = NearestPixel(x2), by = NearestPixel(y2);
-  if (std::max(ax, bx) < 0 || std::min(ax, bx) >= width_ || std::max(ay, by) < top || std::min(ay, by) >= bottom) {
-    return;
-  }
-  const std::uint32_t packed = Packed(c);
-  const bool inside = std::min(ax, bx) >= 0 && std::max(ax, bx) < width_ && std::min(ay, by) >= top &&
-                      std::max(ay, by) < bottom;
-  CanvasObserver* const watch = WriteWatch();
-  if (inside && watch == nullptr) [[likely]] {
-    LineInside(pixels_.data(), width_, ax, ay, bx, by, packed);
-    return;
-  }
-  // Cut to the whole canvas, whatever the band, so that every band traces
-  // the same pixels.
-  if (std::abs(bx - ax) > kLongLine || std::abs(by - ay) > kLongLine) {
-    double fx0 = ax, fy0 = ay, fx1 = bx, fy1 = by;
-    if (!ClipSegment(fx0, fy0, fx1, fy1, -1, -1, width_, height_)) return;
-    ax = static_cast<int>(std::nearbyint(fx0));
-    ay = static_cast<int>(std::nearbyint(fy0));
-    bx = static_cast<int>(std::nearbyint(fx1));
-    by = static_cast<int>(std::nearbyint(fy1));
-  }
-  if (watch != nullptr) [[unlikely]] {
-    TraceLine(ax, ay, bx, by, [&](int x, int y) { PlotReported(x, y, packed); });
-    return;
-  }
-  const unsigned rows = static_cast<unsigned>(bottom - top);
-  TraceLine(ax, ay, bx, by, [&](int x, int y) {
-    if (static_cast<unsigned>(x) < static_cast<unsigned>(width_) && static_cast<unsigned>(y - top) < rows) {
-      pixels_[static_cast<std::size_t>(y) * width_ + x] = packed;
-    }
-  });
 }
 
 namespace {

@@ -72,6 +72,9 @@ inline Colour RGB(double red, double green, double blue) {
   return RGBOutOfRange(red, green, blue);
 }
 
+// A colour as a pixel holds it: its low 24 bits.
+inline std::uint32_t PixelOf(Colour c) { return static_cast<std::uint32_t>(c) & 0xffffffu; }
+
 inline int RedOf(Colour c) { return c & 0xff; }
 inline int GreenOf(Colour c) { return (c >> 8) & 0xff; }
 inline int BlueOf(Colour c) { return (c >> 16) & 0xff; }
@@ -191,6 +194,10 @@ class Canvas {
   // canvas are dropped.
   void Line(float x1, float y1, float x2, float y2, Colour c);
 
+  // Line from (x, y) to each of the n ends (ends[2k], ends[2k + 1]) in turn,
+  // all in colour c, as n calls would draw them (and an observer sees them).
+  void Fan(float x, float y, const float* ends, int n, Colour c);
+
   // A one-pixel, 8-connected outline, symmetric about its centre. With aspect 1
   // a circle of radius r; below 1 an ellipse of horizontal radius r and
   // vertical r * aspect; above 1 vertical r and horizontal r / aspect. Radii are
@@ -213,13 +220,14 @@ class Canvas {
   struct Band {
     int top, bottom;
   };
-  // Circles and Line writing only what they write in the band's rows: each
+  // Circles, Line and Fan writing only what they write in the band's rows: each
   // band drawing every shape in order gives the pixels of drawing them once.
   // Calls on bands that do not overlap may run at the same time on
   // different threads. For canvases nobody observes: an observer is not told
   // of these calls.
   void CirclesInBand(Band band, const CircleCentre (&centres)[3], float r, Colour c, float aspect = 1.0f);
   void LineInBand(Band band, float x1, float y1, float x2, float y2, Colour c);
+  void FanInBand(Band band, float x, float y, const float* ends, int n, Colour c);
 
   // Copies source's pixels in the rectangle from (x0, y0) to (x1, y1), both
   // included, to the same place here; what lies off either canvas is left
@@ -256,6 +264,9 @@ class Canvas {
   CanvasObserver* WriteWatch() const;  // the observer if it wants the writes
   void PlotClipped(int x, int y, std::uint32_t c);
   void PlotReported(int x, int y, std::uint32_t c);
+  // The pixels of the segment between two pixels that lie in rows
+  // [top, bottom), one by one (told to watch when it is not null).
+  void SegmentInRows(int top, int bottom, int ax, int ay, int bx, int by, std::uint32_t c, CanvasObserver* watch);
 
   int width_;
   int height_;

@@ -48,6 +48,19 @@ void DrawShapes(BandDrawing& d) {
       d.DiscRing(x, y, static_cast<float>(next(40)), c, k % 5 == 0 ? 1.0f : 0.4f + next(120) / 100.0f);
     }
   }
+  // Fans of short and long rays, across band and canvas edges, one starting
+  // off the canvas, one with an end whose row is not a number.
+  for (auto [x, y] : {std::pair{48.5f, 30.0f}, std::pair{10.0f, 57.0f}, std::pair{-5.0f, 20.0f}}) {
+    std::vector<float> ends;
+    for (int k = 0; k < 300; ++k) {
+      const double length = k % 9 == 0 ? 80 : 5 + k % 30;
+      ends.push_back(static_cast<float>(x + std::cos(k * 0.41) * length));
+      ends.push_back(static_cast<float>(y + std::sin(k * 0.41) * length));
+    }
+    d.Fan(x, y, ends.data(), 300, next(0xffffff));
+  }
+  const float nanRow[4] = {20, 40, 30, std::nanf("")};
+  d.Fan(30, 20, nanRow, 2, 0x445566);
   d.Line(-9000, 30, 9000, 31, 0x123456);  // long: cut to the canvas before it is traced
   d.Line(40, -9000, 41, 9000, 0x654321);
   d.DiscRing(48, 30, 1e30f, 0x111111);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -353,6 +354,49 @@ TEST(Line, line_from_far_away_crosses_the_canvas) {
   EXPECT_EQ(c.Point(7, 19), kInk + 1);
 }
 
+// The classic error-term trace of a segment between two pixels, for
+// comparing the canvas's lines with.
+PixelSet ErrorTermTrace(int x0, int y0, int x1, int y1) {
+  const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+  const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+  PixelSet out;
+  for (int err = dx + dy;;) {
+    out.insert({x0, y0});
+    if (x0 == x1 && y0 == y1) return out;
+    const int e2 = 2 * err;
+    if (e2 >= dy) err += dy, x0 += sx;
+    if (e2 <= dx) err += dx, y0 += sy;
+  }
+}
+
+// Every direction and length up to 70 pixels (short lines take their steps
+// from a table, longer ones from a running remainder), drawn whole on the
+// canvas and cut by its edges, and a few long lines.
+TEST(Line, draws_the_pixels_of_the_error_term_trace) {
+  for (int dx = -70; dx <= 70; ++dx) {
+    for (int dy = -70; dy <= 70; ++dy) {
+      const int w = std::abs(dx) + 3, h = std::abs(dy) + 3;
+      const int x0 = dx < 0 ? w - 2 : 1, y0 = dy < 0 ? h - 2 : 1;
+      const PixelSet trace = ErrorTermTrace(x0, y0, x0 + dx, y0 + dy);
+      Canvas whole(w, h), cut(w / 2 + 1, h / 2 + 1);
+      whole.Line(x0, y0, x0 + dx, y0 + dy, kInk);
+      cut.Line(x0, y0, x0 + dx, y0 + dy, kInk);
+      PixelSet onCut;
+      for (const auto& [x, y] : trace) {
+        if (x < cut.Width() && y < cut.Height()) onCut.insert({x, y});
+      }
+      ASSERT_EQ(InkedPixels(whole), trace) << dx << ", " << dy;
+      ASSERT_EQ(InkedPixels(cut), onCut) << dx << ", " << dy;
+    }
+  }
+  for (auto [x0, y0, x1, y1] : {std::array{0, 0, 399, 299}, std::array{399, 3, 1, 298}, std::array{17, 299, 301, 0},
+                                std::array{5, 5, 394, 6}, std::array{200, 0, 199, 299}}) {
+    Canvas c(400, 300);
+    c.Line(x0, y0, x1, y1, kInk);
+    EXPECT_EQ(InkedPixels(c), ErrorTermTrace(x0, y0, x1, y1)) << x0 << "," << y0 << " to " << x1 << "," << y1;
+  }
+}
+
 // A run is the PSet calls it stands for, also where it leaves the canvas or
 // starts off it.
 TEST(PSetRun, sets_what_its_pset_calls_set) {
@@ -434,6 +478,32 @@ TEST(CanvasObserver, told_the_writes_it_sees_the_pixels_that_change) {
   erased.SetPicture(Raster(30, 20, 0));
   EXPECT_EQ(list.writes, 2u * 80 * 60 + 30 * 20) << "erases write every pixel, the picture its own";
   erased.SetObserver(nullptr);
+}
+
+// A fan is its lines, in order, whatever they are: short and long, inside,
+// across the edges, off the canvas, from a start off it; an observer sees
+// each line.
+TEST(Fan, draws_what_its_lines_draw) {
+  std::vector<float> ends;
+  for (int k = 0; k < 600; ++k) {  // more than are kept at a time
+    const double angle = k * 0.37, length = k % 7 == 0 ? 90 : k % 35 + 1;
+    ends.push_back(static_cast<float>(40 + std::cos(angle) * length + 0.25 * (k % 3)));
+    ends.push_back(static_cast<float>(30 + std::sin(angle) * length));
+  }
+  ends.insert(ends.end(), {std::nanf(""), 5, 40, std::nanf(""), 1e9f, -1e9f, 40, 30});
+  const int n = static_cast<int>(ends.size() / 2);
+  for (auto [x, y] : {std::pair{40.2f, 29.5f}, std::pair{2.0f, 58.0f}, std::pair{-20.0f, 30.0f}}) {
+    Canvas fan(80, 60), lines(80, 60), watched(80, 60);
+    fan.Fan(x, y, ends.data(), n, kInk);
+    for (int k = 0; k < n; ++k) lines.Line(x, y, ends[2 * k], ends[2 * k + 1], kInk);
+    WriteList list;
+    watched.SetObserver(&list);
+    watched.Fan(x, y, ends.data(), n, kInk);
+    watched.SetObserver(nullptr);
+    EXPECT_TRUE(fan.Image() == lines.Image()) << x << "," << y;
+    EXPECT_TRUE(watched.Image() == lines.Image()) << x << "," << y;
+    EXPECT_EQ(list.calls, n);
+  }
 }
 
 TEST(PSet, off_the_canvas_is_dropped) {
