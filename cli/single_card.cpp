@@ -9,9 +9,11 @@
 #include "cli/command_line_runtime.h"
 #include "cli/exit_status.h"
 #include "cli/strip_folder.h"
+#include "layers/greeting.h"
 #include "output/save_card.h"
 #include "palette/personal_seed.h"
 #include "platform/image_file.h"
+#include "platform/text_renderer_ahead.h"
 #include "platform/text_renderer_qt.h"
 
 namespace lumigram {
@@ -48,6 +50,16 @@ int WriteCard(const Card& card, const SingleCardOptions& options) {
   return kExitOk;
 }
 
+// The lines the card will print, in the order it prints them: the notice
+// while it paints (in the font of a new canvas) and the greeting.
+std::vector<TextLine> CardTexts(const SingleCardOptions& options, const DateTime& moment) {
+  std::vector<TextLine> lines{{kWorkingNotice, FontSpec{"", kWorkingNoticeSize, false}}};
+  for (PrintedLine& line : GreetingLines(options.friendName, GreetingFor(options.greeting, moment), options.ownName)) {
+    lines.push_back({std::move(line.text), std::move(line.font)});
+  }
+  return lines;
+}
+
 }  // namespace
 
 int PrintSeed(const SingleCardOptions& options) {
@@ -63,12 +75,18 @@ int RunSingleCard(const SingleCardOptions& options) {
     if (!stripFolder->Problem().empty()) return ReportFailure(kExitFileError, stripFolder->Problem());
   }
   CommandLineRuntime runtime(options.friendName, options.ownName);
-  QtTextRenderer text;
+  // The card's one reading of the clock, taken first so that its text can be
+  // drawn through Qt on a thread of its own (the fonts load meanwhile) while
+  // the card paints, which needs no Qt until the text.
+  const DateTime moment = runtime.Now();
+  const QtTextRenderer qtText;
+  const AheadTextRenderer text(qtText, CardTexts(options, moment));
   Card card(runtime, &text, stripFolder ? stripFolder->Path() : options.folder);
   card.greetingChoice = options.greeting;
   try {
     StartUp(card);
-    NewCard(card);
+    StampCard(card, moment);
+    PaintCard(card);
     if (const int status = WriteCard(card, options); status != kExitOk) return status;
     if (!options.layers.empty()) WriteLayers(card, options.layers);
   } catch (const FileError& error) {
