@@ -28,6 +28,14 @@ void WriteLayers(const Card& card, const std::filesystem::path& dir) {
   }
 }
 
+// Lets go of the canvases the card was painted from, all but the card itself,
+// so that the card is encoded with their memory given back.
+void LetGoOfWorkCanvases(Card& card) {
+  for (Canvas* canvas : {&card.Picture1, &card.Picture2, &card.Picture3, &card.Picture4, &card.Picture5}) {
+    *canvas = Canvas(0, 0);
+  }
+}
+
 // The card as PNG on standard output; false when it could not be written
 // whole (a closed pipe, a full disk).
 bool WriteToStandardOutput(const Card& card) {
@@ -87,6 +95,7 @@ int RunSingleCard(const SingleCardOptions& options) {
     StartUp(card);
     StampCard(card, moment);
     PaintCard(card);
+    if (options.layers.empty()) LetGoOfWorkCanvases(card);
     if (const int status = WriteCard(card, options); status != kExitOk) return status;
     if (!options.layers.empty()) WriteLayers(card, options.layers);
   } catch (const FileError& error) {
