@@ -162,7 +162,7 @@ void WholeCard(benchmark::State& state, int threads, bool bands) {
 }
 
 // One core; and all cores with the bands of a single card (lumigram-card).
-void BM_WholeCard(benchmark::State& state) { WholeCard(state, 1, false); }
+void BM_WholeCard(benchmark::State& state) { WholeCard(state, 1, true); }
 void BM_WholeCardAllCores(benchmark::State& state) {
   WholeCard(state, 0, true);
   state.counters["threads"] = ThreadCount(0);

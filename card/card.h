@@ -76,11 +76,11 @@ struct Card {
   // Threads the pattern layer paints with: 0 = one per core, 1 = the calling
   // thread alone, n = n threads. The card is the same whatever the number.
   int threads = 0;
-  // Whether the base layer, bubbles and tree draw in bands of rows on those
-  // threads: the same pixels, but the host sees each of these layers only
-  // before and after it, not dab by dab at its yields. For hosts that do not
-  // show the canvases while a card is painted; no host sets it yet, as the
-  // bands measured slower than one thread (bench/README.md).
+  // For hosts that do not show the canvases while a card is painted
+  // (lumigram-card): the base layer, bubbles and tree keep their shapes and
+  // draw them when each layer is done, in bands of rows on those threads,
+  // the dabs from the last to the first. The same pixels; the host sees each
+  // of these layers only before and after it, not dab by dab at its yields.
   bool bands = false;
 
   PaintStage stage = PaintStage::kFinished;  // how far the painting has come

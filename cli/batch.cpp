@@ -82,6 +82,7 @@ void WriteLine(const BatchLine& line, const TextRenderer& text, const std::files
   CommandLineRuntime runtime(line.friendName, line.ownName);
   auto card = std::make_unique<Card>(runtime, &text, stripFolder);
   if (sideBySide) card->threads = 1;
+  card->bands = true;  // nobody watches it painted
   card->greetingChoice = options.greeting;
   StartUp(*card);
   NewCard(*card);

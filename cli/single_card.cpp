@@ -91,6 +91,7 @@ int RunSingleCard(const SingleCardOptions& options) {
   const AheadTextRenderer text(qtText, CardTexts(options, moment));
   Card card(runtime, &text, stripFolder ? stripFolder->Path() : options.folder);
   card.greetingChoice = options.greeting;
+  card.bands = true;  // nobody watches it painted: all cores, in bands
   try {
     StartUp(card);
     StampCard(card, moment);

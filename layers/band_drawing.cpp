@@ -30,32 +30,96 @@ constexpr int kBandsPerThread = 1;
 
 }  // namespace
 
+const DiscStamp* KeptStamps::Find(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings,
+                                  bool mayReplace) {
+  const int x = NearestPixel(centres[0].x), y = NearestPixel(centres[0].y);
+  const int offsets[4] = {NearestPixel(centres[1].x) - x, NearestPixel(centres[1].y) - y,
+                          NearestPixel(centres[2].x) - x, NearestPixel(centres[2].y) - y};
+  for (const Kept& k : kept_) {
+    if (std::equal(offsets, offsets + 4, k.offsets) && k.rings.aspect == rings.aspect &&
+        k.rings.radii == rings.radii && k.rings.colours == rings.colours) {
+      return k.fits ? &k.stamp : nullptr;
+    }
+  }
+  if (capacity_ == 0) return nullptr;
+  Kept* slot = nullptr;
+  if (kept_.size() < capacity_) {
+    slot = &kept_.emplace_back();
+  } else if (!mayReplace) {
+    return nullptr;
+  } else {
+    slot = &kept_[next_];
+    next_ = (next_ + 1) % kept_.size();
+  }
+  Kept& k = *slot;
+  k.rings = rings;
+  std::copy(offsets, offsets + 4, k.offsets);
+  k.fits = k.stamp.Trace(centres, rings.radii.data(), static_cast<int>(rings.radii.size()), rings.aspect);
+  if (k.fits) k.stamp.Resolve(rings.colours.data());
+  return k.fits ? &k.stamp : nullptr;
+}
+
 // Kept shapes hold their rows in 16 bits.
-BandDrawing::BandDrawing(Canvas& canvas, int threads)
-    : canvas_(canvas), threads_(canvas.Height() <= INT16_MAX ? threads : 1) {}
+BandDrawing::BandDrawing(Canvas& canvas, int threads, BandOptions options)
+    : canvas_(canvas),
+      mirror_(options.mirror),
+      threads_(canvas.Height() <= INT16_MAX ? std::max(threads, 1) : 1),
+      keptStamps_(options.keptStamps),
+      keep_(options.backToFront && canvas.Height() <= INT16_MAX && !canvas.Observed() &&
+            (mirror_ == nullptr || !mirror_->Observed())),
+      backToFront_(keep_),
+      kept_(options.keptStamps) {}
 
 void BandDrawing::DiscRing(double i, double j, float r, Colour c, float aspect) {
   if (!InBands()) {
     lumigram::DiscRing(canvas_, i, j, r, c, aspect);
+    if (mirror_ != nullptr) lumigram::DiscRing(*mirror_, i, j, r, c, aspect);
     return;
   }
   // The centres as DiscRing hands them to the canvas.
+  backToFront_ = false;
   Keep({static_cast<float>(i), static_cast<float>(j), static_cast<float>(i + 1), static_cast<float>(j + 1), r,
-        aspect, c, 0, 0, false});
+        aspect, c, -1, nullptr, 0, 0, Kind::kRing});
+}
+
+void BandDrawing::Disc(double i, double j, const DiscRings& rings) {
+  const std::size_t count = std::min(rings.radii.size(), rings.colours.size());
+  if (canvas_.Observed() || (mirror_ != nullptr && mirror_->Observed())) {
+    for (std::size_t k = 0; k < count; ++k) DiscRing(i, j, rings.radii[k], rings.colours[k], rings.aspect);
+    return;
+  }
+  if (count == 0) return;
+  const float largest = *std::max_element(rings.radii.begin(), rings.radii.begin() + static_cast<std::ptrdiff_t>(count));
+  if (!InBands()) {
+    DrawDisc({{i, j}, {i + 1, j}, {i, j + 1}}, rings, {0, canvas_.Height()}, keptStamps_ > 0 ? &kept_ : nullptr,
+             stamp_);
+    return;
+  }
+  // A repeated disc's stamp is made here once, for all bands to share.
+  const Canvas::CircleCentre centres[3] = {{i, j}, {i + 1, j}, {i, j + 1}};
+  const DiscStamp* stamp = keptStamps_ > 0 ? kept_.Find(centres, rings, false) : nullptr;
+  if (backToFront_ && !DiscStamp::Fits(centres, rings.radii.data(), static_cast<int>(count), rings.aspect)) {
+    backToFront_ = false;
+  }
+  discs_.push_back(rings);
+  Keep({centres[0].x, centres[0].y, centres[1].x, centres[2].y, largest, rings.aspect, 0,
+        static_cast<std::int32_t>(discs_.size() - 1), stamp, 0, 0, Kind::kDisc});
 }
 
 void BandDrawing::Line(float x1, float y1, float x2, float y2, Colour c) {
   if (!InBands()) {
     canvas_.Line(x1, y1, x2, y2, c);
+    if (mirror_ != nullptr) mirror_->Line(x1, y1, x2, y2, c);
     return;
   }
-  Keep({x1, y1, x2, y2, 0, 0, c, 0, 0, true});
+  backToFront_ = false;
+  Keep({x1, y1, x2, y2, 0, 0, c, -1, nullptr, 0, 0, Kind::kLine});
 }
 
 // An outline reaches at most its radius from the centre, across or down; a
 // line no further than its end points.
 void BandDrawing::Rows(const Shape& s, int& top, int& bottom) {
-  if (s.line) {
+  if (s.kind == Kind::kLine) {
     RowsOf(std::min(s.y0, s.y1), std::max(s.y0, s.y1), top, bottom);
   } else {
     RowsOf(static_cast<double>(s.y0) - s.a, static_cast<double>(s.y1) + s.a, top, bottom);
@@ -70,21 +134,77 @@ void BandDrawing::Keep(Shape s) {
   shapes_.push_back(s);
 }
 
-void BandDrawing::Draw(const Shape& s, Canvas::Band band) {
-  if (s.line) {
-    canvas_.LineInBand(band, s.x0, s.y0, s.x1, s.y1, s.colour);
-  } else {
-    canvas_.CirclesInBand(band, {{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}}, s.a, s.colour, s.b);
+void BandDrawing::Draw(const Shape& s, Canvas::Band band, DiscStamp& stamp) {
+  const Canvas::CircleCentre centres[3] = {{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}};
+  switch (s.kind) {
+    case Kind::kLine:
+      canvas_.LineInBand(band, s.x0, s.y0, s.x1, s.y1, s.colour);
+      return;
+    case Kind::kRing:
+      canvas_.CirclesInBand(band, centres, s.a, s.colour, s.b);
+      return;
+    case Kind::kDisc:
+      if (s.stamp != nullptr) {
+        s.stamp->DrawResolved(canvas_, NearestPixel(s.x0), NearestPixel(s.y0), band);
+        return;
+      }
+      DrawDisc(centres, discs_[static_cast<std::size_t>(s.disc)], band, nullptr, stamp);
+      return;
+  }
+}
+
+void BandDrawing::DrawDisc(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings, Canvas::Band band,
+                           KeptStamps* kept, DiscStamp& stamp) {
+  const int count = static_cast<int>(std::min(rings.radii.size(), rings.colours.size()));
+  // In bands the mirror takes the rows when they are done.
+  Canvas* const mirror = InBands() ? nullptr : mirror_;
+  if (kept != nullptr) {
+    if (const DiscStamp* found = kept->Find(centres, rings)) {
+      const int x = NearestPixel(centres[0].x), y = NearestPixel(centres[0].y);
+      found->DrawResolved(canvas_, x, y, band);
+      if (mirror != nullptr) found->DrawResolved(*mirror, x, y, band);
+      return;
+    }
+  } else if (stamp.Trace(centres, rings.radii.data(), count, rings.aspect, band)) {
+    stamp.Draw(canvas_, rings.colours.data(), band, mirror);
+    return;
+  }
+  // Rings no stamp takes (far too large, or centres far apart): one by one.
+  for (Canvas* c : {&canvas_, mirror}) {
+    if (c == nullptr) continue;
+    for (int k = 0; k < count; ++k) {
+      c->CirclesInBand(band, centres, rings.radii[static_cast<std::size_t>(k)],
+                       rings.colours[static_cast<std::size_t>(k)], rings.aspect);
+    }
+  }
+}
+
+void BandDrawing::DrawBandBackToFront(Canvas::Band band) {
+  const int top = std::max(band.top, 0), bottom = std::min(band.bottom, canvas_.Height());
+  if (top >= bottom) return;
+  std::vector<std::uint8_t> covered(static_cast<std::size_t>(bottom - top) * canvas_.Width(), 0);
+  DiscStamp stamp;
+  for (auto s = shapes_.rbegin(); s != shapes_.rend(); ++s) {
+    if (s->bottom <= band.top || s->top >= band.bottom) continue;
+    const DiscRings& rings = discs_[static_cast<std::size_t>(s->disc)];
+    stamp.Trace({{s->x0, s->y0}, {s->x1, s->y0}, {s->x0, s->y1}}, rings.radii.data(),
+                static_cast<int>(std::min(rings.radii.size(), rings.colours.size())), rings.aspect, band);
+    stamp.DrawUncovered(canvas_, rings.colours.data(), band, covered.data(), mirror_);
   }
 }
 
 void BandDrawing::DrawBand(Canvas::Band band) {
+  if (backToFront_) {
+    DrawBandBackToFront(band);
+    return;
+  }
+  DiscStamp stamp;
   for (const Shape& s : shapes_) {
-    if (s.bottom > band.top && s.top < band.bottom) Draw(s, band);
+    if (s.bottom > band.top && s.top < band.bottom) Draw(s, band, stamp);
   }
 }
 
-void BandDrawing::Finish(Canvas* mirror) {
+void BandDrawing::Finish() {
   if (shapes_.empty()) return;
   int top = INT_MAX, bottom = INT_MIN;
   for (const Shape& s : shapes_) {
@@ -92,6 +212,7 @@ void BandDrawing::Finish(Canvas* mirror) {
   }
   if (top >= bottom) {
     shapes_.clear();
+    discs_.clear();
     return;
   }
   const int bands = std::min(threads_ * kBandsPerThread, std::max(bottom - top, 1));
@@ -104,12 +225,13 @@ void BandDrawing::Finish(Canvas* mirror) {
       [&](int k) {
         const Canvas::Band band = bandOf(k);
         DrawBand(band);
-        if (mirror != nullptr && band.top < band.bottom) {
-          mirror->CopyFrom(canvas_, 0, band.top, canvas_.Width() - 1, band.bottom - 1);
+        if (mirror_ != nullptr && !backToFront_ && band.top < band.bottom) {
+          mirror_->CopyFrom(canvas_, 0, band.top, canvas_.Width() - 1, band.bottom - 1);
         }
       },
       [](int) {}, [](int) {});
   shapes_.clear();
+  discs_.clear();
 }
 
 int BandThreads(const Card& card, std::initializer_list<const Canvas*> canvases) {

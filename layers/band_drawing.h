@@ -11,52 +11,129 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <vector>
 
 #include "platform/canvas.h"
+#include "platform/disc_stamp.h"
 
 namespace lumigram {
 
 struct Card;
 
+// The rings of one shaded disc, in the order drawn: ring k of radius
+// radii[k] in colours[k].
+struct DiscRings {
+  std::vector<float> radii;
+  std::vector<Colour> colours;
+  float aspect = 1.0f;
+
+  void Start(float a) {
+    radii.clear();
+    colours.clear();
+    aspect = a;
+  }
+  void Add(float r, Colour c) {
+    radii.push_back(r);
+    colours.push_back(c);
+  }
+};
+
+// Stamps of the discs a layer repeats (the same rings, colours and aspect,
+// the centres the same way apart), kept resolved in their colours.
+class KeptStamps {
+ public:
+  explicit KeptStamps(int capacity) : capacity_(static_cast<std::size_t>(capacity)) { kept_.reserve(capacity_); }
+  // The stamp of these rings at these centres; null when they take none,
+  // or when it is new, all places are taken and none may be replaced (so
+  // that the stamps found stay valid).
+  const DiscStamp* Find(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings, bool mayReplace = true);
+
+ private:
+  struct Kept {
+    DiscRings rings;
+    int offsets[4];
+    bool fits;  // whether the rings took a stamp
+    DiscStamp stamp;
+  };
+  const std::size_t capacity_;
+  std::vector<Kept> kept_;
+  std::size_t next_ = 0;  // the one a new stamp replaces when full
+};
+
+// How a BandDrawing draws, besides its threads.
+struct BandOptions {
+  // A canvas of the same size that holds what canvas holds: every shape
+  // lands on it too.
+  Canvas* mirror = nullptr;
+  // The stamps of up to this many discs seen again are kept.
+  int keptStamps = 0;
+  // For a layer of shaded discs alone that nobody watches: they are kept
+  // (also on one thread) and drawn from the last to the first, each
+  // pixel once, where no later disc covers it.
+  bool backToFront = false;
+};
+
 class BandDrawing {
  public:
-  // Draws on canvas at once when threads <= 1, else in bands on that many.
-  BandDrawing(Canvas& canvas, int threads);
+  // Draws on canvas at once when threads <= 1 (and not back to front), else
+  // in bands on that many.
+  BandDrawing(Canvas& canvas, int threads, BandOptions options = {});
 
   // The disc ring centred at (i, j) with its copies one pixel right and one
   // down, as DiscRing draws it.
   void DiscRing(double i, double j, float r, Colour c, float aspect = 1.0f);
+  // The disc's rings, each as DiscRing draws it, in order; on a canvas
+  // nobody observes, as one stamp.
+  void Disc(double i, double j, const DiscRings& rings);
   void Line(float x1, float y1, float x2, float y2, Colour c);
 
-  // Draws the shapes kept (in bands); then, when mirror is given (a canvas of
-  // the same size that held what canvas held), copies the rows they reached
-  // to it. Drawn at once, there is nothing left to draw or copy.
-  void Finish(Canvas* mirror = nullptr);
+  // Draws the shapes kept (in bands), and copies the rows they reached to
+  // the mirror. Drawn at once, there is nothing left to draw or copy.
+  void Finish();
 
   // Draws the shapes kept, each clipped to the band, on the calling thread:
   // what Finish runs for each band.
   void DrawBand(Canvas::Band band);
 
-  bool InBands() const { return threads_ > 1; }
+  // Whether the shapes are kept for Finish.
+  bool InBands() const { return threads_ > 1 || keep_; }
 
  private:
   // A disc ring's three centres as the canvas takes them (x0, y0), (x1, y0),
-  // (x0, y1), its radius a and aspect b; or a line from (x0, y0) to (x1, y1).
-  // top and bottom: the rows it may reach, [top, bottom), cut to the canvas.
+  // (x0, y1), its radius a and aspect b; a disc's centres likewise, its
+  // rings discs_[disc], a its largest radius, and its kept stamp (if any);
+  // or a line from (x0, y0) to (x1, y1). top and bottom: the rows it may
+  // reach, [top, bottom), cut to the canvas.
+  enum class Kind : std::uint8_t { kRing, kDisc, kLine };
   struct Shape {
     float x0, y0, x1, y1;
     float a, b;
     Colour colour;
+    std::int32_t disc;
+    const DiscStamp* stamp;
     std::int16_t top, bottom;
-    bool line;
+    Kind kind;
   };
   static void Rows(const Shape& s, int& top, int& bottom);
   void Keep(Shape s);
-  void Draw(const Shape& s, Canvas::Band band);
+  // Draws a shape clipped to the band; a disc with its kept stamp, else one
+  // traced for the band alone into stamp.
+  void Draw(const Shape& s, Canvas::Band band, DiscStamp& stamp);
+  void DrawDisc(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings, Canvas::Band band,
+                KeptStamps* kept, DiscStamp& stamp);
+
+  void DrawBandBackToFront(Canvas::Band band);
 
   Canvas& canvas_;
+  Canvas* const mirror_;
   const int threads_;
-  std::deque<Shape> shapes_;  // grows without copying what it holds
+  const int keptStamps_;
+  const bool keep_;   // kept on one thread too: asked to draw back to front
+  bool backToFront_;  // until a shape comes that cannot be drawn so
+  std::deque<Shape> shapes_;    // grows without copying what it holds
+  std::deque<DiscRings> discs_;  // the rings of the discs in shapes_
+  KeptStamps kept_;              // the discs seen again (in bands: until Finish)
+  DiscStamp stamp_;              // drawn at once: the disc in hand
 };
 
 // The threads the card's layers draw their bands on: those of card.threads

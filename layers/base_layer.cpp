@@ -23,12 +23,15 @@ void PaintBaseLayer(Card& card) {
   if (card.lp == 1) card.Picture4.SetPicture(card.runtime.Files().Load(StripFilePath(card)));
 
   // Both canvases get the same drawing and start alike: unless someone looks
-  // at every call, the dabs are drawn on Picture1 and copied to Picture2,
-  // each dab at once, or all in bands.
+  // at every call, each dab is one stamp on both, drawn at once; for a host
+  // that does not show the canvases meanwhile, all of them when done, from
+  // the last to the first (in bands on the card's threads).
   const bool copyDabs = !card.Picture1.Observed() && !card.Picture2.Observed() &&
                         card.Picture1.Width() == card.Picture2.Width() &&
                         card.Picture1.Height() == card.Picture2.Height();
-  BandDrawing picture1(card.Picture1, copyDabs ? BandThreads(card, {&card.Picture1, &card.Picture2}) : 1);
+  BandDrawing dabs(card.Picture1, copyDabs ? BandThreads(card, {&card.Picture1, &card.Picture2}) : 1,
+                   {.mirror = copyDabs ? &card.Picture2 : nullptr, .backToFront = copyDabs && card.bands});
+  DiscRings rings;
   for (int dab = 0; dab < 300; ++dab) {
     card.runtime.Yield();
     const double y = (card.vis4 - 20) * rnd.Next() + 10;
@@ -39,19 +42,20 @@ void PaintBaseLayer(Card& card) {
     card.i = std::floor((card.sir2 - 10) * rnd.Next() + 5);
     card.j = std::floor((card.vis2 - 10) * rnd.Next() + 5);
     SplitColour(card);
+    rings.Start(static_cast<float>(aspect));
     for (card.nn = 0; card.nn <= radius; ++card.nn) {
       // Repeated subtraction, as the rings are laid one after another.
       const Colour c = DarkerRing(card.re, card.gr, card.bl, 1.2);
-      picture1.DiscRing(card.i, card.j, card.nn, c, aspect);
-      if (!copyDabs) DiscRing(card.Picture2, card.i, card.j, card.nn, c, aspect);
+      if (copyDabs) {
+        rings.Add(static_cast<float>(card.nn), c);
+      } else {
+        DiscRing(card.Picture1, card.i, card.j, card.nn, c, aspect);
+        DiscRing(card.Picture2, card.i, card.j, card.nn, c, aspect);
+      }
     }
-    // The rings' radii across and down are at most the dab's radius.
-    if (copyDabs && !picture1.InBands()) {
-      const int left = static_cast<int>(card.i) - radius - 1, top = static_cast<int>(card.j) - radius - 1;
-      card.Picture2.CopyFrom(card.Picture1, left, top, left + 2 * radius + 3, top + 2 * radius + 3);
-    }
+    if (copyDabs) dabs.Disc(card.i, card.j, rings);
   }
-  picture1.Finish(&card.Picture2);
+  dabs.Finish();
 }
 
 }  // namespace lumigram

@@ -13,12 +13,16 @@ namespace {
 constexpr int kFirstRow = 450, kLastRow = 650, kRowStep = 20;
 constexpr int kFirstColumn = 1, kLastColumn = 900, kColumnStep = 8;
 constexpr double kAngleStep = 0.1;  // radians per disc along a row
+constexpr int kKeptStamps = 64;
 
 }  // namespace
 
 void PaintBubbleLayer(Card& card) {
   RandomSource& rnd = card.rnd;
-  BandDrawing canvas(card.Picture6, BandThreads(card, {&card.Picture6}));
+  // A bubble's stamp depends on its size alone (and, rarely, on how its
+  // centres round): a few dozen serve the layer.
+  BandDrawing canvas(card.Picture6, BandThreads(card, {&card.Picture6}), {.keptStamps = kKeptStamps});
+  DiscRings rings;
   for (card.j = kFirstRow; card.j <= kLastRow; card.j += kRowStep) {
     double theta = rnd.Next() * 6.28;
     card.runtime.Yield();
@@ -27,13 +31,14 @@ void PaintBubbleLayer(Card& card) {
       card.ret = card.grt = card.blt = 255;
       const int s = static_cast<int>(std::floor(rnd.Next() * 20.0 + 30));
       const double d = Sin(theta) * s;
+      rings.Start(1.0f);
       for (card.r = s; card.r >= 0; --card.r) {
         card.ret -= 2;
         card.grt -= 2;
         card.blt -= 2;
-        const Colour c = RGB(card.ret, card.grt, card.blt);
-        canvas.DiscRing(card.i, card.j + d, static_cast<float>(card.r), c);
+        rings.Add(static_cast<float>(card.r), RGB(card.ret, card.grt, card.blt));
       }
+      canvas.Disc(card.i, card.j + d, rings);
     }
   }
   canvas.Finish();

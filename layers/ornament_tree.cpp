@@ -80,10 +80,11 @@ void PaintBall(Card& card, BandDrawing& canvas) {
   card.ret = card.re;
   card.grt = card.gr;
   card.blt = card.bl;
+  DiscRings rings;
   for (card.r = 0; card.r <= kBallRings; ++card.r) {
-    canvas.DiscRing(card.i, card.j, static_cast<float>(card.r),
-                    DarkerRing(card.ret, card.grt, card.blt, kBallDarkening));
+    rings.Add(static_cast<float>(card.r), DarkerRing(card.ret, card.grt, card.blt, kBallDarkening));
   }
+  canvas.Disc(card.i, card.j, rings);
 }
 
 }  // namespace

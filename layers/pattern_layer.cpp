@@ -75,30 +75,31 @@ inline void PhaseSinesAndCosines(const Phases& p, WaveTrig& t) {
 constexpr int kChunk = 64;
 
 // The trigonometry of a chunk of steps, three values per step, each kind in
-// one batch call (in SIMD lanes, to the same bits as WaveSines and
-// PhaseSinesAndCosines).
+// batch calls (in SIMD lanes, to the same bits as WaveSines and
+// PhaseSinesAndCosines). A wave's products lie side by side: from step to
+// step they change little, so neighbours share their quadrant and the sine
+// needs one kernel (SinMany).
 struct ChunkTrig {
-  double waves[3 * kChunk];  // phase times frequency, of wave 1, 2, 3
+  double waves[3][kChunk];  // phase times frequency, of wave 1, 2, 3
   double phases[3 * kChunk];
-  double waveSines[3 * kChunk], phaseSines[3 * kChunk], phaseCosines[3 * kChunk];
+  double waveSines[3][kChunk], phaseSines[3 * kChunk], phaseCosines[3 * kChunk];
 
   void Set(int k, const Phases& p, const Frequencies& q) {
-    double* w = waves + 3 * k;
-    w[0] = p.fi1 * q.i;
-    w[1] = p.fi2 * q.j;
-    w[2] = p.fi3 * q.ij;
+    waves[0][k] = p.fi1 * q.i;
+    waves[1][k] = p.fi2 * q.j;
+    waves[2][k] = p.fi3 * q.ij;
     double* f = phases + 3 * k;
     f[0] = p.fi1;
     f[1] = p.fi2;
     f[2] = p.fi3;
   }
   void Compute(int steps) {
-    SinMany(waves, waveSines, 3 * static_cast<std::size_t>(steps));
+    for (int w = 0; w < 3; ++w) SinMany(waves[w], waveSines[w], static_cast<std::size_t>(steps));
     SinCosMany(phases, phaseSines, phaseCosines, 3 * static_cast<std::size_t>(steps));
   }
   WaveTrig At(int k) const {
-    const double *s = waveSines + 3 * k, *ps = phaseSines + 3 * k, *pc = phaseCosines + 3 * k;
-    return {s[0], s[1], s[2], ps[0], pc[0], ps[1], pc[1], ps[2], pc[2]};
+    const double *ps = phaseSines + 3 * k, *pc = phaseCosines + 3 * k;
+    return {waveSines[0][k], waveSines[1][k], waveSines[2][k], ps[0], pc[0], ps[1], pc[1], ps[2], pc[2]};
   }
 };
 

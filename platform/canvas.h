@@ -118,6 +118,7 @@ class TextRenderer {
 };
 
 class Canvas;
+class DiscStamp;
 
 // One drawing call, as an observer sees it just before the canvas carries it
 // out. Coordinates and radii are the caller's, before rounding.
@@ -248,6 +249,8 @@ class Canvas {
   bool Observed() const { return observer_ != nullptr; }
 
  private:
+  friend class DiscStamp;  // writes its pixels straight in, as Circles would
+
   void Fill(Colour c);
   void Erase();  // to the background colour, then the picture
   CanvasObserver* WriteWatch() const;  // the observer if it wants the writes

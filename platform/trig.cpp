@@ -49,6 +49,7 @@ struct ScalarBits {
     const std::uint64_t mask = 0 - (N(shifted) & 1);
     return FromBits((BitsOf(odd) & mask) | (BitsOf(even) & ~mask));
   }
+  static int Parity(double shifted) { return static_cast<int>(N(shifted) & 1); }
   static double Negate(double shifted, double v, int k) {
     return FromBits(BitsOf(v) ^ ((N(shifted) + k) << 62 & (std::uint64_t{1} << 63)));
   }
@@ -59,6 +60,10 @@ struct ScalarBits {
 
 // cosines may be null: then only the sines are stored.
 void SinCosRunScalar(const double* x, double* sines, double* cosines, std::size_t n) {
+  if (cosines == nullptr) {
+    for (std::size_t k = 0; k < n; ++k) sines[k] = trig_lanes::SinOnly<double, ScalarBits>(x[k]);
+    return;
+  }
   for (std::size_t k = 0; k < n; ++k) {
     double s, c;
     trig_lanes::SinCos<double, ScalarBits>(x[k], s, c);
@@ -70,6 +75,7 @@ void SinCosRunScalar(const double* x, double* sines, double* cosines, std::size_
 #if LUMIGRAM_TRIG_X86
 // Two lanes of SSE2, part of every x86-64.
 struct F2 {
+  F2() : v(_mm_setzero_pd()) {}
   F2(double d) : v(_mm_set1_pd(d)) {}  // NOLINT: constants convert implicitly
   F2(__m128d m) : v(m) {}              // NOLINT
   __m128d v;
@@ -88,6 +94,10 @@ struct Sse2Bits {
     const __m128d mask = _mm_castsi128_pd(_mm_shuffle_epi32(low, _MM_SHUFFLE(2, 2, 0, 0)));
     return _mm_or_pd(_mm_and_pd(mask, odd.v), _mm_andnot_pd(mask, even.v));
   }
+  static int Parity(F2 shifted) {
+    const int odd = _mm_movemask_pd(_mm_castsi128_pd(_mm_slli_epi64(N(shifted), 63)));
+    return odd == 0 ? 0 : odd == 3 ? 1 : -1;
+  }
   static F2 Negate(F2 shifted, F2 v, int k) {
     const __m128i n = _mm_add_epi64(N(shifted), _mm_set1_epi64x(k));
     const __m128i sign = _mm_and_si128(_mm_slli_epi64(n, 62), _mm_set1_epi64x(INT64_MIN));
@@ -101,8 +111,29 @@ struct Sse2Bits {
   }
 };
 
+// Vectors computed side by side.
+constexpr int kSse2InFlight = 2;
+using F2s = trig_lanes::InFlight<F2, kSse2InFlight>;
+
 void SinCosRunSse2(const double* x, double* sines, double* cosines, std::size_t n) {
   std::size_t k = 0;
+  if (cosines == nullptr) {
+    for (; k + 2 * kSse2InFlight <= n; k += 2 * kSse2InFlight) {
+      F2s in;
+      for (int m = 0; m < kSse2InFlight; ++m) in.v[m] = _mm_loadu_pd(x + k + 2 * m);
+      const F2s s = trig_lanes::SinOnly<F2s, trig_lanes::InFlightBits<F2, kSse2InFlight, Sse2Bits>>(in);
+      for (int m = 0; m < kSse2InFlight; ++m) _mm_storeu_pd(sines + k + 2 * m, s.v[m].v);
+    }
+  }
+  for (; k + 2 * kSse2InFlight <= n; k += 2 * kSse2InFlight) {
+    F2s in, s, c;
+    for (int m = 0; m < kSse2InFlight; ++m) in.v[m] = _mm_loadu_pd(x + k + 2 * m);
+    trig_lanes::SinCos<F2s, trig_lanes::InFlightBits<F2, kSse2InFlight, Sse2Bits>>(in, s, c);
+    for (int m = 0; m < kSse2InFlight; ++m) {
+      _mm_storeu_pd(sines + k + 2 * m, s.v[m].v);
+      if (cosines != nullptr) _mm_storeu_pd(cosines + k + 2 * m, c.v[m].v);
+    }
+  }
   for (; k + 2 <= n; k += 2) {
     F2 s = 0.0, c = 0.0;
     trig_lanes::SinCos<F2, Sse2Bits>(_mm_loadu_pd(x + k), s, c);

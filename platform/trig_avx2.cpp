@@ -19,6 +19,7 @@ void SinCosRunAvx2(const double* x, double* sines, double* cosines, std::size_t 
 namespace {
 
 struct F4 {
+  F4() : v(_mm256_setzero_pd()) {}
   F4(double d) : v(_mm256_set1_pd(d)) {}  // NOLINT: constants convert implicitly
   F4(__m256d m) : v(m) {}                 // NOLINT
   __m256d v;
@@ -39,6 +40,10 @@ struct Avx2Bits {
     const __m256i sign = _mm256_and_si256(_mm256_slli_epi64(n, 62), _mm256_set1_epi64x(INT64_MIN));
     return _mm256_xor_pd(v.v, _mm256_castsi256_pd(sign));
   }
+  static int Parity(F4 shifted) {
+    const int odd = _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_slli_epi64(N(shifted), 63)));
+    return odd == 0 ? 0 : odd == 0xf ? 1 : -1;
+  }
   static F4 Valid(F4 x, F4 v) {
     const __m256d magnitude = _mm256_andnot_pd(_mm256_set1_pd(-0.0), x.v);
     const __m256d mask = _mm256_cmp_pd(magnitude, _mm256_set1_pd(kLargest), _CMP_LE_OQ);
@@ -54,6 +59,7 @@ struct ScalarBits {
     return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_castpd_si128(_mm_set_sd(shifted))));
   }
   static double Select(double shifted, double odd, double even) { return (N(shifted) & 1) != 0 ? odd : even; }
+  static int Parity(double shifted) { return static_cast<int>(N(shifted) & 1); }
   static double Negate(double shifted, double v, int k) { return ((N(shifted) + k) & 2) != 0 ? -v : v; }
   static double Valid(double x, double v) {
     const double magnitude = x < 0 ? -x : x;
@@ -63,8 +69,29 @@ struct ScalarBits {
 
 }  // namespace
 
+// Vectors computed side by side.
+constexpr int kInFlight = 2;
+using F4s = InFlight<F4, kInFlight>;
+
 void SinCosRunAvx2(const double* x, double* sines, double* cosines, std::size_t n) {
   std::size_t k = 0;
+  if (cosines == nullptr) {
+    for (; k + 4 * kInFlight <= n; k += 4 * kInFlight) {
+      F4s in;
+      for (int m = 0; m < kInFlight; ++m) in.v[m] = _mm256_loadu_pd(x + k + 4 * m);
+      const F4s s = SinOnly<F4s, InFlightBits<F4, kInFlight, Avx2Bits>>(in);
+      for (int m = 0; m < kInFlight; ++m) _mm256_storeu_pd(sines + k + 4 * m, s.v[m].v);
+    }
+  }
+  for (; k + 4 * kInFlight <= n; k += 4 * kInFlight) {
+    F4s in, s, c;
+    for (int m = 0; m < kInFlight; ++m) in.v[m] = _mm256_loadu_pd(x + k + 4 * m);
+    SinCos<F4s, InFlightBits<F4, kInFlight, Avx2Bits>>(in, s, c);
+    for (int m = 0; m < kInFlight; ++m) {
+      _mm256_storeu_pd(sines + k + 4 * m, s.v[m].v);
+      if (cosines != nullptr) _mm256_storeu_pd(cosines + k + 4 * m, c.v[m].v);
+    }
+  }
   for (; k + 4 <= n; k += 4) {
     F4 s = 0.0, c = 0.0;
     SinCos<F4, Avx2Bits>(_mm256_loadu_pd(x + k), s, c);

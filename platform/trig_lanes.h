@@ -105,5 +105,78 @@ inline void SinCos(D x, D& sine, D& cosine) {
   cosine = Bits::Valid(x, Bits::Negate(shifted, Bits::Select(shifted, s, c), 1));
 }
 
+
+// The sine alone, the same bits as SinCos's. Where the n of every lane has
+// one parity (Bits::Parity: 0 all even, 1 all odd, else mixed), only the
+// kernel that parity selects is run: arguments that change slowly from lane
+// to lane share their quadrant nearly always.
+template <class D, class Bits>
+inline D SinOnly(D x) {
+  D hi = 0.0, lo = 0.0, shifted = 0.0;
+  Reduce(x, hi, lo, shifted);
+  const int parity = Bits::Parity(shifted);
+  const D v = parity == 0   ? SinKernel(hi, lo)
+              : parity == 1 ? CosKernel(hi, lo)
+                            : Bits::Select(shifted, CosKernel(hi, lo), SinKernel(hi, lo));
+  return Bits::Valid(x, Bits::Negate(shifted, v, 0));
+}
+
+// K vectors of lane type D side by side, each operation done on each in
+// turn: the same operations per lane, but K independent chains the CPU can
+// overlap, where one chain alone waits on every result before the next step.
+template <class D, int K>
+struct InFlight {
+  D v[K];
+  InFlight(double d) {  // NOLINT: constants convert implicitly
+    for (D& e : v) e = D(d);
+  }
+  InFlight() : InFlight(0.0) {}
+};
+// Each operation must be inlined for the chains to overlap.
+#if defined(__GNUC__)
+#define LUMIGRAM_TRIG_INLINE inline __attribute__((always_inline))
+#else
+#define LUMIGRAM_TRIG_INLINE inline
+#endif
+#define LUMIGRAM_TRIG_EACH(op)                                                                      \
+  template <class D, int K>                                                                          \
+  LUMIGRAM_TRIG_INLINE InFlight<D, K> operator op(const InFlight<D, K>& a, const InFlight<D, K>& b) { \
+    InFlight<D, K> r;                                                                                \
+    for (int k = 0; k < K; ++k) r.v[k] = a.v[k] op b.v[k];                                           \
+    return r;                                                                                        \
+  }
+LUMIGRAM_TRIG_EACH(+)
+LUMIGRAM_TRIG_EACH(-)
+LUMIGRAM_TRIG_EACH(*)
+#undef LUMIGRAM_TRIG_EACH
+
+// The bit operations of one vector's Bits, on each of the K.
+template <class D, int K, class Bits>
+struct InFlightBits {
+  using V = InFlight<D, K>;
+  static V Select(const V& shifted, const V& odd, const V& even) {
+    V r;
+    for (int k = 0; k < K; ++k) r.v[k] = Bits::Select(shifted.v[k], odd.v[k], even.v[k]);
+    return r;
+  }
+  static V Negate(const V& shifted, const V& v, int n) {
+    V r;
+    for (int k = 0; k < K; ++k) r.v[k] = Bits::Negate(shifted.v[k], v.v[k], n);
+    return r;
+  }
+  static V Valid(const V& x, const V& v) {
+    V r;
+    for (int k = 0; k < K; ++k) r.v[k] = Bits::Valid(x.v[k], v.v[k]);
+    return r;
+  }
+  static int Parity(const V& shifted) {
+    const int first = Bits::Parity(shifted.v[0]);
+    for (int k = 1; k < K; ++k) {
+      if (Bits::Parity(shifted.v[k]) != first) return -1;
+    }
+    return first;
+  }
+};
+
 }  // namespace
 }  // namespace lumigram::trig_lanes

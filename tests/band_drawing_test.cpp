@@ -3,9 +3,12 @@
 // once: shape by shape across band and canvas edges, and for whole cards.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "layers/band_drawing.h"
 #include "tests/layer_support.h"
@@ -16,8 +19,9 @@ namespace {
 using testing::Stage;
 using testing::StagedCard;
 
-// Discs (circles and ellipses) and lines, small and large, many across the
-// edges of a 97 x 61 canvas, a few far off it or not numbers at all.
+// Discs (circles and ellipses, ring by ring and as shaded discs) and lines,
+// small and large, many across the edges of a 97 x 61 canvas, a few far off
+// it or not numbers at all.
 void DrawShapes(BandDrawing& d) {
   std::uint32_t state = 12345;
   auto next = [&](int range) {
@@ -30,6 +34,16 @@ void DrawShapes(BandDrawing& d) {
     if (k % 3 == 0) {
       d.Line(static_cast<float>(x), static_cast<float>(y), static_cast<float>(next(160) - 30),
              static_cast<float>(next(120) - 30), c);
+    } else if (k % 7 == 1) {
+      // Rings out or in, some skipped or repeated; on half pixels the
+      // centres round apart by 0 or 2.
+      DiscRings rings;
+      rings.Start(k % 2 == 0 ? 1.0f : 0.4f + next(120) / 100.0f);
+      const int rs = next(30), outwards = next(2);
+      for (int r = 0; r <= rs; ++r) rings.Add(static_cast<float>(outwards ? r : rs - r + next(2)), next(0xffffff));
+      const double half = k % 4 == 1 ? 0.5 : 0.0;
+      d.Disc(std::floor(x) + half, std::floor(y) + half, rings);
+      if (k % 5 == 0) d.Disc(std::floor(x) + 9 + half, std::floor(y) + half, rings);  // the same disc again
     } else {
       d.DiscRing(x, y, static_cast<float>(next(40)), c, k % 5 == 0 ? 1.0f : 0.4f + next(120) / 100.0f);
     }
@@ -39,22 +53,77 @@ void DrawShapes(BandDrawing& d) {
   d.DiscRing(48, 30, 1e30f, 0x111111);
   d.Line(std::numeric_limits<float>::quiet_NaN(), 3, 50, 50, 0x222222);
   d.DiscRing(std::nan(""), 20, 5, 0x333333);
+  DiscRings odd;
+  odd.Start(0.7f);
+  for (float r : {3.0f, -1.0f, std::nanf(""), 2.5f, 3000.0f, 4.0f}) odd.Add(r, 0x444444 + static_cast<Colour>(r));
+  d.Disc(60, 20, odd);  // a ring far too large for a stamp: ring by ring
+  odd.Start(1.0f);
+  odd.Add(-2, 0x555555);
+  d.Disc(10, 10, odd);  // nothing to draw
+  d.Disc(50, 1e30, odd);
 }
 
-TEST(BandDrawing, shapes_across_band_and_canvas_edges_give_the_pixels_drawn_at_once) {
+// Watched, a canvas takes every call one by one: the reference.
+struct CallByCall : CanvasObserver {
+  void Observe(const Canvas&, const CanvasCall&) override {}
+};
+
+TEST(BandDrawing, shapes_across_band_and_canvas_edges_give_the_pixels_drawn_call_by_call) {
   Canvas once(97, 61);
+  CallByCall watch;
+  once.SetObserver(&watch);
   BandDrawing direct(once, 1);
   DrawShapes(direct);
   direct.Finish();
-  for (int threads : {2, 3, 8, 40}) {
-    Canvas banded(97, 61), mirror(97, 61);
-    BandDrawing d(banded, threads);
-    ASSERT_TRUE(d.InBands());
-    DrawShapes(d);
-    EXPECT_EQ(banded.Image(), Canvas(97, 61).Image()) << "nothing is drawn before Finish";
-    d.Finish(&mirror);
-    EXPECT_EQ(banded.Image(), once.Image()) << threads << " threads";
-    EXPECT_EQ(mirror.Image(), once.Image()) << threads << " threads, the mirror";
+  once.SetObserver(nullptr);
+  for (int threads : {1, 2, 3, 8, 40}) {
+    for (int keptStamps : {0, 3, 64}) {
+      Canvas banded(97, 61), mirror(97, 61);
+      BandDrawing d(banded, threads, {.mirror = &mirror, .keptStamps = keptStamps});
+      ASSERT_EQ(d.InBands(), threads > 1);
+      DrawShapes(d);
+      if (threads > 1) EXPECT_EQ(banded.Image(), Canvas(97, 61).Image()) << "nothing is drawn before Finish";
+      d.Finish();
+      EXPECT_EQ(banded.Image(), once.Image()) << threads << " threads, " << keptStamps << " stamps kept";
+      EXPECT_EQ(mirror.Image(), once.Image()) << threads << " threads, " << keptStamps << " stamps kept, the mirror";
+    }
+  }
+}
+
+// Shaded discs alone, overlapping and across the edges, drawn from the last
+// to the first on one or more threads; one disc no stamp takes turns the
+// layer back to drawing front to back.
+TEST(BandDrawing, discs_drawn_back_to_front_give_the_pixels_drawn_call_by_call) {
+  std::uint32_t state = 777;
+  auto next = [&](int range) {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(range));
+  };
+  std::vector<std::pair<std::array<double, 2>, DiscRings>> discs;
+  for (int k = 0; k < 60; ++k) {
+    DiscRings rings;
+    rings.Start(k % 3 == 0 ? 1.0f : 0.5f + next(100) / 100.0f);
+    for (int r = 0, n = next(25); r <= n; ++r) rings.Add(static_cast<float>(r), next(0xffffff));
+    discs.push_back({{next(120) - 10 + (k % 4 == 0 ? 0.5 : 0.0), next(80) - 10.0}, rings});
+  }
+  for (bool oneTooLarge : {false, true}) {
+    if (oneTooLarge) discs[30].second.Add(5000, 0x123456);
+    Canvas once(97, 61), mirrorOnce(97, 61);
+    CallByCall watch;
+    once.SetObserver(&watch);
+    mirrorOnce.SetObserver(&watch);
+    BandDrawing direct(once, 1, {.mirror = &mirrorOnce});
+    for (const auto& [at, rings] : discs) direct.Disc(at[0], at[1], rings);
+    once.SetObserver(nullptr);
+    for (int threads : {1, 3, 8}) {
+      Canvas drawn(97, 61), mirror(97, 61);
+      BandDrawing d(drawn, threads, {.mirror = &mirror, .backToFront = true});
+      for (const auto& [at, rings] : discs) d.Disc(at[0], at[1], rings);
+      EXPECT_EQ(drawn.Image(), Canvas(97, 61).Image()) << "nothing is drawn before Finish";
+      d.Finish();
+      EXPECT_EQ(drawn.Image(), once.Image()) << threads << " threads, too large: " << oneTooLarge;
+      EXPECT_EQ(mirror.Image(), once.Image()) << threads << " threads, the mirror, too large: " << oneTooLarge;
+    }
   }
 }
 
@@ -62,8 +131,11 @@ TEST(BandDrawing, shapes_across_band_and_canvas_edges_give_the_pixels_drawn_at_o
 // nothing in any other row.
 TEST(BandDrawing, band_calls_write_their_rows_alone) {
   Canvas once(97, 61);
+  CallByCall watch;
+  once.SetObserver(&watch);
   BandDrawing direct(once, 1);
   DrawShapes(direct);
+  once.SetObserver(nullptr);
   const Raster blank = Canvas(97, 61).Image();
   for (Canvas::Band band :
        {Canvas::Band{0, 5}, Canvas::Band{5, 23}, Canvas::Band{23, 61}, Canvas::Band{-10, 3}, Canvas::Band{58, 100},
@@ -103,7 +175,7 @@ Painted PaintCard(const char* friendName, const char* yours, int threads, bool b
 TEST(BandDrawing, a_card_painted_in_bands_is_the_card_painted_at_once) {
   for (auto [friendName, yours] : {std::pair{"Mary", "John"}, std::pair{"Renée", "Jürgen"}}) {
     const Painted once = PaintCard(friendName, yours, 1, false);
-    for (int threads : {2, 7, 16}) {
+    for (int threads : {1, 2, 7, 16}) {
       const Painted banded = PaintCard(friendName, yours, threads, true);
       for (std::size_t k = 0; k < once.canvases.size(); ++k) {
         EXPECT_EQ(banded.canvases[k], once.canvases[k]) << friendName << ", canvas " << k << ", " << threads;

@@ -120,6 +120,9 @@ TEST(Trig, every_lane_width_gives_the_scalar_bits) {
     SinCosManyIn(lanes, x.data(), s.data(), c.data(), x.size());
     EXPECT_EQ(Bits(s), Bits(sines)) << TrigLanesName(lanes);
     EXPECT_EQ(Bits(c), Bits(cosines)) << TrigLanesName(lanes);
+    std::vector<double> alone(x.size());
+    SinCosManyIn(lanes, x.data(), alone.data(), nullptr, x.size());
+    EXPECT_EQ(Bits(alone), Bits(sines)) << TrigLanesName(lanes) << ", sines alone";
   }
   EXPECT_GE(widths, 1);
   std::vector<double> s(x.size()), s2(x.size()), c(x.size());
@@ -128,6 +131,33 @@ TEST(Trig, every_lane_width_gives_the_scalar_bits) {
   EXPECT_EQ(Bits(s), Bits(sines));
   EXPECT_EQ(Bits(s2), Bits(sines));
   EXPECT_EQ(Bits(c), Bits(cosines));
+}
+
+// Sines alone run one kernel where neighbouring lanes share a quadrant's
+// parity: runs of slowly changing arguments, some crossing n * pi/2 between
+// or inside the lanes, give the scalar bits in every width.
+TEST(Trig, sines_alone_give_the_scalar_bits_across_quadrant_edges) {
+  std::vector<double> x;
+  for (double start : {0.1, 1.5707963, 3.1415926, 4.71238, 19.7, 55.2, -1.5707964, 1e5}) {
+    for (int k = 0; k < 64; ++k) x.push_back(start + k * 1.3e-8);
+  }
+  for (int n = 0; n < 40; ++n) {  // each lane on either side of n * pi/2
+    const double edge = n * 1.5707963267948966;
+    x.push_back(std::nextafter(edge, -kInfinity));
+    x.push_back(edge);
+    x.push_back(std::nextafter(edge, kInfinity));
+  }
+  std::vector<double> sines;
+  for (double v : x) sines.push_back(Sin(v));
+  for (TrigLanes lanes : {TrigLanes::kScalar, TrigLanes::kSse2, TrigLanes::kAvx2}) {
+    if (!TrigLanesSupported(lanes)) continue;
+    for (std::size_t from : {0, 1, 3, 5}) {  // every alignment of the runs to the lanes
+      std::vector<double> alone(x.size() - from);
+      SinCosManyIn(lanes, x.data() + from, alone.data(), nullptr, alone.size());
+      EXPECT_EQ(Bits(alone), Bits(std::vector<double>(sines.begin() + static_cast<std::ptrdiff_t>(from), sines.end())))
+          << TrigLanesName(lanes) << " from " << from;
+    }
+  }
 }
 
 }  // namespace
