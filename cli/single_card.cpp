@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/single_card.h"
 
+#include <QThread>
+
 #include <cstdio>
 #include <optional>
 
@@ -92,6 +94,9 @@ int RunSingleCard(const SingleCardOptions& options) {
   Card card(runtime, &text, stripFolder ? stripFolder->Path() : options.folder);
   card.greetingChoice = options.greeting;
   card.bands = true;  // nobody watches it painted: all cores, in bands
+  // One thread per core this process may run on (taskset, cgroups), not per
+  // core of the machine: more would only take turns.
+  card.threads = QThread::idealThreadCount();
   try {
     StartUp(card);
     StampCard(card, moment);
