@@ -8,9 +8,11 @@
 // pixels. Meanwhile the host sees the canvas as it was before the layer.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <mutex>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -39,14 +41,15 @@ struct DiscRings {
 };
 
 // Stamps of the discs a layer repeats (the same rings, colours and aspect,
-// the centres the same way apart), kept resolved in their colours.
+// the centres the same way apart), kept resolved in their colours, for as
+// long as the keeper lives: a stamp found stays valid, and any thread may
+// look one up.
 class KeptStamps {
  public:
-  explicit KeptStamps(int capacity) : capacity_(static_cast<std::size_t>(capacity)) { kept_.reserve(capacity_); }
-  // The stamp of these rings at these centres; null when they take none,
-  // or when it is new, all places are taken and none may be replaced (so
-  // that the stamps found stay valid).
-  const DiscStamp* Find(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings, bool mayReplace = true);
+  explicit KeptStamps(int capacity) : capacity_(static_cast<std::size_t>(std::max(capacity, 0))) {}
+  // The stamp of these rings at these centres; null when they take none or
+  // when a new one finds all places taken.
+  const DiscStamp* Find(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings);
 
  private:
   struct Kept {
@@ -56,8 +59,8 @@ class KeptStamps {
     DiscStamp stamp;
   };
   const std::size_t capacity_;
-  std::vector<Kept> kept_;
-  std::size_t next_ = 0;  // the one a new stamp replaces when full
+  std::mutex mutex_;
+  std::deque<Kept> kept_;  // never moves what it holds
 };
 
 // How a BandDrawing draws, besides its threads.
@@ -65,8 +68,8 @@ struct BandOptions {
   // A canvas of the same size that holds what canvas holds: every shape
   // lands on it too.
   Canvas* mirror = nullptr;
-  // The stamps of up to this many discs seen again are kept.
-  int keptStamps = 0;
+  // Where the stamps of discs seen again are kept, if anywhere.
+  KeptStamps* kept = nullptr;
   // For a layer of shaded discs alone that nobody watches: they are kept
   // (also on one thread) and drawn from the last to the first, each
   // pixel once, where no later disc covers it.
@@ -123,16 +126,16 @@ class BandDrawing {
                 KeptStamps* kept, DiscStamp& stamp);
 
   void DrawBandBackToFront(Canvas::Band band);
+  void FinishBackToFront(int top, int bottom, int bands);
 
   Canvas& canvas_;
   Canvas* const mirror_;
   const int threads_;
-  const int keptStamps_;
+  KeptStamps* const kept_;  // the discs seen again, if kept
   const bool keep_;   // kept on one thread too: asked to draw back to front
   bool backToFront_;  // until a shape comes that cannot be drawn so
   std::deque<Shape> shapes_;    // grows without copying what it holds
   std::deque<DiscRings> discs_;  // the rings of the discs in shapes_
-  KeptStamps kept_;              // the discs seen again (in bands: until Finish)
   DiscStamp stamp_;              // drawn at once: the disc in hand
 };
 

@@ -20,8 +20,9 @@ constexpr int kKeptStamps = 64;
 void PaintBubbleLayer(Card& card) {
   RandomSource& rnd = card.rnd;
   // A bubble's stamp depends on its size alone (and, rarely, on how its
-  // centres round): a few dozen serve the layer.
-  BandDrawing canvas(card.Picture6, BandThreads(card, {&card.Picture6}), {.keptStamps = kKeptStamps});
+  // centres round): a few dozen serve every card.
+  static KeptStamps stamps(kKeptStamps);
+  BandDrawing canvas(card.Picture6, BandThreads(card, {&card.Picture6}), {.kept = &stamps});
   DiscRings rings;
   for (card.j = kFirstRow; card.j <= kLastRow; card.j += kRowStep) {
     double theta = rnd.Next() * 6.28;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,6 +32,12 @@ bool DiscStamp::Fits(const Canvas::CircleCentre (&centres)[3], const float* radi
     if (outline::OutlineRadii(radii[k], aspect, rx, ry) && (rx > kMaxRadius || ry > kMaxRadius)) return false;
   }
   return true;
+}
+
+void DiscStamp::Reserve(float r) {
+  if (!(r >= 0 && r <= kMaxRadius)) return;
+  const auto side = static_cast<std::size_t>(2 * std::ceil(r) + 2 * kMaxOffset + 2);
+  last_.reserve(side * side);
 }
 
 bool DiscStamp::Trace(const Canvas::CircleCentre (&centres)[3], const float* radii, int count, float aspect,
@@ -125,45 +132,61 @@ void DiscStamp::EachRow(Canvas& canvas, int x, int y, Canvas::Band band, Write w
   }
 }
 
-// Calls write(k, dst, copy) for every pixel the stamp reaches in the band:
-// k its ring, dst where it goes, copy its place on the mirror (or null).
+// Calls write(last, colours, dst, copy, n) for every row of the stamp in the
+// band: the rows's last rings (-1: none), the colours packed one place on
+// (so that -1 finds a place), where the pixels go, their places on the
+// mirror (or null), and how many.
 template <class Write>
 void DiscStamp::DrawEach(Canvas& canvas, const Colour* colours, Canvas::Band band, Canvas* mirror,
                          Write write) const {
   if (width_ == 0) return;
   thread_local std::vector<std::uint32_t> packed;
-  packed.resize(static_cast<std::size_t>(rings_));
-  for (int k = 0; k < rings_; ++k) packed[static_cast<std::size_t>(k)] = Packed(colours[k]);
-  const std::int16_t* const last = last_.data();
+  packed.resize(static_cast<std::size_t>(rings_) + 1);
+  for (int k = 0; k < rings_; ++k) packed[static_cast<std::size_t>(k) + 1] = Packed(colours[k]);
   std::uint32_t* const base = canvas.pixels_.data();
   const bool mirrored = mirror != nullptr && mirror->width_ == canvas.width_ && mirror->height_ == canvas.height_;
   std::uint32_t* const mirrorBase = mirrored ? mirror->pixels_.data() : nullptr;
   EachRow(canvas, centreX_, centreY_, band, [&](int, std::size_t at, std::uint32_t* dst, int n) {
-    std::uint32_t* const copy = mirrored ? mirrorBase + (dst - base) : nullptr;
-    const std::ptrdiff_t offset = dst - base;
-    for (int t = 0; t < n; ++t) {
-      const std::int16_t k = last[at + t];
-      if (k >= 0) write(offset + t, packed[static_cast<std::size_t>(k)], dst + t, copy != nullptr ? copy + t : nullptr);
-    }
+    write(last_.data() + at, packed.data() + 1, dst, mirrored ? mirrorBase + (dst - base) : nullptr, n);
   });
 }
 
 void DiscStamp::Draw(Canvas& canvas, const Colour* colours, Canvas::Band band, Canvas* mirror) const {
-  DrawEach(canvas, colours, band, mirror, [](std::ptrdiff_t, std::uint32_t c, std::uint32_t* dst, std::uint32_t* copy) {
-    *dst = c;
-    if (copy != nullptr) *copy = c;
-  });
+  DrawEach(canvas, colours, band, mirror,
+           [](const std::int16_t* last, const std::uint32_t* packed, std::uint32_t* dst, std::uint32_t* copy, int n) {
+             for (int t = 0; t < n; ++t) {
+               if (last[t] < 0) continue;
+               dst[t] = packed[last[t]];
+               if (copy != nullptr) copy[t] = packed[last[t]];
+             }
+           });
 }
 
 void DiscStamp::DrawUncovered(Canvas& canvas, const Colour* colours, Canvas::Band band, std::uint8_t* covered,
                               Canvas* mirror) const {
   std::uint8_t* const marks = covered - static_cast<std::ptrdiff_t>(std::max(band.top, 0)) * canvas.width_;
-  DrawEach(canvas, colours, band, mirror, [marks](std::ptrdiff_t at, std::uint32_t c, std::uint32_t* dst, std::uint32_t* copy) {
-    if (marks[at] != 0) return;
-    marks[at] = 1;
-    *dst = c;
-    if (copy != nullptr) *copy = c;
-  });
+  const std::uint32_t* const base = canvas.pixels_.data();
+  DrawEach(canvas, colours, band, mirror,
+           [&](const std::int16_t* last, const std::uint32_t* packed, std::uint32_t* dst, std::uint32_t* copy, int n) {
+             std::uint8_t* const mark = marks + (dst - base);
+             // Most of a dab lies under later ones: eight covered pixels
+             // are passed over at once.
+             constexpr std::uint64_t kAllCovered = 0x0101010101010101u;
+             for (int t = 0; t < n;) {
+               std::uint64_t eight = 0;
+               if (t + 8 <= n) std::memcpy(&eight, mark + t, sizeof eight);
+               if (eight == kAllCovered) {
+                 t += 8;
+                 continue;
+               }
+               for (const int end = std::min(t + 8, n); t < end; ++t) {
+                 if (last[t] < 0 || mark[t] != 0) continue;
+                 mark[t] = 1;
+                 dst[t] = packed[last[t]];
+                 if (copy != nullptr) copy[t] = packed[last[t]];
+               }
+             }
+           });
 }
 
 void DiscStamp::Resolve(const Colour* colours) {

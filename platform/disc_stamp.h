@@ -44,6 +44,11 @@ class DiscStamp {
   void DrawUncovered(Canvas& canvas, const Colour* colours, Canvas::Band band, std::uint8_t* covered,
                      Canvas* mirror = nullptr) const;
 
+  // Makes room for a stamp of rings up to radius r on this thread, so that
+  // Trace on another one allocates nothing (its memory then comes back to
+  // the calling thread's heap).
+  void Reserve(float r);
+
   // Whether Trace takes these rings at these centres.
   static bool Fits(const Canvas::CircleCentre (&centres)[3], const float* radii, int count, float aspect);
 

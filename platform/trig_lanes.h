@@ -8,6 +8,14 @@
 // for another.
 #pragma once
 
+// Every step is inlined into the batch loops: a call in between would keep
+// the vectors in memory and the chains from overlapping.
+#if defined(__GNUC__)
+#define LUMIGRAM_TRIG_INLINE inline __attribute__((always_inline))
+#else
+#define LUMIGRAM_TRIG_INLINE inline
+#endif
+
 namespace lumigram::trig_lanes {
 namespace {
 
@@ -39,7 +47,7 @@ constexpr double kC6 = -1.13596475577881948265e-11;
 
 // a + b = s + e exactly, whatever their sizes (six operations).
 template <class D>
-inline void TwoSum(D a, D b, D& s, D& e) {
+LUMIGRAM_TRIG_INLINE void TwoSum(D a, D b, D& s, D& e) {
   s = a + b;
   const D bb = s - a;
   e = (a - (s - bb)) + (b - bb);
@@ -51,7 +59,7 @@ inline void TwoSum(D a, D b, D& s, D& e) {
 // are kept exact by TwoSum, so hi + lo carries the reduced argument to well
 // over 100 bits.
 template <class D>
-inline void Reduce(D x, D& hi, D& lo, D& shifted) {
+LUMIGRAM_TRIG_INLINE void Reduce(D x, D& hi, D& lo, D& shifted) {
   const D shift = D(kRoundShift);
   shifted = x * D(kTwoOverPi) + shift;
   const D n = shifted - shift;
@@ -66,7 +74,7 @@ inline void Reduce(D x, D& hi, D& lo, D& shifted) {
 
 // sin(x + y) for |x| <= pi/4, y the tail of x.
 template <class D>
-inline D SinKernel(D x, D y) {
+LUMIGRAM_TRIG_INLINE D SinKernel(D x, D y) {
   const D z = x * x;
   const D w = z * z;
   const D r = D(kS2) + z * (D(kS3) + z * D(kS4)) + z * w * (D(kS5) + z * D(kS6));
@@ -76,7 +84,7 @@ inline D SinKernel(D x, D y) {
 
 // cos(x + y) for |x| <= pi/4, y the tail of x.
 template <class D>
-inline D CosKernel(D x, D y) {
+LUMIGRAM_TRIG_INLINE D CosKernel(D x, D y) {
   const D z = x * x;
   const D w = z * z;
   const D r = z * (D(kC1) + z * (D(kC2) + z * D(kC3))) + w * w * (D(kC4) + z * (D(kC5) + z * D(kC6)));
@@ -95,7 +103,7 @@ constexpr double kLargest = 0x1p+20;
 // v with its sign flipped where bit 1 of n + k is set; and
 // Valid(x, v): v where |x| <= kLargest, else NaN.
 template <class D, class Bits>
-inline void SinCos(D x, D& sine, D& cosine) {
+LUMIGRAM_TRIG_INLINE void SinCos(D x, D& sine, D& cosine) {
   D hi = 0.0, lo = 0.0, shifted = 0.0;
   Reduce(x, hi, lo, shifted);
   const D s = SinKernel(hi, lo);
@@ -111,7 +119,7 @@ inline void SinCos(D x, D& sine, D& cosine) {
 // kernel that parity selects is run: arguments that change slowly from lane
 // to lane share their quadrant nearly always.
 template <class D, class Bits>
-inline D SinOnly(D x) {
+LUMIGRAM_TRIG_INLINE D SinOnly(D x) {
   D hi = 0.0, lo = 0.0, shifted = 0.0;
   Reduce(x, hi, lo, shifted);
   const int parity = Bits::Parity(shifted);
@@ -132,12 +140,6 @@ struct InFlight {
   }
   InFlight() : InFlight(0.0) {}
 };
-// Each operation must be inlined for the chains to overlap.
-#if defined(__GNUC__)
-#define LUMIGRAM_TRIG_INLINE inline __attribute__((always_inline))
-#else
-#define LUMIGRAM_TRIG_INLINE inline
-#endif
 #define LUMIGRAM_TRIG_EACH(op)                                                                      \
   template <class D, int K>                                                                          \
   LUMIGRAM_TRIG_INLINE InFlight<D, K> operator op(const InFlight<D, K>& a, const InFlight<D, K>& b) { \
@@ -154,22 +156,22 @@ LUMIGRAM_TRIG_EACH(*)
 template <class D, int K, class Bits>
 struct InFlightBits {
   using V = InFlight<D, K>;
-  static V Select(const V& shifted, const V& odd, const V& even) {
+  LUMIGRAM_TRIG_INLINE static V Select(const V& shifted, const V& odd, const V& even) {
     V r;
     for (int k = 0; k < K; ++k) r.v[k] = Bits::Select(shifted.v[k], odd.v[k], even.v[k]);
     return r;
   }
-  static V Negate(const V& shifted, const V& v, int n) {
+  LUMIGRAM_TRIG_INLINE static V Negate(const V& shifted, const V& v, int n) {
     V r;
     for (int k = 0; k < K; ++k) r.v[k] = Bits::Negate(shifted.v[k], v.v[k], n);
     return r;
   }
-  static V Valid(const V& x, const V& v) {
+  LUMIGRAM_TRIG_INLINE static V Valid(const V& x, const V& v) {
     V r;
     for (int k = 0; k < K; ++k) r.v[k] = Bits::Valid(x.v[k], v.v[k]);
     return r;
   }
-  static int Parity(const V& shifted) {
+  LUMIGRAM_TRIG_INLINE static int Parity(const V& shifted) {
     const int first = Bits::Parity(shifted.v[0]);
     for (int k = 1; k < K; ++k) {
       if (Bits::Parity(shifted.v[k]) != first) return -1;

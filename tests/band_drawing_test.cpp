@@ -55,7 +55,8 @@ void DrawShapes(BandDrawing& d) {
   d.DiscRing(std::nan(""), 20, 5, 0x333333);
   DiscRings odd;
   odd.Start(0.7f);
-  for (float r : {3.0f, -1.0f, std::nanf(""), 2.5f, 3000.0f, 4.0f}) odd.Add(r, 0x444444 + static_cast<Colour>(r));
+  Colour shade = 0x444444;
+  for (float r : {3.0f, -1.0f, std::nanf(""), 2.5f, 3000.0f, 4.0f}) odd.Add(r, shade += 0x010101);
   d.Disc(60, 20, odd);  // a ring far too large for a stamp: ring by ring
   odd.Start(1.0f);
   odd.Add(-2, 0x555555);
@@ -79,7 +80,8 @@ TEST(BandDrawing, shapes_across_band_and_canvas_edges_give_the_pixels_drawn_call
   for (int threads : {1, 2, 3, 8, 40}) {
     for (int keptStamps : {0, 3, 64}) {
       Canvas banded(97, 61), mirror(97, 61);
-      BandDrawing d(banded, threads, {.mirror = &mirror, .keptStamps = keptStamps});
+      KeptStamps kept(keptStamps);
+      BandDrawing d(banded, threads, {.mirror = &mirror, .kept = keptStamps > 0 ? &kept : nullptr});
       ASSERT_EQ(d.InBands(), threads > 1);
       DrawShapes(d);
       if (threads > 1) EXPECT_EQ(banded.Image(), Canvas(97, 61).Image()) << "nothing is drawn before Finish";
@@ -100,14 +102,14 @@ TEST(BandDrawing, discs_drawn_back_to_front_give_the_pixels_drawn_call_by_call) 
     return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(range));
   };
   std::vector<std::pair<std::array<double, 2>, DiscRings>> discs;
-  for (int k = 0; k < 60; ++k) {
+  for (int k = 0; k < 220; ++k) {  // more than the stamps made at once
     DiscRings rings;
     rings.Start(k % 3 == 0 ? 1.0f : 0.5f + next(100) / 100.0f);
     for (int r = 0, n = next(25); r <= n; ++r) rings.Add(static_cast<float>(r), next(0xffffff));
     discs.push_back({{next(120) - 10 + (k % 4 == 0 ? 0.5 : 0.0), next(80) - 10.0}, rings});
   }
   for (bool oneTooLarge : {false, true}) {
-    if (oneTooLarge) discs[30].second.Add(5000, 0x123456);
+    if (oneTooLarge) discs[130].second.Add(5000, 0x123456);
     Canvas once(97, 61), mirrorOnce(97, 61);
     CallByCall watch;
     once.SetObserver(&watch);
