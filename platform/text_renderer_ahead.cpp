@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace lumigram {
 
 namespace {
@@ -29,6 +33,11 @@ void AheadTextRenderer::DrawAll() {
     done_ = k + 1;
     progressed_.notify_all();
   }
+#ifdef __GLIBC__
+  // The font loading's and drawing's freed memory goes back to the system
+  // rather than waiting in this thread's heap: less memory for the card.
+  malloc_trim(0);
+#endif
 }
 
 void AheadTextRenderer::WaitFor(std::size_t count) const {
