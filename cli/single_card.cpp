@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/single_card.h"
 
+#include <QThread>
+
 #include <cstdio>
 #include <optional>
 
@@ -9,9 +11,11 @@
 #include "cli/command_line_runtime.h"
 #include "cli/exit_status.h"
 #include "cli/strip_folder.h"
+#include "layers/greeting.h"
 #include "output/save_card.h"
 #include "palette/personal_seed.h"
 #include "platform/image_file.h"
+#include "platform/text_renderer_ahead.h"
 #include "platform/text_renderer_qt.h"
 
 namespace lumigram {
@@ -23,6 +27,14 @@ void WriteLayers(const Card& card, const std::filesystem::path& dir) {
                               &card.Picture4, &card.Picture5, &card.Picture6};
   for (int k = 0; k < 6; ++k) {
     SavePicture(canvases[k]->Image(), dir / ("Picture" + std::to_string(k + 1) + ".bmp"));
+  }
+}
+
+// Lets go of the canvases the card was painted from, all but the card itself,
+// so that the card is encoded with their memory given back.
+void LetGoOfWorkCanvases(Card& card) {
+  for (Canvas* canvas : {&card.Picture1, &card.Picture2, &card.Picture3, &card.Picture4, &card.Picture5}) {
+    *canvas = Canvas(0, 0);
   }
 }
 
@@ -48,6 +60,16 @@ int WriteCard(const Card& card, const SingleCardOptions& options) {
   return kExitOk;
 }
 
+// The lines the card will print, in the order it prints them: the notice
+// while it paints (in the font of a new canvas) and the greeting.
+std::vector<TextLine> CardTexts(const SingleCardOptions& options, const DateTime& moment) {
+  std::vector<TextLine> lines{{kWorkingNotice, FontSpec{"", kWorkingNoticeSize, false}}};
+  for (PrintedLine& line : GreetingLines(options.friendName, GreetingFor(options.greeting, moment), options.ownName)) {
+    lines.push_back({std::move(line.text), std::move(line.font)});
+  }
+  return lines;
+}
+
 }  // namespace
 
 int PrintSeed(const SingleCardOptions& options) {
@@ -63,13 +85,23 @@ int RunSingleCard(const SingleCardOptions& options) {
     if (!stripFolder->Problem().empty()) return ReportFailure(kExitFileError, stripFolder->Problem());
   }
   CommandLineRuntime runtime(options.friendName, options.ownName);
-  QtTextRenderer text;
+  // The card's one reading of the clock, taken first so that its text can be
+  // drawn through Qt on a thread of its own (the fonts load meanwhile) while
+  // the card paints, which needs no Qt until the text.
+  const DateTime moment = runtime.Now();
+  const QtTextRenderer qtText;
+  const AheadTextRenderer text(qtText, CardTexts(options, moment));
   Card card(runtime, &text, stripFolder ? stripFolder->Path() : options.folder);
   card.greetingChoice = options.greeting;
   card.bands = true;  // nobody watches it painted: all cores, in bands
+  // One thread per core this process may run on (taskset, cgroups), not per
+  // core of the machine: more would only take turns.
+  card.threads = QThread::idealThreadCount();
   try {
     StartUp(card);
-    NewCard(card);
+    StampCard(card, moment);
+    PaintCard(card);
+    if (options.layers.empty()) LetGoOfWorkCanvases(card);
     if (const int status = WriteCard(card, options); status != kExitOk) return status;
     if (!options.layers.empty()) WriteLayers(card, options.layers);
   } catch (const FileError& error) {

@@ -1,7 +1,5 @@
 #include "layers/greeting.h"
 
-#include <string_view>
-
 #include "card/card.h"
 
 namespace lumigram {
@@ -19,18 +17,24 @@ void PrintAt(Canvas& canvas, float y, std::string_view text) {
 
 }  // namespace
 
+std::vector<PrintedLine> GreetingLines(std::string_view friendName, std::string_view greeting,
+                                        std::string_view ownName) {
+  const FontSpec line{kGreetingFont, kLineSize, true}, signature{kGreetingFont, kSignatureSize, false};
+  return {{470, std::string(friendName), line},
+          {500, std::string(greeting), line},
+          {530, std::string(ownName), line},
+          {570, kSignatureText, signature}};
+}
+
 void WriteGreeting(Card& card) {
   Canvas& canvas = card.Picture6;
-  canvas.FontBold = true;
-  canvas.FontName = kGreetingFont;
-  canvas.FontSize = kLineSize;
   canvas.ForeColor = kGreetingInk;
-  PrintAt(canvas, 470, card.t4);
-  PrintAt(canvas, 500, card.greeting);
-  PrintAt(canvas, 530, card.t5);
-  canvas.FontSize = kSignatureSize;
-  canvas.FontBold = false;
-  PrintAt(canvas, 570, kSignatureText);
+  for (const PrintedLine& line : GreetingLines(card.t4, card.greeting, card.t5)) {
+    canvas.FontName = line.font.name;
+    canvas.FontSize = line.font.sizePoints;
+    canvas.FontBold = line.font.bold;
+    PrintAt(canvas, line.y, line.text);
+  }
 }
 
 }  // namespace lumigram

@@ -1,6 +1,10 @@
 // The greeting: four lines of text on the finished card.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/canvas.h"
 
 namespace lumigram {
@@ -11,6 +15,19 @@ struct Card;
 inline constexpr const char* kSignatureText = "Generative Art by Quorventa";
 inline constexpr const char* kGreetingFont = "Monotype corsiva";  // the renderer substitutes Z003 etc.
 inline constexpr Colour kGreetingInk = 0 + 256 * 0 + 65536 * 150;  // RGB(0, 0, 150)
+
+// One line of the greeting as printed: the row it is printed at, its text and font.
+struct PrintedLine {
+  float y;
+  std::string text;
+  FontSpec font;
+};
+
+// The four lines WriteGreeting prints, top to bottom: the friend's name, the
+// greeting line, the user's own name and the signature. A host may draw their
+// text ahead of the painting.
+std::vector<PrintedLine> GreetingLines(std::string_view friendName, std::string_view greeting,
+                                        std::string_view ownName);
 
 // Writes the friend's name, the greeting line (card.greeting), the user's own
 // name and the signature line on Picture6.

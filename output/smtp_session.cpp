@@ -23,6 +23,8 @@
 #include <linux/sockios.h>
 #endif
 
+#include "output/curl_library.h"
+
 namespace lumigram {
 
 namespace {
@@ -33,13 +35,13 @@ using Mime = std::unique_ptr<curl_mime, decltype(&curl_mime_free)>;
 using StringList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
 void InitCurlOnce() {
-  static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
-  if (init != CURLE_OK) throw MailError(std::string("The mail library could not start: ") + curl_easy_strerror(init) + ".");
+  static const CURLcode init = Curl().global_init(CURL_GLOBAL_DEFAULT);
+  if (init != CURLE_OK) throw MailError(std::string("The mail library could not start: ") + Curl().easy_strerror(init) + ".");
 }
 
 // Adds a line to a curl list, keeping the list owned.
 void Append(StringList& list, const std::string& line) {
-  curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+  curl_slist* grown = Curl().slist_append(list.get(), line.c_str());
   if (grown == nullptr) throw std::bad_alloc();
   list.release();
   list.reset(grown);
@@ -89,7 +91,7 @@ void Wipe(std::string& secret) {
 }
 
 void Check(CURLcode code) {
-  if (code != CURLE_OK) throw MailError(std::string("The mail could not be prepared: ") + curl_easy_strerror(code) + ".");
+  if (code != CURLE_OK) throw MailError(std::string("The mail could not be prepared: ") + Curl().easy_strerror(code) + ".");
 }
 
 // A sending that the user cancelled.
@@ -101,10 +103,10 @@ struct Cancelled {};
 class OpenSockets {
  public:
   void Watch(CURL* h) {
-    Check(curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &OpenSockets::Open));
-    Check(curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, this));
-    Check(curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &OpenSockets::Close));
-    Check(curl_easy_setopt(h, CURLOPT_CLOSESOCKETDATA, this));
+    Check(Curl().easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &OpenSockets::Open));
+    Check(Curl().easy_setopt(h, CURLOPT_OPENSOCKETDATA, this));
+    Check(Curl().easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &OpenSockets::Close));
+    Check(Curl().easy_setopt(h, CURLOPT_CLOSESOCKETDATA, this));
   }
 
   // Ends every connection at once: the next read sees its end, writes fail.
@@ -118,7 +120,7 @@ class OpenSockets {
   // Taken when the transfer ends, before a cut-off (whose FIN would count).
   void TakeUnacknowledged(CURL* h) {
     curl_socket_t active = CURL_SOCKET_BAD;
-    if (curl_easy_getinfo(h, CURLINFO_ACTIVESOCKET, &active) == CURLE_OK && active != CURL_SOCKET_BAD) {
+    if (Curl().easy_getinfo(h, CURLINFO_ACTIVESOCKET, &active) == CURLE_OK && active != CURL_SOCKET_BAD) {
       unacknowledged_ = Queued(active);
     } else {
       unacknowledged_ = closedQueued_;
@@ -175,14 +177,14 @@ class OpenSockets {
 // it is taken off the multi handle, so that its end does not wait for the
 // server.
 CURLcode PerformInSteps(CURL* h, SendProgress& progress, const std::string& server, OpenSockets& sockets) {
-  Multi multi(curl_multi_init(), curl_multi_cleanup);
-  if (!multi || curl_multi_add_handle(multi.get(), h) != CURLM_OK) {
+  Multi multi(Curl().multi_init(), Curl().multi_cleanup);
+  if (!multi || Curl().multi_add_handle(multi.get(), h) != CURLM_OK) {
     throw MailError("The mail library could not start; nothing was sent. Try again.");
   }
   struct Detach {
     CURLM* multi;
     CURL* easy;
-    ~Detach() { curl_multi_remove_handle(multi, easy); }
+    ~Detach() { Curl().multi_remove_handle(multi, easy); }
   } detach{multi.get(), h};
   struct EndProgress {
     SendProgress& progress;
@@ -195,17 +197,17 @@ CURLcode PerformInSteps(CURL* h, SendProgress& progress, const std::string& serv
   };
   for (;;) {
     int running = 0;
-    if (curl_multi_perform(multi.get(), &running) != CURLM_OK) return failed();
+    if (Curl().multi_perform(multi.get(), &running) != CURLM_OK) return failed();
     if (running == 0) break;
     if (!progress.Sending(server)) {
       sockets.CutOff();
       throw Cancelled{};
     }
-    if (curl_multi_poll(multi.get(), nullptr, 0, kSendStepMilliseconds, nullptr) != CURLM_OK) return failed();
+    if (Curl().multi_poll(multi.get(), nullptr, 0, kSendStepMilliseconds, nullptr) != CURLM_OK) return failed();
   }
   CURLcode result = CURLE_SEND_ERROR;
   int left = 0;
-  while (const CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+  while (const CURLMsg* message = Curl().multi_info_read(multi.get(), &left)) {
     if (message->msg == CURLMSG_DONE && message->easy_handle == h) result = message->data.result;
   }
   sockets.TakeUnacknowledged(h);
@@ -234,8 +236,8 @@ class AttachmentFile {
   bool ended() const { return read_ >= size_; }
 
   void Attach(curl_mimepart* part) {
-    Check(curl_mime_data_cb(part, size_, &AttachmentFile::Read, &AttachmentFile::Seek, nullptr, this));
-    Check(curl_mime_filename(part, name_.c_str()));
+    Check(Curl().mime_data_cb(part, size_, &AttachmentFile::Read, &AttachmentFile::Seek, nullptr, this));
+    Check(Curl().mime_filename(part, name_.c_str()));
   }
 
  private:
@@ -266,9 +268,9 @@ class AttachmentFile {
 class Conversation {
  public:
   void Watch(CURL* h) {
-    Check(curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, &Conversation::Seen));
-    Check(curl_easy_setopt(h, CURLOPT_DEBUGDATA, this));
-    Check(curl_easy_setopt(h, CURLOPT_VERBOSE, 1L));
+    Check(Curl().easy_setopt(h, CURLOPT_DEBUGFUNCTION, &Conversation::Seen));
+    Check(Curl().easy_setopt(h, CURLOPT_DEBUGDATA, this));
+    Check(Curl().easy_setopt(h, CURLOPT_VERBOSE, 1L));
   }
   void Begin() { *this = Conversation(); }
 
@@ -346,7 +348,7 @@ std::string CheckedSender(const SmtpSettings& settings) {
 class SmtpSession::Connection {
  public:
   Connection(const SmtpSettings& settings, const std::string& from, std::string password)
-      : handle_(curl_easy_init(), curl_easy_cleanup), password_(std::move(password)) {
+      : handle_(Curl().easy_init(), Curl().easy_cleanup), password_(std::move(password)) {
     if (!handle_) throw MailError("The mail library could not start; nothing was sent. Try again.");
     CURL* h = handle_.get();
     sockets_.Watch(h);
@@ -355,22 +357,22 @@ class SmtpSession::Connection {
     const std::string url = std::string(settings.tls == SmtpSecurity::kSmtps ? "smtps://" : "smtp://") +
                             (ipv6 ? "[" + settings.host + "]" : settings.host) + ":" +
                             std::to_string(SmtpPort(settings));
-    Check(curl_easy_setopt(h, CURLOPT_URL, url.c_str()));
-    Check(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp,smtps"));
-    Check(curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(settings.tls == SmtpSecurity::kNone ? CURLUSESSL_NONE
+    Check(Curl().easy_setopt(h, CURLOPT_URL, url.c_str()));
+    Check(Curl().easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp,smtps"));
+    Check(Curl().easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(settings.tls == SmtpSecurity::kNone ? CURLUSESSL_NONE
                                                                                                       : CURLUSESSL_ALL)));
-    Check(curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
+    Check(Curl().easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
     const long timeout = settings.timeoutSeconds;
-    Check(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, timeout));
-    Check(curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout));
-    Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));  // bytes a second, over the timeout
-    Check(curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, timeout));
-    Check(curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText_));
+    Check(Curl().easy_setopt(h, CURLOPT_CONNECTTIMEOUT, timeout));
+    Check(Curl().easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout));
+    Check(Curl().easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));  // bytes a second, over the timeout
+    Check(Curl().easy_setopt(h, CURLOPT_LOW_SPEED_TIME, timeout));
+    Check(Curl().easy_setopt(h, CURLOPT_ERRORBUFFER, errorText_));
     mailFrom_ = "<" + from + ">";
-    Check(curl_easy_setopt(h, CURLOPT_MAIL_FROM, mailFrom_.c_str()));
+    Check(Curl().easy_setopt(h, CURLOPT_MAIL_FROM, mailFrom_.c_str()));
     if (!settings.user.empty()) {
-      Check(curl_easy_setopt(h, CURLOPT_USERNAME, settings.user.c_str()));
-      Check(curl_easy_setopt(h, CURLOPT_PASSWORD, password_.c_str()));
+      Check(Curl().easy_setopt(h, CURLOPT_USERNAME, settings.user.c_str()));
+      Check(Curl().easy_setopt(h, CURLOPT_PASSWORD, password_.c_str()));
     }
   }
   ~Connection() {
@@ -417,7 +419,7 @@ SmtpOutcome SmtpSession::Connection::Perform(SendProgress* progress, const std::
     if (progress != nullptr) {
       outcome.result = PerformInSteps(handle_.get(), *progress, server, sockets_);
     } else {
-      outcome.result = curl_easy_perform(handle_.get());
+      outcome.result = Curl().easy_perform(handle_.get());
       sockets_.TakeUnacknowledged(handle_.get());
     }
   } catch (const Cancelled&) {
@@ -429,7 +431,7 @@ SmtpOutcome SmtpSession::Connection::Perform(SendProgress* progress, const std::
   outcome.reply = conversation_.lastReply();
   outcome.code = ReplyCode(outcome.reply);
   if (outcome.result != CURLE_OK) {
-    outcome.detail = *errorText_ != '\0' ? errorText_ : curl_easy_strerror(outcome.result);
+    outcome.detail = *errorText_ != '\0' ? errorText_ : Curl().easy_strerror(outcome.result);
   }
   return outcome;
 }
@@ -464,11 +466,11 @@ SmtpSession::~SmtpSession() = default;
 
 SmtpOutcome SmtpSession::Deliver(const std::string& to, const std::string& cc, const MailMessage& message) {
   CURL* h = connection_->handle();
-  StringList recipients(nullptr, curl_slist_free_all);
+  StringList recipients(nullptr, Curl().slist_free_all);
   Append(recipients, "<" + to + ">");
   if (!cc.empty()) Append(recipients, "<" + cc + ">");
 
-  StringList headers(nullptr, curl_slist_free_all);
+  StringList headers(nullptr, Curl().slist_free_all);
   Append(headers, "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toStdString());
   Append(headers, "From: " + from_);
   Append(headers, "To: " + to);
@@ -477,13 +479,13 @@ SmtpOutcome SmtpSession::Deliver(const std::string& to, const std::string& cc, c
   Append(headers, "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "@" +
                       from_.substr(from_.rfind('@') + 1) + ">");
 
-  Mime mime(curl_mime_init(h), curl_mime_free);
+  Mime mime(Curl().mime_init(h), Curl().mime_free);
   if (!mime) throw std::bad_alloc();
   const std::string body = MailLines(message.body);
-  curl_mimepart* text = curl_mime_addpart(mime.get());
-  Check(curl_mime_data(text, body.data(), body.size()));
-  Check(curl_mime_type(text, "text/plain; charset=utf-8"));
-  Check(curl_mime_encoder(text, "quoted-printable"));
+  curl_mimepart* text = Curl().mime_addpart(mime.get());
+  Check(Curl().mime_data(text, body.data(), body.size()));
+  Check(Curl().mime_type(text, "text/plain; charset=utf-8"));
+  Check(Curl().mime_encoder(text, "quoted-printable"));
   std::vector<std::unique_ptr<AttachmentFile>> files;
   for (const std::filesystem::path& attachment : message.attachments) {
     files.push_back(std::make_unique<AttachmentFile>(attachment));
@@ -493,21 +495,21 @@ SmtpOutcome SmtpSession::Deliver(const std::string& to, const std::string& cc, c
       unreadable.detail = "cannot open " + attachment.string() + ": " + std::strerror(errno);
       return unreadable;
     }
-    curl_mimepart* part = curl_mime_addpart(mime.get());
+    curl_mimepart* part = Curl().mime_addpart(mime.get());
     files.back()->Attach(part);
-    Check(curl_mime_type(part, MimeType(attachment).c_str()));
-    Check(curl_mime_encoder(part, "base64"));
+    Check(Curl().mime_type(part, MimeType(attachment).c_str()));
+    Check(Curl().mime_encoder(part, "base64"));
   }
 
-  Check(curl_easy_setopt(h, CURLOPT_MAIL_RCPT, recipients.get()));
-  Check(curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get()));
-  Check(curl_easy_setopt(h, CURLOPT_MIMEPOST, mime.get()));
+  Check(Curl().easy_setopt(h, CURLOPT_MAIL_RCPT, recipients.get()));
+  Check(Curl().easy_setopt(h, CURLOPT_HTTPHEADER, headers.get()));
+  Check(Curl().easy_setopt(h, CURLOPT_MIMEPOST, mime.get()));
   struct Unset {  // the lists and the message end here; the handle lives on
     CURL* h;
     ~Unset() {
-      curl_easy_setopt(h, CURLOPT_MIMEPOST, static_cast<curl_mime*>(nullptr));
-      curl_easy_setopt(h, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
-      curl_easy_setopt(h, CURLOPT_MAIL_RCPT, static_cast<curl_slist*>(nullptr));
+      Curl().easy_setopt(h, CURLOPT_MIMEPOST, static_cast<curl_mime*>(nullptr));
+      Curl().easy_setopt(h, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
+      Curl().easy_setopt(h, CURLOPT_MAIL_RCPT, static_cast<curl_slist*>(nullptr));
     }
   } unset{h};
   return connection_->Perform(progress_, server_, [&files] {

@@ -25,8 +25,6 @@ constexpr char32_t kHighControls[32] = {
 constexpr TwipsPosition kFriendPrompt{500, 3000};
 constexpr TwipsPosition kOwnPrompt{500, 6000};
 
-constexpr char kWorkingNotice[] = "I'm working ...";
-
 }  // namespace
 
 std::vector<char32_t> CodePoints(std::string_view s) {
@@ -119,7 +117,7 @@ void AskNamesAndSeed(Card& card) {
   // Second half: the palette strip, its file, and the notice on the card.
   card.Picture6.CurrentX = 300;
   card.Picture6.CurrentY = 300;
-  card.Picture6.FontSize = 15;
+  card.Picture6.FontSize = kWorkingNoticeSize;
   DrawPaletteStrip(card);
   card.runtime.Files().Save(card.Picture4.Image(), StripFilePath(card));
   card.Picture6.Print(kWorkingNotice);

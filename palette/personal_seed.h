@@ -32,6 +32,11 @@ std::int64_t PersonalSeed(std::string_view joinedUtf8);
 // "Your two names are 104 characters together; at most 100 fit".
 std::string TooLongNotice(std::size_t characters);
 
+// What AskNamesAndSeed writes on Picture6 while the card paints, and its size
+// in points (in the canvas's font and boldness).
+inline constexpr char kWorkingNotice[] = "I'm working ...";
+inline constexpr double kWorkingNoticeSize = 15;
+
 // Clears Picture6, asks the friend's name and the user's own (again both while
 // the two joined are longer than kMaxJoinedNames, the first prompt then led by
 // TooLongNotice and a line break), stores t4, t5, t and codes,

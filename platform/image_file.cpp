@@ -1,6 +1,7 @@
 #include "platform/image_file.h"
 
 #include "platform/atomic_file.h"
+#include "platform/bmp_encoder.h"
 #include "platform/png_encoder.h"
 #include "platform/qt_image.h"
 
@@ -22,14 +23,10 @@ namespace lumigram {
 
 namespace {
 
-// Qt's writer for the formats our PNG encoder does not write.
-const char* QtFormat(ImageFormat format) { return format == ImageFormat::Jpeg ? "JPEG" : "BMP"; }
-
 // The file bytes of the image; a failure names path.
-QByteArray Encoded(const Raster& image, const std::filesystem::path& path, ImageFormat format) {
+std::string Encoded(const Raster& image, const std::filesystem::path& path, ImageFormat format) {
   try {
-    const std::string bytes = EncodeImage(image, format);
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return EncodeImage(image, format);
   } catch (const std::exception& error) {  // an encoder's failure; an empty or oversized image
     throw FileError(path, error.what());
   }
@@ -44,19 +41,16 @@ Raster DecodedBitmap(QIODevice& device, const std::filesystem::path& path) {
   return FromQImage(image);
 }
 
-void WriteAtomically(const QByteArray& bytes, const std::filesystem::path& path) {
-  WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
 }  // namespace
 
 std::string EncodeImage(const Raster& image, ImageFormat format) {
   if (format == ImageFormat::Png) return EncodePng(image);
+  if (format == ImageFormat::Bmp) return EncodeBmp(image);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, QtFormat(format));
-  if (format == ImageFormat::Jpeg) writer.setQuality(kJpegQuality);
+  QImageWriter writer(&buffer, "JPEG");
+  writer.setQuality(kJpegQuality);
   if (!writer.write(ToQImage(image).convertToFormat(QImage::Format_RGB888))) {
     throw std::runtime_error(writer.errorString().toStdString());
   }
@@ -64,13 +58,13 @@ std::string EncodeImage(const Raster& image, ImageFormat format) {
 }
 
 void SavePicture(const Raster& image, const std::filesystem::path& path) {
-  WriteAtomically(Encoded(image, path, ImageFormat::Bmp), path);
+  WriteFileAtomically(path, Encoded(image, path, ImageFormat::Bmp));
 }
 
 void WriteImageFile(const Raster& image, const std::filesystem::path& path) {
   const std::optional<ImageFormat> format = ImageFormatFor(path);
   if (!format) throw FileError(path, std::string("its extension names no image format; use ") + kImageExtensions);
-  WriteAtomically(Encoded(image, path, *format), path);
+  WriteFileAtomically(path, Encoded(image, path, *format));
 }
 
 Raster LoadPicture(const std::filesystem::path& path) {
@@ -92,12 +86,11 @@ Raster LoadPicture(const std::filesystem::path& path) {
 }
 
 void BitmapFiles::Save(const Raster& image, const std::filesystem::path& path) {
-  const QByteArray bytes = Encoded(image, path, ImageFormat::Bmp);
-  QBuffer written;
-  written.setData(bytes);
-  written.open(QIODevice::ReadOnly);
-  Raster picture = DecodedBitmap(written, path);
-  WriteAtomically(bytes, path);
+  const std::string bytes = Encoded(image, path, ImageFormat::Bmp);
+  // The picture as those bytes decode: each pixel's colour bits.
+  Raster picture = image;
+  for (std::uint32_t& pixel : picture.pixels) pixel &= kBitmapColourBits;
+  WriteFileAtomically(path, bytes);
   saved_.emplace(path, std::move(picture));
 }
 

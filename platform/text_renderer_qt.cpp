@@ -28,15 +28,26 @@ const QStringList& ScriptFamilies() {
   return families;
 }
 
+// Those of them Qt's font database holds, best first. Looked up once (each
+// lookup lists every family): the database is filled once, at the first
+// text, and the program adds no fonts to it.
+const QStringList& InstalledScriptFamilies() {
+  static const QStringList installed = [] {
+    QStringList found;
+    for (const QString& family : ScriptFamilies()) {
+      if (QFontDatabase::hasFamily(family)) found << family;
+    }
+    return found;
+  }();
+  return installed;
+}
+
 QFont MakeFont(const FontSpec& wanted) {
   QFont font;
   const QString name = QString::fromStdString(wanted.name);
   const bool script = ScriptFamilies().contains(name, Qt::CaseInsensitive);
   if (script) {
-    QStringList installed;
-    for (const QString& family : ScriptFamilies()) {
-      if (QFontDatabase::hasFamily(family)) installed << family;
-    }
+    const QStringList& installed = InstalledScriptFamilies();
     if (installed.isEmpty()) {
       font.setStyleHint(QFont::Serif);
       font.setItalic(true);

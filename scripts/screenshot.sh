@@ -17,9 +17,10 @@ test_name=screenshot
 source tests/x11_session.sh
 
 start_xvfb 1024x800
-openbox --sm-disable >/dev/null 2>&1 &
+# Openbox runs the --startup command once it manages windows.
+openbox --sm-disable --startup "touch $work/openbox-ready" >/dev/null 2>&1 &
 pids+=($!)
-wait_until 100 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"
+wait_until 100 test -e "$work/openbox-ready" || fail "openbox did not start"
 
 mkdir -p "$work/home"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" "$lumigram_card" --folder "$work/cli" -o "$work/expected.png" Mary John

@@ -181,6 +181,27 @@ Raster SingleCard(const std::string& friendName, const std::string& yours) {
 
 Raster ReadPng(const std::filesystem::path& path) { return FromQImage(QImage(QString::fromStdString(path.string()), "PNG")); }
 
+// The card's text is drawn on a thread of its own while the card paints: the
+// card, text and all, is still the engine's, in every script the fonts draw,
+// with emoji, with names alike, in each format.
+TEST(CommandLine, cards_with_names_in_any_script_are_the_engines_cards_whole) {
+  const struct {
+    std::string friendName, yours, file;
+  } cases[] = {
+      {"Ζωή Παπαδοπούλου", "Иван Петров", "greek.bmp"}, {"李小龙", "김철수 😀", "cjk.png"},
+      {"שלום", "مرحبا", "rtl.bmp"},                     {"สวัสดี", "Zoë Müller-Ångström", "thai.png"},
+      {"Mary", "Mary", "twice.bmp"},
+  };
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    const QString file = dir.filePath(QString::fromStdString(c.file));
+    const Outcome run = RunCard({"-o", file, QString::fromStdString(c.friendName), QString::fromStdString(c.yours)});
+    ASSERT_EQ(run.status, 0) << c.file << ": " << run.err;
+    const Raster card = file.endsWith(".png") ? ReadPng(file.toStdString()) : LoadPicture(file.toStdString());
+    EXPECT_EQ(card, SingleCard(c.friendName, c.yours)) << c.file;
+  }
+}
+
 TEST(Batch, forty_lines_land_inside_the_folder_each_the_card_of_its_single_run) {
   struct Line {
     std::string text;

@@ -38,9 +38,11 @@ client_area() {
 start_desktop() {
   local size=$1 name=$2
   start_xvfb "$size" "$name"
-  openbox --sm-disable >"$out/$name.openbox.log" 2>&1 &
+  # Openbox runs the --startup command once it manages windows: a window
+  # mapped earlier, while it still starts up, may never be shown.
+  openbox --sm-disable --startup "touch $work/$name.openbox-ready" >"$out/$name.openbox.log" 2>&1 &
   pids+=($!)
-  wait_until 100 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"
+  wait_until 100 test -e "$work/$name.openbox-ready" || fail "openbox did not start"
 }
 
 # Starts lumigram with a home of its own; sets window to its main window and
