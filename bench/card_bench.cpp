@@ -5,10 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 #include "bench/floor.h"
 #include "bench/qpainter_replay.h"
+#include "layers/greeting.h"
 #include "layers/ordered_lines.h"
+#include "platform/text_renderer_ahead.h"
 #include "palette/palette_strip.h"
 #include "palette/personal_seed.h"
 #include "tests/layer_support.h"
@@ -154,8 +157,10 @@ void BM_OrnamentTreeQPainter(benchmark::State& state) { ReplayThroughQPainter(st
 void BM_Greeting(benchmark::State& state) { RunStage(state, Stage::Greeting, WriteGreeting); }
 
 // The first card after start-up, from the clock reading to the greeting, on
-// `threads` threads (Card::threads), in bands when `bands`.
-void WholeCard(benchmark::State& state, int threads, bool bands) {
+// `threads` threads (Card::threads), in bands when `bands`; with `textAhead`
+// its texts drawn on a thread of their own meanwhile, as lumigram-card has
+// them drawn.
+void WholeCard(benchmark::State& state, int threads, bool bands, bool textAhead = false) {
   QtTextRenderer text;
   testing::ScriptedRuntime runtime;
   QTemporaryDir folder;
@@ -163,14 +168,20 @@ void WholeCard(benchmark::State& state, int threads, bool bands) {
     state.PauseTiming();
     runtime.Answer(kFriend);
     runtime.Answer(kYours);
-    auto card = std::make_unique<Card>(runtime, &text, folder.path().toStdString());
+    const DateTime moment = runtime.Now();
+    std::optional<AheadTextRenderer> ahead;
+    if (textAhead) ahead.emplace(text, CardTexts(kFriend, GreetingFor(GreetingChoice{}, moment), kYours));
+    const TextRenderer* drawing = ahead ? static_cast<const TextRenderer*>(&*ahead) : &text;
+    auto card = std::make_unique<Card>(runtime, drawing, folder.path().toStdString());
     StartUp(*card);
     card->threads = threads;
     card->bands = bands;
     state.ResumeTiming();
-    NewCard(*card);
+    StampCard(*card, moment);
+    PaintCard(*card);
     state.PauseTiming();
     card.reset();
+    ahead.reset();
     state.ResumeTiming();
   }
 }
@@ -178,7 +189,7 @@ void WholeCard(benchmark::State& state, int threads, bool bands) {
 // One core; and all cores with the bands of a single card (lumigram-card).
 void BM_WholeCard(benchmark::State& state) { WholeCard(state, 1, true); }
 void BM_WholeCardAllCores(benchmark::State& state) {
-  WholeCard(state, 0, true);
+  WholeCard(state, 0, true, true);
   state.counters["threads"] = ThreadCount(0);
 }
 // All cores for the pattern layer alone, as the window paints.

@@ -60,16 +60,6 @@ int WriteCard(const Card& card, const SingleCardOptions& options) {
   return kExitOk;
 }
 
-// The lines the card will print, in the order it prints them: the notice
-// while it paints (in the font of a new canvas) and the greeting.
-std::vector<TextLine> CardTexts(const SingleCardOptions& options, const DateTime& moment) {
-  std::vector<TextLine> lines{{kWorkingNotice, FontSpec{"", kWorkingNoticeSize, false}}};
-  for (PrintedLine& line : GreetingLines(options.friendName, GreetingFor(options.greeting, moment), options.ownName)) {
-    lines.push_back({std::move(line.text), std::move(line.font)});
-  }
-  return lines;
-}
-
 }  // namespace
 
 int PrintSeed(const SingleCardOptions& options) {
@@ -90,7 +80,7 @@ int RunSingleCard(const SingleCardOptions& options) {
   // the card paints, which needs no Qt until the text.
   const DateTime moment = runtime.Now();
   const QtTextRenderer qtText;
-  const AheadTextRenderer text(qtText, CardTexts(options, moment));
+  const AheadTextRenderer text(qtText, CardTexts(options.friendName, GreetingFor(options.greeting, moment), options.ownName));
   Card card(runtime, &text, stripFolder ? stripFolder->Path() : options.folder);
   card.greetingChoice = options.greeting;
   card.bands = true;  // nobody watches it painted: all cores, in bands

@@ -1,6 +1,7 @@
 #include "layers/greeting.h"
 
 #include "card/card.h"
+#include "palette/personal_seed.h"
 
 namespace lumigram {
 
@@ -24,6 +25,14 @@ std::vector<PrintedLine> GreetingLines(std::string_view friendName, std::string_
           {500, std::string(greeting), line},
           {530, std::string(ownName), line},
           {570, kSignatureText, signature}};
+}
+
+std::vector<TextLine> CardTexts(std::string_view friendName, std::string_view greeting, std::string_view ownName) {
+  std::vector<TextLine> lines{{kWorkingNotice, FontSpec{"", kWorkingNoticeSize, false}}};
+  for (PrintedLine& line : GreetingLines(friendName, greeting, ownName)) {
+    lines.push_back({std::move(line.text), std::move(line.font)});
+  }
+  return lines;
 }
 
 void WriteGreeting(Card& card) {

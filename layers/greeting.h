@@ -29,6 +29,11 @@ struct PrintedLine {
 std::vector<PrintedLine> GreetingLines(std::string_view friendName, std::string_view greeting,
                                         std::string_view ownName);
 
+// Every text a card prints, in the order printed, with its font: the
+// working notice (in the font of a new canvas), then the greeting's lines; for a host that has them
+// drawn ahead of the painting (platform/text_renderer_ahead.h).
+std::vector<TextLine> CardTexts(std::string_view friendName, std::string_view greeting, std::string_view ownName);
+
 // Writes the friend's name, the greeting line (card.greeting), the user's own
 // name and the signature line on Picture6.
 void WriteGreeting(Card& card);

@@ -103,6 +103,12 @@ struct FontSpec {
   bool bold = false;
 };
 
+// A line of text and the font it will be drawn with.
+struct TextLine {
+  std::string utf8;
+  FontSpec font;
+};
+
 // Coverage of a line of text: 0 = background, 255 = fully glyph. The mask's top
 // left lies at (left, top) relative to the top left of the text cell.
 struct GlyphMask {

@@ -14,12 +14,6 @@
 
 namespace lumigram {
 
-// A line of text and the font it will be drawn with.
-struct TextLine {
-  std::string utf8;
-  FontSpec font;
-};
-
 // Draws the given lines, in order, through another renderer on a thread of
 // its own, starting at construction. Render of one of them waits for its mask
 // (the first moments of the other renderer, such as loading the fonts, go on
