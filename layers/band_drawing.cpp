@@ -82,6 +82,18 @@ void BandDrawing::DiscRing(double i, double j, float r, Colour c, float aspect) 
   Keep(s, top, bottom);
 }
 
+void BandDrawing::Circle(float x, float y, float r, Colour c) {
+  if (!InBands()) {
+    canvas_.Circle(x, y, r, c);
+    if (mirror_ != nullptr) mirror_->Circle(x, y, r, c);
+    return;
+  }
+  backToFront_ = false;
+  int top = 0, bottom = 0;
+  RowsOf(static_cast<double>(y) - r, static_cast<double>(y) + r, top, bottom);
+  Keep({x, y, x, y, r, 1.0f, c, -1, nullptr, 0, 0, Kind::kCircle, 0}, top, bottom);
+}
+
 void BandDrawing::Disc(double i, double j, const DiscRings& rings) {
   const std::size_t count = std::min(rings.radii.size(), rings.colours.size());
   if (canvas_.Observed() || (mirror_ != nullptr && mirror_->Observed())) {
@@ -156,6 +168,9 @@ void BandDrawing::Draw(const Shape& s, const float* ends, Canvas::Band band, Dis
       return;
     case Kind::kRing:
       canvas_.CirclesInBand(band, centres, s.a, s.colour, s.b);
+      return;
+    case Kind::kCircle:
+      canvas_.CirclesInBand(band, {{s.x0, s.y0}, {s.x0, s.y0}, {s.x0, s.y0}}, s.a, s.colour, 1.0f);
       return;
     case Kind::kDisc:
       if (s.stamp != nullptr) {

@@ -89,6 +89,8 @@ class BandDrawing {
   // nobody observes, as one stamp.
   void Disc(double i, double j, const DiscRings& rings);
   void Line(float x1, float y1, float x2, float y2, Colour c);
+  // A circle outline, as Canvas::Circle draws it.
+  void Circle(float x, float y, float r, Colour c);
   // Lines from (x, y) to each of the n ends, as Canvas::Fan draws them.
   void Fan(float x, float y, const float* ends, int n, Colour c);
 
@@ -105,12 +107,13 @@ class BandDrawing {
 
  private:
   // A disc ring's three centres as the canvas takes them (x0, y0), (x1, y0),
-  // (x0, y1), its radius a and aspect b; a disc's centres likewise, its
+  // (x0, y1), its radius a and aspect b; a circle's centre (x0, y0) and
+  // radius a; a disc's centres likewise, its
   // rings discs_[disc], a its largest radius, and its kept stamp (if any);
   // or a fan of lines from (x0, y0) to the next `ends` ends in ends_ (a line
   // is a fan of one). top and bottom: the rows it may reach, [top, bottom),
   // cut to the canvas.
-  enum class Kind : std::uint8_t { kRing, kDisc, kFan };
+  enum class Kind : std::uint8_t { kRing, kCircle, kDisc, kFan };
   struct Shape {
     float x0, y0, x1, y1;
     float a, b;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "card/card.h"
+#include "layers/band_drawing.h"
 
 namespace lumigram {
 
@@ -24,6 +25,8 @@ void SampleStart(Card& card) {
 void PaintTrailLayer(Card& card) {
   RandomSource& rnd = card.rnd;
   SampleStart(card);  // the first trail sets it all again: only the draws count
+  // The trails read Picture1 alone, which they do not draw on.
+  BandDrawing picture2(card.Picture2, BandThreads(card, {&card.Picture1, &card.Picture2}));
   for (int trail = 0; trail < kTrails; ++trail) {
     card.runtime.Yield();
     SampleStart(card);
@@ -39,9 +42,11 @@ void PaintTrailLayer(Card& card) {
       ZeroFloor(red);
       ZeroFloor(green);
       ZeroFloor(blue);
-      card.Picture2.Circle(card.i, card.j, card.r, RGB(red, green, blue));
+      picture2.Circle(static_cast<float>(card.i), static_cast<float>(card.j), static_cast<float>(card.r),
+                      RGB(red, green, blue));
     }
   }
+  picture2.Finish();
 }
 
 }  // namespace lumigram

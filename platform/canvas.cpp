@@ -301,6 +301,24 @@ void Canvas::CirclesInBand(Band band, const CircleCentre (&centres)[3], float r,
     inside = inside && cx[k] - rx >= 0 && cx[k] + rx < width_ && cy[k] - ry >= top && cy[k] + ry < bottom;
   }
   const std::uint32_t packed = Packed(c);
+  // A centre the same as one before draws nothing new (a circle alone
+  // comes as three of one centre).
+  auto again = [&](int k) {
+    for (int e = 0; e < k; ++e) {
+      if (cx[e] == cx[k] && cy[e] == cy[k]) return true;
+    }
+    return false;
+  };
+  if (inside && again(1) && again(2)) {
+    std::uint32_t* const at = pixels_.data() + static_cast<std::ptrdiff_t>(cy[0]) * width_ + cx[0];
+    auto put = [at, packed](std::ptrdiff_t o) { at[o] = packed; };
+    if (rx == ry) {
+      CircleInside(width_, rx, put);
+    } else {
+      EllipseInside(width_, rx, ry, put);
+    }
+    return;
+  }
   if (inside) {
     std::uint32_t* at[3];
     for (int k = 0; k < 3; ++k) at[k] = pixels_.data() + static_cast<std::ptrdiff_t>(cy[k]) * width_ + cx[k];
@@ -320,7 +338,9 @@ void Canvas::CirclesInBand(Band band, const CircleCentre (&centres)[3], float r,
   // One trace for the outlines that reach the band, pixel by pixel.
   int reach[3], n = 0;
   for (int k = 0; k < 3; ++k) {
-    if (cx[k] + rx >= 0 && cx[k] - rx < width_ && cy[k] + ry >= top && cy[k] - ry < bottom) reach[n++] = k;
+    if (cx[k] + rx >= 0 && cx[k] - rx < width_ && cy[k] + ry >= top && cy[k] - ry < bottom && !again(k)) {
+      reach[n++] = k;
+    }
   }
   if (n == 0) return;
   if (rx == ry && rx <= kKeptRadius) {

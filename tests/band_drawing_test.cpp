@@ -34,6 +34,8 @@ void DrawShapes(BandDrawing& d) {
     if (k % 3 == 0) {
       d.Line(static_cast<float>(x), static_cast<float>(y), static_cast<float>(next(160) - 30),
              static_cast<float>(next(120) - 30), c);
+    } else if (k % 7 == 3) {
+      d.Circle(static_cast<float>(x), static_cast<float>(y), static_cast<float>(next(60)), c);
     } else if (k % 7 == 1) {
       // Rings out or in, some skipped or repeated; on half pixels the
       // centres round apart by 0 or 2.
