@@ -44,16 +44,16 @@ double FromBits(std::uint64_t u) {
 // One lane: a plain double. The choices are bit operations, as in the
 // wider lanes, not branches on the quadrant (which the CPU cannot predict).
 struct ScalarBits {
-  static std::uint64_t N(double shifted) { return BitsOf(shifted); }
-  static double Select(double shifted, double odd, double even) {
+  LUMIGRAM_TRIG_INLINE static std::uint64_t N(double shifted) { return BitsOf(shifted); }
+  LUMIGRAM_TRIG_INLINE static double Select(double shifted, double odd, double even) {
     const std::uint64_t mask = 0 - (N(shifted) & 1);
     return FromBits((BitsOf(odd) & mask) | (BitsOf(even) & ~mask));
   }
-  static int Parity(double shifted) { return static_cast<int>(N(shifted) & 1); }
-  static double Negate(double shifted, double v, int k) {
+  LUMIGRAM_TRIG_INLINE static int Parity(double shifted) { return static_cast<int>(N(shifted) & 1); }
+  LUMIGRAM_TRIG_INLINE static double Negate(double shifted, double v, int k) {
     return FromBits(BitsOf(v) ^ ((N(shifted) + k) << 62 & (std::uint64_t{1} << 63)));
   }
-  static double Valid(double x, double v) {
+  LUMIGRAM_TRIG_INLINE static double Valid(double x, double v) {
     return std::abs(x) <= kLargest ? v : std::numeric_limits<double>::quiet_NaN();
   }
 };
@@ -75,18 +75,18 @@ void SinCosRunScalar(const double* x, double* sines, double* cosines, std::size_
 #if LUMIGRAM_TRIG_X86
 // Two lanes of SSE2, part of every x86-64.
 struct F2 {
-  F2() : v(_mm_setzero_pd()) {}
-  F2(double d) : v(_mm_set1_pd(d)) {}  // NOLINT: constants convert implicitly
-  F2(__m128d m) : v(m) {}              // NOLINT
+  LUMIGRAM_TRIG_INLINE F2() : v(_mm_setzero_pd()) {}
+  LUMIGRAM_TRIG_INLINE F2(double d) : v(_mm_set1_pd(d)) {}  // NOLINT: constants convert implicitly
+  LUMIGRAM_TRIG_INLINE F2(__m128d m) : v(m) {}              // NOLINT
   __m128d v;
 };
-inline F2 operator+(F2 a, F2 b) { return _mm_add_pd(a.v, b.v); }
-inline F2 operator-(F2 a, F2 b) { return _mm_sub_pd(a.v, b.v); }
-inline F2 operator*(F2 a, F2 b) { return _mm_mul_pd(a.v, b.v); }
+LUMIGRAM_TRIG_INLINE F2 operator+(F2 a, F2 b) { return _mm_add_pd(a.v, b.v); }
+LUMIGRAM_TRIG_INLINE F2 operator-(F2 a, F2 b) { return _mm_sub_pd(a.v, b.v); }
+LUMIGRAM_TRIG_INLINE F2 operator*(F2 a, F2 b) { return _mm_mul_pd(a.v, b.v); }
 
 struct Sse2Bits {
-  static __m128i N(F2 shifted) { return _mm_castpd_si128(shifted.v); }
-  static F2 Select(F2 shifted, F2 odd, F2 even) {
+  LUMIGRAM_TRIG_INLINE static __m128i N(F2 shifted) { return _mm_castpd_si128(shifted.v); }
+  LUMIGRAM_TRIG_INLINE static F2 Select(F2 shifted, F2 odd, F2 even) {
     const __m128i one = _mm_set1_epi64x(1);
     // Equal 32-bit halves: the low one says whether n is odd, the high one
     // is always equal; spread the low one over the lane.
@@ -94,16 +94,16 @@ struct Sse2Bits {
     const __m128d mask = _mm_castsi128_pd(_mm_shuffle_epi32(low, _MM_SHUFFLE(2, 2, 0, 0)));
     return _mm_or_pd(_mm_and_pd(mask, odd.v), _mm_andnot_pd(mask, even.v));
   }
-  static int Parity(F2 shifted) {
+  LUMIGRAM_TRIG_INLINE static int Parity(F2 shifted) {
     const int odd = _mm_movemask_pd(_mm_castsi128_pd(_mm_slli_epi64(N(shifted), 63)));
     return odd == 0 ? 0 : odd == 3 ? 1 : -1;
   }
-  static F2 Negate(F2 shifted, F2 v, int k) {
+  LUMIGRAM_TRIG_INLINE static F2 Negate(F2 shifted, F2 v, int k) {
     const __m128i n = _mm_add_epi64(N(shifted), _mm_set1_epi64x(k));
     const __m128i sign = _mm_and_si128(_mm_slli_epi64(n, 62), _mm_set1_epi64x(INT64_MIN));
     return _mm_xor_pd(v.v, _mm_castsi128_pd(sign));
   }
-  static F2 Valid(F2 x, F2 v) {
+  LUMIGRAM_TRIG_INLINE static F2 Valid(F2 x, F2 v) {
     const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), x.v);
     const __m128d mask = _mm_cmple_pd(magnitude, _mm_set1_pd(kLargest));
     const __m128d nan = _mm_castsi128_pd(_mm_set1_epi64x(0x7ff8000000000000));

@@ -135,10 +135,10 @@ LUMIGRAM_TRIG_INLINE D SinOnly(D x) {
 template <class D, int K>
 struct InFlight {
   D v[K];
-  InFlight(double d) {  // NOLINT: constants convert implicitly
+  LUMIGRAM_TRIG_INLINE InFlight(double d) {  // NOLINT: constants convert implicitly
     for (D& e : v) e = D(d);
   }
-  InFlight() : InFlight(0.0) {}
+  LUMIGRAM_TRIG_INLINE InFlight() : InFlight(0.0) {}
 };
 #define LUMIGRAM_TRIG_EACH(op)                                                                      \
   template <class D, int K>                                                                          \
