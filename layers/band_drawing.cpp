@@ -223,7 +223,7 @@ void BandDrawing::DrawBandBackToFront(Canvas::Band band) {
 
 // Discs at a time whose stamps are made side by side: enough to share out,
 // few enough to keep little memory.
-constexpr int kStampsAtOnce = 64;
+constexpr int kStampsAtOnce = 32;
 
 // Each disc's stamp is made once, on any thread, a group of discs at a time
 // from the last; then every band draws the group's pixels that no later disc
