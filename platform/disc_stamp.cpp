@@ -13,9 +13,7 @@ namespace lumigram {
 
 namespace {
 
-constexpr std::uint32_t kUntouched = 0xffffffffu;  // no packed colour has its top byte set
-
-std::uint32_t Packed(Colour c) { return static_cast<std::uint32_t>(c) & 0xffffffu; }
+constexpr std::uint32_t kUntouched = 0xffffffffu;  // no pixel's colour has its top byte set
 
 }  // namespace
 
@@ -132,22 +130,21 @@ void DiscStamp::EachRow(Canvas& canvas, int x, int y, Canvas::Band band, Write w
   }
 }
 
-// Calls write(last, colours, dst, copy, n) for every row of the stamp in the
-// band: the rows's last rings (-1: none), the colours packed one place on
-// (so that -1 finds a place), where the pixels go, their places on the
-// mirror (or null), and how many.
+// Calls write(last, pixels, dst, copy, n) for every row of the stamp in the
+// band: the row's last rings (-1: none), the rings' colours as pixels, where
+// the row's pixels go, their places on the mirror (or null), and how many.
 template <class Write>
 void DiscStamp::DrawEach(Canvas& canvas, const Colour* colours, Canvas::Band band, Canvas* mirror,
                          Write write) const {
   if (width_ == 0) return;
   thread_local std::vector<std::uint32_t> packed;
-  packed.resize(static_cast<std::size_t>(rings_) + 1);
-  for (int k = 0; k < rings_; ++k) packed[static_cast<std::size_t>(k) + 1] = Packed(colours[k]);
+  packed.resize(static_cast<std::size_t>(rings_));
+  for (int k = 0; k < rings_; ++k) packed[static_cast<std::size_t>(k)] = PixelOf(colours[k]);
   std::uint32_t* const base = canvas.pixels_.data();
   const bool mirrored = mirror != nullptr && mirror->width_ == canvas.width_ && mirror->height_ == canvas.height_;
   std::uint32_t* const mirrorBase = mirrored ? mirror->pixels_.data() : nullptr;
   EachRow(canvas, centreX_, centreY_, band, [&](int, std::size_t at, std::uint32_t* dst, int n) {
-    write(last_.data() + at, packed.data() + 1, dst, mirrored ? mirrorBase + (dst - base) : nullptr, n);
+    write(last_.data() + at, packed.data(), dst, mirrored ? mirrorBase + (dst - base) : nullptr, n);
   });
 }
 
@@ -203,7 +200,7 @@ void DiscStamp::Resolve(const Colour* colours) {
     bool solid = true;
     for (int t = from; t < to; ++t) {
       if (row[t] >= 0) {
-        out[t] = Packed(colours[row[t]]);
+        out[t] = PixelOf(colours[row[t]]);
       } else {
         solid = false;
       }
