@@ -84,7 +84,8 @@ struct CallByCall : CanvasObserver {
   void Observe(const Canvas&, const CanvasCall&) override {}
 };
 
-TEST(BandDrawing, shapes_across_band_and_canvas_edges_give_the_pixels_drawn_call_by_call) {
+// DrawShapes on a watched canvas: every call made one by one.
+Canvas ShapesDrawnCallByCall() {
   Canvas once(97, 61);
   CallByCall watch;
   once.SetObserver(&watch);
@@ -92,6 +93,11 @@ TEST(BandDrawing, shapes_across_band_and_canvas_edges_give_the_pixels_drawn_call
   DrawShapes(direct);
   direct.Finish();
   once.SetObserver(nullptr);
+  return once;
+}
+
+TEST(BandDrawing, shapes_across_band_and_canvas_edges_give_the_pixels_drawn_call_by_call) {
+  const Canvas once = ShapesDrawnCallByCall();
   for (int threads : {1, 2, 3, 8, 40}) {
     for (int keptStamps : {0, 3, 64}) {
       Canvas banded(97, 61), mirror(97, 61);
@@ -147,12 +153,7 @@ TEST(BandDrawing, discs_drawn_back_to_front_give_the_pixels_drawn_call_by_call) 
 // Each band call writes what the whole call writes in the band's rows, and
 // nothing in any other row.
 TEST(BandDrawing, band_calls_write_their_rows_alone) {
-  Canvas once(97, 61);
-  CallByCall watch;
-  once.SetObserver(&watch);
-  BandDrawing direct(once, 1);
-  DrawShapes(direct);
-  once.SetObserver(nullptr);
+  const Canvas once = ShapesDrawnCallByCall();
   const Raster blank = Canvas(97, 61).Image();
   for (Canvas::Band band :
        {Canvas::Band{0, 5}, Canvas::Band{5, 23}, Canvas::Band{23, 61}, Canvas::Band{-10, 3}, Canvas::Band{58, 100},
