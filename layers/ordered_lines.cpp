@@ -85,56 +85,109 @@ class Helpers {
   bool closing_ = false;
 };
 
+// Claims the next line not yet claimed, if it comes before limit.
+bool ClaimBefore(std::atomic<int>& next, int limit, int& line) {
+  line = next.load(std::memory_order_relaxed);
+  while (line < limit) {
+    if (next.compare_exchange_weak(line, line + 1, std::memory_order_relaxed)) return true;
+  }
+  return false;
+}
+
+// What the threads of one ComputeInOrder share. Lines are claimed in order by
+// whichever thread is free; done[line] tells the calling thread that a line's
+// results are there, finished the helpers how far the window has moved.
+class OrderedRun {
+ public:
+  OrderedRun(int count, int window, const std::function<void(int)>& compute)
+      : count_(count), window_(window), bounded_(window < count), compute_(compute),
+        done_(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count))),
+        freed_(std::make_unique<ChangeSignal[]>(bounded_ ? static_cast<std::size_t>(window) : 0)) {
+    for (int line = 0; line < count; ++line) done_[line].store(false, std::memory_order_relaxed);
+  }
+
+  // A helper's part: lines claimed in order, each computed once the window
+  // reaches it, until none is left or the run stops.
+  void Help() {
+    while (!Stopping()) {
+      const int line = next_.fetch_add(1, std::memory_order_relaxed);
+      if (line >= count_) return;
+      if (!InWindow(line)) freed_[line % window_].WaitUntil([&] { return Stopping() || InWindow(line); });
+      if (Stopping()) return;
+      ComputeOne(line);
+    }
+  }
+
+  // The calling thread's part: every line begun and finished in order; while
+  // the line to finish is not there, it computes lines in the window too.
+  void FinishInOrder(const std::function<void(int)>& begin, const std::function<void(int)>& finish) {
+    for (int line = 0; line < count_; ++line) {
+      begin(line);
+      const int limit = window_ < count_ - line ? line + window_ : count_;
+      int free = 0;
+      while (!done_[line].load(std::memory_order_acquire)) {
+        if (ClaimBefore(next_, limit, free)) {
+          ComputeOne(free);
+        } else {
+          computed_.WaitUntil([&] { return done_[line].load(std::memory_order_acquire); });
+        }
+      }
+      finish(line);
+      finished_.store(line + 1, std::memory_order_release);
+      if (bounded_) freed_[line % window_].Notify();
+    }
+  }
+
+  // No helper claims a line from now on; those waiting for the window leave.
+  void Stop() {
+    stop_.store(true, std::memory_order_relaxed);
+    if (!bounded_) return;
+    for (int place = 0; place < window_; ++place) freed_[place].Notify();
+  }
+
+ private:
+  bool Stopping() const { return stop_.load(std::memory_order_relaxed); }
+  // Whether every line window or more before line is finished.
+  bool InWindow(int line) const { return line - window_ < finished_.load(std::memory_order_acquire); }
+
+  void ComputeOne(int line) {
+    compute_(line);
+    done_[line].store(true, std::memory_order_release);
+    computed_.Notify();
+  }
+
+  const int count_, window_;
+  const bool bounded_;  // whether the window holds fewer lines than there are
+  const std::function<void(int)>& compute_;
+  std::atomic<int> next_{0}, finished_{0};
+  std::atomic<bool> stop_{false};
+  const std::unique_ptr<std::atomic<bool>[]> done_;
+  ChangeSignal computed_;
+  // freed_[place]: the line that had that place is finished, for the one
+  // helper that may wait to compute the next line there.
+  const std::unique_ptr<ChangeSignal[]> freed_;
+};
+
 }  // namespace
 
 void ComputeInOrder(int count, int threads, const std::function<void(int)>& compute,
-                    const std::function<void(int)>& begin, const std::function<void(int)>& finish) {
+                    const std::function<void(int)>& begin, const std::function<void(int)>& finish, int window) {
   if (count <= 0) return;
-  // Lines are claimed in order by whichever thread is free; done[line] tells
-  // the calling thread that a line's results are there.
-  std::atomic<int> next{0};
-  const auto done = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count));
-  for (int line = 0; line < count; ++line) done[line].store(false, std::memory_order_relaxed);
-  ChangeSignal finished;
-  auto computeOne = [&](int line) {
-    compute(line);
-    done[line].store(true, std::memory_order_release);
-    finished.Notify();
-  };
-
+  OrderedRun run(count, std::max(window, 1), compute);
+  const std::function<void()> help = [&run] { run.Help(); };
   // Declared after what they use: the helpers stop, and those running are
   // waited for, first when this function leaves, also by an exception.
-  std::atomic<bool> stop{false};
-  const std::function<void()> help = [&] {
-    while (!stop.load(std::memory_order_relaxed)) {
-      const int line = next.fetch_add(1, std::memory_order_relaxed);
-      if (line >= count) return;
-      computeOne(line);
-    }
-  };
   struct Helping {
     Helpers::Batch batch;
-    std::atomic<bool>& stop;
+    OrderedRun& run;
     ~Helping() {
       if (batch.wanted == 0) return;
-      stop.store(true, std::memory_order_relaxed);
+      run.Stop();
       Helpers::Pool().Withdraw(batch);
     }
-  } helping{{&help, std::min(threads, count) - 1}, stop};
+  } helping{{&help, std::min(threads, count) - 1}, run};
   if (helping.batch.wanted > 0) Helpers::Pool().Start(helping.batch);
-
-  for (int line = 0; line < count; ++line) {
-    begin(line);
-    while (!done[line].load(std::memory_order_acquire)) {
-      const int free = next.fetch_add(1, std::memory_order_relaxed);
-      if (free < count) {
-        computeOne(free);
-      } else {
-        finished.WaitUntil([&] { return done[line].load(std::memory_order_acquire); });
-      }
-    }
-    finish(line);
-  }
+  run.FinishInOrder(begin, finish);
 }
 
 }  // namespace lumigram

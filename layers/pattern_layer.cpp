@@ -212,22 +212,28 @@ class PhaseSums {
 // Steps whose samples are found at a time.
 constexpr int kChunk = 64;
 
+// Lines a pass may compute ahead of the line it writes, per thread: enough
+// that the threads seldom wait for the writes, few enough that the results of
+// the lines in flight take little memory (up to 800 colours a line).
+constexpr int kLinesAheadPerThread = 4;
+
 // One pass of the layer as lines of pixel steps: the columns of pass 1 or the
 // rows of pass 2. Each line's phases are known from the start (PhaseSums), so
 // the lines' pixels and, in pass 2, their star chances (each row's draws from
 // the place in the random sequence where the row starts) are independent and
 // computed on all threads, while the calling thread yields, writes each line,
-// draws its stars and moves the random source on, in the scan's order.
+// draws its stars and moves the random source on, in the scan's order. The
+// lines' colours and last steps are kept only for the lines in flight, in
+// places line % window.
 class Pass {
  public:
-  // colours holds the pass's results, lines x length of them; both passes
-  // share it, one after the other. firstStep: the steps before the pass's.
-  Pass(Card& card, int deform, const PhaseSums& phases, std::int64_t firstStep, std::unique_ptr<Colour[]>& colours)
+  // firstStep: the steps before the pass's.
+  Pass(Card& card, int deform, const PhaseSums& phases, std::int64_t firstStep)
       : card_(card), field_(card),
         sampling_{card.r1, card.r2, card.r3, card.sir2, card.vis2, card.Picture5.Width(), card.Picture5.Height()},
-        deform_(deform), threads_(ThreadCount(card.threads)), source_(card.Picture5),
-        phases_(phases), firstStep_(firstStep), lines_(LoopCount(deform == 1 ? card.sir2 : card.vis2)),
-        length_(LoopCount(deform == 1 ? card.vis2 : card.sir2)), colours_(colours) {
+        deform_(deform), threads_(ThreadCount(card.threads)), window_(kLinesAheadPerThread * threads_),
+        source_(card.Picture5), phases_(phases), firstStep_(firstStep),
+        lines_(LoopCount(deform == 1 ? card.sir2 : card.vis2)), length_(LoopCount(deform == 1 ? card.vis2 : card.sir2)) {
     // Pixels off Picture2 (and in pass 2 off Picture6) are never shown.
     shownWidth_ = card.Picture2.Width();
     shownHeight_ = card.Picture2.Height();
@@ -237,7 +243,7 @@ class Pass {
     }
     top_ = RGB(field_.ren, field_.grn, field_.bln);
     topFinite_ = std::isfinite(field_.ren) && std::isfinite(field_.grn) && std::isfinite(field_.bln);
-    lastStep_.resize(static_cast<std::size_t>(lines_));
+    lastStep_.resize(static_cast<std::size_t>(std::min(window_, lines_)));
     frequency_.resize(static_cast<std::size_t>(lines_) + length_ + 2);
     coordinate_.resize(frequency_.size());
     for (std::size_t k = 0; k < frequency_.size(); ++k) {
@@ -260,13 +266,20 @@ class Pass {
   std::int64_t StepsAfter() const { return firstStep_ + static_cast<std::int64_t>(lines_) * length_; }
 
   void Run() {
+    // Every place is written before it is read: no need to clear.
+    colours_.reset(new Colour[static_cast<std::size_t>(std::min(window_, lines_)) * static_cast<std::size_t>(length_)]);
     ComputeInOrder(
         lines_, threads_, [this](int line) { Compute(line); }, [this](int line) { Begin(line); },
-        [this](int line) { Finish(line); });
+        [this](int line) { Finish(line); }, window_);
+    colours_.reset();
     (deform_ == 1 ? card_.i : card_.j) = lines_ + 1;  // the outer loop's end value
   }
 
  private:
+  // Where a line in flight keeps its results.
+  std::size_t PlaceOf(int line) const { return static_cast<std::size_t>(line % window_); }
+  Colour* ColoursOf(int line) const { return colours_.get() + PlaceOf(line) * static_cast<std::size_t>(length_); }
+
   // Pass 1 runs down column i, pass 2 along row j: the pixel of a step.
   int ColumnOf(int line, int step) const { return deform_ == 1 ? line + 1 : step + 1; }
   int RowOf(int line, int step) const { return deform_ == 1 ? step + 1 : line + 1; }
@@ -297,7 +310,7 @@ class Pass {
   };
 
   void Compute(int line) {
-    Colour* const out = colours_.get() + static_cast<std::size_t>(line) * length_;
+    Colour* const out = ColoursOf(line);
     const Span span = SpanOf(line);
     std::fill(out, out + span.topUntil, top_);
     if (span.topUntil < span.hiddenFrom) {
@@ -316,7 +329,7 @@ class Pass {
     if (deform_ == 2 && line < starRows_) TakeStarChances(line);
     if (length_ > 0) {
       const int last = length_ - 1;
-      lastStep_[static_cast<std::size_t>(line)] =
+      lastStep_[PlaceOf(line)] =
           StepFrom(field_, phases_.After(firstStep_ + static_cast<std::int64_t>(line) * length_ + last), ColumnOf(line, last),
                    RowOf(line, last), deform_, source_);
     }
@@ -402,7 +415,7 @@ class Pass {
   }
 
   void Finish(int line) {
-    const Colour* colours = colours_.get() + static_cast<std::size_t>(line) * length_;
+    const Colour* colours = ColoursOf(line);
     if (deform_ == 1) {
       card_.Picture2.PSetRun(line + 1, 1, 0, 1, colours, length_);
     } else {
@@ -420,7 +433,7 @@ class Pass {
     }
     // The card state as the line's last step leaves it, then the inner loop's
     // end value.
-    if (length_ > 0) Leave(card_, lastStep_[static_cast<std::size_t>(line)]);
+    if (length_ > 0) Leave(card_, lastStep_[PlaceOf(line)]);
     (deform_ == 1 ? card_.j : card_.i) = length_ + 1;
   }
 
@@ -429,6 +442,7 @@ class Pass {
   const WaveSampling sampling_;
   const int deform_;
   const int threads_;
+  const int window_;  // lines in flight at most
   const Canvas& source_;
   const PhaseSums& phases_;
   const std::int64_t firstStep_;
@@ -442,8 +456,8 @@ class Pass {
   RandomSource starsFrom_;          // where the first of them starts
   std::vector<std::vector<int>> starsAt_;  // per star row: the columns that draw a star
   std::vector<RandomSource> starsDone_;    // per star row: where it leaves the sequence
-  std::vector<StepOutcome> lastStep_;      // per line: its last step
-  std::unique_ptr<Colour[]>& colours_;     // line by line
+  std::vector<StepOutcome> lastStep_;      // per line in flight: its last step
+  std::unique_ptr<Colour[]> colours_;      // per line in flight: its colours, while the pass runs
 };
 
 bool Observed(const Card& card) {
@@ -483,11 +497,8 @@ void PaintPatternLayer(Card& card) {
     return;
   }
 
-  // Every pixel of a pass is written before it is read: no need to clear.
-  std::unique_ptr<Colour[]> colours(
-      new Colour[static_cast<std::size_t>(LoopCount(card.sir2)) * static_cast<std::size_t>(LoopCount(card.vis2))]);
   const PhaseSums phases(card, Pass::Steps(card));
-  Pass first(card, 1, phases, 0, colours), second(card, 2, phases, first.StepsAfter(), colours);
+  Pass first(card, 1, phases, 0), second(card, 2, phases, first.StepsAfter());
   card.deform = 1;
   first.Run();
   card.Picture5.SetPictureOf(card.Picture2);
