@@ -213,9 +213,11 @@ class PhaseSums {
 constexpr int kChunk = 64;
 
 // Lines a pass may compute ahead of the line it writes, per thread: enough
-// that the threads seldom wait for the writes, few enough that the results of
-// the lines in flight take little memory (up to 800 colours a line).
-constexpr int kLinesAheadPerThread = 4;
+// that the threads seldom reach the window's end and wait there for the
+// writes (at 4 they did on 15 cores, each woken for a single line, and the
+// layer took half as long again), few enough that the results of the lines
+// in flight take little memory (up to 800 colours a line: 25 kB a thread).
+constexpr int kLinesAheadPerThread = 8;
 
 // One pass of the layer as lines of pixel steps: the columns of pass 1 or the
 // rows of pass 2. Each line's phases are known from the start (PhaseSums), so
