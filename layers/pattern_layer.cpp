@@ -235,7 +235,8 @@ class Pass {
         sampling_{card.r1, card.r2, card.r3, card.sir2, card.vis2, card.Picture5.Width(), card.Picture5.Height()},
         deform_(deform), threads_(ThreadCount(card.threads)), window_(kLinesAheadPerThread * threads_),
         source_(card.Picture5), phases_(phases), firstStep_(firstStep),
-        lines_(LoopCount(deform == 1 ? card.sir2 : card.vis2)), length_(LoopCount(deform == 1 ? card.vis2 : card.sir2)) {
+        lines_(LoopCount(deform == 1 ? card.sir2 : card.vis2)),
+        length_(LoopCount(deform == 1 ? card.vis2 : card.sir2)) {
     // Pixels off Picture2 (and in pass 2 off Picture6) are never shown.
     shownWidth_ = card.Picture2.Width();
     shownHeight_ = card.Picture2.Height();
