@@ -288,6 +288,10 @@ void BandDrawing::Finish() {
     ends_.clear();
     return;
   }
+  // The bands write side by side: a picture left in the pixels is copied
+  // out first, on this thread.
+  canvas_.SeparatePicture();
+  if (mirror_ != nullptr) mirror_->SeparatePicture();
   const int bands = std::min(threads_ * kBandsPerThread, std::max(bottom - top, 1));
   auto bandOf = [&](int k) { return NthBand(top, bottom, bands, k); };
   if (backToFront_ && bands > 1) {

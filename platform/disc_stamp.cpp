@@ -116,6 +116,7 @@ bool DiscStamp::Trace(const Canvas::CircleCentre (&centres)[3], const float* rad
 
 template <class Write>
 void DiscStamp::EachRow(Canvas& canvas, int x, int y, Canvas::Band band, Write write) const {
+  canvas.BeforeWrite();
   const long long top = std::max(band.top, 0), bottom = std::min(band.bottom, canvas.height_);
   const long long y0 = static_cast<long long>(y) + top_, x0 = static_cast<long long>(x) + left_;
   const int vFrom = static_cast<int>(std::clamp<long long>(top - y0, rowsFrom_, rowsTo_));
@@ -142,6 +143,7 @@ void DiscStamp::DrawEach(Canvas& canvas, const Colour* colours, Canvas::Band ban
   for (int k = 0; k < rings_; ++k) packed[static_cast<std::size_t>(k)] = PixelOf(colours[k]);
   std::uint32_t* const base = canvas.pixels_.data();
   const bool mirrored = mirror != nullptr && mirror->width_ == canvas.width_ && mirror->height_ == canvas.height_;
+  if (mirrored) mirror->BeforeWrite();
   std::uint32_t* const mirrorBase = mirrored ? mirror->pixels_.data() : nullptr;
   EachRow(canvas, centreX_, centreY_, band, [&](int, std::size_t at, std::uint32_t* dst, int n) {
     write(last_.data() + at, packed.data(), dst, mirrored ? mirrorBase + (dst - base) : nullptr, n);
