@@ -64,7 +64,9 @@ BandDrawing::BandDrawing(Canvas& canvas, int threads, BandOptions options)
       kept_(options.kept),
       keep_(options.backToFront && canvas.Height() <= INT16_MAX && !canvas.Observed() &&
             (mirror_ == nullptr || !mirror_->Observed())),
-      backToFront_(keep_) {}
+      backToFront_(keep_) {
+  if (InBands()) ends_.reserve(2 * static_cast<std::size_t>(std::max(options.fanEnds, 0)));
+}
 
 void BandDrawing::DiscRing(double i, double j, float r, Colour c, float aspect) {
   if (!InBands()) {
