@@ -64,7 +64,9 @@ BandDrawing::BandDrawing(Canvas& canvas, int threads, BandOptions options)
       kept_(options.kept),
       keep_(options.backToFront && canvas.Height() <= INT16_MAX && !canvas.Observed() &&
             (mirror_ == nullptr || !mirror_->Observed())),
-      backToFront_(keep_) {}
+      backToFront_(keep_) {
+  if (InBands()) ends_.reserve(2 * static_cast<std::size_t>(std::max(options.fanEnds, 0)));
+}
 
 void BandDrawing::DiscRing(double i, double j, float r, Colour c, float aspect) {
   if (!InBands()) {
@@ -288,6 +290,10 @@ void BandDrawing::Finish() {
     ends_.clear();
     return;
   }
+  // The bands write side by side: a picture left in the pixels is copied
+  // out first, on this thread.
+  canvas_.SeparatePicture();
+  if (mirror_ != nullptr) mirror_->SeparatePicture();
   const int bands = std::min(threads_ * kBandsPerThread, std::max(bottom - top, 1));
   auto bandOf = [&](int k) { return NthBand(top, bottom, bands, k); };
   if (backToFront_ && bands > 1) {

@@ -74,6 +74,9 @@ struct BandOptions {
   // (also on one thread) and drawn from the last to the first, each
   // pixel once, where no later disc covers it.
   bool backToFront = false;
+  // The ends the layer's fans have in all, when known: kept in bands, they
+  // take that room at once instead of growing into twice it.
+  int fanEnds = 0;
 };
 
 class BandDrawing {

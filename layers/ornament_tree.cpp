@@ -28,7 +28,8 @@ void PaintOrnaments(Card& card) {
   RandomSource& rnd = card.rnd;
   const float apex = static_cast<float>(rnd.Next() * 40.0 + 70);
   const double height = card.vis1 - apex;
-  BandDrawing canvas(card.Picture6, BandThreads(card, {&card.Picture6, &card.Picture4}));
+  BandDrawing canvas(card.Picture6, BandThreads(card, {&card.Picture6, &card.Picture4}),
+                     {.fanEnds = kTufts * kRays});
   for (int tuft = 0; tuft < kTufts; ++tuft) {
     do {
       card.runtime.Yield();

@@ -56,6 +56,7 @@ void Canvas::PlotReported(int x, int y, std::uint32_t c) {
 }
 
 void Canvas::Fill(Colour c) {
+  BeforeWrite();
   std::fill(pixels_.begin(), pixels_.end(), Packed(c));
   if (CanvasObserver* watch = WriteWatch()) [[unlikely]] {
     for (std::size_t k = 0; k < pixels_.size(); ++k) watch->Wrote(*this, k);
@@ -63,6 +64,10 @@ void Canvas::Fill(Colour c) {
 }
 
 void Canvas::Erase() {
+  if (pictureInPixels_) {
+    if (WriteWatch() == nullptr) return;  // nothing was written over the picture
+    SeparatePicture();  // an observer sees the picture's pixels written
+  }
   // A picture that covers the canvas leaves nothing of the background.
   if (!picture_ || picture_->width < width_ || picture_->height < height_) Fill(backColor_);
   if (picture_) {
@@ -97,6 +102,7 @@ void Canvas::SetPicture(const Raster& picture) {
     observer_->Observe(*this, {.op = CanvasCall::Op::Picture, .picture = &picture});
   }
   picture_ = picture;
+  pictureInPixels_ = false;
   Erase();
 }
 
@@ -108,8 +114,28 @@ void Canvas::SetPictureOf(const Canvas& source) {
   if (!picture_) picture_.emplace();
   picture_->width = source.width_;
   picture_->height = source.height_;
+  if (source.width_ == width_ && source.height_ == height_) {
+    // A picture that covers the canvas becomes its pixels, which hold it
+    // until they are written: no second copy for a canvas only read.
+    pixels_ = source.pixels_;
+    picture_->pixels = std::vector<std::uint32_t>();
+    pictureInPixels_ = true;
+    return;
+  }
+  pictureInPixels_ = false;
   picture_->pixels = source.pixels_;  // keeps the capacity it has
   Erase();
+}
+
+std::optional<Raster> Canvas::Picture() const {
+  if (pictureInPixels_) return Image();
+  return picture_;
+}
+
+void Canvas::SeparatePicture() {
+  if (!pictureInPixels_) return;
+  picture_->pixels = pixels_;
+  pictureInPixels_ = false;
 }
 
 Raster Canvas::Image() const {
@@ -135,6 +161,7 @@ void Canvas::PSet(float x, float y, Colour c) {
   if (observer_ != nullptr) [[unlikely]] {
     observer_->Observe(*this, {.op = CanvasCall::Op::PSet, .x1 = x, .y1 = y, .colour = c});
   }
+  BeforeWrite();
   if (WriteWatch() != nullptr) [[unlikely]] {
     PlotReported(NearestPixel(x), NearestPixel(y), Packed(c));
     return;
@@ -159,6 +186,7 @@ void Canvas::PSetRun(int x, int y, int dx, int dy, const Colour* colours, int co
     first = std::max(first, std::max(lo, 0));
     last = std::min(last, std::min(hi, n));
   };
+  BeforeWrite();
   int first = 0, last = count;
   if (std::abs(dx) > 1 || std::abs(dy) > 1) {  // no fast form: pixel by pixel
     for (int k = 0; k < count; ++k, x += dx, y += dy) PlotClipped(x, y, Packed(colours[k]));
@@ -289,6 +317,7 @@ void Canvas::Circles(const CircleCentre (&centres)[3], float r, Colour c, float 
 }
 
 void Canvas::CirclesInBand(Band band, const CircleCentre (&centres)[3], float r, Colour c, float aspect) {
+  BeforeWrite();
   int rx = 0, ry = 0;
   if (!OutlineRadii(r, aspect, rx, ry)) return;
   const int top = std::max(band.top, 0), bottom = std::min(band.bottom, height_);
@@ -387,6 +416,7 @@ void Canvas::CirclesInBand(Band band, const CircleCentre (&centres)[3], float r,
 }
 
 void Canvas::CopyFrom(const Canvas& source, int x0, int y0, int x1, int y1) {
+  BeforeWrite();
   x0 = std::max(x0, 0);
   y0 = std::max(y0, 0);
   x1 = std::min({x1, width_ - 1, source.width_ - 1});
@@ -410,6 +440,7 @@ void Canvas::Circle(float x, float y, float r, Colour c, float aspect) {
   const int cx = NearestPixel(x), cy = NearestPixel(y);
   if (cx + rx < 0 || cx - rx >= width_ || cy + ry < 0 || cy - ry >= height_) return;
 
+  BeforeWrite();
   const std::uint32_t packed = Packed(c);
   if (WriteWatch() != nullptr) [[unlikely]] {
     auto plot = [&](int, int dx, int dy) { PlotReported(cx + dx, cy + dy, packed); };
@@ -456,6 +487,7 @@ void Canvas::Circle(float x, float y, float r, Colour c, float aspect) {
 void Canvas::Print(std::string_view utf8) {
   if (observer_ != nullptr) [[unlikely]] observer_->Observe(*this, {.op = CanvasCall::Op::Print, .text = utf8});
   if (text_ != nullptr) {
+    BeforeWrite();
     const GlyphMask m = text_->Render(utf8, FontSpec{FontName, FontSize, FontBold});
     const int ox = NearestPixel(CurrentX) + m.left, oy = NearestPixel(CurrentY) + m.top;
     const std::uint32_t fore = Packed(ForeColor);

@@ -177,9 +177,15 @@ class Canvas {
   // another size is placed at the top left; what it does not cover shows the
   // background colour.
   void SetPicture(const Raster& picture);
-  // SetPicture(source.Image()), without the copy in between.
+  // SetPicture(source.Image()), without the copy in between. A source of
+  // this canvas's size leaves the picture in the pixels alone until the
+  // canvas is next written: a canvas that is only read holds it once.
   void SetPictureOf(const Canvas& source);
-  const std::optional<Raster>& Picture() const { return picture_; }
+  std::optional<Raster> Picture() const;
+  // Gives the picture left in the pixels (SetPictureOf) a copy of its own
+  // now instead of at the next write. Band calls at the same time on
+  // several threads need it done first, on one.
+  void SeparatePicture();
 
   // A copy of the image.
   Raster Image() const;
@@ -229,8 +235,8 @@ class Canvas {
   // Circles, Line and Fan writing only what they write in the band's rows: each
   // band drawing every shape in order gives the pixels of drawing them once.
   // Calls on bands that do not overlap may run at the same time on
-  // different threads. For canvases nobody observes: an observer is not told
-  // of these calls.
+  // different threads (after SeparatePicture). For canvases nobody
+  // observes: an observer is not told of these calls.
   void CirclesInBand(Band band, const CircleCentre (&centres)[3], float r, Colour c, float aspect = 1.0f);
   void LineInBand(Band band, float x1, float y1, float x2, float y2, Colour c);
   void FanInBand(Band band, float x, float y, const float* ends, int n, Colour c);
@@ -265,6 +271,11 @@ class Canvas {
  private:
   friend class DiscStamp;  // writes its pixels straight in, as Circles would
 
+  // Every write starts here: a picture left in the pixels is copied out
+  // before they change.
+  void BeforeWrite() {
+    if (pictureInPixels_) [[unlikely]] SeparatePicture();
+  }
   void Fill(Colour c);
   void Erase();  // to the background colour, then the picture
   CanvasObserver* WriteWatch() const;  // the observer if it wants the writes
@@ -279,6 +290,7 @@ class Canvas {
   std::vector<std::uint32_t> pixels_;
   Colour backColor_ = kDefaultBackColour;
   std::optional<Raster> picture_;
+  bool pictureInPixels_ = false;  // picture_ holds no pixels: they are pixels_ as they stand
   const TextRenderer* text_ = nullptr;
   CanvasObserver* observer_ = nullptr;
 };

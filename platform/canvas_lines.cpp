@@ -258,6 +258,7 @@ void Canvas::Fan(float x, float y, const float* ends, int n, Colour c) {
 void Canvas::FanInBand(Band band, float x, float y, const float* ends, int n, Colour c) {
   const int top = std::max(band.top, 0), bottom = std::min(band.bottom, height_);
   if (top >= bottom) return;
+  BeforeWrite();
   const int ax = NearestPixel(x), ay = NearestPixel(y);
   const std::uint32_t packed = PixelOf(c);
   CanvasObserver* const watch = WriteWatch();

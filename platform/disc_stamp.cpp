@@ -73,13 +73,13 @@ bool DiscStamp::Trace(const Canvas::CircleCentre (&centres)[3], const float* rad
 
   // The rings at the first centre alone, each written over the ones before.
   const int w1 = 2 * maxX + 1, h1 = 2 * maxY + 1;
-  thread_local std::vector<std::int16_t> single;
-  single.assign(static_cast<std::size_t>(w1) * h1, -1);
-  std::int16_t* const centre = single.data() + static_cast<std::ptrdiff_t>(maxY) * w1 + maxX;
+  thread_local std::vector<std::uint8_t> single;
+  single.assign(static_cast<std::size_t>(w1) * h1, 0);
+  std::uint8_t* const centre = single.data() + static_cast<std::ptrdiff_t>(maxY) * w1 + maxX;
   for (int k = 0; k < count; ++k) {
     const auto [rx, ry] = ring[static_cast<std::size_t>(k)];
     if (rx < 0) continue;
-    const auto put = [centre, v = static_cast<std::int16_t>(k)](std::ptrdiff_t o) { centre[o] = v; };
+    const auto put = [centre, v = static_cast<std::uint8_t>(k + 1)](std::ptrdiff_t o) { centre[o] = v; };
     if (rx == ry) {
       outline::CircleInside(w1, rx, put);
     } else {
@@ -99,14 +99,14 @@ bool DiscStamp::Trace(const Canvas::CircleCentre (&centres)[3], const float* rad
   rowsTo_ = static_cast<int>(std::clamp<long long>(endRow, rowsFrom_, height_));
   last_.resize(static_cast<std::size_t>(width_) * height_);
   for (int v = rowsFrom_; v < rowsTo_; ++v) {
-    std::int16_t* const row = last_.data() + static_cast<std::ptrdiff_t>(v) * width_;
-    std::fill(row, row + width_, std::int16_t{-1});
+    std::uint8_t* const row = last_.data() + static_cast<std::ptrdiff_t>(v) * width_;
+    std::fill(row, row + width_, std::uint8_t{0});
     for (int m = 0; m < 3; ++m) {
       if ((m == 1 && ox[1] == 0 && oy[1] == 0) || (m == 2 && ox[2] == ox[1] && oy[2] == oy[1])) continue;
       const int r1 = v + top_ - oy[m] + maxY;  // the row of the single map
       if (r1 < 0 || r1 >= h1) continue;
-      const std::int16_t* src = single.data() + static_cast<std::ptrdiff_t>(r1) * w1;
-      std::int16_t* dst = row + (ox[m] - maxX - left_);
+      const std::uint8_t* src = single.data() + static_cast<std::ptrdiff_t>(r1) * w1;
+      std::uint8_t* dst = row + (ox[m] - maxX - left_);
       for (int t = 0; t < w1; ++t) dst[t] = std::max(dst[t], src[t]);
     }
   }
@@ -116,6 +116,7 @@ bool DiscStamp::Trace(const Canvas::CircleCentre (&centres)[3], const float* rad
 
 template <class Write>
 void DiscStamp::EachRow(Canvas& canvas, int x, int y, Canvas::Band band, Write write) const {
+  canvas.BeforeWrite();
   const long long top = std::max(band.top, 0), bottom = std::min(band.bottom, canvas.height_);
   const long long y0 = static_cast<long long>(y) + top_, x0 = static_cast<long long>(x) + left_;
   const int vFrom = static_cast<int>(std::clamp<long long>(top - y0, rowsFrom_, rowsTo_));
@@ -131,17 +132,19 @@ void DiscStamp::EachRow(Canvas& canvas, int x, int y, Canvas::Band band, Write w
 }
 
 // Calls write(last, pixels, dst, copy, n) for every row of the stamp in the
-// band: the row's last rings (-1: none), the rings' colours as pixels, where
-// the row's pixels go, their places on the mirror (or null), and how many.
+// band: the row's last rings (0: none), the rings' colours as pixels (from
+// 1), where the row's pixels go, their places on the mirror (or null), and
+// how many.
 template <class Write>
 void DiscStamp::DrawEach(Canvas& canvas, const Colour* colours, Canvas::Band band, Canvas* mirror,
                          Write write) const {
   if (width_ == 0) return;
   thread_local std::vector<std::uint32_t> packed;
-  packed.resize(static_cast<std::size_t>(rings_));
-  for (int k = 0; k < rings_; ++k) packed[static_cast<std::size_t>(k)] = PixelOf(colours[k]);
+  packed.resize(static_cast<std::size_t>(rings_) + 1);  // indexed as the map is: 1 + ring
+  for (int k = 0; k < rings_; ++k) packed[static_cast<std::size_t>(k) + 1] = PixelOf(colours[k]);
   std::uint32_t* const base = canvas.pixels_.data();
   const bool mirrored = mirror != nullptr && mirror->width_ == canvas.width_ && mirror->height_ == canvas.height_;
+  if (mirrored) mirror->BeforeWrite();
   std::uint32_t* const mirrorBase = mirrored ? mirror->pixels_.data() : nullptr;
   EachRow(canvas, centreX_, centreY_, band, [&](int, std::size_t at, std::uint32_t* dst, int n) {
     write(last_.data() + at, packed.data(), dst, mirrored ? mirrorBase + (dst - base) : nullptr, n);
@@ -150,9 +153,9 @@ void DiscStamp::DrawEach(Canvas& canvas, const Colour* colours, Canvas::Band ban
 
 void DiscStamp::Draw(Canvas& canvas, const Colour* colours, Canvas::Band band, Canvas* mirror) const {
   DrawEach(canvas, colours, band, mirror,
-           [](const std::int16_t* last, const std::uint32_t* packed, std::uint32_t* dst, std::uint32_t* copy, int n) {
+           [](const std::uint8_t* last, const std::uint32_t* packed, std::uint32_t* dst, std::uint32_t* copy, int n) {
              for (int t = 0; t < n; ++t) {
-               if (last[t] < 0) continue;
+               if (last[t] == 0) continue;
                dst[t] = packed[last[t]];
                if (copy != nullptr) copy[t] = packed[last[t]];
              }
@@ -164,7 +167,7 @@ void DiscStamp::DrawUncovered(Canvas& canvas, const Colour* colours, Canvas::Ban
   std::uint8_t* const marks = covered - static_cast<std::ptrdiff_t>(std::max(band.top, 0)) * canvas.width_;
   const std::uint32_t* const base = canvas.pixels_.data();
   DrawEach(canvas, colours, band, mirror,
-           [&](const std::int16_t* last, const std::uint32_t* packed, std::uint32_t* dst, std::uint32_t* copy, int n) {
+           [&](const std::uint8_t* last, const std::uint32_t* packed, std::uint32_t* dst, std::uint32_t* copy, int n) {
              std::uint8_t* const mark = marks + (dst - base);
              // Most of a dab lies under later ones: eight covered pixels
              // are passed over at once.
@@ -177,7 +180,7 @@ void DiscStamp::DrawUncovered(Canvas& canvas, const Colour* colours, Canvas::Ban
                  continue;
                }
                for (const int end = std::min(t + 8, n); t < end; ++t) {
-                 if (last[t] < 0 || mark[t] != 0) continue;
+                 if (last[t] == 0 || mark[t] != 0) continue;
                  mark[t] = 1;
                  dst[t] = packed[last[t]];
                  if (copy != nullptr) copy[t] = packed[last[t]];
@@ -192,15 +195,15 @@ void DiscStamp::Resolve(const Colour* colours) {
   to_.assign(static_cast<std::size_t>(height_), 0);
   solid_.assign(static_cast<std::size_t>(height_), 0);
   for (int v = rowsFrom_; v < rowsTo_; ++v) {
-    const std::int16_t* const row = last_.data() + static_cast<std::ptrdiff_t>(v) * width_;
+    const std::uint8_t* const row = last_.data() + static_cast<std::ptrdiff_t>(v) * width_;
     std::uint32_t* const out = resolved_.data() + static_cast<std::ptrdiff_t>(v) * width_;
     int from = 0, to = width_;
-    while (from < to && row[from] < 0) ++from;
-    while (to > from && row[to - 1] < 0) --to;
+    while (from < to && row[from] == 0) ++from;
+    while (to > from && row[to - 1] == 0) --to;
     bool solid = true;
     for (int t = from; t < to; ++t) {
-      if (row[t] >= 0) {
-        out[t] = PixelOf(colours[row[t]]);
+      if (row[t] != 0) {
+        out[t] = PixelOf(colours[row[t] - 1]);
       } else {
         solid = false;
       }

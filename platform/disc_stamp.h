@@ -66,7 +66,7 @@ class DiscStamp {
   int OffsetY(int k) const { return offsetY_[k]; }
 
   // The most rings, the largest radius and the farthest centres a stamp takes.
-  static constexpr int kMaxRings = 32767;
+  static constexpr int kMaxRings = 255;  // a byte a pixel
   static constexpr int kMaxRadius = 2048;
   static constexpr int kMaxOffset = 8;
 
@@ -83,7 +83,9 @@ class DiscStamp {
   int rings_ = 0;  // the colours Draw takes
   int centreX_ = 0, centreY_ = 0;
   int offsetX_[2] = {}, offsetY_[2] = {};
-  std::vector<std::int16_t> last_;        // per pixel of the box: the last ring over it, or -1
+  // Per pixel of the box: 1 + the last ring over it, or 0 for none (so that
+  // the latest of several maps is their largest value).
+  std::vector<std::uint8_t> last_;
   // Once resolved: per pixel its colour (or kUntouched), per row the
   // columns [from, to) that rings reach and whether they reach all of them.
   bool spans_ = false;

@@ -77,6 +77,10 @@ void DrawShapes(BandDrawing& d) {
   odd.Add(-2, 0x555555);
   d.Disc(10, 10, odd);  // nothing to draw
   d.Disc(50, 1e30, odd);
+  DiscRings many;  // more rings than a stamp takes: ring by ring
+  many.Start(1.0f);
+  for (int k = 0; k < DiscStamp::kMaxRings + 45; ++k) many.Add(static_cast<float>(k % 12), next(0xffffff));
+  d.Disc(70, 40, many);
 }
 
 // Watched, a canvas takes every call one by one: the reference.
@@ -126,7 +130,9 @@ TEST(BandDrawing, discs_drawn_back_to_front_give_the_pixels_drawn_call_by_call) 
   for (int k = 0; k < 220; ++k) {  // more than the stamps made at once
     DiscRings rings;
     rings.Start(k % 3 == 0 ? 1.0f : 0.5f + next(100) / 100.0f);
-    for (int r = 0, n = next(25); r <= n; ++r) rings.Add(static_cast<float>(r), next(0xffffff));
+    // The last disc has the most rings a stamp takes.
+    const int n = k == 219 ? DiscStamp::kMaxRings : next(25) + 1;
+    for (int r = 0; r < n; ++r) rings.Add(static_cast<float>(k == 219 ? r % 19 : r), next(0xffffff));
     discs.push_back({{next(120) - 10 + (k % 4 == 0 ? 0.5 : 0.0), next(80) - 10.0}, rings});
   }
   for (bool oneTooLarge : {false, true}) {

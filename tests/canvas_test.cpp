@@ -12,6 +12,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/disc_stamp.h"
 #include "platform/text_renderer_qt.h"
 
 namespace lumigram {
@@ -478,6 +479,66 @@ TEST(CanvasObserver, told_the_writes_it_sees_the_pixels_that_change) {
   erased.SetPicture(Raster(30, 20, 0));
   EXPECT_EQ(list.writes, 2u * 80 * 60 + 30 * 20) << "erases write every pixel, the picture its own";
   erased.SetObserver(nullptr);
+}
+
+// A picture of the canvas's own size lives in the pixels until they are
+// written: whatever writes them first, the picture stays as it was set.
+TEST(Canvas, a_picture_held_in_the_pixels_outlives_every_write) {
+  QtTextRenderer text;
+  Canvas source(80, 60);
+  for (int y = 0; y < 60; ++y) source.PSet(y, y, RGB(3 * y, 2, 1));
+  DiscStamp stamp;
+  const float radii[] = {0, 1, 2, 3, 4};
+  const Colour colours[] = {kInk, kInk, kInk, kInk, kInk};
+  const Canvas::CircleCentre centres[3] = {{40, 30}, {41, 30}, {40, 31}};
+  ASSERT_TRUE(stamp.Trace(centres, radii, 5, 1.0f));
+  const float ends[] = {70, 5, 3, 50};
+  const Colour run[3] = {kInk, kInk, kInk};
+  struct Case {
+    const char* name;
+    std::function<void(Canvas&)> write;
+  } cases[] = {
+      {"back_color", [](Canvas& c) { c.SetBackColor(kInk); }},
+      {"pset", [](Canvas& c) { c.PSet(5, 6, kInk); }},
+      {"run", [&](Canvas& c) { c.PSetRun(3, 3, 1, 0, run, 3); }},
+      {"line", [](Canvas& c) { c.Line(3, 4, 70, 50, kInk); }},
+      {"fan", [&](Canvas& c) { c.Fan(10, 10, ends, 2, kInk); }},
+      {"line_in_band", [](Canvas& c) { c.LineInBand({0, 30}, 3, 4, 70, 50, kInk); }},
+      {"circle", [](Canvas& c) { c.Circle(40, 30, 12, kInk); }},
+      {"circles", [&](Canvas& c) { c.Circles(centres, 9, kInk); }},
+      {"copy_from", [](Canvas& c) { c.CopyFrom(Canvas(80, 60), 0, 0, 9, 9); }},
+      {"print", [&](Canvas& c) { c.SetTextRenderer(&text); c.FontSize = 14; c.Print("Fy"); }},
+      {"stamp", [&](Canvas& c) { stamp.Draw(c, colours, {0, 60}); }},
+      {"stamp_uncovered", [&](Canvas& c) {
+         std::vector<std::uint8_t> covered(80 * 60, 0);
+         stamp.DrawUncovered(c, colours, {0, 60}, covered.data());
+       }},
+      {"stamp_mirrored", [&](Canvas& c) {
+         Canvas other(80, 60);
+         stamp.Draw(other, colours, {0, 60}, &c);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas canvas(80, 60), moving = source;
+    canvas.SetPictureOf(moving);
+    moving.PSet(0, 59, kInk);  // the source moves on; the picture does not
+    c.write(canvas);
+    EXPECT_FALSE(canvas.Image() == source.Image()) << "the write changed the pixels";
+    ASSERT_TRUE(canvas.Picture().has_value());
+    EXPECT_TRUE(*canvas.Picture() == source.Image());
+    canvas.Cls();
+    EXPECT_TRUE(canvas.Image() == source.Image()) << "Cls shows the picture as it was set";
+  }
+  // An observer that comes later sees Cls write the picture's pixels.
+  Canvas watched(80, 60);
+  watched.SetPictureOf(source);
+  WriteList list;
+  watched.SetObserver(&list);
+  watched.Cls();
+  watched.SetObserver(nullptr);
+  EXPECT_EQ(list.writes, 80u * 60);
+  EXPECT_TRUE(watched.Image() == source.Image());
 }
 
 // A fan is its lines, in order, whatever they are: short and long, inside,
