@@ -16,7 +16,7 @@ fuzz_seconds=${LUMIGRAM_FUZZ_SECONDS:-30}
 
 # The engine's tests: canvas, palettes, layers, whole cards, the command line,
 # the file writer and the batch file.
-engine_tests="canvas_test palette_test engine_test draw_accounting_test pattern_layer_test pattern_threads_test repeated_sum_test bubble_layer_test
+engine_tests="canvas_test palette_test engine_test draw_accounting_test pattern_layer_test pattern_threads_test ordered_lines_test repeated_sum_test bubble_layer_test
   ornament_tree_test greeting_test golden_test whole_card_test band_drawing_test cli_test atomic_file_test batch_test
   paint_schedule_test"
 fuzzers="names strip_file batch_file card_file_name settings_file mail_address name_codes"
