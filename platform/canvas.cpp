@@ -216,11 +216,7 @@ void TracePath(int rx, int ry, OutlinePath& path) {
   auto keep = [&](int quadrant, int dx, int dy) {
     if (quadrant == kBottomRight) path.push_back({dx, dy});
   };
-  if (rx == ry) {
-    TraceCircle(rx, keep);
-  } else {
-    TraceEllipse(rx, ry, keep);
-  }
+  TraceOutline(rx, ry, keep);
 }
 
 // Circles up to this radius are kept per thread row by row (the discs repeat
@@ -341,11 +337,7 @@ void Canvas::CirclesInBand(Band band, const CircleCentre (&centres)[3], float r,
   if (inside && again(1) && again(2)) {
     std::uint32_t* const at = pixels_.data() + static_cast<std::ptrdiff_t>(cy[0]) * width_ + cx[0];
     auto put = [at, packed](std::ptrdiff_t o) { at[o] = packed; };
-    if (rx == ry) {
-      CircleInside(width_, rx, put);
-    } else {
-      EllipseInside(width_, rx, ry, put);
-    }
+    OutlineInside(width_, rx, ry, put);
     return;
   }
   if (inside) {
@@ -357,11 +349,7 @@ void Canvas::CirclesInBand(Band band, const CircleCentre (&centres)[3], float r,
       b[o] = packed;
       d[o] = packed;
     };
-    if (rx == ry) {
-      CircleInside(width_, rx, put);
-    } else {
-      EllipseInside(width_, rx, ry, put);
-    }
+    OutlineInside(width_, rx, ry, put);
     return;
   }
   // One trace for the outlines that reach the band, pixel by pixel.
@@ -408,11 +396,7 @@ void Canvas::CirclesInBand(Band band, const CircleCentre (&centres)[3], float r,
       }
     }
   };
-  if (rx == ry) {
-    TraceCircle(rx, plot);
-  } else {
-    TraceEllipse(rx, ry, plot);
-  }
+  TraceOutline(rx, ry, plot);
 }
 
 void Canvas::CopyFrom(const Canvas& source, int x0, int y0, int x1, int y1) {
@@ -444,11 +428,7 @@ void Canvas::Circle(float x, float y, float r, Colour c, float aspect) {
   const std::uint32_t packed = Packed(c);
   if (WriteWatch() != nullptr) [[unlikely]] {
     auto plot = [&](int, int dx, int dy) { PlotReported(cx + dx, cy + dy, packed); };
-    if (rx == ry) {
-      TraceCircle(rx, plot);
-    } else {
-      TraceEllipse(rx, ry, plot);
-    }
+    TraceOutline(rx, ry, plot);
     return;
   }
   const bool inside = cx - rx >= 0 && cx + rx < width_ && cy - ry >= 0 && cy + ry < height_;
@@ -457,11 +437,7 @@ void Canvas::Circle(float x, float y, float r, Colour c, float aspect) {
   if (inside) {
     // The whole outline lies on the canvas: write without bounds checks.
     auto put = [centre, packed](std::ptrdiff_t o) { centre[o] = packed; };
-    if (rx == ry) {
-      CircleInside(w, rx, put);
-    } else {
-      EllipseInside(w, rx, ry, put);
-    }
+    OutlineInside(w, rx, ry, put);
     return;
   }
   // Quadrants that lie wholly on the canvas are written without checks; the
@@ -477,11 +453,7 @@ void Canvas::Circle(float x, float y, float r, Colour c, float aspect) {
       centre[dy * w + dx] = packed;
     }
   };
-  if (rx == ry) {
-    TraceCircle(rx, plot);
-  } else {
-    TraceEllipse(rx, ry, plot);
-  }
+  TraceOutline(rx, ry, plot);
 }
 
 void Canvas::Print(std::string_view utf8) {

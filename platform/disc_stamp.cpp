@@ -80,11 +80,7 @@ bool DiscStamp::Trace(const Canvas::CircleCentre (&centres)[3], const float* rad
     const auto [rx, ry] = ring[static_cast<std::size_t>(k)];
     if (rx < 0) continue;
     const auto put = [centre, v = static_cast<std::uint8_t>(k + 1)](std::ptrdiff_t o) { centre[o] = v; };
-    if (rx == ry) {
-      outline::CircleInside(w1, rx, put);
-    } else {
-      outline::EllipseInside(w1, rx, ry, put);
-    }
+    outline::OutlineInside(w1, rx, ry, put);
   }
 
   // The three centres' maps laid over one another: the later ring wins.

@@ -114,6 +114,26 @@ inline void EllipseInside(std::ptrdiff_t w, int a, int b, Put put) {
   }
 }
 
+// The outline of radii rx across and ry down, traced (as TraceCircle or
+// TraceEllipse) or written inside (as CircleInside or EllipseInside): a
+// circle where the radii are equal, which takes the circle's own trace.
+template <class Plot>
+inline void TraceOutline(int rx, int ry, Plot plot) {
+  if (rx == ry) {
+    TraceCircle(rx, plot);
+  } else {
+    TraceEllipse(rx, ry, plot);
+  }
+}
+template <class Put>
+inline void OutlineInside(std::ptrdiff_t w, int rx, int ry, Put put) {
+  if (rx == ry) {
+    CircleInside(w, rx, put);
+  } else {
+    EllipseInside(w, rx, ry, put);
+  }
+}
+
 // The whole-pixel radii across and down of an outline of radius r and the
 // given aspect; false when it draws nothing.
 inline bool OutlineRadii(float r, float aspect, int& rx, int& ry) {
