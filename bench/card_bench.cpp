@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -83,14 +84,27 @@ void ReplayThroughQPainter(benchmark::State& state, const CallRecorder& recordin
   state.counters["calls"] = static_cast<double>(recording.calls.size());
 }
 
-void RunStage(benchmark::State& state, Stage stage, void (*paint)(Card&)) {
+// setUp, when given, sets the card's host settings once, before the runs.
+void RunStage(benchmark::State& state, Stage stage, void (*paint)(Card&),
+              const std::function<void(Card&)>& setUp = nullptr) {
   BeforeStage before(stage);
+  if (setUp) setUp(before.card());
   for (auto _ : state) {
     state.PauseTiming();
     before.Restore();
     state.ResumeTiming();
     paint(before.card());
   }
+}
+
+// The stage on the argument's thread count (Card::threads), in bands or not.
+void RunStageOnThreads(benchmark::State& state, Stage stage, void (*paint)(Card&), bool bands) {
+  const int threads = static_cast<int>(state.range(0));
+  RunStage(state, stage, paint, [&](Card& card) {
+    card.threads = threads;
+    card.bands = bands;
+  });
+  state.counters["threads"] = ThreadCount(threads);
 }
 
 void BM_PaletteStrip(benchmark::State& state) {
@@ -121,17 +135,7 @@ void BM_TrailLayer(benchmark::State& state) { RunStage(state, Stage::Trails, Pai
 void BM_TrailLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(Stage::Trails)); }
 
 // Argument: the card's thread count (Card::threads).
-void BM_PatternLayer(benchmark::State& state) {
-  BeforeStage before(Stage::Pattern);
-  before.card().threads = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    before.Restore();
-    state.ResumeTiming();
-    PaintPatternLayer(before.card());
-  }
-  state.counters["threads"] = ThreadCount(before.card().threads);
-}
+void BM_PatternLayer(benchmark::State& state) { RunStageOnThreads(state, Stage::Pattern, PaintPatternLayer, false); }
 void BM_PatternLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(Stage::Pattern)); }
 
 void BM_BubbleLayer(benchmark::State& state) { RunStage(state, Stage::Bubbles, PaintBubbleLayer); }
@@ -140,18 +144,7 @@ void BM_BubbleLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(sta
 void BM_OrnamentTree(benchmark::State& state) { RunStage(state, Stage::Tree, PaintOrnaments); }
 // Argument: the card's thread count; drawn in bands on them, as the card
 // painted on every core draws the tree.
-void BM_OrnamentTreeInBands(benchmark::State& state) {
-  BeforeStage before(Stage::Tree);
-  before.card().threads = static_cast<int>(state.range(0));
-  before.card().bands = true;
-  for (auto _ : state) {
-    state.PauseTiming();
-    before.Restore();
-    state.ResumeTiming();
-    PaintOrnaments(before.card());
-  }
-  state.counters["threads"] = ThreadCount(before.card().threads);
-}
+void BM_OrnamentTreeInBands(benchmark::State& state) { RunStageOnThreads(state, Stage::Tree, PaintOrnaments, true); }
 void BM_OrnamentTreeQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(Stage::Tree)); }
 
 void BM_Greeting(benchmark::State& state) { RunStage(state, Stage::Greeting, WriteGreeting); }
