@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/canvas.h"
-#include "platform/qt_image.h"
+#include "platform/canvas/canvas.h"
+#include "platform/qt/qt_image.h"
 
 namespace lumigram {
 

@@ -19,8 +19,8 @@
 #include "output/card_settings.h"
 #include "output/mail_settings.h"
 #include "output/output_error.h"
-#include "platform/folders.h"
-#include "platform/image_file.h"
+#include "platform/files/folders.h"
+#include "platform/qt/image_file.h"
 
 namespace lumigram {
 

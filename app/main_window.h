@@ -12,7 +12,7 @@
 #include "app/window_actions.h"
 #include "app/window_runtime.h"
 #include "card/card.h"
-#include "platform/text_renderer_qt.h"
+#include "platform/qt/text_renderer_qt.h"
 
 class QLabel;
 class QPushButton;

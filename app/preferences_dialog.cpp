@@ -20,7 +20,7 @@
 #include "output/mail_settings_store.h"
 #include "output/output_error.h"
 #include "platform/clock.h"
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 
 namespace lumigram {
 

@@ -15,7 +15,7 @@
 #include "app/main_window.h"
 #include "app/window_runtime.h"
 #include "film/card_film.h"
-#include "platform/text_renderer_qt.h"
+#include "platform/qt/text_renderer_qt.h"
 
 namespace lumigram {
 

@@ -23,8 +23,8 @@
 #include "output/send_greetings.h"
 #include "output/send_progress_dialog.h"
 #include "output/web_mail.h"
-#include "platform/folders.h"
-#include "platform/qt_image.h"
+#include "platform/files/folders.h"
+#include "platform/qt/qt_image.h"
 
 namespace lumigram {
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/image_file.h"
+#include "platform/qt/image_file.h"
 #include "platform/runtime.h"
 
 class QInputDialog;

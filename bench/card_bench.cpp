@@ -12,7 +12,7 @@
 #include "bench/qpainter_replay.h"
 #include "layers/greeting.h"
 #include "layers/ordered_lines.h"
-#include "platform/text_renderer_ahead.h"
+#include "platform/qt/text_renderer_ahead.h"
 #include "palette/palette_strip.h"
 #include "palette/personal_seed.h"
 #include "tests/layer_support.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "card/card.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 namespace lumigram::bench {
 

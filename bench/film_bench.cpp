@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "film/card_film.h"
-#include "platform/text_renderer_qt.h"
+#include "platform/qt/text_renderer_qt.h"
 
 namespace lumigram::bench {
 namespace {

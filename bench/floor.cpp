@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/trig.h"
+#include "platform/trig/trig.h"
 
 namespace lumigram::bench {
 

@@ -9,7 +9,7 @@
 
 #include "card/card.h"
 #include "bench/card_observer.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 namespace lumigram::bench {
 
@@ -57,7 +57,7 @@ struct WaveParameters {
 // The pattern layer's trigonometry alone: the phases summed over both passes
 // and, for every pixel step, the three wave amplitudes and the push of the
 // sample (three sines, three sines with cosines), a line at a time through
-// the batch forms of platform/trig.h. Returns a sum of the pushes.
+// the batch forms of platform/trig/trig.h. Returns a sum of the pushes.
 double WaveTrigonometry(const WaveParameters& w);
 
 }  // namespace lumigram::bench

@@ -9,8 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/png_encoder.h"
-#include "platform/qt_image.h"
+#include "platform/files/png_encoder.h"
+#include "platform/qt/qt_image.h"
 #include "tests/layer_support.h"
 
 namespace lumigram::bench {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/qt_image.h"
+#include "platform/qt/qt_image.h"
 
 namespace lumigram::bench {
 

@@ -17,7 +17,7 @@
 
 #include "card/card.h"
 #include "bench/card_observer.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 namespace lumigram::bench {
 

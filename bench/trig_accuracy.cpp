@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// lumigram-trig-accuracy: measures platform/trig.h against quad precision
+// lumigram-trig-accuracy: measures platform/trig/trig.h against quad precision
 // (libquadmath's sinq and cosq, rounded to double) and holds every lane width
 // to the scalar bits. Prints, per set of arguments, how many results are not
 // the correctly rounded double and the largest distance in ulps; exits 1 when
@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/trig.h"
+#include "platform/trig/trig.h"
 #include "tests/ulps_apart.h"
 
 namespace {

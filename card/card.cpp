@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 
 namespace lumigram {
 

@@ -16,7 +16,7 @@
 #include "card/greeting_year.h"
 #include "card/paint_stage.h"
 #include "palette/palette_table.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/random_source.h"
 #include "platform/runtime.h"
 

@@ -7,7 +7,7 @@
 // below it; from the bubbles on, the card canvas.
 #pragma once
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 namespace lumigram {
 

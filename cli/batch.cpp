@@ -24,9 +24,9 @@
 #include "cli/strip_folder.h"
 #include "film/card_film.h"
 #include "film/film_format.h"
-#include "platform/folders.h"
-#include "platform/image_file.h"
-#include "platform/text_renderer_qt.h"
+#include "platform/files/folders.h"
+#include "platform/qt/image_file.h"
+#include "platform/qt/text_renderer_qt.h"
 
 namespace lumigram {
 

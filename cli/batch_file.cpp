@@ -9,7 +9,7 @@
 
 #include "cli/batch_csv.h"
 #include "cli/card_names.h"
-#include "platform/image_file.h"
+#include "platform/qt/image_file.h"
 
 namespace lumigram {
 

@@ -23,8 +23,8 @@
 #include "output/send_greetings.h"
 #include "output/send_journal.h"
 #include "output/smtp_mail_client.h"
-#include "platform/folders.h"
-#include "platform/image_file.h"
+#include "platform/files/folders.h"
+#include "platform/qt/image_file.h"
 
 namespace lumigram {
 

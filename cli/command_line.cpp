@@ -18,8 +18,8 @@
 #include "platform/about.h"
 #include "film/card_film.h"
 #include "film/film_format.h"
-#include "platform/folders.h"
-#include "platform/image_format.h"
+#include "platform/files/folders.h"
+#include "platform/files/image_format.h"
 
 namespace lumigram {
 

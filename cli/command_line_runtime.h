@@ -5,7 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/given_names_runtime.h"
-#include "platform/image_file.h"
+#include "platform/qt/image_file.h"
 
 namespace lumigram {
 

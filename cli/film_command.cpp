@@ -8,9 +8,9 @@
 #include "film/card_film.h"
 #include "film/film_encoder.h"
 #include "film/film_format.h"
-#include "platform/image_file.h"
-#include "platform/picture_files.h"
-#include "platform/text_renderer_qt.h"
+#include "platform/qt/image_file.h"
+#include "platform/files/picture_files.h"
+#include "platform/qt/text_renderer_qt.h"
 
 namespace lumigram {
 

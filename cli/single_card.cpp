@@ -14,9 +14,9 @@
 #include "layers/greeting.h"
 #include "output/save_card.h"
 #include "palette/personal_seed.h"
-#include "platform/image_file.h"
-#include "platform/text_renderer_ahead.h"
-#include "platform/text_renderer_qt.h"
+#include "platform/qt/image_file.h"
+#include "platform/qt/text_renderer_ahead.h"
+#include "platform/qt/text_renderer_qt.h"
 
 namespace lumigram {
 

@@ -13,7 +13,7 @@
 #include "film/frame_pipe.h"
 #include "platform/clock.h"
 #include "platform/given_names_runtime.h"
-#include "platform/picture_files.h"
+#include "platform/files/picture_files.h"
 
 namespace lumigram {
 

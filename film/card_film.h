@@ -14,7 +14,7 @@
 #include <string>
 
 #include "card/greeting_year.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 namespace lumigram {
 

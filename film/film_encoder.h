@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "film/film_format.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 namespace lumigram {
 

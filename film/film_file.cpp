@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "platform/picture_files.h"
+#include "platform/files/picture_files.h"
 
 namespace lumigram {
 

@@ -14,7 +14,7 @@ extern "C" {
 
 #include <string>
 
-#include "platform/picture_files.h"
+#include "platform/files/picture_files.h"
 
 namespace lumigram {
 

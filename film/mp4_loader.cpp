@@ -10,7 +10,7 @@
 #include <string>
 
 #include "film/mp4_module.h"
-#include "platform/picture_files.h"
+#include "platform/files/picture_files.h"
 
 namespace lumigram {
 

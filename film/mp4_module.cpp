@@ -8,7 +8,7 @@
 #include <string>
 
 #include "film/mp4_encoder.h"
-#include "platform/picture_files.h"
+#include "platform/files/picture_files.h"
 
 struct LumigramMp4 {
   std::unique_ptr<lumigram::FilmEncoder> encoder;

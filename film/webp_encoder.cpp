@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/picture_files.h"
+#include "platform/files/picture_files.h"
 
 namespace lumigram {
 

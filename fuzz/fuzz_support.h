@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/image_file.h"
+#include "platform/qt/image_file.h"
 #include "platform/runtime.h"
 
 namespace lumigram::fuzzing {

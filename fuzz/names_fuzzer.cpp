@@ -18,7 +18,7 @@
 #include "fuzz/fuzz_support.h"
 #include "layers/greeting.h"
 #include "palette/personal_seed.h"
-#include "platform/text_renderer_qt.h"
+#include "platform/qt/text_renderer_qt.h"
 
 using namespace lumigram;
 

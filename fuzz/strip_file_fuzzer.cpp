@@ -12,7 +12,7 @@
 #include "fuzz/fuzz_support.h"
 #include "layers/base_layer.h"
 #include "palette/palette_strip.h"
-#include "platform/image_file.h"
+#include "platform/qt/image_file.h"
 
 using namespace lumigram;
 

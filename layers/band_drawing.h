@@ -15,8 +15,8 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/disc_stamp.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/disc_stamp.h"
 
 namespace lumigram {
 

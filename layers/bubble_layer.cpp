@@ -4,7 +4,7 @@
 
 #include "card/card.h"
 #include "layers/band_drawing.h"
-#include "platform/trig.h"
+#include "platform/trig/trig.h"
 
 namespace lumigram {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 namespace lumigram {
 
@@ -31,7 +31,7 @@ std::vector<PrintedLine> GreetingLines(std::string_view friendName, std::string_
 
 // Every text a card prints, in the order printed, with its font: the
 // working notice (in the font of a new canvas), then the greeting's lines; for a host that has them
-// drawn ahead of the painting (platform/text_renderer_ahead.h).
+// drawn ahead of the painting (platform/qt/text_renderer_ahead.h).
 std::vector<TextLine> CardTexts(std::string_view friendName, std::string_view greeting, std::string_view ownName);
 
 // Writes the friend's name, the greeting line (card.greeting), the user's own

@@ -13,7 +13,7 @@
 #include "layers/stars.h"
 #include "layers/wave_samples.h"
 #include "platform/random_source.h"
-#include "platform/trig.h"
+#include "platform/trig/trig.h"
 
 namespace lumigram {
 

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layers/wave_samples.h"
 
-#include "layers/wave_sample_lanes.h"
-#include "platform/trig.h"
+#include "layers/wave_sample_loops.h"
+#include "platform/trig/trig.h"
 
 namespace lumigram {
 
 #if defined(__x86_64__) || defined(_M_X64)
-namespace wave_lanes {
+namespace wave_loops {
 // In wave_samples_avx2.cpp, built for AVX2 (without FMA).
 void WaveArgumentsAvx2(const double* phases, const double* q, int n, double* waves);
 void PhasesAndWaveArgumentsAvx2(double base, double from, double increment, const double* q, int n, double* phases,
                                 double* waves);
 void SampleIndicesAvx2(const WaveSampling& sampling, const WaveSteps& steps, int* index);
-}  // namespace wave_lanes
+}  // namespace wave_loops
 
 namespace {
 // The lanes the sines and cosines run in: AVX2 only where the CPU has it.
@@ -30,24 +30,24 @@ bool InAvx2() { return false; }
 
 void WaveArguments(const double* phases, const double* q, int n, double* waves) {
 #if defined(__x86_64__) || defined(_M_X64)
-  if (InAvx2()) return wave_lanes::WaveArgumentsAvx2(phases, q, n, waves);
+  if (InAvx2()) return wave_loops::WaveArgumentsAvx2(phases, q, n, waves);
 #endif
-  wave_lanes::Products(phases, q, n, waves);
+  wave_loops::Products(phases, q, n, waves);
 }
 
 void PhasesAndWaveArguments(double base, double from, double increment, const double* q, int n, double* phases,
                             double* waves) {
 #if defined(__x86_64__) || defined(_M_X64)
-  if (InAvx2()) return wave_lanes::PhasesAndWaveArgumentsAvx2(base, from, increment, q, n, phases, waves);
+  if (InAvx2()) return wave_loops::PhasesAndWaveArgumentsAvx2(base, from, increment, q, n, phases, waves);
 #endif
-  wave_lanes::PhaseRun(base, from, increment, q, n, phases, waves);
+  wave_loops::PhaseRun(base, from, increment, q, n, phases, waves);
 }
 
 void SampleIndices(const WaveSampling& sampling, const WaveSteps& steps, int* index) {
 #if defined(__x86_64__) || defined(_M_X64)
-  if (InAvx2()) return wave_lanes::SampleIndicesAvx2(sampling, steps, index);
+  if (InAvx2()) return wave_loops::SampleIndicesAvx2(sampling, steps, index);
 #endif
-  wave_lanes::SampleIndexRun(sampling, steps, index);
+  wave_loops::SampleIndexRun(sampling, steps, index);
 }
 
 }  // namespace lumigram

@@ -4,9 +4,9 @@
 // run in AVX2. It includes nothing but the loops' internal header. Empty off
 // x86-64.
 #if defined(__x86_64__) || defined(_M_X64)
-#include "layers/wave_sample_lanes.h"
+#include "layers/wave_sample_loops.h"
 
-namespace lumigram::wave_lanes {
+namespace lumigram::wave_loops {
 
 void WaveArgumentsAvx2(const double* phases, const double* q, int n, double* waves) {
   Products(phases, q, n, waves);
@@ -21,5 +21,5 @@ void SampleIndicesAvx2(const WaveSampling& sampling, const WaveSteps& steps, int
   SampleIndexRun(sampling, steps, index);
 }
 
-}  // namespace lumigram::wave_lanes
+}  // namespace lumigram::wave_loops
 #endif

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "output/output_error.h"
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 
 namespace lumigram {
 

@@ -6,7 +6,7 @@
 
 #include "card/card.h"
 #include "output/output_error.h"
-#include "platform/qt_image.h"
+#include "platform/qt/qt_image.h"
 
 namespace lumigram {
 

@@ -6,7 +6,7 @@
 
 #include "output/desktop_program.h"
 #include "output/mail_settings.h"
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 
 namespace lumigram {
 

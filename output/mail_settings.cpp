@@ -12,7 +12,7 @@
 
 #include "output/mail_client.h"
 #include "output/settings_text.h"
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 namespace lumigram {
 

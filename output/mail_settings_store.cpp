@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "output/mail_client.h"
-#include "platform/folders.h"
+#include "platform/files/folders.h"
 
 namespace lumigram {
 

@@ -10,9 +10,9 @@
 
 #include "card/card.h"
 #include "output/output_error.h"
-#include "platform/folders.h"
-#include "platform/image_file.h"
-#include "platform/qt_image.h"
+#include "platform/files/folders.h"
+#include "platform/qt/image_file.h"
+#include "platform/qt/qt_image.h"
 
 namespace lumigram {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "card/card.h"
-#include "platform/atomic_file.h"
-#include "platform/image_file.h"
+#include "platform/files/atomic_file.h"
+#include "platform/qt/image_file.h"
 
 namespace lumigram {
 

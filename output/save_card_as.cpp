@@ -5,8 +5,8 @@
 
 #include "card/card.h"
 #include "output/output_error.h"
-#include "platform/image_file.h"
-#include "platform/image_format.h"
+#include "platform/qt/image_file.h"
+#include "platform/files/image_format.h"
 
 namespace lumigram {
 

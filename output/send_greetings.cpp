@@ -2,7 +2,7 @@
 
 #include "card/card.h"
 #include "output/save_card.h"
-#include "platform/image_file.h"
+#include "platform/qt/image_file.h"
 
 namespace lumigram {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "output/mail_client.h"
-#include "platform/image_file.h"
+#include "platform/qt/image_file.h"
 
 namespace lumigram {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "card/card.h"
-#include "platform/disc_stamp.h"
+#include "platform/canvas/disc_stamp.h"
 
 namespace lumigram {
 

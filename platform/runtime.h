@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/picture_files.h"
+#include "platform/files/picture_files.h"
 
 namespace lumigram {
 

@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/atomic_file.h"
-#include "platform/image_file.h"
+#include "platform/files/atomic_file.h"
+#include "platform/qt/image_file.h"
 #include "tests/output_support.h"
 #include "tests/under_the_name.h"
 

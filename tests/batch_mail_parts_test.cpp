@@ -12,7 +12,7 @@
 
 #include "cli/batch_file.h"
 #include "output/send_journal.h"
-#include "platform/image_file.h"
+#include "platform/qt/image_file.h"
 #include "tests/mail_support.h"
 #include "tests/output_support.h"
 

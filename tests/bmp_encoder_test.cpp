@@ -14,9 +14,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/bmp_encoder.h"
-#include "platform/image_file.h"
-#include "platform/qt_image.h"
+#include "platform/files/bmp_encoder.h"
+#include "platform/qt/image_file.h"
+#include "platform/qt/qt_image.h"
 
 namespace lumigram {
 namespace {

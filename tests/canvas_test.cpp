@@ -1,6 +1,6 @@
 // The canvas: colour composition, outlines, lines, clipping, background,
 // printing.
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <set>
 #include <utility>
 
-#include "platform/disc_stamp.h"
-#include "platform/text_renderer_qt.h"
+#include "platform/canvas/disc_stamp.h"
+#include "platform/qt/text_renderer_qt.h"
 
 namespace lumigram {
 namespace {

@@ -17,7 +17,7 @@
 
 #include "card/card.h"
 #include "output/clipboard.h"
-#include "platform/qt_image.h"
+#include "platform/qt/qt_image.h"
 #include "tests/output_support.h"
 #include "tests/scripted_runtime.h"
 #include "tests/xvfb_server.h"

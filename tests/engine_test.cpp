@@ -17,8 +17,8 @@
 #include "layers/trail_layer.h"
 #include "palette/palette_strip.h"
 #include "palette/personal_seed.h"
-#include "platform/image_file.h"
-#include "platform/text_renderer_qt.h"
+#include "platform/qt/image_file.h"
+#include "platform/qt/text_renderer_qt.h"
 #include "tests/scripted_runtime.h"
 
 namespace lumigram {

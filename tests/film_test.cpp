@@ -17,8 +17,8 @@
 #include <map>
 #include <sstream>
 
-#include "platform/canvas.h"
-#include "platform/qt_image.h"
+#include "platform/canvas/canvas.h"
+#include "platform/qt/qt_image.h"
 
 namespace lumigram {
 namespace {

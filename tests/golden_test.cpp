@@ -16,8 +16,8 @@
 #include <map>
 #include <ostream>
 
-#include "platform/image_file.h"
-#include "platform/raster_hash.h"
+#include "platform/qt/image_file.h"
+#include "platform/canvas/raster_hash.h"
 #include "tests/layer_support.h"
 
 namespace lumigram {

@@ -22,7 +22,7 @@
 #include "layers/ornament_tree.h"
 #include "layers/pattern_layer.h"
 #include "layers/trail_layer.h"
-#include "platform/text_renderer_qt.h"
+#include "platform/qt/text_renderer_qt.h"
 #include "tests/scripted_runtime.h"
 
 namespace lumigram::testing {

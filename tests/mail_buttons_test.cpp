@@ -19,8 +19,8 @@
 
 #include "app/card_view.h"
 #include "app/main_window.h"
-#include "platform/image_file.h"
-#include "platform/qt_image.h"
+#include "platform/qt/image_file.h"
+#include "platform/qt/qt_image.h"
 #include "tests/dialog_answerer.h"
 #include "tests/fault_support.h"
 #include "tests/mail_support.h"

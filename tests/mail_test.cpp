@@ -38,7 +38,7 @@
 #include "output/save_card.h"
 #include "output/send_greetings.h"
 #include "output/web_mail.h"
-#include "platform/qt_image.h"
+#include "platform/qt/qt_image.h"
 #include "tests/mail_support.h"
 #include "tests/output_support.h"
 #include "tests/scripted_runtime.h"

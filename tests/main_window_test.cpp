@@ -30,9 +30,9 @@
 #include "app/main_window.h"
 #include "card/pipeline.h"
 #include "palette/palette_strip.h"
-#include "platform/image_file.h"
-#include "platform/qt_image.h"
-#include "platform/text_renderer_qt.h"
+#include "platform/qt/image_file.h"
+#include "platform/qt/qt_image.h"
+#include "platform/qt/text_renderer_qt.h"
 #include "tests/scripted_runtime.h"
 
 using namespace lumigram;

@@ -14,8 +14,8 @@
 #include "app/card_view.h"
 #include "app/main_window.h"
 #include "output/save_card.h"
-#include "platform/image_file.h"
-#include "platform/qt_image.h"
+#include "platform/qt/image_file.h"
+#include "platform/qt/qt_image.h"
 #include "tests/output_support.h"
 
 namespace lumigram {

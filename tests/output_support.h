@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 namespace lumigram::testing {
 

@@ -20,8 +20,8 @@
 #include "app/save_film.h"
 #include "card/pipeline.h"
 #include "output/save_card.h"
-#include "platform/image_file.h"
-#include "platform/qt_image.h"
+#include "platform/qt/image_file.h"
+#include "platform/qt/qt_image.h"
 #include "tests/dialog_answerer.h"
 #include "tests/layer_support.h"
 

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/image_file.h"
-#include "platform/png_encoder.h"
-#include "platform/qt_image.h"
+#include "platform/qt/image_file.h"
+#include "platform/files/png_encoder.h"
+#include "platform/qt/qt_image.h"
 #include "tests/layer_support.h"
 
 namespace lumigram {

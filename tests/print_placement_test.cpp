@@ -11,7 +11,7 @@
 
 #include "card/card.h"
 #include "output/print_card.h"
-#include "platform/image_file.h"
+#include "platform/qt/image_file.h"
 #include "tests/output_support.h"
 #include "tests/scripted_runtime.h"
 

@@ -18,8 +18,8 @@
 
 #include "card/card.h"
 #include "output/print_card.h"
-#include "platform/folders.h"
-#include "platform/image_file.h"
+#include "platform/files/folders.h"
+#include "platform/qt/image_file.h"
 #include "tests/fault_support.h"
 #include "tests/output_support.h"
 #include "tests/under_the_name.h"

@@ -16,7 +16,7 @@
 #include "card/card.h"
 #include "card/pipeline.h"
 #include "output/save_card.h"
-#include "platform/image_file.h"
+#include "platform/qt/image_file.h"
 #include "tests/output_support.h"
 #include "tests/scripted_runtime.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/image_file.h"
+#include "platform/qt/image_file.h"
 #include "platform/runtime.h"
 
 namespace lumigram::testing {

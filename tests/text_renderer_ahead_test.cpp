@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "layers/greeting.h"
-#include "platform/text_renderer_ahead.h"
-#include "platform/text_renderer_qt.h"
+#include "platform/qt/text_renderer_ahead.h"
+#include "platform/qt/text_renderer_qt.h"
 
 namespace lumigram {
 namespace {

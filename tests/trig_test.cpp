@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "card/card.h"
-#include "platform/trig.h"
+#include "platform/trig/trig.h"
 #include "tests/ulps_apart.h"
 
 namespace lumigram {

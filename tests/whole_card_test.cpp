@@ -8,7 +8,7 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/image_file.h"
+#include "platform/qt/image_file.h"
 #include "tests/layer_support.h"
 
 namespace lumigram {

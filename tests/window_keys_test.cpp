@@ -28,8 +28,8 @@
 #include "output/card_settings.h"
 #include "output/mail_settings.h"
 #include "output/print_card.h"
-#include "platform/image_file.h"
-#include "platform/qt_image.h"
+#include "platform/qt/image_file.h"
+#include "platform/qt/qt_image.h"
 #include "tests/mail_support.h"
 #include "tests/output_support.h"
 

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <set>
 
-#include "platform/image_file.h"
-#include "platform/qt_image.h"
+#include "platform/qt/image_file.h"
+#include "platform/qt/qt_image.h"
 #include "tests/output_support.h"
 #include "tests/xvfb_server.h"
 

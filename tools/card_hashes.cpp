@@ -16,8 +16,8 @@
 #include "card/card.h"
 #include "card/pipeline.h"
 #include "platform/given_names_runtime.h"
-#include "platform/raster_hash.h"
-#include "platform/trig.h"
+#include "platform/canvas/raster_hash.h"
+#include "platform/trig/trig.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "palette/personal_seed.h"
 #include "platform/clock.h"
 #include "platform/given_names_runtime.h"
-#include "platform/raster_hash.h"
+#include "platform/canvas/raster_hash.h"
 
 namespace lumigram {
 namespace {

@@ -1,0 +1,198 @@
+#include "platform/qt/text_renderer_qt.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QString>
+#include <QStringList>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumigram {
+
+namespace {
+
+// 96 dpi, as dots per metre (Qt reads it back as 96).
+constexpr int kDotsPerMetre = 3780;
+
+// The chancery fonts that stand in for one another, best first.
+const QStringList& ScriptFamilies() {
+  static const QStringList families{"Monotype Corsiva", "Z003", "TeX Gyre Chorus"};
+  return families;
+}
+
+// Those of them Qt's font database holds, best first. Looked up once (each
+// lookup lists every family): the database is filled once, at the first
+// text, and the program adds no fonts to it.
+const QStringList& InstalledScriptFamilies() {
+  static const QStringList installed = [] {
+    QStringList found;
+    for (const QString& family : ScriptFamilies()) {
+      if (QFontDatabase::hasFamily(family)) found << family;
+    }
+    return found;
+  }();
+  return installed;
+}
+
+QFont MakeFont(const FontSpec& wanted) {
+  QFont font;
+  const QString name = QString::fromStdString(wanted.name);
+  const bool script = ScriptFamilies().contains(name, Qt::CaseInsensitive);
+  if (script) {
+    const QStringList& installed = InstalledScriptFamilies();
+    if (installed.isEmpty()) {
+      font.setStyleHint(QFont::Serif);
+      font.setItalic(true);
+    } else {
+      font.setFamilies(installed);
+    }
+  } else if (!name.isEmpty()) {
+    font.setFamily(name);
+  } else {
+    font.setStyleHint(QFont::SansSerif);
+  }
+  font.setPointSizeF(std::max(1.0, wanted.sizePoints));
+  font.setBold(wanted.bold);
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+  // Unhinted glyph advances, whatever hinting fontconfig asks for.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+QImage MakeSurface(int width, int height) {
+  QImage image(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
+  image.setDotsPerMeterX(kDotsPerMetre);
+  image.setDotsPerMeterY(kDotsPerMetre);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+// Colour bitmap fonts (emoji) have no outlines; asking one for an outline
+// leaves Qt's engine unable to draw its bitmaps, so it is never asked.
+bool HasBitmapGlyphs(const QRawFont& font) {
+  return !font.fontTable("CBLC").isEmpty() || !font.fontTable("sbix").isEmpty();
+}
+
+// The text's glyphs as outlines, filled with antialiasing: the font's own
+// curves, unhinted, so no fontconfig setting (hinting, antialiasing, subpixel
+// order, autohinter) reaches them. Colour bitmap glyphs are drawn as the font
+// engine scales them.
+void DrawGlyphs(QPainter& painter, const QTextLayout& layout, QPointF origin) {
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont font = run.rawFont();
+    if (HasBitmapGlyphs(font)) {
+      painter.drawGlyphRun(origin, run);
+      continue;
+    }
+    // Glyph by glyph, each blended over those before it: faster than one
+    // path of the whole line.
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype k = 0; k < indexes.size(); ++k) {
+      painter.fillPath(font.pathForGlyph(indexes[k]).translated(origin + positions[k]), Qt::black);
+    }
+  }
+}
+
+GlyphMask RenderWith(const QFont& font, std::string_view utf8) {
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  QImage probe = MakeSurface(1, 1);
+  const QFontMetrics metrics(font, &probe);
+
+  GlyphMask mask;
+  mask.lineHeight = metrics.height();
+  if (text.isEmpty()) return mask;
+
+  // One line, never wrapped, shaped as drawText would shape it.
+  QTextLayout layout(text, font, &probe);
+  QTextOption oneLine;
+  oneLine.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(oneLine);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(0);
+  layout.endLayout();
+
+  // Room around the text cell for italic overhangs and synthetic bold.
+  const int margin = metrics.height();
+  QImage surface = MakeSurface(static_cast<int>(std::ceil(line.naturalTextWidth())) + 2 * margin, 3 * margin);
+  {
+    QPainter painter(&surface);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::black);  // the colour bitmap glyphs' ink
+    // Glyph positions are from the line's top; its baseline goes where the
+    // font's own ascent puts it below the text cell's top.
+    DrawGlyphs(painter, layout, QPointF(margin, margin + metrics.ascent() - line.ascent()));
+  }
+
+  const int width = surface.width(), height = surface.height();
+  int left = width, right = -1, top = height, bottom = -1;
+  for (int y = 0; y < height; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(surface.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      if (qAlpha(line[x]) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return mask;
+
+  mask.left = left - margin;
+  mask.top = top - margin;
+  mask.width = right - left + 1;
+  mask.height = bottom - top + 1;
+  mask.coverage.resize(static_cast<std::size_t>(mask.width) * mask.height);
+  for (int y = 0; y < mask.height; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(surface.constScanLine(top + y));
+    for (int x = 0; x < mask.width; ++x) {
+      mask.coverage[static_cast<std::size_t>(y) * mask.width + x] = static_cast<std::uint8_t>(qAlpha(line[left + x]));
+    }
+  }
+  return mask;
+}
+
+// Bold the way the desktop's text drawing fakes it for a face without a bold
+// style: every glyph pixel also inks its right-hand neighbour.
+GlyphMask Embolden(const GlyphMask& regular) {
+  GlyphMask bold = regular;
+  if (regular.width == 0) return bold;
+  bold.width = regular.width + 1;
+  bold.coverage.assign(static_cast<std::size_t>(bold.width) * bold.height, 0);
+  for (int y = 0; y < regular.height; ++y) {
+    for (int x = 0; x < bold.width; ++x) {
+      const auto at = [&](int column) -> std::uint8_t {
+        if (column < 0 || column >= regular.width) return 0;
+        return regular.coverage[static_cast<std::size_t>(y) * regular.width + column];
+      };
+      bold.coverage[static_cast<std::size_t>(y) * bold.width + x] = std::max(at(x), at(x - 1));
+    }
+  }
+  return bold;
+}
+
+}  // namespace
+
+GlyphMask QtTextRenderer::Render(std::string_view utf8, const FontSpec& font) const {
+  GlyphMask mask = RenderWith(MakeFont(font), utf8);
+  if (font.bold) {
+    // Some faces (the chancery fonts among them) have no bold style, and Qt
+    // does not always synthesise one: then the bold request draws regular.
+    FontSpec regularFont = font;
+    regularFont.bold = false;
+    const GlyphMask regular = RenderWith(MakeFont(regularFont), utf8);
+    if (regular.coverage == mask.coverage && regular.width == mask.width) mask = Embolden(regular);
+  }
+  return mask;
+}
+
+}  // namespace lumigram

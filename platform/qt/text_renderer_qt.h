@@ -1,0 +1,20 @@
+// Text drawing for the canvas through Qt's font engine. Needs a
+// QGuiApplication.
+#pragma once
+
+#include "platform/canvas/canvas.h"
+
+namespace lumigram {
+
+// Renders with the named family where installed, else the script-font chain
+// of ScriptFontFamilies() for a script font, else Qt's own substitute; points
+// become pixels at 96 dpi. Glyphs are the font's outlines, unhinted, filled
+// with greyscale antialiasing by Qt's own rasteriser: fontconfig's hinting,
+// antialiasing and subpixel settings never reach them. Colour emoji are the
+// font's bitmaps, scaled.
+class QtTextRenderer : public TextRenderer {
+ public:
+  GlyphMask Render(std::string_view utf8, const FontSpec& font) const override;
+};
+
+}  // namespace lumigram
