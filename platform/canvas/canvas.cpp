@@ -302,6 +302,83 @@ void PlotQuadrantInBand(const OutlinePath& path, int quadrant, bool circle, int 
   }
 }
 
+// The three centres of a Circles call as pixels.
+struct CentrePixels {
+  int x[3], y[3];
+  // A centre the same as one before draws nothing new (a circle alone comes
+  // as three of one centre).
+  bool Again(int k) const {
+    for (int e = 0; e < k; ++e) {
+      if (x[e] == x[k] && y[e] == y[k]) return true;
+    }
+    return false;
+  }
+};
+
+// Outlines of radii rx, ry that lie wholly on the canvas and in the band:
+// one trace writes them all, without a bounds check.
+void OutlinesWhollyIn(std::uint32_t* pixels, int width, const CentrePixels& at, int rx, int ry, std::uint32_t packed) {
+  auto centre = [&](int k) { return pixels + static_cast<std::ptrdiff_t>(at.y[k]) * width + at.x[k]; };
+  if (at.Again(1) && at.Again(2)) {
+    std::uint32_t* const a = centre(0);
+    OutlineInside(width, rx, ry, [a, packed](std::ptrdiff_t o) { a[o] = packed; });
+    return;
+  }
+  OutlineInside(width, rx, ry, [a = centre(0), b = centre(1), d = centre(2), packed](std::ptrdiff_t o) {
+    a[o] = packed;
+    b[o] = packed;
+    d[o] = packed;
+  });
+}
+
+// The rows [top, bottom) of circles of radius r <= kKeptRadius centred at
+// (xs[m], ys[m]), m < n, pixel for pixel from the kept rows of the circle.
+void CircleRowsInBand(std::uint32_t* pixels, int width, int top, int bottom, const int* xs, const int* ys, int n,
+                      int r, std::uint32_t packed) {
+  const CircleRows& rows = RowsOfCircle(r);
+  for (int m = 0; m < n; ++m) {
+    const int x0 = xs[m], y0 = ys[m];
+    for (int y = std::max(top, y0 - r), last = std::min(bottom - 1, y0 + r); y <= last; ++y) {
+      const auto row = static_cast<std::size_t>(y - y0 + r);
+      std::uint32_t* const line = pixels + static_cast<std::size_t>(y) * width;
+      for (int k = rows.start[row]; k < rows.start[row + 1]; ++k) {
+        const int x = x0 + rows.dx[static_cast<std::size_t>(k)];
+        if (static_cast<unsigned>(x) < static_cast<unsigned>(width)) line[x] = packed;
+      }
+    }
+  }
+}
+
+// The parts in rows [top, bottom) and on the canvas of outlines of radii
+// rx, ry centred at (xs[m], ys[m]), m < n, which cross an edge of either:
+// from the kept rows of a circle, else the bisected quadrants of a kept path,
+// else one trace checking each pixel.
+void OutlinesCut(std::uint32_t* pixels, int width, int top, int bottom, const int* xs, const int* ys, int n, int rx,
+                 int ry, std::uint32_t packed) {
+  if (rx == ry && rx <= kKeptRadius) {
+    CircleRowsInBand(pixels, width, top, bottom, xs, ys, n, rx, packed);
+    return;
+  }
+  if (rx <= kPathRadius && ry <= kPathRadius) {
+    const OutlinePath& path = PathOf(rx, ry);
+    for (int m = 0; m < n; ++m) {
+      for (int quadrant : {kBottomRight, kBottomLeft, kTopLeft, kTopRight}) {
+        PlotQuadrantInBand(path, quadrant, rx == ry, xs[m], ys[m], top, bottom, pixels, width, packed);
+      }
+    }
+    return;
+  }
+  const unsigned columns = static_cast<unsigned>(width), rows = static_cast<unsigned>(bottom - top);
+  TraceOutline(rx, ry, [&](int, int dx, int dy) {
+    for (int m = 0; m < n; ++m) {
+      const int x = xs[m] + dx, y = ys[m] + dy;
+      if (static_cast<unsigned>(x) < columns && static_cast<unsigned>(y - top) < rows) {
+        pixels[static_cast<std::size_t>(y) * width + x] = packed;
+      }
+    }
+  });
+}
+
 }  // namespace
 
 void Canvas::Circles(const CircleCentre (&centres)[3], float r, Colour c, float aspect) {
@@ -318,85 +395,27 @@ void Canvas::CirclesInBand(Band band, const CircleCentre (&centres)[3], float r,
   if (!OutlineRadii(r, aspect, rx, ry)) return;
   const int top = std::max(band.top, 0), bottom = std::min(band.bottom, height_);
   if (top >= bottom) return;
-  int cx[3], cy[3];
+  CentrePixels at;
   bool inside = true;
   for (int k = 0; k < 3; ++k) {
-    cx[k] = NearestPixel(centres[k].x);
-    cy[k] = NearestPixel(centres[k].y);
-    inside = inside && cx[k] - rx >= 0 && cx[k] + rx < width_ && cy[k] - ry >= top && cy[k] + ry < bottom;
-  }
-  const std::uint32_t packed = Packed(c);
-  // A centre the same as one before draws nothing new (a circle alone
-  // comes as three of one centre).
-  auto again = [&](int k) {
-    for (int e = 0; e < k; ++e) {
-      if (cx[e] == cx[k] && cy[e] == cy[k]) return true;
-    }
-    return false;
-  };
-  if (inside && again(1) && again(2)) {
-    std::uint32_t* const at = pixels_.data() + static_cast<std::ptrdiff_t>(cy[0]) * width_ + cx[0];
-    auto put = [at, packed](std::ptrdiff_t o) { at[o] = packed; };
-    OutlineInside(width_, rx, ry, put);
-    return;
+    at.x[k] = NearestPixel(centres[k].x);
+    at.y[k] = NearestPixel(centres[k].y);
+    inside = inside && at.x[k] - rx >= 0 && at.x[k] + rx < width_ && at.y[k] - ry >= top && at.y[k] + ry < bottom;
   }
   if (inside) {
-    std::uint32_t* at[3];
-    for (int k = 0; k < 3; ++k) at[k] = pixels_.data() + static_cast<std::ptrdiff_t>(cy[k]) * width_ + cx[k];
-    // All three lie in the band: one trace writes them all.
-    auto put = [a = at[0], b = at[1], d = at[2], packed](std::ptrdiff_t o) {
-      a[o] = packed;
-      b[o] = packed;
-      d[o] = packed;
-    };
-    OutlineInside(width_, rx, ry, put);
+    OutlinesWhollyIn(pixels_.data(), width_, at, rx, ry, Packed(c));
     return;
   }
-  // One trace for the outlines that reach the band, pixel by pixel.
-  int reach[3], n = 0;
+  // The outlines that reach the band, each centre once.
+  int xs[3], ys[3], n = 0;
   for (int k = 0; k < 3; ++k) {
-    if (cx[k] + rx >= 0 && cx[k] - rx < width_ && cy[k] + ry >= top && cy[k] - ry < bottom && !again(k)) {
-      reach[n++] = k;
+    if (at.x[k] + rx >= 0 && at.x[k] - rx < width_ && at.y[k] + ry >= top && at.y[k] - ry < bottom && !at.Again(k)) {
+      xs[n] = at.x[k];
+      ys[n] = at.y[k];
+      ++n;
     }
   }
-  if (n == 0) return;
-  if (rx == ry && rx <= kKeptRadius) {
-    // Only the rows in the band, pixel for pixel.
-    const CircleRows& rows = RowsOfCircle(rx);
-    for (int m = 0; m < n; ++m) {
-      const int x0 = cx[reach[m]], y0 = cy[reach[m]];
-      for (int y = std::max(top, y0 - rx), last = std::min(bottom - 1, y0 + rx); y <= last; ++y) {
-        const int row = y - y0 + rx;
-        std::uint32_t* const line = pixels_.data() + static_cast<std::size_t>(y) * width_;
-        for (int k = rows.start[static_cast<std::size_t>(row)]; k < rows.start[static_cast<std::size_t>(row) + 1];
-             ++k) {
-          const int x = x0 + rows.dx[static_cast<std::size_t>(k)];
-          if (static_cast<unsigned>(x) < static_cast<unsigned>(width_)) line[x] = packed;
-        }
-      }
-    }
-    return;
-  }
-  if (rx <= kPathRadius && ry <= kPathRadius) {
-    const OutlinePath& path = PathOf(rx, ry);
-    for (int m = 0; m < n; ++m) {
-      for (int quadrant : {kBottomRight, kBottomLeft, kTopLeft, kTopRight}) {
-        PlotQuadrantInBand(path, quadrant, rx == ry, cx[reach[m]], cy[reach[m]], top, bottom, pixels_.data(), width_,
-                           packed);
-      }
-    }
-    return;
-  }
-  const unsigned width = static_cast<unsigned>(width_), rows = static_cast<unsigned>(bottom - top);
-  auto plot = [&](int, int dx, int dy) {
-    for (int m = 0; m < n; ++m) {
-      const int x = cx[reach[m]] + dx, y = cy[reach[m]] + dy;
-      if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y - top) < rows) {
-        pixels_[static_cast<std::size_t>(y) * width_ + x] = packed;
-      }
-    }
-  };
-  TraceOutline(rx, ry, plot);
+  if (n > 0) OutlinesCut(pixels_.data(), width_, top, bottom, xs, ys, n, rx, ry, Packed(c));
 }
 
 void Canvas::CopyFrom(const Canvas& source, int x0, int y0, int x1, int y1) {
