@@ -19,6 +19,9 @@ struct F4 {
   LUMIGRAM_TRIG_INLINE F4() : v(_mm256_setzero_pd()) {}
   LUMIGRAM_TRIG_INLINE F4(double d) : v(_mm256_set1_pd(d)) {}  // NOLINT: constants convert implicitly
   LUMIGRAM_TRIG_INLINE F4(__m256d m) : v(m) {}                 // NOLINT
+  static constexpr int kLanes = 4;
+  LUMIGRAM_TRIG_INLINE static F4 Load(const double* p) { return _mm256_loadu_pd(p); }
+  LUMIGRAM_TRIG_INLINE void Store(double* p) const { _mm256_storeu_pd(p, v); }
   __m256d v;
 };
 LUMIGRAM_TRIG_INLINE F4 operator+(F4 a, F4 b) { return _mm256_add_pd(a.v, b.v); }
@@ -49,37 +52,9 @@ struct Avx2Bits {
   }
 };
 
-// Vectors computed side by side.
-constexpr int kAvx2InFlight = 2;
-using F4s = InFlight<F4, kAvx2InFlight>;
-
 // sines[k] = Sin(x[k]) and, where cosines is not null, cosines[k] = Cos(x[k]).
 void SinCosRunAvx2Lanes(const double* x, double* sines, double* cosines, std::size_t n) {
-  std::size_t k = 0;
-  if (cosines == nullptr) {
-    for (; k + 4 * kAvx2InFlight <= n; k += 4 * kAvx2InFlight) {
-      F4s in;
-      for (int m = 0; m < kAvx2InFlight; ++m) in.v[m] = _mm256_loadu_pd(x + k + 4 * m);
-      const F4s s = SinOnly<F4s, InFlightBits<F4, kAvx2InFlight, Avx2Bits>>(in);
-      for (int m = 0; m < kAvx2InFlight; ++m) _mm256_storeu_pd(sines + k + 4 * m, s.v[m].v);
-    }
-  }
-  for (; k + 4 * kAvx2InFlight <= n; k += 4 * kAvx2InFlight) {
-    F4s in, s, c;
-    for (int m = 0; m < kAvx2InFlight; ++m) in.v[m] = _mm256_loadu_pd(x + k + 4 * m);
-    SinCos<F4s, InFlightBits<F4, kAvx2InFlight, Avx2Bits>>(in, s, c);
-    for (int m = 0; m < kAvx2InFlight; ++m) {
-      _mm256_storeu_pd(sines + k + 4 * m, s.v[m].v);
-      if (cosines != nullptr) _mm256_storeu_pd(cosines + k + 4 * m, c.v[m].v);
-    }
-  }
-  for (; k + 4 <= n; k += 4) {
-    F4 s = 0.0, c = 0.0;
-    SinCos<F4, Avx2Bits>(_mm256_loadu_pd(x + k), s, c);
-    _mm256_storeu_pd(sines + k, s.v);
-    if (cosines != nullptr) _mm256_storeu_pd(cosines + k, c.v);
-  }
-  SinCosRunScalar(x + k, sines + k, cosines != nullptr ? cosines + k : nullptr, n - k);
+  SinCosRunIn<F4, Avx2Bits>(x, sines, cosines, n);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One lane: a plain double, on every CPU. The lane of Sin, Cos and SinCos, and
-// the tail of the wider lanes' batches. Included by every trig unit, the one
+// the tail of the wider lanes' batches, whose loop is here too. Included by every trig unit, the one
 // built for AVX2 too: it uses no inline function of the standard library (an
 // AVX2 copy of one could stand in for the program's), and all of it has
 // internal linkage.
@@ -60,6 +60,42 @@ void SinCosRunScalar(const double* x, double* sines, double* cosines, std::size_
     sines[k] = s;
     cosines[k] = c;
   }
+}
+
+// The batch loop of a wider lane type F (F::kLanes doubles, F::Load,
+// F::Store) with its bit operations Bits: kInFlight vectors side by side,
+// then one, then the scalar lane for the rest.
+constexpr int kInFlight = 2;
+template <class F, class Bits>
+LUMIGRAM_TRIG_INLINE void SinCosRunIn(const double* x, double* sines, double* cosines, std::size_t n) {
+  using Fs = InFlight<F, kInFlight>;
+  using FsBits = InFlightBits<F, kInFlight, Bits>;
+  constexpr std::size_t kStep = F::kLanes * kInFlight;
+  std::size_t k = 0;
+  if (cosines == nullptr) {
+    for (; k + kStep <= n; k += kStep) {
+      Fs in;
+      for (int m = 0; m < kInFlight; ++m) in.v[m] = F::Load(x + k + F::kLanes * m);
+      const Fs s = SinOnly<Fs, FsBits>(in);
+      for (int m = 0; m < kInFlight; ++m) s.v[m].Store(sines + k + F::kLanes * m);
+    }
+  }
+  for (; k + kStep <= n; k += kStep) {
+    Fs in, s, c;
+    for (int m = 0; m < kInFlight; ++m) in.v[m] = F::Load(x + k + F::kLanes * m);
+    SinCos<Fs, FsBits>(in, s, c);
+    for (int m = 0; m < kInFlight; ++m) {
+      s.v[m].Store(sines + k + F::kLanes * m);
+      if (cosines != nullptr) c.v[m].Store(cosines + k + F::kLanes * m);
+    }
+  }
+  for (; k + F::kLanes <= n; k += F::kLanes) {
+    F s = 0.0, c = 0.0;
+    SinCos<F, Bits>(F::Load(x + k), s, c);
+    s.Store(sines + k);
+    if (cosines != nullptr) c.Store(cosines + k);
+  }
+  SinCosRunScalar(x + k, sines + k, cosines != nullptr ? cosines + k : nullptr, n - k);
 }
 
 }  // namespace

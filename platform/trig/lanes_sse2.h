@@ -19,6 +19,9 @@ struct F2 {
   LUMIGRAM_TRIG_INLINE F2() : v(_mm_setzero_pd()) {}
   LUMIGRAM_TRIG_INLINE F2(double d) : v(_mm_set1_pd(d)) {}  // NOLINT: constants convert implicitly
   LUMIGRAM_TRIG_INLINE F2(__m128d m) : v(m) {}              // NOLINT
+  static constexpr int kLanes = 2;
+  LUMIGRAM_TRIG_INLINE static F2 Load(const double* p) { return _mm_loadu_pd(p); }
+  LUMIGRAM_TRIG_INLINE void Store(double* p) const { _mm_storeu_pd(p, v); }
   __m128d v;
 };
 LUMIGRAM_TRIG_INLINE F2 operator+(F2 a, F2 b) { return _mm_add_pd(a.v, b.v); }
@@ -52,37 +55,9 @@ struct Sse2Bits {
   }
 };
 
-// Vectors computed side by side.
-constexpr int kSse2InFlight = 2;
-using F2s = InFlight<F2, kSse2InFlight>;
-
 // sines[k] = Sin(x[k]) and, where cosines is not null, cosines[k] = Cos(x[k]).
 void SinCosRunSse2(const double* x, double* sines, double* cosines, std::size_t n) {
-  std::size_t k = 0;
-  if (cosines == nullptr) {
-    for (; k + 2 * kSse2InFlight <= n; k += 2 * kSse2InFlight) {
-      F2s in;
-      for (int m = 0; m < kSse2InFlight; ++m) in.v[m] = _mm_loadu_pd(x + k + 2 * m);
-      const F2s s = SinOnly<F2s, InFlightBits<F2, kSse2InFlight, Sse2Bits>>(in);
-      for (int m = 0; m < kSse2InFlight; ++m) _mm_storeu_pd(sines + k + 2 * m, s.v[m].v);
-    }
-  }
-  for (; k + 2 * kSse2InFlight <= n; k += 2 * kSse2InFlight) {
-    F2s in, s, c;
-    for (int m = 0; m < kSse2InFlight; ++m) in.v[m] = _mm_loadu_pd(x + k + 2 * m);
-    SinCos<F2s, InFlightBits<F2, kSse2InFlight, Sse2Bits>>(in, s, c);
-    for (int m = 0; m < kSse2InFlight; ++m) {
-      _mm_storeu_pd(sines + k + 2 * m, s.v[m].v);
-      if (cosines != nullptr) _mm_storeu_pd(cosines + k + 2 * m, c.v[m].v);
-    }
-  }
-  for (; k + 2 <= n; k += 2) {
-    F2 s = 0.0, c = 0.0;
-    SinCos<F2, Sse2Bits>(_mm_loadu_pd(x + k), s, c);
-    _mm_storeu_pd(sines + k, s.v);
-    if (cosines != nullptr) _mm_storeu_pd(cosines + k, c.v);
-  }
-  SinCosRunScalar(x + k, sines + k, cosines != nullptr ? cosines + k : nullptr, n - k);
+  SinCosRunIn<F2, Sse2Bits>(x, sines, cosines, n);
 }
 
 }  // namespace
