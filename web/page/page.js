@@ -1,19 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// index.html: the two names and the year, "Paint" paints the card paced so it
-// can be watched ("Finish now", a click on the card or Esc shows it at once),
-// "Download PNG" saves it, "Copy link" copies a link that paints it again.
+// index.html. Opened on a link with names it greets the friend: "A card for
+// Mary from John", the card painted paced, and below it "Make your own card"
+// with the form folded. Opened without names it is the form itself. "Paint"
+// paints the card paced so it can be watched ("Finish now", a click on the
+// card or Esc shows it at once); a tap on the finished card shows it full
+// screen. "Download PNG" saves it as "Card for Mary from John.png"; "Share"
+// (where the browser can share) or "Copy link" hands on the link that paints
+// it again. A service worker keeps the page's files for offline visits.
 import { PACED_SECONDS, Painting, cardFromFragment, cardLink, greetingYear } from './lumigram.js';
+import { cardFileName, greetingHeading } from './greeting.js';
 
 const form = document.getElementById('names');
 const fields = { to: form.elements.to, from: form.elements.from, year: form.elements.year };
+const heading = document.getElementById('heading');
+const maker = document.getElementById('maker');
+const frame = document.getElementById('card-frame');
 const canvas = document.getElementById('card');
 const message = document.getElementById('message');
 const finishButton = document.getElementById('finish');
 const downloadButton = document.getElementById('download');
+const shareButton = document.getElementById('share');
 const copyButton = document.getElementById('copy');
+const linkBox = document.getElementById('link-box');
 const linkField = document.getElementById('link');
+const makerHeading = heading.textContent;
+const makerTitle = document.title;
+
+// Where the browser offers the Web Share API, "Share" takes the place of
+// "Copy link".
+const canShare = typeof navigator.share === 'function';
+shareButton.hidden = !canShare;
+copyButton.hidden = canShare;
 
 let painting = null;
+// The painted card: its names and its PNG, made once for download and share.
+let painted = null;
 
 function say(text) {
   message.textContent = text;
@@ -24,13 +45,35 @@ function pageAddress() {
   return location.href.replace(/#.*$/, '');
 }
 
+// The greeting for a card's link (the form folded below the card), or the
+// form on top for making one.
+function showView(card) {
+  const greeting = Boolean(card);
+  document.body.dataset.view = greeting ? 'greeting' : 'maker';
+  heading.textContent = greeting ? greetingHeading(card) : makerHeading;
+  document.title = greeting ? heading.textContent : makerTitle;
+  linkBox.hidden = greeting;
+  if (greeting) {
+    maker.open = false;
+    linkBox.after(maker);
+  } else {
+    maker.open = true;
+  }
+}
+
+function setCardButtons(enabled) {
+  for (const button of [downloadButton, shareButton, copyButton]) button.disabled = !enabled;
+}
+
 async function paint({ to, from, year }) {
   if (painting) painting.abandon();
+  leaveFullScreen();
   const mine = new Painting(canvas, to, from, year, PACED_SECONDS);
   painting = mine;
+  painted = null;
   finishButton.disabled = false;
-  downloadButton.disabled = true;
-  copyButton.disabled = true;
+  setCardButtons(false);
+  document.body.dataset.state = 'painting';
   say('Painting the card…');
   let problem;
   try {
@@ -41,6 +84,7 @@ async function paint({ to, from, year }) {
   if (painting !== mine) return;  // a newer card took over
   finishButton.disabled = true;
   if (problem) {
+    document.body.dataset.state = 'refused';
     say(`Cannot paint this card: ${problem}.`);
     return;
   }
@@ -48,8 +92,11 @@ async function paint({ to, from, year }) {
   const link = cardLink(pageAddress(), { to, from, year });
   history.replaceState(null, '', link);
   linkField.value = link;
-  downloadButton.disabled = false;
-  copyButton.disabled = false;
+  const png = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+  if (painting !== mine) return;
+  painted = { link, png, fileName: cardFileName({ to, from }), title: greetingHeading({ to, from }) };
+  setCardButtons(true);
+  document.body.dataset.state = 'painted';
   say('The card is painted.');
 }
 
@@ -60,49 +107,105 @@ function fillAndPaint(card) {
   paint({ to: card.to, from: card.from, year: Number(fields.year.value) || null });
 }
 
+// The card of the page's link when it names someone, else null.
+function namedCard() {
+  const card = cardFromFragment(location.hash);
+  return card.to || card.from ? card : null;
+}
+
+// A link with names greets and paints its card; one without shows the form.
+function openLink() {
+  const card = namedCard();
+  showView(card);
+  if (card) fillAndPaint(card);
+}
+
 function finishNow() {
   if (painting) painting.finishNow();
 }
 
+// The finished card alone on the screen: the browser's full screen where it
+// has one for the page's elements, else the frame laid over the page.
+function showFullScreen() {
+  if (document.fullscreenEnabled) {
+    frame.requestFullscreen().catch(() => frame.classList.add('full'));
+  } else {
+    frame.classList.add('full');
+  }
+}
+
+function leaveFullScreen() {
+  if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+  frame.classList.remove('full');
+}
+
+const isFullScreen = () => document.fullscreenElement === frame || frame.classList.contains('full');
+
 form.addEventListener('submit', (event) => {
   event.preventDefault();
+  showView(null);
   paint({ to: fields.to.value, from: fields.from.value, year: Number(fields.year.value) || null });
 });
 finishButton.addEventListener('click', finishNow);
-canvas.addEventListener('click', finishNow);
+canvas.addEventListener('click', () => {
+  if (isFullScreen()) leaveFullScreen();
+  else if (painted) showFullScreen();
+  else finishNow();
+});
 document.addEventListener('keydown', (event) => {
-  if (event.key === 'Escape') finishNow();
+  if (event.key !== 'Escape') return;
+  if (frame.classList.contains('full')) leaveFullScreen();
+  else finishNow();
 });
 
 downloadButton.addEventListener('click', () => {
-  canvas.toBlob((blob) => {
-    const a = document.createElement('a');
-    a.href = URL.createObjectURL(blob);
-    a.download = 'lumigram-card.png';
-    a.click();
-    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
-  }, 'image/png');
+  if (!painted) return;
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(painted.png);
+  a.download = painted.fileName;
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(a.href), 10000);
 });
 
-copyButton.addEventListener('click', async () => {
+async function copyLink() {
   try {
     await navigator.clipboard.writeText(linkField.value);
     say('The link is copied: paste it into a message to your friend.');
   } catch {
+    linkBox.hidden = false;
     linkField.focus();
     linkField.select();
     say('Copying is not allowed here: the link is selected below, copy it with Ctrl+C.');
   }
+}
+
+copyButton.addEventListener('click', copyLink);
+
+// Shares the link, and the PNG too where the browser can share files.
+shareButton.addEventListener('click', async () => {
+  if (!painted) return;
+  const data = { title: painted.title, text: painted.title, url: painted.link };
+  const file = new File([painted.png], painted.fileName, { type: 'image/png' });
+  if (navigator.canShare?.({ files: [file] })) data.files = [file];
+  try {
+    await navigator.share(data);
+    say('The card is shared.');
+  } catch (error) {
+    if (error.name === 'AbortError') say('Sharing was cancelled.');
+    else await copyLink();
+  }
 });
 
-window.addEventListener('hashchange', () => {
-  const card = cardFromFragment(location.hash);
-  if (card.to || card.from) fillAndPaint(card);
-});
+window.addEventListener('hashchange', openLink);
+showView(namedCard());  // at once, while the engine loads
+
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('sw.js').catch((error) =>
+    console.warn(`The page cannot be kept for offline visits: ${error.message}`));
+}
 
 greetingYear().then((year) => {
   fields.year.value = String(year);
   document.body.dataset.state = 'ready';
-  const card = cardFromFragment(location.hash);
-  if (card.to || card.from) fillAndPaint(card);
+  openLink();
 }, (error) => say(`The painter could not be loaded: ${error.message}. Reload the page to try again.`));

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the web tests share: the built page served by Python's http.server on
-// 127.0.0.1 (a free port), the system's Chromium headless through
-// puppeteer-core, and a clean skip (exit 77) when one of them is missing.
-import { spawn } from 'node:child_process';
+// What the web tests share: the built page served by the tests' own server on
+// 127.0.0.1 (a free port), the system's Chromium or Firefox ESR headless
+// through puppeteer-core, and a clean skip (exit 77) when one of them is
+// missing.
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { serve } from './server.mjs';
 
 export const SKIPPED = 77;
-const CHROMIUM = '/usr/bin/chromium';
+const BROWSERS = {
+  chromium: { executable: '/usr/bin/chromium', package: 'chromium' },
+  firefox: { executable: '/usr/bin/firefox-esr', package: 'firefox-esr' },
+};
 
 export function skip(why) {
   console.log(`skipped: ${why}`);
@@ -16,12 +20,12 @@ export function skip(why) {
 }
 
 // The built page's folder, from the command line; skips when a part is missing.
-export function pageFolder() {
-  const folder = process.argv[2];
+export function pageFolder(folder = process.argv[2], browser = 'chromium') {
   if (!folder || !existsSync(join(folder, 'index.html'))) {
     skip(`no built page in ${folder} (Emscripten missing: cmake --build build --target web)`);
   }
-  if (!existsSync(CHROMIUM)) skip(`${CHROMIUM} missing (Debian package chromium)`);
+  const { executable, package: name } = BROWSERS[browser] ?? skip(`no browser ${browser}`);
+  if (!existsSync(executable)) skip(`${executable} missing (Debian package ${name})`);
   return folder;
 }
 
@@ -33,37 +37,31 @@ async function loadPuppeteer() {
   }
 }
 
-// Serves folder on 127.0.0.1; resolves to {origin, stop}.
-function serve(folder) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', folder], {
-      stdio: ['ignore', 'pipe', 'pipe'],
-    });
-    server.on('error', reject);
-    server.stdout.on('data', (chunk) => {
-      const port = /port (\d+)/.exec(chunk.toString())?.[1];
-      if (port) resolve({ origin: `http://127.0.0.1:${port}`, stop: () => server.kill() });
-    });
-    server.on('exit', (code) => reject(new Error(`http.server ended with ${code}`)));
-  });
-}
-
-// Runs test(browser, origin) with the page served and Chromium started, and
-// stops both however test ends.
-export async function withBrowser(folder, test) {
-  const puppeteer = await loadPuppeteer();
-  const server = await serve(folder);
-  const profile = mkdtempSync(join(tmpdir(), 'lumigram-chromium-'));
+function launch(puppeteer, browser, profile) {
+  const executablePath = BROWSERS[browser].executable;
+  if (browser === 'firefox') {
+    return puppeteer.launch({ browser: 'firefox', executablePath, headless: true, userDataDir: profile });
+  }
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'];
   if (process.geteuid() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses to run as root
+  return puppeteer.launch({ executablePath, headless: true, args, userDataDir: profile });
+}
+
+// Runs test(browser, origin, server) with folder served (with its _headers
+// when withHeaders) and the browser started, and stops both however test
+// ends.
+export async function withBrowser(folder, test, { browser: kind = 'chromium', withHeaders = false } = {}) {
+  const puppeteer = await loadPuppeteer();
+  const server = await serve(folder, { withHeaders });
+  const profile = mkdtempSync(join(tmpdir(), `lumigram-${kind}-`));
   let browser = null;
   try {
-    browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, args, userDataDir: profile });
-    await test(browser, server.origin);
+    browser = await launch(puppeteer, kind, profile);
+    await test(browser, server.origin, server);
   } finally {
     if (browser) await browser.close();
-    server.stop();
+    await server.stop();
     rmSync(profile, { recursive: true, force: true });
   }
 }

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's service worker: keeps this version of the page's own files so
+// that the page opens offline and can be installed on a phone's home screen.
+// It fetches nothing but these files; every other request goes to the network
+// untouched. The HTML is asked of the network first (so a new version shows
+// at once) and comes from the kept copy when the network fails; the other
+// files are versioned and come from the kept copy.
+//
+// The version and the list of files are written in when the page is assembled.
+const VERSION = '';
+const FILES = [];
+const HTML = ['index.html', 'embed.html'];
+const CACHE_PREFIX = 'lumigram-';
+const CACHE = `${CACHE_PREFIX}${VERSION}`;
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+// Drops the files of earlier versions.
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((keys) => Promise.all(keys.filter((k) => k.startsWith(CACHE_PREFIX) && k !== CACHE).map((k) => caches.delete(k))))
+    .then(() => self.clients.claim()));
+});
+
+// The name of the page's file a request asks for (the folder itself is
+// index.html), or null when it asks for something else.
+function ownFile(request) {
+  if (request.method !== 'GET') return null;
+  const url = new URL(request.url);
+  const scope = new URL(self.registration.scope);
+  if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return null;
+  const name = url.pathname.slice(scope.pathname.length) || 'index.html';
+  return FILES.includes(name) ? name : null;
+}
+
+async function kept(name) {
+  const cache = await caches.open(CACHE);
+  return cache.match(name);
+}
+
+async function networkFirst(request, name) {
+  try {
+    return await fetch(request);
+  } catch (error) {
+    const copy = await kept(name);
+    if (copy) return copy;
+    throw error;
+  }
+}
+
+async function keptFirst(request, name) {
+  return (await kept(name)) ?? fetch(request);
+}
+
+self.addEventListener('fetch', (event) => {
+  const name = ownFile(event.request);
+  if (!name) return;
+  event.respondWith(HTML.includes(name) ? networkFirst(event.request, name) : keptFirst(event.request, name));
+});

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tests' own static server: a folder on 127.0.0.1 (a free port), each
+// file with its type and, when asked, the headers of the folder's _headers
+// file as a static host applies them. It notes every path it is asked for.
+import { readFileSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { extname, join, normalize } from 'node:path';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.otf': 'font/otf',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+// The rules of a _headers file: [{pattern, headers: [[name, value]]}], a path
+// line (where "*" stands for anything) followed by its indented headers.
+export function readHeadersFile(text) {
+  const rules = [];
+  for (const line of text.split('\n')) {
+    if (!line.trim() || line.trimStart().startsWith('#')) continue;
+    if (/^\s/.test(line)) {
+      const colon = line.indexOf(':');
+      rules.at(-1).headers.push([line.slice(0, colon).trim(), line.slice(colon + 1).trim()]);
+    } else {
+      const pattern = new RegExp(`^${line.trim().split('*').map((p) => p.replace(/[.+?^${}()|[\]\\]/g, '\\$&')).join('.*')}$`);
+      rules.push({ pattern, headers: [] });
+    }
+  }
+  return rules;
+}
+
+// Serves folder; with withHeaders, the headers of folder/_headers too.
+// Resolves to {origin, requests (the paths asked for), stop()}.
+export function serve(folder, { withHeaders = false } = {}) {
+  const rules = withHeaders ? readHeadersFile(readFileSync(join(folder, '_headers'), 'utf8')) : [];
+  const requests = [];
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    requests.push(path);
+    const file = normalize(join(folder, path.endsWith('/') ? `${path}index.html` : path));
+    let body = null;
+    try {
+      if (file.startsWith(normalize(folder)) && statSync(file).isFile()) body = readFileSync(file);
+    } catch {
+      body = null;
+    }
+    if (!body) {
+      response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+      return;
+    }
+    for (const rule of rules) {
+      if (rule.pattern.test(path)) rule.headers.forEach(([k, v]) => response.setHeader(k, v));
+    }
+    response.setHeader('Content-Type', TYPES[extname(file)] ?? 'application/octet-stream');
+    response.end(request.method === 'HEAD' ? undefined : body);
+  });
+  return new Promise((resolve, reject) => {
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => resolve({
+      origin: `http://127.0.0.1:${server.address().port}`,
+      requests,
+      stop: () => new Promise((done) => {
+        server.close(done);
+        server.closeAllConnections();
+      }),
+    }));
+  });
+}
