@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as a static host serves it: web-dist served with the headers of
+// its _headers file paints a card in Chromium with no console error and no
+// request elsewhere; the HTML is sent with the page's Content-Security-Policy
+// and never cached, every other file it loads carries its content's hash in
+// its name and is cached for ever; the nginx snippet says the same headers;
+// the service worker keeps the hashed files, so a reload with the host gone
+// still paints the card.
+//
+// Usage: node dist_test.mjs DIST_DIR
+import { createHash } from 'node:crypto';
+import { readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { Checks, pageFolder, withBrowser } from './browser.mjs';
+
+const folder = pageFolder();
+const checks = new Checks();
+const HASHED = /^(.+)\.([0-9a-f]{16})\.([a-z0-9]+)$/;
+const PLAIN = ['index.html', 'embed.html', 'sw.js'];
+const policyOf = (html) => /http-equiv="Content-Security-Policy" content="([^"]+)"/.exec(html)[1];
+const policy = policyOf(readFileSync(join(folder, 'index.html'), 'utf8'));
+
+// Every hashed name holds the hash of its file's content.
+function namesCarryHashes() {
+  const files = readdirSync(folder);
+  const wrong = files.filter((f) => HASHED.test(f)).filter((f) =>
+    createHash('sha256').update(readFileSync(join(folder, f))).digest('hex').slice(0, 16) !== HASHED.exec(f)[2]);
+  const hashed = files.filter((f) => HASHED.test(f)).length;
+  checks.expect(hashed >= 8 && wrong.length === 0, `${hashed} file names carry their content's hash (wrong: ${wrong})`);
+}
+
+// The nginx snippet sends the policy and the two kinds of caching.
+function nginxSaysTheSame() {
+  const nginx = readFileSync(join(folder, 'nginx-location.conf'), 'utf8');
+  const headers = readFileSync(join(folder, '_headers'), 'utf8');
+  const cacheValues = [...headers.matchAll(/Cache-Control: (.+)/g)].map((m) => m[1]);
+  checks.expect(nginx.includes(`add_header Content-Security-Policy "${policy}" always;`) &&
+    [...new Set(cacheValues)].every((v) => nginx.includes(`add_header Cache-Control "${v}" always;`)),
+  'the nginx snippet sends the headers of _headers');
+}
+
+async function paintsAsHosted(browser, origin, server) {
+  const page = await browser.newPage();
+  const problems = [];
+  const responses = new Map();
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`script: ${e.message}`));
+  page.on('requestfailed', (r) => problems.push(`failed: ${r.url()}`));
+  page.on('response', (r) => responses.set(new URL(r.url()).pathname, r.headers()));
+  await page.goto(`${origin}/index.html#to=Mary&from=John`);
+  await page.waitForFunction(() => document.body.dataset.state === 'painting', { timeout: 60000 });
+  await page.click('#finish');
+  await page.waitForFunction(() => document.body.dataset.state === 'painted', { timeout: 60000 });
+  const inked = await page.evaluate(() => {
+    const c = document.getElementById('card');
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    return new Set(Array.from({ length: 64 }, (_, k) => data[k * 30011 * 4])).size;
+  });
+  checks.expect(inked > 8, `the hosted page paints a card (${inked} different reds in 64 pixels)`);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
+  checks.expect(problems.length === 0, `no console error, failed request or script error (${problems.join('; ')})`);
+
+  const files = new Set(readdirSync(folder));
+  const elsewhere = server.requests.filter((p) => p !== '/' && !files.has(p.slice(1)));
+  checks.expect(elsewhere.length === 0, `nothing is asked for but the page's files (${elsewhere})`);
+  const html = responses.get('/index.html') ?? {};
+  checks.expect(html['content-security-policy'] === policy && html['cache-control'] === 'no-cache',
+    `index.html comes with the page's policy, never cached (${html['cache-control']})`);
+  const loaded = [...responses.keys()].map((p) => p.slice(1)).filter((f) => !PLAIN.includes(f));
+  const notForEver = loaded.filter((f) => !HASHED.test(f) ||
+    responses.get(`/${f}`)['cache-control'] !== 'public, max-age=31536000, immutable');
+  checks.expect(loaded.length >= 6 && notForEver.length === 0,
+    `the ${loaded.length} other files loaded have hashed names, cached for ever (not: ${notForEver})`);
+
+  await server.stop();
+  await page.reload();
+  await page.waitForFunction(() => document.body.dataset.state === 'painting', { timeout: 60000 });
+  await page.click('#finish');
+  await page.waitForFunction(() => document.body.dataset.state === 'painted', { timeout: 60000 });
+  checks.expect(true, 'with the host gone, a reload paints the card from the worker\'s hashed files');
+  await page.close();
+}
+
+namesCarryHashes();
+nginxSaysTheSame();
+await withBrowser(folder, paintsAsHosted, { withHeaders: true });
+checks.finish();
