@@ -72,6 +72,7 @@ async function paint({ to, from, year }) {
   painting = mine;
   painted = null;
   finishButton.disabled = false;
+  finishButton.hidden = false;
   setCardButtons(false);
   document.body.dataset.state = 'painting';
   say('Painting the card…');
@@ -83,6 +84,7 @@ async function paint({ to, from, year }) {
   }
   if (painting !== mine) return;  // a newer card took over
   finishButton.disabled = true;
+  finishButton.hidden = true;
   if (problem) {
     document.body.dataset.state = 'refused';
     say(`Cannot paint this card: ${problem}.`);

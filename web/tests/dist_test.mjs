@@ -4,16 +4,20 @@
 // request elsewhere; the HTML is sent with the page's Content-Security-Policy
 // and never cached, every other file it loads carries its content's hash in
 // its name and is cached for ever; the nginx snippet says the same headers;
-// the service worker keeps the hashed files, so a reload with the host gone
-// still paints the card.
+// the service worker keeps exactly its version's files, drops them for a new
+// version's, and a reload with the host gone still paints the card.
 //
 // Usage: node dist_test.mjs DIST_DIR
 import { createHash } from 'node:crypto';
-import { readFileSync, readdirSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Checks, pageFolder, withBrowser } from './browser.mjs';
 
-const folder = pageFolder();
+const built = pageFolder();
+// A copy, which the test changes to a new version of the page.
+const folder = mkdtempSync(join(tmpdir(), 'lumigram-web-dist-'));
+cpSync(built, folder, { recursive: true });
 const checks = new Checks();
 const HASHED = /^(.+)\.([0-9a-f]{16})\.([a-z0-9]+)$/;
 const PLAIN = ['index.html', 'embed.html', 'sw.js'];
@@ -72,6 +76,7 @@ async function paintsAsHosted(browser, origin, server) {
   checks.expect(loaded.length >= 6 && notForEver.length === 0,
     `the ${loaded.length} other files loaded have hashed names, cached for ever (not: ${notForEver})`);
 
+  await workerKeeps(page);
   await server.stop();
   await page.reload();
   await page.waitForFunction(() => document.body.dataset.state === 'painting', { timeout: 60000 });
@@ -81,7 +86,35 @@ async function paintsAsHosted(browser, origin, server) {
   await page.close();
 }
 
-namesCarryHashes();
-nginxSaysTheSame();
-await withBrowser(folder, paintsAsHosted, { withHeaders: true });
+// The names of the worker's caches and the files each holds.
+function caches(page) {
+  return page.evaluate(async () => Promise.all((await window.caches.keys()).map(async (name) => [name,
+    (await (await window.caches.open(name)).keys()).map((r) => new URL(r.url).pathname.slice(1)).sort()])));
+}
+
+// The worker keeps the files it lists, which are the page's own files but
+// the preview's card and the licence; a new version's worker replaces them.
+async function workerKeeps(page) {
+  const unkept = ['sw.js', '_headers', 'nginx-location.conf', 'Z003-LICENSE.txt'];
+  const expected = readdirSync(folder).filter((f) => !unkept.includes(f) && !f.startsWith('sample-card.')).sort();
+  const kept = await caches(page);
+  checks.expect(kept.length === 1 && JSON.stringify(kept[0][1]) === JSON.stringify(expected),
+    `the worker keeps the page's ${expected.length} files and nothing else (${JSON.stringify(kept)})`);
+  const worker = join(folder, 'sw.js');
+  writeFileSync(worker, readFileSync(worker, 'utf8').replace(/^const VERSION = '(\w+)';$/m, "const VERSION = '$1next';"));
+  await page.reload();
+  await page.waitForFunction(async () => {
+    const names = await window.caches.keys();
+    return names.length === 1 && names[0].endsWith('next');
+  }, { timeout: 60000 });
+  checks.expect(true, 'a new version\'s worker replaces the files of the one before');
+}
+
+try {
+  namesCarryHashes();
+  nginxSaysTheSame();
+  await withBrowser(folder, paintsAsHosted, { withHeaders: true });
+} finally {
+  rmSync(folder, { recursive: true, force: true });
+}
 checks.finish();

@@ -4,7 +4,8 @@
 // folded below it, the card and its buttons in the window at 1280 x 800,
 // 1280 x 720 and on a phone, a tap showing it full screen, Share or Copy
 // link, the PNG saved under the card's name, no accessibility problem, and
-// the page again with its server gone (the service worker's copy).
+// the page installable and again with its server gone (the service worker's
+// copy).
 //
 // Usage: node greeting_test.mjs chromium|firefox PAGE_DIR
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
@@ -184,9 +185,23 @@ async function share(browser, origin) {
   await page.close();
 }
 
+// Chromium finds the page installable (a manifest with its icons, a service
+// worker) in a window that is not private; Firefox has no such check.
+async function installable(browser, origin) {
+  if (kind !== 'chromium') return;
+  const page = await browser.newPage();
+  await page.goto(`${origin}/index.html`);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
+  const cdp = await page.createCDPSession();
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  const { errors } = await cdp.send('Page.getAppManifest');
+  const found = [...installabilityErrors.map((e) => e.errorId), ...errors.map((e) => e.message)];
+  checks.expect(found.length === 0, `the page can be installed on a home screen (${found})`);
+  await page.close();
+}
+
 // With the page's server gone, a reload shows the card from the worker's copy.
 async function offline(page, server) {
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
   await server.stop();
   await page.reload();
   await openAndFinish(page);
@@ -207,6 +222,7 @@ await withBrowser(folder, async (browser, origin, server) => {
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
     await page.setViewport({ width: 1280, height: 800 });
     await page.goto(`${origin}/index.html#${FRAGMENT}`);
     await untilState(page, 'painting');
@@ -216,8 +232,10 @@ await withBrowser(folder, async (browser, origin, server) => {
     await accessible(page);
     await phone(context, origin);
     await share(context, origin);
+    await installable(browser, origin);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
+    checks.expect(errors.length === 0, `no script or console errors (${errors})`);
     await offline(page, server);
-    checks.expect(errors.length === 0, `no script errors (${errors})`);
   } finally {
     rmSync(downloads, { recursive: true, force: true });
   }
