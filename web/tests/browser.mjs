@@ -3,7 +3,8 @@
 // 127.0.0.1 (a free port), the system's Chromium or Firefox ESR headless
 // through puppeteer-core, and a clean skip (exit 77) when one of them is
 // missing.
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serve } from './server.mjs';
@@ -82,6 +83,17 @@ export async function embedDone(page) {
   await page.waitForFunction(() => ['painted', 'refused', 'failed'].includes(document.body.dataset.state),
     { timeout: 60000 });
   return page.evaluate(() => document.body.dataset.state);
+}
+
+// What axe-core finds wrong for accessibility on the page as it is now
+// (WCAG 2 A and AA, and best practice), one line a rule.
+export async function accessibilityProblems(page) {
+  const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+  await page.evaluate(axe);
+  return page.evaluate(async () => {
+    const result = await window.axe.run(document, { runOnly: ['wcag2a', 'wcag2aa', 'best-practice'] });
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+  });
 }
 
 // Collects failures and prints them; exits 1 when there were any.

@@ -9,10 +9,9 @@
 //
 // Usage: node greeting_test.mjs chromium|firefox PAGE_DIR
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Checks, pageFolder, withBrowser } from './browser.mjs';
+import { Checks, accessibilityProblems, pageFolder, withBrowser } from './browser.mjs';
 import { cardFileName } from '../page/greeting.js';
 
 const kind = process.argv[2];
@@ -132,12 +131,7 @@ async function download(page, downloads) {
 }
 
 async function accessible(page) {
-  const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-  await page.evaluate(axe);
-  const violations = await page.evaluate(async () => {
-    const result = await window.axe.run(document, { runOnly: ['wcag2a', 'wcag2aa', 'best-practice'] });
-    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
-  });
+  const violations = await accessibilityProblems(page);
   checks.expect(violations.length === 0, `axe-core finds no accessibility problem (${violations.join('; ')})`);
 }
 

@@ -9,11 +9,10 @@
 //
 // Usage: node page_test.mjs PAGE_DIR
 import { readFileSync, readdirSync, statSync, mkdtempSync, rmSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { Checks, embedDone, openPage, pageFolder, withBrowser } from './browser.mjs';
+import { Checks, accessibilityProblems, embedDone, openPage, pageFolder, withBrowser } from './browser.mjs';
 
 const folder = pageFolder();
 const checks = new Checks();
@@ -204,12 +203,7 @@ async function phoneAndAccessibility(browser, origin) {
   }));
   checks.expect(fit.scroll <= 390 && fit.card <= 390 && fit.card > 300,
     `on a 390 x 844 screen nothing scrolls sideways and the card fits (${JSON.stringify(fit)})`);
-  const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-  await page.evaluate(axe);
-  const violations = await page.evaluate(async () => {
-    const result = await window.axe.run(document, { runOnly: ['wcag2a', 'wcag2aa', 'best-practice'] });
-    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
-  });
+  const violations = await accessibilityProblems(page);
   checks.expect(violations.length === 0, `axe-core finds no accessibility problem (${violations.join('; ')})`);
   await page.close();
 }
