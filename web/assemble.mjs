@@ -160,6 +160,9 @@ function headersFile(policy, plain, hashed) {
     block('/*', everywhere(policy)),
     block('/', [['Cache-Control', EVERY_TIME]]),
     ...plain.map((f) => block(`/${f}`, [['Cache-Control', EVERY_TIME]])),
+    // Hosts that drop ".html" from addresses serve the pages there too.
+    ...plain.filter((f) => HTML.includes(f)).map((f) => block(`/${f.slice(0, -'.html'.length)}`,
+      [['Cache-Control', EVERY_TIME]])),
     ...hashed.map((f) => block(`/${f}`, [['Cache-Control', FOR_EVER]])),
   ].join('\n')}\n`;
 }

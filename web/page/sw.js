@@ -13,8 +13,26 @@ const HTML = ['index.html', 'embed.html'];
 const CACHE_PREFIX = 'lumigram-';
 const CACHE = `${CACHE_PREFIX}${VERSION}`;
 
+// A response as the file itself: hosts that drop ".html" from addresses
+// answer index.html with a redirect, and a redirected response cannot stand
+// for a page the browser navigates to.
+async function asFile(response) {
+  if (!response.redirected) return response;
+  const { status, statusText, headers } = response;
+  return new Response(await response.blob(), { status, statusText, headers });
+}
+
+async function keepFiles() {
+  const cache = await caches.open(CACHE);
+  await Promise.all(FILES.map(async (name) => {
+    const response = await fetch(name, { cache: 'no-cache' });
+    if (!response.ok) throw new Error(`${name}: ${response.status}`);
+    await cache.put(name, await asFile(response));
+  }));
+}
+
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(keepFiles().then(() => self.skipWaiting()));
 });
 
 // Drops the files of earlier versions.
@@ -25,13 +43,14 @@ self.addEventListener('activate', (event) => {
 });
 
 // The name of the page's file a request asks for (the folder itself is
-// index.html), or null when it asks for something else.
+// index.html, "embed" embed.html), or null when it asks for something else.
 function ownFile(request) {
   if (request.method !== 'GET') return null;
   const url = new URL(request.url);
   const scope = new URL(self.registration.scope);
   if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return null;
   const name = url.pathname.slice(scope.pathname.length) || 'index.html';
+  if (HTML.includes(`${name}.html`)) return `${name}.html`;
   return FILES.includes(name) ? name : null;
 }
 

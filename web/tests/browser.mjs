@@ -49,12 +49,12 @@ function launch(puppeteer, browser, profile) {
   return puppeteer.launch({ executablePath, headless: true, args, userDataDir: profile });
 }
 
-// Runs test(browser, origin, server) with folder served (with its _headers
-// when withHeaders) and the browser started, and stops both however test
+// Runs test(browser, origin, server) with folder served (serving: the
+// server's options) and the browser started, and stops both however test
 // ends.
-export async function withBrowser(folder, test, { browser: kind = 'chromium', withHeaders = false } = {}) {
+export async function withBrowser(folder, test, { browser: kind = 'chromium', ...serving } = {}) {
   const puppeteer = await loadPuppeteer();
-  const server = await serve(folder, { withHeaders });
+  const server = await serve(folder, serving);
   const profile = mkdtempSync(join(tmpdir(), `lumigram-${kind}-`));
   let browser = null;
   try {

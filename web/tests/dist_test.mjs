@@ -5,7 +5,8 @@
 // and never cached, every other file it loads carries its content's hash in
 // its name and is cached for ever; the nginx snippet says the same headers;
 // the service worker keeps exactly its version's files, drops them for a new
-// version's, and a reload with the host gone still paints the card.
+// version's, and a reload with the host gone still paints the card, also
+// where the host drops ".html" from addresses and redirects to them.
 //
 // Usage: node dist_test.mjs DIST_DIR
 import { createHash } from 'node:crypto';
@@ -43,6 +44,13 @@ function nginxSaysTheSame() {
   'the nginx snippet sends the headers of _headers');
 }
 
+// Waits for the paced card to start, then finishes it at once.
+async function finish(page) {
+  await page.waitForFunction(() => document.body.dataset.state === 'painting', { timeout: 60000 });
+  await page.click('#finish');
+  await page.waitForFunction(() => document.body.dataset.state === 'painted', { timeout: 60000 });
+}
+
 async function paintsAsHosted(browser, origin, server) {
   const page = await browser.newPage();
   const problems = [];
@@ -52,9 +60,7 @@ async function paintsAsHosted(browser, origin, server) {
   page.on('requestfailed', (r) => problems.push(`failed: ${r.url()}`));
   page.on('response', (r) => responses.set(new URL(r.url()).pathname, r.headers()));
   await page.goto(`${origin}/index.html#to=Mary&from=John`);
-  await page.waitForFunction(() => document.body.dataset.state === 'painting', { timeout: 60000 });
-  await page.click('#finish');
-  await page.waitForFunction(() => document.body.dataset.state === 'painted', { timeout: 60000 });
+  await finish(page);
   const inked = await page.evaluate(() => {
     const c = document.getElementById('card');
     const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
@@ -79,9 +85,7 @@ async function paintsAsHosted(browser, origin, server) {
   await workerKeeps(page);
   await server.stop();
   await page.reload();
-  await page.waitForFunction(() => document.body.dataset.state === 'painting', { timeout: 60000 });
-  await page.click('#finish');
-  await page.waitForFunction(() => document.body.dataset.state === 'painted', { timeout: 60000 });
+  await finish(page);
   checks.expect(true, 'with the host gone, a reload paints the card from the worker\'s hashed files');
   await page.close();
 }
@@ -110,10 +114,27 @@ async function workerKeeps(page) {
   checks.expect(true, 'a new version\'s worker replaces the files of the one before');
 }
 
+// A host that redirects index.html to its folder's address: the page paints,
+// and again with the host gone.
+async function withoutHtmlEndings(browser, origin, server) {
+  const page = await browser.newPage();
+  await page.goto(`${origin}/index.html#to=Mary&from=John`);
+  await finish(page);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
+  const address = page.url();
+  await server.stop();
+  await page.reload();
+  await finish(page);
+  checks.expect(address.startsWith(`${origin}/#to=Mary&from=John`),
+    `where index.html is redirected to ${address}, the page paints, with the host gone too`);
+  await page.close();
+}
+
 try {
   namesCarryHashes();
   nginxSaysTheSame();
   await withBrowser(folder, paintsAsHosted, { withHeaders: true });
+  await withBrowser(folder, withoutHtmlEndings, { withHeaders: true, dropHtml: true });
 } finally {
   rmSync(folder, { recursive: true, force: true });
 }

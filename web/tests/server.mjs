@@ -36,15 +36,23 @@ export function readHeadersFile(text) {
   return rules;
 }
 
-// Serves folder; with withHeaders, the headers of folder/_headers too.
+// Serves folder; with withHeaders, the headers of folder/_headers too; with
+// dropHtml, as hosts with "pretty" addresses do: a page's address without
+// ".html" (the folder's for index.html), the one with it redirected there.
 // Resolves to {origin, requests (the paths asked for), stop()}.
-export function serve(folder, { withHeaders = false } = {}) {
+export function serve(folder, { withHeaders = false, dropHtml = false } = {}) {
   const rules = withHeaders ? readHeadersFile(readFileSync(join(folder, '_headers'), 'utf8')) : [];
   const requests = [];
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     requests.push(path);
-    const file = normalize(join(folder, path.endsWith('/') ? `${path}index.html` : path));
+    if (dropHtml && path.endsWith('.html')) {
+      const pretty = path.replace(/(index)?\.html$/, '');
+      response.writeHead(308, { Location: pretty }).end();
+      return;
+    }
+    const served = dropHtml && !extname(path) && !path.endsWith('/') ? `${path}.html` : path;
+    const file = normalize(join(folder, served.endsWith('/') ? `${served}index.html` : served));
     let body = null;
     try {
       if (file.startsWith(normalize(folder)) && statSync(file).isFile()) body = readFileSync(file);
