@@ -4,11 +4,13 @@
 // request elsewhere; the HTML is sent with the page's Content-Security-Policy
 // and never cached, every other file it loads carries its content's hash in
 // its name and is cached for ever; the nginx snippet says the same headers;
+// the zip holds the folder; the link preview's sample card is there;
 // the service worker keeps exactly its version's files, drops them for a new
 // version's, and a reload with the host gone still paints the card, also
 // where the host drops ".html" from addresses and redirects to them.
 //
 // Usage: node dist_test.mjs DIST_DIR
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -32,6 +34,20 @@ function namesCarryHashes() {
     createHash('sha256').update(readFileSync(join(folder, f))).digest('hex').slice(0, 16) !== HASHED.exec(f)[2]);
   const hashed = files.filter((f) => HASHED.test(f)).length;
   checks.expect(hashed >= 8 && wrong.length === 0, `${hashed} file names carry their content's hash (wrong: ${wrong})`);
+}
+
+// The zip holds the folder's files; the link preview's image is a PNG of
+// the size the page says.
+function zipAndPreview() {
+  const zipped = execFileSync('cmake', ['-E', 'tar', 'tf', `${built}.zip`], { encoding: 'utf8' }).trim().split('\n').sort();
+  checks.expect(JSON.stringify(zipped) === JSON.stringify(readdirSync(built).sort()),
+    `web-dist.zip holds the folder's ${zipped.length} files`);
+  const html = readFileSync(join(folder, 'index.html'), 'utf8');
+  const meta = (property) => new RegExp(`<meta property="${property}" content="([^"]*)">`).exec(html)?.[1];
+  const png = readFileSync(join(folder, meta('og:image')));
+  const size = `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
+  checks.expect(HASHED.test(meta('og:image')) && size === `${meta('og:image:width')}x${meta('og:image:height')}`,
+    `the link preview shows ${meta('og:image')}, ${size}`);
 }
 
 // The nginx snippet sends the policy and the two kinds of caching.
@@ -133,6 +149,7 @@ async function withoutHtmlEndings(browser, origin, server) {
 try {
   namesCarryHashes();
   nginxSaysTheSame();
+  zipAndPreview();
   await withBrowser(folder, paintsAsHosted, { withHeaders: true });
   await withBrowser(folder, withoutHtmlEndings, { withHeaders: true, dropHtml: true });
 } finally {
