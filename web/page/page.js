@@ -130,7 +130,7 @@ function finishNow() {
 // has one for the page's elements, else the frame laid over the page.
 function showFullScreen() {
   if (document.fullscreenEnabled) {
-    frame.requestFullscreen().catch(() => frame.classList.add('full'));
+    frame.requestFullscreen({ navigationUI: 'hide' }).catch(() => frame.classList.add('full'));
   } else {
     frame.classList.add('full');
   }
