@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // index.html. Opened on a link with names it greets the friend: "A card for
 // Mary from John", the card painted paced, and below it "Make your own card"
-// with the form folded. Opened without names it is the form itself. "Paint"
+// with the form folded (ready for a card in reply). Opened without names it is the form itself. "Paint"
 // paints the card paced so it can be watched ("Finish now", a click on the
 // card or Esc shows it at once); a tap on the finished card shows it full
 // screen. "Download PNG" saves it as "Card for Mary from John.png"; "Share"
@@ -102,9 +102,11 @@ async function paint({ to, from, year }) {
   say('The card is painted.');
 }
 
-function fillAndPaint(card) {
-  fields.to.value = card.to;
-  fields.from.value = card.from;
+// Paints a link's card and readies the form for a card in reply: the friend
+// the card came from is the one to send it to.
+function paintAndOfferReply(card) {
+  fields.to.value = card.from;
+  fields.from.value = card.to;
   if (card.year) fields.year.value = String(card.year);
   paint({ to: card.to, from: card.from, year: Number(fields.year.value) || null });
 }
@@ -119,7 +121,7 @@ function namedCard() {
 function openLink() {
   const card = namedCard();
   showView(card);
-  if (card) fillAndPaint(card);
+  if (card) paintAndOfferReply(card);
 }
 
 function finishNow() {

@@ -105,8 +105,8 @@ async function greeting(page) {
     shown: document.getElementById('names').checkVisibility(),
     names: [document.getElementById('to').value, document.getElementById('from').value],
   }));
-  checks.expect(unfolded.shown && unfolded.names.join('|') === 'Mary|John',
-    `a click unfolds the form with the card's names (${JSON.stringify(unfolded)})`);
+  checks.expect(unfolded.shown && unfolded.names.join('|') === 'John|Mary',
+    `a click unfolds the form, ready for a card in reply (${JSON.stringify(unfolded)})`);
 }
 
 // Where the browser has no Web Share API (desktop Linux browsers have none),

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // index.html and embed.html in Chromium as a visitor meets them: a link paints
 // its card (paced, finished at once on request) and the fields show its names
-// as typed; a name that looks like markup stays text; names too long are
-// refused with the program's message; the link's year is the card's; "Copy
-// link", "Download PNG"; the keyboard alone; a phone-sized screen; an
-// accessibility check (axe-core); the page loads nothing but its own files;
-// the whole page's size.
+// as typed, swapped for a reply; a name that looks like markup stays text;
+// names too long are refused with the program's message; the link's year is
+// the card's; "Copy link", "Download PNG"; the keyboard alone; a phone-sized
+// screen; an accessibility check (axe-core); the page loads nothing but its
+// own files; the whole page's size.
 //
 // Usage: node page_test.mjs PAGE_DIR
 import { readFileSync, readdirSync, statSync, mkdtempSync, rmSync } from 'node:fs';
@@ -59,7 +59,7 @@ async function linkPaintsPaced(browser, origin) {
   await page.click('#finish');
   await waitForMessage(page, 'The card is painted', 5000);
   const fields = await page.evaluate(() => ['to', 'from', 'year'].map((id) => document.getElementById(id).value));
-  checks.expect(fields.join('|') === 'Mary|John|2027', `the link's names and year fill the fields (${fields})`);
+  checks.expect(fields.join('|') === 'John|Mary|2027', `the fields are ready for a card in reply (${fields})`);
   checks.expect((await canvasPrint(page)) === (await embedPrint(browser, origin, fragment)),
     'the finished card equals the one embed.html paints');
   checks.expect(errors.length === 0, `no script errors (${errors})`);
@@ -100,11 +100,11 @@ async function markupStaysText(browser, origin) {
   await page.keyboard.press('Escape');
   await waitForMessage(page, 'The card is painted', 5000);
   const shown = await page.evaluate(() => ({
-    to: document.getElementById('to').value,
+    from: document.getElementById('from').value,
     images: document.querySelectorAll('img').length,
     scripts: document.querySelectorAll('script').length,
   }));
-  checks.expect(shown.to === MARKUP_NAME && shown.images === 0 && shown.scripts === 1 && dialogs.length === 0,
+  checks.expect(shown.from === MARKUP_NAME && shown.images === 0 && shown.scripts === 1 && dialogs.length === 0,
     `a name like markup shows as typed and runs nothing (${JSON.stringify(shown)}, dialogs ${dialogs})`);
   await page.close();
 }
