@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page as a static host serves it: web-dist served with the headers of
+// The page as a static host serves it: its policy allows its own origin only;
+// web-dist served with the headers of
 // its _headers file paints a card in Chromium with no console error and no
 // request elsewhere; the HTML is sent with the page's Content-Security-Policy
 // and never cached, every other file it loads carries its content's hash in
@@ -18,14 +19,25 @@ import { join } from 'node:path';
 import { Checks, pageFolder, withBrowser } from './browser.mjs';
 
 const built = pageFolder();
-// A copy, which the test changes to a new version of the page.
+// A copy, which the test changes to a new version of the page; removed
+// however the test ends.
 const folder = mkdtempSync(join(tmpdir(), 'lumigram-web-dist-'));
+process.on('exit', () => rmSync(folder, { recursive: true, force: true }));
 cpSync(built, folder, { recursive: true });
 const checks = new Checks();
 const HASHED = /^(.+)\.([0-9a-f]{16})\.([a-z0-9]+)$/;
 const PLAIN = ['index.html', 'embed.html', 'sw.js'];
 const policyOf = (html) => /http-equiv="Content-Security-Policy" content="([^"]+)"/.exec(html)[1];
 const policy = policyOf(readFileSync(join(folder, 'index.html'), 'utf8'));
+
+// The policy allows nothing but the page's own origin (and the blobs it
+// makes itself), in every directive.
+function ownOriginOnly() {
+  const own = new Set(["'self'", "'none'", "'wasm-unsafe-eval'", 'blob:']);
+  const others = policy.split(';').flatMap((d) => d.trim().split(/\s+/).slice(1)).filter((s) => !own.has(s));
+  checks.expect(policy.includes("default-src 'none'") && others.length === 0,
+    `the Content-Security-Policy allows only the page's own origin (others: ${others})`);
+}
 
 // Every hashed name holds the hash of its file's content.
 function namesCarryHashes() {
@@ -146,13 +158,10 @@ async function withoutHtmlEndings(browser, origin, server) {
   await page.close();
 }
 
-try {
-  namesCarryHashes();
-  nginxSaysTheSame();
-  zipAndPreview();
-  await withBrowser(folder, paintsAsHosted, { withHeaders: true });
-  await withBrowser(folder, withoutHtmlEndings, { withHeaders: true, dropHtml: true });
-} finally {
-  rmSync(folder, { recursive: true, force: true });
-}
+ownOriginOnly();
+namesCarryHashes();
+nginxSaysTheSame();
+zipAndPreview();
+await withBrowser(folder, paintsAsHosted, { withHeaders: true });
+await withBrowser(folder, withoutHtmlEndings, { withHeaders: true, dropHtml: true });
 checks.finish();

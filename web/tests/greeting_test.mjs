@@ -209,29 +209,26 @@ async function offline(page, server) {
 fileNames();
 await withBrowser(folder, async (browser, origin, server) => {
   const downloads = mkdtempSync(join(tmpdir(), 'lumigram-downloads-'));
-  try {
-    const context = await browser.createBrowserContext({
-      downloadBehavior: { policy: 'allow', downloadPath: downloads },
-    });
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(e.message));
-    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-    await page.setViewport({ width: 1280, height: 800 });
-    await page.goto(`${origin}/index.html#${FRAGMENT}`);
-    await untilState(page, 'painting');
-    await greeting(page);
-    await copyOffered(page);
-    await download(page, downloads);
-    await accessible(page);
-    await phone(context, origin);
-    await share(context, origin);
-    await installable(browser, origin);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
-    checks.expect(errors.length === 0, `no script or console errors (${errors})`);
-    await offline(page, server);
-  } finally {
-    rmSync(downloads, { recursive: true, force: true });
-  }
+  process.on('exit', () => rmSync(downloads, { recursive: true, force: true }));
+  const context = await browser.createBrowserContext({
+    downloadBehavior: { policy: 'allow', downloadPath: downloads },
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(`${origin}/index.html#${FRAGMENT}`);
+  await untilState(page, 'painting');
+  await greeting(page);
+  await copyOffered(page);
+  await download(page, downloads);
+  await accessible(page);
+  await phone(context, origin);
+  await share(context, origin);
+  await installable(browser, origin);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
+  checks.expect(errors.length === 0, `no script or console errors (${errors})`);
+  await offline(page, server);
 }, { browser: kind });
 checks.finish();
