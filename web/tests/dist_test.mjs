@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page as a static host serves it: its policy allows its own origin only;
-// web-dist served with the headers of
-// its _headers file paints a card in Chromium with no console error and no
-// request elsewhere; the HTML is sent with the page's Content-Security-Policy
+// web-dist served with the headers of its _headers file paints a card in
+// Chromium (index.html and embed.html) with no console error and no request
+// elsewhere; the HTML is sent with the page's Content-Security-Policy
 // and never cached, every other file it loads carries its content's hash in
 // its name and is cached for ever; the nginx snippet says the same headers;
 // the zip holds the folder; the link preview's sample card is there;
@@ -16,7 +16,7 @@ import { createHash } from 'node:crypto';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Checks, pageFolder, withBrowser } from './browser.mjs';
+import { Checks, embedDone, pageFolder, withBrowser } from './browser.mjs';
 
 const built = pageFolder();
 // A copy, which the test changes to a new version of the page; removed
@@ -110,6 +110,13 @@ async function paintsAsHosted(browser, origin, server) {
   checks.expect(loaded.length >= 6 && notForEver.length === 0,
     `the ${loaded.length} other files loaded have hashed names, cached for ever (not: ${notForEver})`);
 
+  const embed = await browser.newPage();
+  embed.on('console', (m) => { if (m.type() === 'error') problems.push(`embed console: ${m.text()}`); });
+  await embed.goto(`${origin}/embed.html#to=Mary&from=John`);
+  const embedState = await embedDone(embed);
+  checks.expect(embedState === 'painted' && problems.length === 0,
+    `embed.html paints its card as hosted (${embedState}; ${problems.join('; ')})`);
+  await embed.close();
   await workerKeeps(page);
   await server.stop();
   await page.reload();
