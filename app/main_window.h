@@ -42,7 +42,7 @@ class MainWindow : public QWidget {
   bool painting() const { return painting_; }
 
   // Brings the card on screen up to date: with the painting as it grows
-  // while a card is painted (card/watched_picture.h), else with Picture6.
+  // while a card is painted (painting/watched_picture.h), else with Picture6.
   void RefreshCard();
 
   // How long a whole card takes to paint, so that it can be watched (the

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's pacing of the card being painted: at each yield it waits,
 // handling events all the while, until the wall clock reaches the moment the
-// painting has come to on its timeline (card/paint_schedule.h, the film's
+// painting has come to on its timeline (painting/paint_schedule.h, the film's
 // pacing), so that a person can follow it: a whole card takes `seconds`. The
 // painting itself runs as fast as ever between the waits; nothing it paints
 // changes.
@@ -9,7 +9,7 @@
 
 #include <QElapsedTimer>
 
-#include "card/paint_schedule.h"
+#include "painting/paint_schedule.h"
 
 namespace lumigram {
 

@@ -15,7 +15,7 @@
 
 #include "card/greeting_year.h"
 #include "card/paint_stage.h"
-#include "palette/palette_table.h"
+#include "palette/table/palette_table.h"
 #include "platform/canvas/canvas.h"
 #include "platform/random_source.h"
 #include "platform/runtime.h"
@@ -116,24 +116,6 @@ inline void ZeroFloor(double& v) {
 }
 inline void ZeroFloor(Colour& v) {
   if (v < 0) v = 0;
-}
-
-// One ring darker: each component lowered by step, then given the zero floor;
-// returns the colour they compose.
-inline Colour DarkerRing(double& red, double& green, double& blue, double step) {
-  red -= step;
-  green -= step;
-  blue -= step;
-  ZeroFloor(red);
-  ZeroFloor(green);
-  ZeroFloor(blue);
-  return RGB(red, green, blue);
-}
-
-// The disc ring centred at (i, j) with its two copies one pixel to the right
-// and one down, which close the pinholes between consecutive rings.
-inline void DiscRing(Canvas& canvas, double i, double j, float r, Colour c, float aspect = 1.0f) {
-  canvas.Circles({{i, j}, {i + 1, j}, {i, j + 1}}, r, c, aspect);
 }
 
 }  // namespace lumigram

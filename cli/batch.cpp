@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "card/card.h"
-#include "card/pipeline.h"
+#include "painting/pipeline.h"
 #include "cli/batch_file.h"
 #include "cli/batch_progress.h"
 #include "cli/command_line_runtime.h"

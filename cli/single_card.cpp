@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "card/card.h"
-#include "card/pipeline.h"
+#include "painting/pipeline.h"
 #include "cli/command_line_runtime.h"
 #include "cli/exit_status.h"
 #include "cli/strip_folder.h"

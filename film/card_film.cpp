@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "card/card.h"
-#include "card/paint_schedule.h"
-#include "card/pipeline.h"
-#include "card/watched_picture.h"
+#include "painting/paint_schedule.h"
+#include "painting/pipeline.h"
+#include "painting/watched_picture.h"
 #include "film/film_encoder.h"
 #include "film/film_file.h"
 #include "film/frame_pipe.h"

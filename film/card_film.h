@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The painting of a card as a film: the card is painted as the first card
 // after start-up, and at its yields the frames that the painting's moment has
-// reached (on the timeline of card/paint_schedule.h, the window's pacing) go
-// to the encoder as the watcher sees them (card/watched_picture.h). The
+// reached (on the timeline of painting/paint_schedule.h, the window's pacing) go
+// to the encoder as the watcher sees them (painting/watched_picture.h). The
 // finished card is held for the last kFilmHoldSeconds. The frames follow from
 // the names alone: a film of the same names is made of the same frames every
 // time. They are streamed to the encoder as they are made, so memory does not

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "card/card.h"
-#include "card/pipeline.h"
+#include "painting/pipeline.h"
 #include "fuzz/fuzz_support.h"
 #include "layers/greeting.h"
 #include "palette/personal_seed.h"

@@ -7,6 +7,7 @@
 
 #include "card/card.h"
 #include "layers/ordered_lines.h"
+#include "platform/canvas/disc_ring.h"
 
 namespace lumigram {
 

@@ -6,6 +6,7 @@
 #include "layers/band_drawing.h"
 #include "palette/palette_strip.h"
 #include "palette/personal_seed.h"
+#include "platform/canvas/disc_ring.h"
 
 namespace lumigram {
 

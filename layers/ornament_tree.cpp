@@ -5,6 +5,7 @@
 
 #include "card/card.h"
 #include "layers/band_drawing.h"
+#include "platform/canvas/disc_ring.h"
 #include "platform/trig/trig.h"
 
 namespace lumigram {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "card/card.h"
+#include "platform/canvas/disc_ring.h"
 #include "platform/canvas/disc_stamp.h"
 
 namespace lumigram {

@@ -19,7 +19,7 @@
 #include <set>
 
 #include "card/card.h"
-#include "card/pipeline.h"
+#include "painting/pipeline.h"
 #include "platform/clock.h"
 #include "platform/qt/image_file.h"
 #include "platform/qt/qt_image.h"

@@ -12,7 +12,7 @@
 #include <set>
 
 #include "card/card.h"
-#include "card/pipeline.h"
+#include "painting/pipeline.h"
 #include "layers/base_layer.h"
 #include "layers/trail_layer.h"
 #include "palette/palette_strip.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "card/card.h"
-#include "card/pipeline.h"
+#include "painting/pipeline.h"
 #include "layers/base_layer.h"
 #include "layers/bubble_layer.h"
 #include "layers/greeting.h"

@@ -28,7 +28,7 @@
 #include "card/card.h"
 #include "app/card_view.h"
 #include "app/main_window.h"
-#include "card/pipeline.h"
+#include "painting/pipeline.h"
 #include "palette/palette_strip.h"
 #include "platform/qt/image_file.h"
 #include "platform/qt/qt_image.h"

@@ -18,7 +18,7 @@
 #include "app/card_view.h"
 #include "app/main_window.h"
 #include "app/save_film.h"
-#include "card/pipeline.h"
+#include "painting/pipeline.h"
 #include "output/save_card.h"
 #include "platform/qt/image_file.h"
 #include "platform/qt/qt_image.h"

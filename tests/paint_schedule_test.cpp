@@ -7,8 +7,8 @@
 #include <map>
 #include <vector>
 
-#include "card/paint_schedule.h"
-#include "card/watched_picture.h"
+#include "painting/paint_schedule.h"
+#include "painting/watched_picture.h"
 #include "tests/layer_support.h"
 
 namespace lumigram {

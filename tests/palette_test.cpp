@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "card/card.h"
-#include "palette/palette_table.h"
+#include "palette/table/palette_table.h"
 #include "palette/personal_seed.h"
 #include "platform/random_source.h"
 #include "tests/scripted_runtime.h"

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "card/card.h"
-#include "card/pipeline.h"
+#include "painting/pipeline.h"
 #include "output/save_card.h"
 #include "platform/qt/image_file.h"
 #include "tests/output_support.h"

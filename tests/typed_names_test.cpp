@@ -17,7 +17,7 @@
 #include "card/card.h"
 #include "app/card_view.h"
 #include "app/main_window.h"
-#include "card/pipeline.h"
+#include "painting/pipeline.h"
 #include "layers/greeting.h"
 #include "palette/personal_seed.h"
 #include "platform/qt/qt_image.h"

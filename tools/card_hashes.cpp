@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "card/card.h"
-#include "card/pipeline.h"
+#include "painting/pipeline.h"
 #include "platform/given_names_runtime.h"
 #include "platform/canvas/raster_hash.h"
 #include "platform/trig/trig.h"

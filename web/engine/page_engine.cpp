@@ -15,9 +15,9 @@
 
 #include "card/card.h"
 #include "card/greeting_year.h"
-#include "card/paint_schedule.h"
-#include "card/watched_picture.h"
-#include "card/pipeline.h"
+#include "painting/paint_schedule.h"
+#include "painting/watched_picture.h"
+#include "painting/pipeline.h"
 #include "palette/personal_seed.h"
 #include "platform/clock.h"
 #include "platform/given_names_runtime.h"

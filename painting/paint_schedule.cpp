@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "card/paint_schedule.h"
+#include "painting/paint_schedule.h"
 
 #include <algorithm>
 

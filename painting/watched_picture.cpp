@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "card/watched_picture.h"
+#include "painting/watched_picture.h"
 
 #include <algorithm>
 #include <cstring>

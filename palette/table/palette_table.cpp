@@ -1,4 +1,4 @@
-#include "palette/palette_table.h"
+#include "palette/table/palette_table.h"
 
 namespace lumigram {
 

@@ -1,4 +1,4 @@
-#include "card/pipeline.h"
+#include "painting/pipeline.h"
 
 #include <cstdio>
 
