@@ -10,17 +10,19 @@
 
 #include "bench/floor.h"
 #include "bench/qpainter_replay.h"
+#include "layers/base_layer.h"
 #include "layers/greeting.h"
 #include "layers/ordered_lines.h"
 #include "platform/qt/text_renderer_ahead.h"
 #include "palette/palette_strip.h"
 #include "palette/personal_seed.h"
-#include "tests/layer_support.h"
+#include "harness/staged_card.h"
+#include "painting/pipeline.h"
+#include "painting/stages.h"
 
 namespace lumigram::bench {
 namespace {
 
-using testing::Stage;
 using testing::StagedCard;
 
 constexpr const char* kFriend = "Mary";
@@ -29,10 +31,10 @@ constexpr const char* kYours = "John";
 // A card painted up to the stage before `stage`; the state the stage reads is
 // kept so that every iteration starts from it.
 struct BeforeStage {
-  explicit BeforeStage(Stage stage) {
-    for (Stage s : testing::kStages) {
-      if (s == stage) break;
-      staged.PaintThrough(s);
+  explicit BeforeStage(StageId stage) {
+    for (const Stage& s : kStages) {
+      if (s.id == stage) break;
+      staged.PaintThrough(s.id);
     }
     rnd = staged.card->rnd;
     picture5 = staged.card->Picture5;
@@ -49,13 +51,13 @@ struct BeforeStage {
 };
 
 // The calls one stage makes on the six canvases, from a real card.
-std::unique_ptr<CallRecorder> Record(Stage stage) {
+std::unique_ptr<CallRecorder> Record(StageId stage) {
   StagedCard staged(kFriend, kYours);
   std::unique_ptr<CallRecorder> recorder;
-  for (Stage s : testing::kStages) {
-    if (s == stage) recorder = std::make_unique<CallRecorder>(*staged.card);
-    staged.PaintThrough(s);
-    if (s == stage) break;
+  for (const Stage& s : kStages) {
+    if (s.id == stage) recorder = std::make_unique<CallRecorder>(*staged.card);
+    staged.PaintThrough(s.id);
+    if (s.id == stage) break;
   }
   recorder->Detach();
   return recorder;
@@ -84,23 +86,23 @@ void ReplayThroughQPainter(benchmark::State& state, const CallRecorder& recordin
   state.counters["calls"] = static_cast<double>(recording.calls.size());
 }
 
-// setUp, when given, sets the card's host settings once, before the runs.
-void RunStage(benchmark::State& state, Stage stage, void (*paint)(Card&),
-              const std::function<void(Card&)>& setUp = nullptr) {
+// The stage from the state it starts in, again and again; setUp, when given,
+// sets the card's host settings once, before the runs.
+void TimeStage(benchmark::State& state, StageId stage, const std::function<void(Card&)>& setUp = nullptr) {
   BeforeStage before(stage);
   if (setUp) setUp(before.card());
   for (auto _ : state) {
     state.PauseTiming();
     before.Restore();
     state.ResumeTiming();
-    paint(before.card());
+    StageOf(stage).paint(before.card());
   }
 }
 
 // The stage on the argument's thread count (Card::threads), in bands or not.
-void RunStageOnThreads(benchmark::State& state, Stage stage, void (*paint)(Card&), bool bands) {
+void TimeStageOnThreads(benchmark::State& state, StageId stage, bool bands) {
   const int threads = static_cast<int>(state.range(0));
-  RunStage(state, stage, paint, [&](Card& card) {
+  TimeStage(state, stage, [&](Card& card) {
     card.threads = threads;
     card.bands = bands;
   });
@@ -108,7 +110,7 @@ void RunStageOnThreads(benchmark::State& state, Stage stage, void (*paint)(Card&
 }
 
 void BM_PaletteStrip(benchmark::State& state) {
-  BeforeStage before(Stage::Base);
+  BeforeStage before(StageId::kBase);
   const std::int64_t seed = PersonalSeed(std::string(kFriend) + kYours);
   for (auto _ : state) {
     before.card().rnd.Seed(static_cast<std::uint64_t>(seed));
@@ -119,7 +121,7 @@ void BM_PaletteStrip(benchmark::State& state) {
 // The base layer as a card runs it: the name prompts, the strip and its file,
 // the notice, then the 300 dabs on two canvases.
 void BM_BaseLayer(benchmark::State& state) {
-  BeforeStage before(Stage::Base);
+  BeforeStage before(StageId::kBase);
   for (auto _ : state) {
     state.PauseTiming();
     before.staged.runtime.Answer(kFriend);
@@ -129,25 +131,25 @@ void BM_BaseLayer(benchmark::State& state) {
   }
 }
 
-void BM_BaseLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(Stage::Base)); }
+void BM_BaseLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(StageId::kBase)); }
 
-void BM_TrailLayer(benchmark::State& state) { RunStage(state, Stage::Trails, PaintTrailLayer); }
-void BM_TrailLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(Stage::Trails)); }
+void BM_TrailLayer(benchmark::State& state) { TimeStage(state, StageId::kTrails); }
+void BM_TrailLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(StageId::kTrails)); }
 
 // Argument: the card's thread count (Card::threads).
-void BM_PatternLayer(benchmark::State& state) { RunStageOnThreads(state, Stage::Pattern, PaintPatternLayer, false); }
-void BM_PatternLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(Stage::Pattern)); }
+void BM_PatternLayer(benchmark::State& state) { TimeStageOnThreads(state, StageId::kPattern, false); }
+void BM_PatternLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(StageId::kPattern)); }
 
-void BM_BubbleLayer(benchmark::State& state) { RunStage(state, Stage::Bubbles, PaintBubbleLayer); }
-void BM_BubbleLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(Stage::Bubbles)); }
+void BM_BubbleLayer(benchmark::State& state) { TimeStage(state, StageId::kBubbles); }
+void BM_BubbleLayerQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(StageId::kBubbles)); }
 
-void BM_OrnamentTree(benchmark::State& state) { RunStage(state, Stage::Tree, PaintOrnaments); }
+void BM_OrnamentTree(benchmark::State& state) { TimeStage(state, StageId::kTree); }
 // Argument: the card's thread count; drawn in bands on them, as the card
 // painted on every core draws the tree.
-void BM_OrnamentTreeInBands(benchmark::State& state) { RunStageOnThreads(state, Stage::Tree, PaintOrnaments, true); }
-void BM_OrnamentTreeQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(Stage::Tree)); }
+void BM_OrnamentTreeInBands(benchmark::State& state) { TimeStageOnThreads(state, StageId::kTree, true); }
+void BM_OrnamentTreeQPainter(benchmark::State& state) { ReplayThroughQPainter(state, *Record(StageId::kTree)); }
 
-void BM_Greeting(benchmark::State& state) { RunStage(state, Stage::Greeting, WriteGreeting); }
+void BM_Greeting(benchmark::State& state) { TimeStage(state, StageId::kGreeting); }
 
 // The first card after start-up, from the clock reading to the greeting, on
 // `threads` threads (Card::threads), in bands when `bands`; with `textAhead`

@@ -11,7 +11,8 @@
 
 #include "platform/files/png_encoder.h"
 #include "platform/qt/qt_image.h"
-#include "tests/layer_support.h"
+#include "harness/staged_card.h"
+#include "painting/stages.h"
 
 namespace lumigram::bench {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 const Raster& Card() {
   static const Raster card = [] {
     testing::StagedCard staged("Mary", "John");
-    staged.PaintThrough(testing::Stage::Greeting);
+    staged.PaintThrough(StageId::kGreeting);
     return staged.card->Picture6.Image();
   }();
   return card;

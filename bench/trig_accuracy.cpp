@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "platform/trig/trig.h"
-#include "tests/ulps_apart.h"
+#include "harness/ulps_apart.h"
 
 namespace {
 

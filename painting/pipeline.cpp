@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "painting/pipeline.h"
 
 #include <cstdio>
@@ -9,8 +10,42 @@
 #include "layers/ornament_tree.h"
 #include "layers/pattern_layer.h"
 #include "layers/trail_layer.h"
+#include "painting/stages.h"
 
 namespace lumigram {
+
+namespace {
+
+void HandOver(Card& card) { card.Picture5.SetPictureOf(card.Picture2); }
+
+}  // namespace
+
+constexpr std::array<Stage, 7> kStages{{
+    {StageId::kBase, "base", PaintStage::kNames, PaintBaseLayer},
+    {StageId::kTrails, "trails", PaintStage::kTrails, PaintTrailLayer},
+    {StageId::kHandOver, "hand-over", PaintStage::kTrails, HandOver},
+    {StageId::kPattern, "pattern", PaintStage::kWave, PaintPatternLayer},
+    {StageId::kBubbles, "bubbles", PaintStage::kBubbles, PaintBubbleLayer},
+    {StageId::kTree, "tree", PaintStage::kTree, PaintOrnaments},
+    {StageId::kGreeting, "greeting", PaintStage::kGreeting, WriteGreeting},
+}};
+
+// Each row at its id's place, and the card's stage never going back.
+constexpr bool InOrder() {
+  for (std::size_t k = 0; k < kStages.size(); ++k) {
+    if (static_cast<std::size_t>(kStages[k].id) != k) return false;
+    if (k > 0 && kStages[k].paintStage < kStages[k - 1].paintStage) return false;
+  }
+  return true;
+}
+static_assert(InOrder());
+
+const Stage& StageOf(StageId id) { return kStages[static_cast<std::size_t>(id)]; }
+
+void RunStage(Card& card, const Stage& stage) {
+  card.stage = stage.paintStage;
+  stage.paint(card);
+}
 
 std::string PictureName(const DateTime& m) {
   char digits[32];
@@ -20,22 +55,13 @@ std::string PictureName(const DateTime& m) {
 }
 
 void PaintPicture(Card& card) {
-  card.stage = PaintStage::kNames;
-  PaintBaseLayer(card);  // moves on to kStrip and kDabs
-  card.stage = PaintStage::kTrails;
-  PaintTrailLayer(card);
-  card.Picture5.SetPictureOf(card.Picture2);
-  card.stage = PaintStage::kWave;
-  PaintPatternLayer(card);
-  card.stage = PaintStage::kBubbles;
-  PaintBubbleLayer(card);
-  card.stage = PaintStage::kTree;
-  PaintOrnaments(card);
+  for (const Stage& stage : kStages) {
+    if (stage.id != StageId::kGreeting) RunStage(card, stage);
+  }
 }
 
 void PaintGreeting(Card& card) {
-  card.stage = PaintStage::kGreeting;
-  WriteGreeting(card);
+  RunStage(card, StageOf(StageId::kGreeting));
   card.stage = PaintStage::kFinished;
 }
 

@@ -1,4 +1,5 @@
-// The new-card pipeline: the painting stages in their fixed order.
+// The new-card pipeline: the stages of stages.h in their order, the card
+// stamped with its moment.
 #pragma once
 
 #include <string>

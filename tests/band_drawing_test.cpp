@@ -16,7 +16,6 @@
 namespace lumigram {
 namespace {
 
-using testing::Stage;
 using testing::StagedCard;
 
 // Discs (circles and ellipses, ring by ring and as shaded discs) and lines,
@@ -188,7 +187,7 @@ Painted PaintCard(const char* friendName, const char* yours, int threads, bool b
   StagedCard staged(friendName, yours);
   staged.card->threads = threads;
   staged.card->bands = bands;
-  staged.PaintThrough(Stage::Greeting);
+  staged.PaintThrough(StageId::kGreeting);
   const Card& c = *staged.card;
   return {{c.Picture1.Image(), c.Picture2.Image(), c.Picture4.Image(), c.Picture5.Image(), c.Picture6.Image()},
           c.rnd.Draws(),

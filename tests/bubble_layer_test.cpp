@@ -10,20 +10,19 @@ namespace lumigram {
 namespace {
 
 using testing::CallWatch;
-using testing::Stage;
 using testing::StagedCard;
 
 class BubbleLayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    staged_.PaintThrough(Stage::Pattern);
+    staged_.PaintThrough(StageId::kPattern);
     before_ = card().Picture6.Image();
     CallWatch watch([this](const Canvas&, const CanvasCall& call) {
       ASSERT_EQ(call.op, CanvasCall::Op::Circle);
       circles_.push_back(call);
     });
     watch.Watch(card().Picture6);
-    staged_.PaintThrough(Stage::Bubbles);
+    staged_.PaintThrough(StageId::kBubbles);
   }
   Card& card() { return *staged_.card; }
 

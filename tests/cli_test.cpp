@@ -25,7 +25,7 @@
 #include "platform/qt/qt_image.h"
 #include "platform/qt/text_renderer_qt.h"
 #include "tests/layer_support.h"
-#include "tests/scripted_runtime.h"
+#include "harness/scripted_runtime.h"
 #include "tests/terminal_run.h"
 
 namespace lumigram {

@@ -19,7 +19,7 @@
 #include "output/clipboard.h"
 #include "platform/qt/qt_image.h"
 #include "tests/output_support.h"
-#include "tests/scripted_runtime.h"
+#include "harness/scripted_runtime.h"
 #include "tests/xvfb_server.h"
 
 namespace lumigram {

@@ -8,7 +8,6 @@ namespace lumigram {
 namespace {
 
 using testing::CallWatch;
-using testing::Stage;
 using testing::StagedCard;
 
 constexpr std::uint64_t kStripDraws = 601;
@@ -37,23 +36,23 @@ TEST_P(DrawAccounting, each_stage_takes_its_draws) {
   });
   notice.Watch(card.Picture6);
   const std::uint64_t start = card.rnd.Draws();
-  staged.PaintThrough(Stage::Base);
+  staged.PaintThrough(StageId::kBase);
   card.Picture6.SetObserver(nullptr);
   EXPECT_EQ(atSeed, start) << "nothing is drawn before the seeding";
   EXPECT_EQ(atNotice - atSeed, kStripDraws) << "palette strip";
-  EXPECT_EQ(staged.draws(Stage::Base) - kStripDraws, kBaseDraws) << "base layer";
+  EXPECT_EQ(staged.draws(StageId::kBase) - kStripDraws, kBaseDraws) << "base layer";
 
-  staged.PaintThrough(Stage::Trails);
-  EXPECT_EQ(staged.draws(Stage::Trails), kTrailDraws);
+  staged.PaintThrough(StageId::kTrails);
+  EXPECT_EQ(staged.draws(StageId::kTrails), kTrailDraws);
 
-  staged.PaintThrough(Stage::Pattern);
-  EXPECT_EQ(staged.draws(Stage::HandOver), 0u);
-  EXPECT_EQ(staged.draws(Stage::Pattern), kPatternDraws);
-  EXPECT_EQ(staged.yields(Stage::Pattern), 800 + 600);
+  staged.PaintThrough(StageId::kPattern);
+  EXPECT_EQ(staged.draws(StageId::kHandOver), 0u);
+  EXPECT_EQ(staged.draws(StageId::kPattern), kPatternDraws);
+  EXPECT_EQ(staged.yields(StageId::kPattern), 800 + 600);
 
-  staged.PaintThrough(Stage::Bubbles);
-  EXPECT_EQ(staged.draws(Stage::Bubbles), kBubbleDraws);
-  EXPECT_EQ(staged.yields(Stage::Bubbles), 11);
+  staged.PaintThrough(StageId::kBubbles);
+  EXPECT_EQ(staged.draws(StageId::kBubbles), kBubbleDraws);
+  EXPECT_EQ(staged.yields(StageId::kBubbles), 11);
 
   // The tree yields once per try; a ball is 93 rings of three circles.
   int circles = 0, lines = 0;
@@ -62,21 +61,21 @@ TEST_P(DrawAccounting, each_stage_takes_its_draws) {
     lines += call.op == CanvasCall::Op::Line;
   });
   tree.Watch(card.Picture6);
-  staged.PaintThrough(Stage::Tree);
+  staged.PaintThrough(StageId::kTree);
   card.Picture6.SetObserver(nullptr);
-  const std::uint64_t tries = staged.yields(Stage::Tree);
+  const std::uint64_t tries = staged.yields(StageId::kTree);
   ASSERT_EQ(circles % 93, 0);
   const std::uint64_t balls = circles / 93;
   EXPECT_EQ(lines, 400 * 150);
   EXPECT_GE(tries, 400u);
   EXPECT_GT(balls, 0u);
   EXPECT_LT(balls, 400u);
-  EXPECT_EQ(staged.draws(Stage::Tree), 1 + 2 * tries + 453 * 400 + 400 + 3 * balls)
+  EXPECT_EQ(staged.draws(StageId::kTree), 1 + 2 * tries + 453 * 400 + 400 + 3 * balls)
       << tries << " tries, " << balls << " balls";
 
-  staged.PaintThrough(Stage::Greeting);
-  EXPECT_EQ(staged.draws(Stage::Greeting), 0u);
-  EXPECT_EQ(staged.yields(Stage::Greeting), 0);
+  staged.PaintThrough(StageId::kGreeting);
+  EXPECT_EQ(staged.draws(StageId::kGreeting), 0u);
+  EXPECT_EQ(staged.yields(StageId::kGreeting), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, DrawAccounting,
@@ -89,12 +88,12 @@ INSTANTIATE_TEST_SUITE_P(Cards, DrawAccounting,
 // counts above must agree with the rule that decides them.
 TEST(DrawAccountingTree, tries_and_balls_follow_from_the_draws) {
   StagedCard staged("Mary", "John");
-  staged.PaintThrough(Stage::Bubbles);
+  staged.PaintThrough(StageId::kBubbles);
   RandomSource replay = staged.card->rnd;
   int circles = 0;
   CallWatch watch([&](const Canvas&, const CanvasCall& call) { circles += call.op == CanvasCall::Op::Circle; });
   watch.Watch(staged.card->Picture6);
-  staged.PaintThrough(Stage::Tree);
+  staged.PaintThrough(StageId::kTree);
 
   const float apex = static_cast<float>(replay.Next() * 40.0 + 70);
   const double h = 600 - apex;
@@ -112,7 +111,7 @@ TEST(DrawAccountingTree, tries_and_balls_follow_from_the_draws) {
       for (int k = 0; k < 3; ++k) replay.Next();
     }
   }
-  EXPECT_EQ(staged.yields(Stage::Tree), tries);
+  EXPECT_EQ(staged.yields(StageId::kTree), tries);
   EXPECT_EQ(circles, 93 * balls);
   EXPECT_EQ(staged.card->rnd.Next(), replay.Next()) << "the sequence goes on in step";
 }

@@ -19,7 +19,7 @@
 #include "palette/personal_seed.h"
 #include "platform/qt/image_file.h"
 #include "platform/qt/text_renderer_qt.h"
-#include "tests/scripted_runtime.h"
+#include "harness/scripted_runtime.h"
 
 namespace lumigram {
 namespace {

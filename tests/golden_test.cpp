@@ -23,7 +23,6 @@
 namespace lumigram {
 namespace {
 
-using testing::Stage;
 using testing::StagedCard;
 
 struct Golden {
@@ -59,7 +58,7 @@ const std::map<std::string, Raster>& Canvases(const std::string& friendName, con
   auto& canvases = cache[{friendName, yours}];
   if (canvases.empty()) {
     StagedCard staged(friendName, yours);
-    staged.PaintThrough(Stage::Tree);
+    staged.PaintThrough(StageId::kTree);
     Card& card = *staged.card;
     canvases = {{"Picture1", card.Picture1.Image()},
                 {"Picture2", card.Picture2.Image()},

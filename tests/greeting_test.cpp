@@ -13,7 +13,6 @@
 namespace lumigram {
 namespace {
 
-using testing::Stage;
 using testing::StagedCard;
 
 struct Box {
@@ -103,9 +102,9 @@ TEST(Greeting, a_long_name_runs_to_the_right_edge_on_its_own_line) {
 
 TEST(Greeting, ink_is_0_0_150_blended_at_glyph_edges_only_over_the_picture) {
   StagedCard staged("Mary", "John");
-  staged.PaintThrough(Stage::Tree);
+  staged.PaintThrough(StageId::kTree);
   const Raster before = staged.card->Picture6.Image();
-  staged.PaintThrough(Stage::Greeting);
+  staged.PaintThrough(StageId::kGreeting);
   const Raster after = staged.card->Picture6.Image();
   const auto changed = testing::Changed(before, after);
   ASSERT_GT(changed.size(), 1000u);

@@ -41,7 +41,7 @@
 #include "platform/qt/qt_image.h"
 #include "tests/mail_support.h"
 #include "tests/output_support.h"
-#include "tests/scripted_runtime.h"
+#include "harness/scripted_runtime.h"
 
 namespace lumigram {
 namespace {

@@ -33,7 +33,7 @@
 #include "platform/qt/image_file.h"
 #include "platform/qt/qt_image.h"
 #include "platform/qt/text_renderer_qt.h"
-#include "tests/scripted_runtime.h"
+#include "harness/scripted_runtime.h"
 
 using namespace lumigram;
 

@@ -11,14 +11,13 @@ namespace lumigram {
 namespace {
 
 using testing::CallWatch;
-using testing::Stage;
 using testing::StagedCard;
 
 class OrnamentTreeTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     staged_ = std::make_unique<StagedCard>(GetParam(), "John");
-    staged_->PaintThrough(Stage::Bubbles);
+    staged_->PaintThrough(StageId::kBubbles);
     before_ = card().Picture6.Image();
     CallWatch watch([this](const Canvas& canvas, const CanvasCall& call) {
       ASSERT_EQ(&canvas, &card().Picture6) << "the tree draws on the card only";
@@ -29,7 +28,7 @@ class OrnamentTreeTest : public ::testing::TestWithParam<const char*> {
     watch.Watch(card().Picture2);
     watch.Watch(card().Picture5);
     // Picture4 is read once per ball: not watched, so its reads stay unseen.
-    staged_->PaintThrough(Stage::Tree);
+    staged_->PaintThrough(StageId::kTree);
   }
   Card& card() { return *staged_->card; }
 

@@ -50,7 +50,7 @@ class PacedWindowTest : public QObject {
     home_.emplace();
     QVERIFY(home_->isValid());
     qputenv("HOME", home_->path().toLocal8Bit());
-    // The clock of the engine's cards (tests/scripted_runtime.h): the same
+    // The clock of the engine's cards (harness/scripted_runtime.h): the same
     // greeting year.
     window_.emplace([] { return testing::ScriptedRuntime().clock; });
     window_->show();

@@ -6,7 +6,7 @@
 #include "palette/table/palette_table.h"
 #include "palette/personal_seed.h"
 #include "platform/random_source.h"
-#include "tests/scripted_runtime.h"
+#include "harness/scripted_runtime.h"
 
 namespace lumigram {
 namespace {

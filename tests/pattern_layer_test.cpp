@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "layers/pattern_layer.h"
 #include "layers/stars.h"
 #include "tests/layer_support.h"
 
@@ -19,7 +20,6 @@ using testing::kStarColour;
 using testing::kTopColour;
 using testing::Peek;
 using testing::PixelOf;
-using testing::Stage;
 using testing::StagedCard;
 
 struct FoldCase {
@@ -55,7 +55,7 @@ struct PixelStep {
 class PatternLayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    staged_.PaintThrough(Stage::HandOver);
+    staged_.PaintThrough(StageId::kHandOver);
     before_ = card().Picture2.Image();
     rndBefore_ = card().rnd;
     Colour sample = -1;
@@ -73,7 +73,7 @@ class PatternLayerTest : public ::testing::Test {
     watch_->Watch(card().Picture5);
     watch_->Watch(card().Picture2);
     watch_->Watch(card().Picture6);
-    staged_.PaintThrough(Stage::Pattern);
+    staged_.PaintThrough(StageId::kPattern);
     watch_.reset();
   }
   Card& card() { return *staged_.card; }

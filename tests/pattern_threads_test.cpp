@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "layers/ordered_lines.h"
+#include "layers/pattern_layer.h"
 #include "tests/layer_support.h"
 
 namespace lumigram {
 namespace {
 
 using testing::Peek;
-using testing::Stage;
 using testing::StagedCard;
 
 // The card state as numbers, in a fixed order, for comparing bit for bit.
@@ -93,7 +93,7 @@ class PatternThreads : public ::testing::TestWithParam<Names> {};
 
 TEST_P(PatternThreads, every_thread_count_paints_what_one_thread_and_step_by_step_paint) {
   StagedCard staged(GetParam().friendName, GetParam().yours);
-  staged.PaintThrough(Stage::HandOver);
+  staged.PaintThrough(StageId::kHandOver);
   // A card state left by earlier stages that the layer must not disturb.
   staged.card->pr = 0.25;
   staged.card->jj = -7;
@@ -129,7 +129,7 @@ struct Abandoned {};
 
 TEST(PatternThreadsAbandon, a_throwing_yield_stops_every_thread_and_the_next_card_is_whole) {
   StagedCard staged("Mary", "John");
-  staged.PaintThrough(Stage::HandOver);
+  staged.PaintThrough(StageId::kHandOver);
   const Painted whole = PaintPattern(*staged.card, staged.runtime, 4);
   for (const int throwAt : {1, 500, 801, 1400}) {
     Card card = *staged.card;

@@ -56,7 +56,7 @@ Raster Noise(int width, int height) {
 const Raster& FinishedCard() {
   static const Raster card = [] {
     testing::StagedCard staged("Mary", "John");
-    staged.PaintThrough(testing::Stage::Greeting);
+    staged.PaintThrough(StageId::kGreeting);
     return staged.card->Picture6.Image();
   }();
   return card;

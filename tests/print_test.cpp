@@ -23,7 +23,7 @@
 #include "tests/fault_support.h"
 #include "tests/output_support.h"
 #include "tests/under_the_name.h"
-#include "tests/scripted_runtime.h"
+#include "harness/scripted_runtime.h"
 
 namespace lumigram {
 namespace {

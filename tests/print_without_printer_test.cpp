@@ -9,7 +9,7 @@
 #include "output/output_error.h"
 #include "output/print_card.h"
 #include "tests/output_support.h"
-#include "tests/scripted_runtime.h"
+#include "harness/scripted_runtime.h"
 
 namespace lumigram {
 namespace {

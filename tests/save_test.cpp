@@ -18,7 +18,7 @@
 #include "output/save_card.h"
 #include "platform/qt/image_file.h"
 #include "tests/output_support.h"
-#include "tests/scripted_runtime.h"
+#include "harness/scripted_runtime.h"
 
 namespace lumigram {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "card/card.h"
 #include "platform/trig/trig.h"
-#include "tests/ulps_apart.h"
+#include "harness/ulps_apart.h"
 
 namespace lumigram {
 namespace {

@@ -24,7 +24,7 @@
 #include "platform/qt/text_renderer_qt.h"
 #include "tests/dialog_answerer.h"
 #include "tests/output_support.h"
-#include "tests/scripted_runtime.h"
+#include "harness/scripted_runtime.h"
 
 namespace lumigram {
 

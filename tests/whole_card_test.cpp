@@ -14,7 +14,6 @@
 namespace lumigram {
 namespace {
 
-using testing::Stage;
 using testing::StagedCard;
 
 using Canvases = std::array<Raster, 6>;
@@ -38,7 +37,7 @@ std::string FileBytes(const std::filesystem::path& path) {
 
 TEST(WholeCard, the_pipeline_paints_the_stages_in_their_order) {
   StagedCard staged("Mary", "John");
-  staged.PaintThrough(Stage::Greeting);
+  staged.PaintThrough(StageId::kGreeting);
   EXPECT_EQ(All(*staged.card), NewCardFor("Mary", "John"));
 }
 
@@ -63,11 +62,11 @@ TEST(WholeCard, case_makes_a_different_card) {
 
 TEST(WholeCard, swapped_names_give_the_same_picture_apart_from_the_text) {
   StagedCard annBob("Ann", "Bob"), bobAnn("Bob", "Ann");
-  annBob.PaintThrough(Stage::Tree);
-  bobAnn.PaintThrough(Stage::Tree);
+  annBob.PaintThrough(StageId::kTree);
+  bobAnn.PaintThrough(StageId::kTree);
   EXPECT_EQ(All(*annBob.card), All(*bobAnn.card));
-  annBob.PaintThrough(Stage::Greeting);
-  bobAnn.PaintThrough(Stage::Greeting);
+  annBob.PaintThrough(StageId::kGreeting);
+  bobAnn.PaintThrough(StageId::kGreeting);
   const auto changed = testing::Changed(annBob.card->Picture6.Image(), bobAnn.card->Picture6.Image());
   EXPECT_FALSE(changed.empty()) << "the names trade lines";
   for (const auto& [x, y] : changed) {
@@ -87,15 +86,15 @@ TEST(WholeCard, painted_call_by_call_or_on_any_number_of_threads_the_card_is_the
     testing::CallWatch watch([](const Canvas&, const CanvasCall&) {});
     Card& o = *observed.card;
     for (Canvas* c : {&o.Picture1, &o.Picture2, &o.Picture3, &o.Picture4, &o.Picture5, &o.Picture6}) watch.Watch(*c);
-    observed.PaintThrough(Stage::Greeting);
+    observed.PaintThrough(StageId::kGreeting);
     for (const int threads : {1, 3, 0}) {
       StagedCard fast(friendName, yours);
       fast.card->threads = threads;
-      fast.PaintThrough(Stage::Greeting);
+      fast.PaintThrough(StageId::kGreeting);
       EXPECT_TRUE(All(*fast.card) == All(o)) << "threads " << threads;
       EXPECT_EQ(fast.card->rnd.Draws(), o.rnd.Draws());
       EXPECT_EQ(fast.card->rnd.NextBits(), RandomSource(o.rnd).NextBits());
-      for (const Stage s : testing::kStages) EXPECT_EQ(fast.yields(s), observed.yields(s));
+      for (const Stage& s : kStages) EXPECT_EQ(fast.yields(s.id), observed.yields(s.id));
     }
   }
 }
@@ -109,7 +108,7 @@ TEST(WholeCard, picture2_matches_picture1_at_every_yield_of_the_base_layer) {
     ++yields;
     unequal += !(staged.card->Picture1.Image() == staged.card->Picture2.Image());
   };
-  staged.PaintThrough(Stage::Base);
+  staged.PaintThrough(StageId::kBase);
   EXPECT_GE(yields, 300);
   EXPECT_EQ(unequal, 0);
 }

@@ -1,4 +1,4 @@
-// A runtime for engine tests: answers the input boxes from a script, records
+// A runtime for engine tests and benchmarks: answers the input boxes from a script, records
 // what was asked, counts yields and reads a fixed clock.
 #pragma once
 
