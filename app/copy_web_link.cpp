@@ -39,15 +39,20 @@ class MenuWatch : public QObject {
 
 }  // namespace
 
+std::string CardWebLink(MainWindow& window) {
+  const std::string page = WebPageAddress(MailSettingsPath());
+  const Card& card = window.card();
+  if (page.empty() || card.imeslike.empty()) return {};
+  const int year = card.greetingChoice.year.value_or(GreetingYear(window.runtime().Now()));
+  return WebLink(page, card.t4, card.t5, year);
+}
+
 QAction* AddCopyWebLinkAction(MainWindow& window) {
   auto* action = new QAction(QObject::tr("Copy web link"), &window);
   window.cardView().installEventFilter(new MenuWatch(action, window));
   QObject::connect(action, &QAction::triggered, &window, [&window] {
-    const std::string page = WebPageAddress(MailSettingsPath());
-    if (page.empty()) return;
-    const Card& card = window.card();
-    const int year = card.greetingChoice.year.value_or(GreetingYear(window.runtime().Now()));
-    QGuiApplication::clipboard()->setText(QString::fromStdString(WebLink(page, card.t4, card.t5, year)));
+    const std::string link = CardWebLink(window);
+    if (!link.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(link));
   });
   return action;
 }

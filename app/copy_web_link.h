@@ -6,11 +6,17 @@
 // names the page; the setting is looked up each time the menu opens.
 #pragma once
 
+#include <string>
+
 class QAction;
 
 namespace lumigram {
 
 class MainWindow;
+
+// The link to the card on screen, with that New Year; "" while web/url is
+// not set or no card has been started.
+std::string CardWebLink(MainWindow& window);
 
 // The action, for the card's context menu of window.
 QAction* AddCopyWebLinkAction(MainWindow& window);

@@ -8,6 +8,7 @@
 #include <QPrinter>
 
 #include "app/card_view.h"
+#include "app/copy_web_link.h"
 #include "app/main_window.h"
 #include "app/preferences_dialog.h"
 #include "app/print_card_dialog.h"
@@ -110,7 +111,8 @@ void MainWindow::Command3_Click() {
     const bool server = !settings.smtp.host.empty();
     ComposeDialog compose(Shown(AttachedCardPath(SavedCardPath(card_)).filename()), server, this);
     if (compose.exec() != QDialog::Accepted) return;
-    const GreetingsMail mail = compose.mail();
+    GreetingsMail mail = compose.mail();
+    mail.webLink = CardWebLink(*this);
     if (mail.film && !SaveFilm(*this, AttachedFilmPath(card_))) return;  // cancelled
     const QString to = QString::fromStdString(TrimAddress(mail.to));
 

@@ -62,7 +62,11 @@ void DesktopMailClient::Send(const MailMessage& message) {
   if (!cc.empty()) arguments << "--cc" << Q(cc);
   if (!message.subject.empty()) arguments << "--subject" << Q(message.subject);
   if (!message.body.empty()) arguments << "--body" << Q(message.body);
-  for (const std::filesystem::path& attachment : message.attachments) {
+  // A mail program given a body of text takes the picture its HTML form
+  // shows as an attachment.
+  std::vector<std::filesystem::path> attachments = message.attachments;
+  if (!message.html.empty()) attachments.insert(attachments.begin(), message.shown);
+  for (const std::filesystem::path& attachment : attachments) {
     arguments << "--attach" << QString::fromStdString(attachment.string());
   }
   if (!to.empty()) arguments << "--to" << Q(to);

@@ -20,17 +20,20 @@ std::filesystem::path AttachedFilmPath(const Card& card) { return card.folder / 
 
 std::filesystem::path SendGreetings(Card& card, MailClient& client, const GreetingsMail& mail) {
   const std::filesystem::path saved = SaveCard(card);
-  const std::filesystem::path attached = mail.film ? AttachedFilmPath(card) : AttachedCardPath(saved);
-  if (!mail.film) WriteImageFile(card.Picture6.Image(), attached);  // PNG, by its extension
+  const std::filesystem::path png = AttachedCardPath(saved);
+  WriteImageFile(card.Picture6.Image(), png);  // PNG, by its extension
+  const MailMessage letter = CardMailMessage({card.t4, card.t5, mail.message, mail.webLink}, png);
 
   MailItem item = client.CreateItem();
   item.SetTo(mail.to);
   item.SetCc(kBlankCc);
-  item.SetSubject(std::string(kGreetingsSubject));
-  item.SetBody(mail.message);
-  item.AddAttachment(attached);
+  item.SetSubject(letter.subject);
+  item.SetBody(letter.body);
+  item.SetHtmlBody(letter.html, letter.shown, letter.shownId);
+  item.SetFromName(letter.fromName);
+  if (mail.film) item.AddAttachment(AttachedFilmPath(card));
   item.Send();
-  return attached;
+  return png;
 }
 
 std::unique_ptr<MailClient> ChooseMailClient(const MailSettings& settings, PasswordPrompt askPassword,

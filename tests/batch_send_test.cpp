@@ -149,14 +149,14 @@ TEST(BatchSend, fifty_lines_each_to_its_address_with_its_own_card_over_one_conne
     EXPECT_EQ(m["to"].toString().toStdString(), lines[k].address);
     EXPECT_TRUE(m["cc"].isNull());
     EXPECT_EQ(m["subject"].toString(), "greetings");
-    EXPECT_EQ(QString(m["body"].toString()).replace("\r\n", "\n").trimmed().toStdString(), lines[k].message);
-    const QJsonArray attachments = m["attachments"].toArray();
-    ASSERT_EQ(attachments.size(), 1);
-    const std::string name = attachments[0].toObject()["filename"].toString().toStdString();
+    const std::string body = QString(m["body"].toString()).replace("\r\n", "\n").toStdString();
+    EXPECT_EQ(body.substr(0, body.find("\n\nA Christmas card for ")), lines[k].message);
+    EXPECT_TRUE(m["attachments"].toArray().isEmpty());
+    const QJsonObject shown = m["shown"].toObject();  // the card in the HTML part
+    const std::string name = shown["filename"].toString().toStdString();
     EXPECT_EQ(name.substr(0, 4), (numbers[k] < 10 ? "00" : "0") + std::to_string(numbers[k]) + "-");
-    EXPECT_EQ(attachments[0].toObject()["content_type"].toString(), "image/png");
-    EXPECT_TRUE(ReadBytes(attachments[0].toObject()["file"].toString().toStdString()) ==
-                ReadBytes(folder.cards() / name));
+    EXPECT_EQ(shown["content_type"].toString(), "image/png");
+    EXPECT_TRUE(ReadBytes(shown["file"].toString().toStdString()) == ReadBytes(folder.cards() / name));
   }
 
   // Run again: everything was accepted, nothing goes twice.

@@ -71,7 +71,7 @@ class MailButtonsTest : public QObject {
 
   void mail_or_save_before_any_card_asks_for_one_first();
   void compose_dialog_sends_to_an_international_address_as_png();
-  void compose_dialog_can_attach_the_film_instead();
+  void compose_dialog_can_attach_the_film_beside_the_card();
   void compose_dialog_refuses_what_is_not_one_address_data();
   void compose_dialog_refuses_what_is_not_one_address();
   void compose_cancelled_sends_and_writes_nothing();
@@ -126,8 +126,9 @@ void MailButtonsTest::compose_dialog_sends_to_an_international_address_as_png() 
   QCOMPARE(messages.size(), 1u);
   QCOMPARE(messages[0]["rcpt_tos"].toArray(), QJsonArray{"anna@xn--mller-kva.de"});
   QCOMPARE(messages[0]["to"].toString(), QString("anna@xn--mller-kva.de"));
-  QCOMPARE(messages[0]["body"].toString().replace("\r\n", "\n"), QString::fromUtf8("Frohe Weihnachten!\nVon uns beiden"));
-  const QJsonObject attachment = messages[0]["attachments"].toArray()[0].toObject();
+  QVERIFY(messages[0]["body"].toString().replace("\r\n", "\n").startsWith("Frohe Weihnachten!\nVon uns beiden\n\n"));
+  QVERIFY(messages[0]["attachments"].toArray().isEmpty());
+  const QJsonObject attachment = messages[0]["shown"].toObject();  // the card in the HTML part
   QCOMPARE(attachment["filename"].toString(), QString(kPictureName) + ".png");
   QCOMPARE(attachment["content_type"].toString(), QString("image/png"));
   const std::string png = testing::ReadBytes(attachment["file"].toString().toStdString());
@@ -137,7 +138,7 @@ void MailButtonsTest::compose_dialog_sends_to_an_international_address_as_png() 
   QCOMPARE(window_->statusText(), "Sent the card to " + anna);
 }
 
-void MailButtonsTest::compose_dialog_can_attach_the_film_instead() {
+void MailButtonsTest::compose_dialog_can_attach_the_film_beside_the_card() {
   testing::SmtpSink sink;
   Configure(testing::SinkSettings(sink, kSender));
   Answerer answerer({"anna@example.org", "Watch it being painted"});
@@ -155,6 +156,8 @@ void MailButtonsTest::compose_dialog_can_attach_the_film_instead() {
   QVERIFY(film.size() > 100000);
   QCOMPARE(film.substr(4, 4), std::string("ftyp"));
   QVERIFY(LoadPicture(SavedFile()) == window_->card().Picture6.Image());
+  const QString shown = messages[0]["shown"].toObject()["file"].toString();  // the card stays inline
+  QVERIFY(FromQImage(QImage(shown, "PNG")) == window_->card().Picture6.Image());
 }
 
 void MailButtonsTest::compose_dialog_refuses_what_is_not_one_address_data() {
