@@ -6,7 +6,8 @@
 //          attached.", then "Watch it being painted: LINK" when there is a link
 //   HTML:  the message as typed (escaped, its line breaks kept), the card by
 //          cid:, alt "A Christmas card for Mary from John", at most the
-//          reader's width, then the link "Watch it being painted"
+//          reader's width, that caption under it, then the link "Watch it
+//          being painted"
 //
 // A name left empty drops its part of the caption ("A Christmas card for
 // Mary", "A Christmas card").
@@ -39,8 +40,8 @@ std::string CardMailText(const CardLetter& letter);
 std::string CardMailHtml(const CardLetter& letter, std::string_view contentId);
 
 // The message that mails the card file (shown inline, PNG or made PNG) with
-// the letter's words, the subject "greetings", the own name as the sender's
-// and no attachment: add one (the film) to attachments.
+// the letter's words, the subject "greetings", the names beside the sender's
+// and the recipient's addresses, and no attachment: add one (the film) to attachments.
 MailMessage CardMailMessage(const CardLetter& letter, const std::filesystem::path& card);
 
 // text with & < > " ' as HTML entities.

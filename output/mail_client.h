@@ -43,6 +43,7 @@ struct MailMessage {
   std::filesystem::path shown;  // PNG, or another picture made PNG on the way
   std::string shownId;          // its Content-ID, without angle brackets
   std::string fromName;         // the sender's name shown beside the address; empty: none
+  std::string toName;           // the recipient's name shown beside To's address; empty: none
   std::vector<std::filesystem::path> attachments;
 };
 
@@ -76,7 +77,11 @@ class MailItem {
     message_.shownId = std::move(id);
   }
 
-  void SetFromName(std::string name) { message_.fromName = std::move(name); }
+  // The names shown beside the sender's and the recipient's addresses.
+  void SetNames(std::string from, std::string to) {
+    message_.fromName = std::move(from);
+    message_.toName = std::move(to);
+  }
 
   void Send() { client_.Send(message_); }
 

@@ -30,7 +30,7 @@ std::filesystem::path SendGreetings(Card& card, MailClient& client, const Greeti
   item.SetSubject(letter.subject);
   item.SetBody(letter.body);
   item.SetHtmlBody(letter.html, letter.shown, letter.shownId);
-  item.SetFromName(letter.fromName);
+  item.SetNames(letter.fromName, letter.toName);
   if (mail.film) item.AddAttachment(AttachedFilmPath(card));
   item.Send();
   return png;

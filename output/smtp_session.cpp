@@ -78,16 +78,20 @@ std::string HeaderText(const std::string& text) {
   return IsAscii(value) ? value : EncodedWords(value);
 }
 
-// The sender as a From header shows it: "John <john@example.com>", the name
+// An address as a From or To header shows it: "John <john@example.com>", the name
 // quoted when it holds more than letters, digits and spaces, encoded when it
-// is not ASCII; the address alone without a name.
-std::string FromHeader(const std::string& name, const std::string& address) {
+// is not ASCII; the address alone without a name. Beside an address that is
+// itself not ASCII (an internationalised message, RFC 6532) the name is
+// quoted UTF-8 as well, as readers of such messages expect.
+std::string NamedAddress(const std::string& name, const std::string& address) {
   std::string shown = OneLine(name);
   shown.erase(0, shown.find_first_not_of(' '));
   shown.erase(shown.find_last_not_of(' ') + 1);
   if (shown.empty()) return address;
-  if (!IsAscii(shown)) return EncodedWords(shown) + " <" + address + ">";
-  const bool plain = std::all_of(shown.begin(), shown.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == ' '; });
+  if (!IsAscii(shown) && IsAscii(address)) return EncodedWords(shown) + " <" + address + ">";
+  const bool plain = std::all_of(shown.begin(), shown.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == ' ';
+  });
   if (plain) return shown + " <" + address + ">";
   std::string quoted = "\"";
   for (const char c : shown) {
@@ -660,8 +664,8 @@ SmtpOutcome SmtpSession::Deliver(const std::string& to, const std::string& cc, c
   const bool html = !message.html.empty();
   StringList headers(nullptr, Curl().slist_free_all);
   Append(headers, "Date: " + MailDate(QDateTime::currentDateTime()));
-  Append(headers, "From: " + FromHeader(message.fromName, from_));
-  Append(headers, "To: " + to);
+  Append(headers, "From: " + NamedAddress(message.fromName, from_));
+  Append(headers, "To: " + NamedAddress(message.toName, to));
   if (!cc.empty()) Append(headers, "Cc: " + cc);
   Append(headers, "Subject: " + HeaderText(message.subject));
   Append(headers, "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "@" +

@@ -146,7 +146,7 @@ TEST(BatchSend, fifty_lines_each_to_its_address_with_its_own_card_over_one_conne
     SCOPED_TRACE(lines[k].csv);
     const QJsonObject& m = messages[k];
     EXPECT_EQ(m["rcpt_tos"].toArray(), QJsonArray{QString::fromStdString(lines[k].address)});
-    EXPECT_EQ(m["to"].toString().toStdString(), lines[k].address);
+    EXPECT_EQ(m["to_address"].toString().toStdString(), lines[k].address);
     EXPECT_TRUE(m["cc"].isNull());
     EXPECT_EQ(m["subject"].toString(), "greetings");
     const std::string body = QString(m["body"].toString()).replace("\r\n", "\n").toStdString();

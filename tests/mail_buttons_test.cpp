@@ -125,7 +125,7 @@ void MailButtonsTest::compose_dialog_sends_to_an_international_address_as_png() 
   const std::vector<QJsonObject> messages = sink.Messages();
   QCOMPARE(messages.size(), 1u);
   QCOMPARE(messages[0]["rcpt_tos"].toArray(), QJsonArray{"anna@xn--mller-kva.de"});
-  QCOMPARE(messages[0]["to"].toString(), QString("anna@xn--mller-kva.de"));
+  QCOMPARE(messages[0]["to_address"].toString(), QString("anna@xn--mller-kva.de"));
   QVERIFY(messages[0]["body"].toString().replace("\r\n", "\n").startsWith("Frohe Weihnachten!\nVon uns beiden\n\n"));
   QVERIFY(messages[0]["attachments"].toArray().isEmpty());
   const QJsonObject attachment = messages[0]["shown"].toObject();  // the card in the HTML part

@@ -181,7 +181,7 @@ TEST_F(MailTest, smtp_delivers_one_message_to_the_typed_address_with_the_saved_c
     const QJsonObject& m = messages.back();
     EXPECT_EQ(m["rcpt_tos"].toArray(), QJsonArray{kFriend});  // no cc recipient
     EXPECT_EQ(m["mail_from"].toString(), kSender);
-    EXPECT_EQ(m["to"].toString(), kFriend);
+    EXPECT_EQ(m["to"].toString(), QString("Mary <") + kFriend + ">");  // the friend's name beside the address
     EXPECT_TRUE(m["cc"].isNull());
     EXPECT_EQ(m["subject"].toString(), "greetings");
     // Mail's line breaks are CRLF.
@@ -373,7 +373,7 @@ TEST_F(MailTest, smtp_says_when_the_card_may_have_arrived_and_when_it_certainly_
   Send();
   ASSERT_EQ(sink.Messages().size(), 3u);
   EXPECT_EQ(sink.Messages()[2]["rcpt_tos"].toArray()[0].toString(), "anna@xn--mnchen-3ya.de");
-  EXPECT_EQ(sink.Messages()[2]["to"].toString(), "anna@xn--mnchen-3ya.de");
+  EXPECT_EQ(sink.Messages()[2]["to_address"].toString(), "anna@xn--mnchen-3ya.de");
 }
 
 TEST_F(MailTest, smtp_server_down_is_reported_and_the_saved_card_stays) {

@@ -36,6 +36,7 @@ import argparse
 import asyncio
 import email
 import email.policy
+import email.utils
 import json
 import logging
 import os
@@ -141,8 +142,14 @@ class Sink:
             "rcpt_tos": envelope.rcpt_tos,
             "from": message.get("From"),
             "to": message.get("To"),
+            # parseaddr, not .addresses: that turns raw UTF-8 (RFC 6532) into "?"
+            "to_address": email.utils.parseaddr(str(message["To"]))[1] if message["To"] else None,
             "cc": message.get("Cc"),
             "subject": message.get("Subject"),
+            "date": message.get("Date"),
+            "date_parsed": message["Date"].datetime is not None if message["Date"] else False,
+            "message_id": message.get("Message-ID"),
+            "mime_version": message.get("MIME-Version"),
             "body": body.get_content() if body is not None else None,
             "html": html,
             "shown": shown[0] if shown else None,
