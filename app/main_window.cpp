@@ -257,7 +257,10 @@ void MainWindow::PaintPresses(DateTime pressed) {
     press.reset();
     pace_.Start();
     try {
-      PaintCard(card_);
+      PaintPicture(card_);
+      pace_.WaitPictureFinished(runtime_);  // the finished tree is seen before the text
+      if (runtime_.abandoning()) throw CardAbandoned{};
+      PaintGreeting(card_);
       ShowStatus(QString());
     } catch (const CardAbandoned&) {
       runtime_.Resume();

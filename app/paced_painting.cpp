@@ -29,8 +29,14 @@ void PacedPainting::Start() {
   hurry_ = false;
 }
 
-void PacedPainting::Wait(const Card& card, WindowRuntime& runtime) {
-  const double moment = schedule_.AtYield(card);
+void PacedPainting::Wait(const Card& card, WindowRuntime& runtime) { WaitUntil(schedule_.AtYield(card), runtime); }
+
+void PacedPainting::WaitPictureFinished(WindowRuntime& runtime) {
+  WaitUntil(schedule_.AtPictureFinished(), runtime);
+  runtime.Refresh();  // the finished picture, whatever the pace
+}
+
+void PacedPainting::WaitUntil(double moment, WindowRuntime& runtime) {
   if (!clock_.isValid()) clock_.start();
   if (seconds_ <= 0) return;
   for (;;) {

@@ -70,8 +70,10 @@ class WindowRuntime : public Runtime {
 
   static constexpr int kRefreshesPerSecond = 30;
 
- private:
+  // Brings the card on screen up to date now.
   void Refresh();
+
+ private:
   void ThrowIfAbandoning() const;
 
   QWidget* window_;

@@ -36,6 +36,41 @@ Raster EngineCard(const std::string& friendName, const std::string& yours) {
   return fresh.card->Picture6.Image();
 }
 
+// The picture of the names' card before its text, and its palette strip.
+struct UnwrittenCard {
+  Raster picture, strip;
+};
+UnwrittenCard EngineCardBeforeText(const std::string& friendName, const std::string& yours) {
+  testing::StagedCard fresh(friendName, yours);
+  StampCard(*fresh.card, fresh.runtime.Now());
+  PaintPicture(*fresh.card);
+  return {fresh.card->Picture6.Image(), fresh.card->Picture4.Image()};
+}
+
+// True when every pixel of the picture is one colour.
+bool OneColour(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  const QRgb first = rgb.pixel(0, 0);
+  for (int y = 0; y < rgb.height(); ++y) {
+    for (int x = 0; x < rgb.width(); ++x) {
+      if (rgb.pixel(x, y) != first) return false;
+    }
+  }
+  return true;
+}
+
+// True when the picture's left columns are the whole strip.
+bool ShowsTheStrip(const QImage& image, const Raster& strip) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < strip.height; ++y) {
+    for (int x = 0; x < strip.width; ++x) {
+      const std::uint32_t c = strip.pixels[static_cast<std::size_t>(y) * strip.width + x];
+      if (rgb.pixel(x, y) != qRgb(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff)) return false;
+    }
+  }
+  return true;
+}
+
 void PressNew(MainWindow& window) {
   QTest::mouseClick(window.findChild<QPushButton*>("Command2"), Qt::LeftButton);
 }
@@ -85,6 +120,11 @@ void PacedWindowTest::paced_card_takes_its_time_stays_responsive_and_is_lumigram
   QStringList shownStages;
   int distinctShown = 0;
   QImage lastShown;
+  // What the pictures shown were: never one colour (the cleared card, the
+  // working pictures erased for the dabs), the whole strip before the dabs,
+  // the finished tree before the text.
+  const UnwrittenCard unwritten = EngineCardBeforeText("Mary", "John");
+  int oneColour = 0, wholeStrip = 0, finishedTree = 0;
   QTimer tick;
   connect(&tick, &QTimer::timeout, [&] {
     if (sinceTick.isValid()) longestGap = std::max(longestGap, sinceTick.elapsed());
@@ -92,6 +132,9 @@ void PacedWindowTest::paced_card_takes_its_time_stays_responsive_and_is_lumigram
     if (window_->cardView().shown() != lastShown) {
       lastShown = window_->cardView().shown();
       ++distinctShown;
+      if (OneColour(lastShown) && distinctShown > 1) ++oneColour;  // the first: the card before, cleared
+      if (ShowsTheStrip(lastShown, unwritten.strip)) ++wholeStrip;
+      if (FromQImage(lastShown) == unwritten.picture) ++finishedTree;
     }
   });
   QElapsedTimer painting;
@@ -103,6 +146,9 @@ void PacedWindowTest::paced_card_takes_its_time_stays_responsive_and_is_lumigram
   qInfo("paced card: %.2f s, %d pictures shown, input waited %lld ms at most", seconds, distinctShown, longestGap);
   QVERIFY2(seconds >= kSeconds * 0.95, qPrintable(QString::number(seconds)));
   QVERIFY2(distinctShown >= 40, qPrintable(QString::number(distinctShown)));
+  QCOMPARE(oneColour, 0);
+  QVERIFY(wholeStrip > 0);
+  QVERIFY(finishedTree > 0);
   QVERIFY2(longestGap < 150, qPrintable(QString::number(longestGap)));  // loosely: 50 ms is the aim
   QVERIFY(window_->card().Picture6.Image() == EngineCard("Mary", "John"));
   QVERIFY(FromQImage(window_->cardView().shown()) == window_->card().Picture6.Image());

@@ -53,6 +53,11 @@ class PageRuntime : public GivenNamesRuntime {
   void Yield() override {
     if (PageYield(schedule_.AtYield(*card_))) PagePause();
   }
+  // The picture is painted but for its text: the finished tree is shown to
+  // the timeline's end before the text comes.
+  void PictureFinished() {
+    if (PageYield(schedule_.AtPictureFinished())) PagePause();
+  }
   DateTime Now() override { return LocalNow(); }
   PictureFiles& Files() override { return files_; }
 
@@ -146,6 +151,7 @@ EMSCRIPTEN_KEEPALIVE int lumigram_paint(const char* friendName, const char* ownN
   if (year != 0) current->card.greetingChoice.year = year;
   StampCard(current->card, LocalNow());
   PaintPicture(current->card);
+  current->runtime.PictureFinished();
   current->beforeText = current->card.Picture6.Image();
   PaintGreeting(current->card);
   return 0;

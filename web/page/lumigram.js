@@ -203,7 +203,10 @@ class Pacer {
   yielded(at) {
     if (this.finished) return false;
     const seconds = at * this.seconds;
-    if (seconds < this.nextFrame) return false;
+    // A picture is seen until its yield's moment: one whose moment the
+    // timeline has reached already is never shown (the cleared card before
+    // the strip's first blob).
+    if (seconds < this.nextFrame || seconds <= this.at) return false;
     this.at = seconds;
     this.nextFrame = seconds + 1 / FRAMES_PER_SECOND;
     return true;
