@@ -79,6 +79,10 @@ class MainWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Before a mail goes to a desktop whose mail program is a web browser,
+  // which cannot take the card: says so, with the card saved; true to hand
+  // it over all the same (the card's folder shown, to attach it by hand).
+  bool GoOnWithBrowserMail();
   void Form_Load();
   void BuildButtons(QWidget* page);
   void FitToScreen();

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "app/card_view.h"
 #include "app/copy_web_link.h"
@@ -15,6 +16,7 @@
 #include "app/save_film.h"
 #include "output/clipboard.h"
 #include "output/compose_dialog.h"
+#include "output/desktop_mail_client.h"
 #include "output/mail_settings.h"
 #include "output/output_error.h"
 #include "output/password_dialog.h"
@@ -113,6 +115,7 @@ void MainWindow::Command3_Click() {
     if (compose.exec() != QDialog::Accepted) return;
     GreetingsMail mail = compose.mail();
     mail.webLink = CardWebLink(*this);
+    if (!server && MailProgramIsBrowser() && !GoOnWithBrowserMail()) return;
     if (mail.film && !SaveFilm(*this, AttachedFilmPath(card_))) return;  // cancelled
     const QString to = QString::fromStdString(TrimAddress(mail.to));
 
@@ -132,6 +135,33 @@ void MainWindow::Command3_Click() {
     SendGreetings(card_, *client, mail);
     ShowStatus(server ? tr("Sent the card to %1").arg(to) : tr("Opening your mail program with the card…"));
   });
+}
+
+bool MainWindow::GoOnWithBrowserMail() {
+  const std::filesystem::path card = SaveCardForMail(card_);
+  QMessageBox box(QMessageBox::Information, kProgramTitle,
+                  tr("Your desktop sends mail with a web browser, which cannot take the card. The card is saved as "
+                     "%1; attach it by hand, or set up sending in Preferences.")
+                      .arg(QString::fromStdString(DisplayName(card))),
+                  QMessageBox::NoButton, this);
+  QPushButton* preferences = box.addButton(tr("Open &Preferences"), QMessageBox::ActionRole);
+  QPushButton* show = box.addButton(tr("&Show the card's file"), QMessageBox::AcceptRole);
+  box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(show);
+  box.exec();
+  if (box.clickedButton() == preferences) {
+    ShowPreferences();
+    return false;
+  }
+  if (box.clickedButton() != show) {
+    ShowStatus(tr("The card was not sent; it is saved as %1").arg(QString::fromStdString(DisplayName(card))));
+    return false;
+  }
+  QPointer<MainWindow> window(this);
+  ShowFileInFolder(card, [window](const std::optional<MailError>& failure) {
+    if (window && failure) window->ShowFailure(tr("Showing the card's file"), *failure);
+  });
+  return true;
 }
 
 void MainWindow::Command6_Click() {

@@ -1,5 +1,7 @@
 #include "output/desktop_mail_client.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -39,7 +41,44 @@ std::optional<MailError> ComposerFailure(const ProgramOutcome& outcome, const st
                    "mail program, or set up a mail server in " + settings + " as " + kMailSettingsHelp + " shows.");
 }
 
+// The Categories of a desktop entry (its [Desktop Entry] group); empty when
+// it cannot be read.
+QStringList DesktopEntryCategories(const QString& file) {
+  QFile entry(file);
+  if (!entry.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  bool inEntry = false;
+  while (!entry.atEnd()) {
+    const QString line = QString::fromUtf8(entry.readLine()).trimmed();
+    if (line.startsWith('[')) inEntry = line == "[Desktop Entry]";
+    if (inEntry && line.startsWith("Categories=")) return line.mid(11).split(';', Qt::SkipEmptyParts);
+  }
+  return {};
+}
+
 }  // namespace
+
+bool MailProgramIsBrowser() {
+  const QString query = QStandardPaths::findExecutable("xdg-mime");
+  if (query.isEmpty()) return false;
+  QProcess process;
+  process.start(query, {"query", "default", "x-scheme-handler/mailto"});
+  if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit) return false;
+  if (process.exitCode() != 0) return false;
+  const QString handler = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+  if (handler.isEmpty()) return true;  // none set: xdg-email opens the mailto: link in the browser
+  // The entry where the desktop finds it: an id "vendor-name.desktop" may
+  // also lie in the subfolder "vendor/".
+  QStringList names{handler};
+  for (qsizetype dash = handler.indexOf('-'); dash > 0; dash = handler.indexOf('-', dash + 1)) {
+    names << QString(handler).replace(dash, 1, '/');
+  }
+  for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
+    for (const QString& name : names) {
+      if (QFile::exists(folder + "/" + name)) return DesktopEntryCategories(folder + "/" + name).contains("WebBrowser");
+    }
+  }
+  return false;
+}
 
 DesktopMailClient::DesktopMailClient(std::filesystem::path settingsFile, ComposerFinished finished)
     : settingsFile_(std::move(settingsFile)), finished_(std::move(finished)) {}

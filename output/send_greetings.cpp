@@ -18,10 +18,14 @@ std::filesystem::path AttachedCardPath(const std::filesystem::path& saved) {
 
 std::filesystem::path AttachedFilmPath(const Card& card) { return card.folder / (card.imeslike + ".mp4"); }
 
-std::filesystem::path SendGreetings(Card& card, MailClient& client, const GreetingsMail& mail) {
-  const std::filesystem::path saved = SaveCard(card);
-  const std::filesystem::path png = AttachedCardPath(saved);
+std::filesystem::path SaveCardForMail(Card& card) {
+  const std::filesystem::path png = AttachedCardPath(SaveCard(card));
   WriteImageFile(card.Picture6.Image(), png);  // PNG, by its extension
+  return png;
+}
+
+std::filesystem::path SendGreetings(Card& card, MailClient& client, const GreetingsMail& mail) {
+  const std::filesystem::path png = SaveCardForMail(card);
   const MailMessage letter = CardMailMessage({card.t4, card.t5, mail.message, mail.webLink}, png);
 
   MailItem item = client.CreateItem();

@@ -42,6 +42,10 @@ std::filesystem::path AttachedFilmPath(const Card& card);
 // stay.
 std::filesystem::path SendGreetings(Card& card, MailClient& client, const GreetingsMail& mail);
 
+// The files SendGreetings writes before it sends: the card saved as the save
+// button saves it, and its PNG; returns the PNG. Throws FileError.
+std::filesystem::path SaveCardForMail(Card& card);
+
 // The client the settings call for: SMTP when a server is set up (sending
 // through progress when given), else the desktop's mail composer, which
 // reports to composerFinished when it has taken the message or failed.

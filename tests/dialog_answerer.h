@@ -46,10 +46,12 @@ class Answerer : public QObject {
   QStringList messages;         // the text of each message box
   QStringList composeProblems;  // what a compose dialog said of its address (it was cancelled then)
   QStringList progress;         // the label of each progress box
+  QStringList messageButtons;   // each message box's buttons, "Open Preferences|Cancel"
 
   bool paste = false;           // answers go in through the clipboard and Ctrl+V, else typed
   bool cancelProgress = false;  // a progress box's Cancel is pressed
   bool attachFilm = false;      // the compose dialog's "Attach the film" is ticked
+  QString messageButton;        // the button a message box is answered with (empty: OK, else Esc's)
 
  private:
   void Poll() {
@@ -69,7 +71,14 @@ class Answerer : public QObject {
       }
     } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
       messages << message->text();
-      message->button(QMessageBox::Ok)->click();
+      QStringList captions;
+      QAbstractButton* press = message->button(QMessageBox::Ok);
+      for (QAbstractButton* button : message->buttons()) {
+        captions << button->text().remove('&');
+        if (!messageButton.isEmpty() && captions.back() == messageButton) press = button;
+      }
+      messageButtons << captions.join('|');
+      (press != nullptr ? press : message->escapeButton())->click();
     } else if (auto* bar = qobject_cast<QProgressDialog*>(modal); bar && bar != lastProgress_) {
       lastProgress_ = bar;
       progress << bar->labelText();

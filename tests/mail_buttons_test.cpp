@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 #include <optional>
@@ -55,6 +56,9 @@ class MailButtonsTest : public QObject {
   void init() {
     home_.emplace();
     config_.emplace("XDG_CONFIG_HOME", (home_->path() / ".config").string());
+    data_.emplace("XDG_DATA_HOME", (home_->path() / ".local/share").string());
+    dataDirs_.emplace("XDG_DATA_DIRS", (home_->path() / "no-system-data").string());
+    SetMailProgram("Office;Email;");  // a mail program, unless a test says otherwise
     password_.emplace("LUMIGRAM_SMTP_PASSWORD", std::nullopt);
     window_.emplace();
     window_->show();
@@ -65,6 +69,8 @@ class MailButtonsTest : public QObject {
   void cleanup() {
     window_.reset();
     password_.reset();
+    dataDirs_.reset();
+    data_.reset();
     config_.reset();
     home_.reset();
   }
@@ -80,6 +86,8 @@ class MailButtonsTest : public QObject {
   void mail_failures_show_a_message_and_the_window_goes_on_data();
   void mail_failures_show_a_message_and_the_window_goes_on();
   void mail_password_prompt_does_not_echo();
+  void a_browser_for_mail_is_told_before_the_hand_over_data();
+  void a_browser_for_mail_is_told_before_the_hand_over();
   void web_mail_failure_is_shown();
 
  private:
@@ -88,7 +96,20 @@ class MailButtonsTest : public QObject {
   std::filesystem::path SavedFile() { return home_->path() / "wimgx" / (window_->card().imeslike + ".bmp"); }
 
   std::optional<testing::TempHome> home_;
+  // The desktop's handler of mailto: links, as xdg-mime finds it: a desktop
+  // entry of these categories, or none for an empty text.
+  void SetMailProgram(const std::string& categories) {
+    const std::filesystem::path list = home_->path() / ".config/mimeapps.list";
+    std::filesystem::remove(list);
+    if (categories.empty()) return;
+    testing::WriteText(home_->path() / ".local/share/applications/mailer.desktop",
+                       "[Desktop Entry]\nType=Application\nName=Mailer\nExec=true %u\nCategories=" + categories + "\n");
+    testing::WriteText(list, "[Default Applications]\nx-scheme-handler/mailto=mailer.desktop\n");
+  }
+
   std::optional<testing::ScopedEnv> config_;
+  std::optional<testing::ScopedEnv> data_;
+  std::optional<testing::ScopedEnv> dataDirs_;
   std::optional<testing::ScopedEnv> password_;
   std::optional<MainWindow> window_;
 };
@@ -239,6 +260,73 @@ void MailButtonsTest::mail_program_runs_while_the_window_goes_on() {
   }
   QVERIFY(std::filesystem::exists(bin.path() / "ran"));
   QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));  // the window's events went on meanwhile
+}
+
+void MailButtonsTest::a_browser_for_mail_is_told_before_the_hand_over_data() {
+  QTest::addColumn<QString>("categories");  // of the mailto: handler; empty: none set
+  QTest::addColumn<QString>("press");
+  QTest::addColumn<bool>("handedOver");
+  QTest::addColumn<bool>("folderShown");
+  QTest::newRow("a browser, cancelled") << "Network;WebBrowser;" << "Cancel" << false << false;
+  QTest::newRow("a browser, the card's file shown") << "Network;WebBrowser;" << "Show the card's file" << true << true;
+  QTest::newRow("none set, cancelled") << "" << "Cancel" << false << false;
+  QTest::newRow("none set, preferences") << "" << "Open Preferences" << false << false;
+}
+
+// Real xdg-mime finds the desktop's handler of mailto: links in the test's
+// own XDG folders; xdg-email and xdg-open are stand-ins. The message comes
+// before anything is handed over, with the card saved; only "Show the card's
+// file" goes on.
+void MailButtonsTest::a_browser_for_mail_is_told_before_the_hand_over() {
+  QFETCH(QString, categories);
+  QFETCH(QString, press);
+  QFETCH(bool, handedOver);
+  QFETCH(bool, folderShown);
+  SetMailProgram(categories.toStdString());
+  const testing::StandIns standIns{"xdg-email", "xdg-open"};
+  const testing::ScopedEnv path("PATH", standIns.SearchPath());
+
+  Answerer answerer({kFriend, "hi"});
+  answerer.messageButton = press;
+  // The preferences dialog, when it opens, is closed.
+  bool preferencesShown = false;
+  QTimer closer;
+  connect(&closer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || qobject_cast<ComposeDialog*>(dialog) || qobject_cast<QMessageBox*>(dialog)) return;
+    preferencesShown = true;
+    dialog->reject();
+  });
+  closer.start(5);
+  Click("Command3");
+  closer.stop();
+  QCOMPARE(preferencesShown, press == "Open Preferences");
+
+  QCOMPARE(answerer.messages.size(), 1);
+  const std::filesystem::path png = home_->path() / "wimgx" / (std::string(kPictureName) + ".png");
+  QVERIFY2(answerer.messages[0].startsWith("Your desktop sends mail with a web browser, which cannot take the card. "
+                                           "The card is saved as "),
+           qPrintable(answerer.messages[0]));
+  QVERIFY2(answerer.messages[0].contains("attach it by hand, or set up sending in Preferences"),
+           qPrintable(answerer.messages[0]));
+  QStringList buttons = answerer.messageButtons[0].split('|');
+  buttons.sort();
+  QCOMPARE(buttons, (QStringList{"Cancel", "Open Preferences", "Show the card's file"}));
+  QVERIFY(std::filesystem::exists(png));
+  QVERIFY(std::filesystem::exists(SavedFile()));
+  if (handedOver) {
+    QTRY_VERIFY_WITH_TIMEOUT(standIns.Arguments("xdg-email").has_value(), 30000);
+  }
+  if (folderShown) {
+    QTRY_VERIFY_WITH_TIMEOUT(standIns.Arguments("xdg-open").has_value(), 30000);
+    QCOMPARE(standIns.Arguments("xdg-open")->at(0),
+             QUrl::fromLocalFile(QString::fromStdString(png.parent_path().string())).toString(QUrl::FullyEncoded)
+                 .toStdString());
+  }
+  if (!handedOver) {
+    QTest::qWait(0);
+    QVERIFY(!standIns.Arguments("xdg-email").has_value());
+  }
 }
 
 void MailButtonsTest::mail_failures_show_a_message_and_the_window_goes_on_data() {
