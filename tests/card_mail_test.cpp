@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "card/pipeline.h"
+#include "painting/pipeline.h"
 #include "output/card_mail.h"
 #include "output/mail_settings.h"
 #include "output/send_greetings.h"

@@ -17,7 +17,7 @@
 #include <map>
 #include <sstream>
 
-#include "card/pipeline.h"
+#include "painting/pipeline.h"
 #include "platform/canvas/canvas.h"
 #include "platform/qt/qt_image.h"
 #include "tests/layer_support.h"
