@@ -25,7 +25,9 @@
 #include "output/card_mail.h"
 #include "output/mail_settings.h"
 #include "output/send_greetings.h"
+#include "output/smtp_session.h"
 #include "output/web_link.h"
+#include "platform/qt/image_file.h"
 #include "platform/qt/qt_image.h"
 #include "tests/layer_support.h"
 #include "tests/mail_support.h"
@@ -133,6 +135,24 @@ TEST_F(CardMailTest, the_card_is_shown_inline_beside_the_text_with_the_link_when
       EXPECT_EQ(ReadBytes(attachments[0].toObject()["file"].toString().toStdString()), "the film's bytes");
     }
   }
+}
+
+// A card kept as BMP (lumigram-card --batch --format bmp --send) is shown as
+// its PNG: readers show PNG everywhere, BMP hardly anywhere.
+TEST_F(CardMailTest, a_bmp_card_is_shown_as_its_png) {
+  staged_ = std::make_unique<StagedCard>("Mary", "John");
+  NewCard(card());
+  const std::filesystem::path bmp = root_.path() / "001-Mary.bmp";
+  SavePicture(card().Picture6.Image(), bmp);
+  WriteText(settingsFile_, SinkSettings(sink_, kSender));
+  SmtpSession session(LoadMailSettings(settingsFile_).smtp, {});
+  const SmtpOutcome outcome =
+      session.Deliver("mary@example.com", "", CardMailMessage({"Mary", "John", "Hi", ""}, bmp));
+  ASSERT_EQ(outcome.fate, SmtpFate::kAccepted) << outcome.detail;
+  const QJsonObject shown = sink_.Messages().back()["shown"].toObject();
+  EXPECT_EQ(shown["content_type"].toString(), "image/png");
+  EXPECT_EQ(shown["filename"].toString(), "001-Mary.png");
+  EXPECT_EQ(FromQImage(QImage(shown["file"].toString(), "PNG")), card().Picture6.Image());
 }
 
 struct SenderCase {
