@@ -126,9 +126,15 @@ std::string MailLines(const std::string& text) {
   return lines;
 }
 
-std::string MimeType(const std::filesystem::path& file) {
+// The file's extension in lower case: ".png".
+std::string LowerExtension(const std::filesystem::path& file) {
   std::string ext = file.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext;
+}
+
+std::string MimeType(const std::filesystem::path& file) {
+  const std::string ext = LowerExtension(file);
   if (ext == ".bmp") return "image/bmp";
   if (ext == ".png") return "image/png";
   if (ext == ".webp") return "image/webp";
@@ -381,9 +387,7 @@ class InlinePicture : public PartSource {
   InlinePicture(const std::filesystem::path& file, std::string contentId)
       : name_(std::filesystem::path(file).replace_extension(".png").filename().string()),
         contentId_(std::move(contentId)) {
-    std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    bytes_ = ext == ".png" ? ReadFileBytes(file) : EncodeImage(LoadPicture(file), ImageFormat::Png);
+    bytes_ = LowerExtension(file) == ".png" ? ReadFileBytes(file) : EncodeImage(LoadPicture(file), ImageFormat::Png);
   }
 
   void Attach(curl_mimepart* part) {

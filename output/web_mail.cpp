@@ -50,11 +50,12 @@ void OpenWithDesktop(const QUrl& url, std::function<MailError()> failed, WebMail
     if (opened) opened(taken ? std::nullopt : std::optional<MailError>(failed()));
     return;
   }
-  RunDesktopProgram(opener, {url.toString(QUrl::FullyEncoded)}, [opener, failed, opened](const ProgramOutcome& outcome) {
+  const auto ended = [opener, failed, opened](const ProgramOutcome& outcome) {
     LogProgramOutput(opener, outcome.standardError);
     if (!outcome.error.empty()) LogProgramOutput(opener, outcome.error);
     if (opened) opened(outcome.Succeeded() ? std::nullopt : std::optional<MailError>(failed()));
-  });
+  };
+  RunDesktopProgram(opener, {url.toString(QUrl::FullyEncoded)}, ended);
 }
 
 }  // namespace
@@ -67,7 +68,8 @@ void OpenWebMail(const std::string& host, WebMailOpened opened) {
 void ShowFileInFolder(const std::filesystem::path& file, WebMailOpened opened) {
   const std::string folder = file.parent_path().string();
   OpenWithDesktop(QUrl::fromLocalFile(QString::fromStdString(folder)), [folder] {
-    return MailError("The folder " + folder + " could not be shown: no file manager could be started. Open it by hand.");
+    return MailError("The folder " + folder +
+                     " could not be shown: no file manager could be started. Open it by hand.");
   }, std::move(opened));
 }
 

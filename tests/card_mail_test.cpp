@@ -261,7 +261,8 @@ TEST_F(CardMailTest, the_html_part_shows_the_card_in_a_browser) {
     }
     // Nothing of it beyond the window's width less the padding.
     for (int y = padding; y < padding + expected.height(); y += 7) {
-      EXPECT_EQ(screen.pixel(width - padding / 2, y), qRgb(255, 255, 255)) << "the card is wider than the window at row " << y;
+      EXPECT_EQ(screen.pixel(width - padding / 2, y), qRgb(255, 255, 255))
+          << "the card is wider than the window at row " << y;
     }
   }
 }

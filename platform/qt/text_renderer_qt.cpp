@@ -119,7 +119,8 @@ struct EmojiLine {
   QList<QTextLayout::FormatRange> formats;
 };
 EmojiLine WithEmoji(const QString& text, const QFont& font) {
-  const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+  const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()),
+                                  static_cast<std::size_t>(text.size()));
   const std::vector<TextRange> sequences = EmojiSequences(units);
   if (sequences.empty()) return {text, {}};
   QFont emoji(font);
@@ -149,7 +150,9 @@ void MaskPixel(QRgb ink, QRgb colour, std::uint8_t& coverage, std::uint32_t& pix
     pixel = kInkPixel;
     return;
   }
-  const auto straight = [ca](int premultiplied) { return static_cast<std::uint32_t>(std::min(255, (premultiplied * 255 + ca / 2) / ca)); };
+  const auto straight = [ca](int premultiplied) {
+    return static_cast<std::uint32_t>(std::min(255, (premultiplied * 255 + ca / 2) / ca));
+  };
   pixel = straight(qRed(colour)) | straight(qGreen(colour)) << 8 | straight(qBlue(colour)) << 16;
 }
 

@@ -124,7 +124,9 @@ function renderText(module, metrics, text, family, points, bold, box) {
         for (let x = 0; x < w; ++x) {
           const k = 4 * ((found.top + y) * width + found.left + x);
           module.HEAPU8[coverage + y * w + x] = black[k + 3];
-          if (coloured) colours[y * w + x] = own(k) && black[k + 3] > 0 ? black[k] | (black[k + 1] << 8) | (black[k + 2] << 16) : 0xffffffff;
+          if (!coloured) continue;
+          const mine = own(k) && black[k + 3] > 0;
+          colours[y * w + x] = mine ? black[k] | (black[k + 1] << 8) | (black[k + 2] << 16) : 0xffffffff;
         }
       }
       if (coloured) module.HEAPU8.set(new Uint8Array(colours.buffer), coverage + w * h);
