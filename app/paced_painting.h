@@ -36,7 +36,8 @@ class PacedPainting {
   // once after Hurry or while runtime abandons the card.
   void Wait(const Card& card, WindowRuntime& runtime);
   // The same once the picture is painted but for its text: the finished
-  // picture stays until the timeline's end.
+  // picture stays until the timeline's end, and for the finished tree's
+  // share of it at least.
   void WaitPictureFinished(WindowRuntime& runtime);
 
  private:

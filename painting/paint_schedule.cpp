@@ -72,6 +72,8 @@ double PaintSchedule::StartOf(Part part) {
   return start;
 }
 
+double PaintSchedule::FinishedTreeSeconds() const { return kPace[static_cast<int>(Part::kTree)].hold * seconds_; }
+
 double PaintSchedule::AtPictureFinished() {
   part_ = kParts;
   reached_ = seconds_;

@@ -41,6 +41,10 @@ class PaintSchedule {
   // The picture is painted but for its text: the end of the timeline.
   double AtPictureFinished();
 
+  // How long the finished tree is seen before the text, on this timeline: a
+  // host that has fallen behind it still shows the tree that long.
+  double FinishedTreeSeconds() const;
+
   double seconds() const { return seconds_; }
 
   // Where a part starts on a timeline of 1.
