@@ -24,6 +24,7 @@
 #endif
 
 #include "output/curl_library.h"
+#include "output/mail_address.h"
 
 namespace lumigram {
 
@@ -81,6 +82,40 @@ std::string MimeType(const std::filesystem::path& file) {
   if (ext == ".webp") return "image/webp";
   if (ext == ".mp4") return "video/mp4";
   return "application/octet-stream";
+}
+
+// The Content-Disposition of an attachment named name (UTF-8). A name of
+// plain printable ASCII goes as it is; any other is encoded (RFC 2231,
+// "filename*=UTF-8''..."), followed by a plain ASCII filename= for readers
+// that do not know the encoding, its other characters made '_'. The encoded
+// name comes first: readers that know both and take the first take it.
+std::string AttachmentDisposition(std::string_view name) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string plain, encoded;
+  for (const char ch : name) {
+    const auto c = static_cast<unsigned char>(ch);
+    const bool printable = c >= 0x20 && c < 0x7f;
+    plain += !printable || c == '"' || c == '\\' ? '_' : ch;
+    const bool attrChar = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          std::string_view("!#$&+-.^_`|~").find(ch) != std::string_view::npos;
+    if (attrChar) {
+      encoded += ch;
+    } else {
+      encoded += '%';
+      encoded += kHex[c >> 4];
+      encoded += kHex[c & 0xf];
+    }
+  }
+  // A UTF-8 character is one '_' in the plain name, not one a byte.
+  std::string fallback;
+  for (std::size_t k = 0; k < name.size(); ++k) {
+    const auto c = static_cast<unsigned char>(name[k]);
+    if ((c & 0xc0) == 0x80) continue;
+    fallback += plain[k];
+  }
+  const std::string plainName = "filename=\"" + fallback + "\"";
+  if (fallback == name) return "Content-Disposition: attachment; " + plainName;
+  return "Content-Disposition: attachment; filename*=UTF-8''" + encoded + "; " + plainName;
 }
 
 // Overwrites a secret before its memory is given back.
@@ -237,7 +272,11 @@ class AttachmentFile {
 
   void Attach(curl_mimepart* part) {
     Check(Curl().mime_data_cb(part, size_, &AttachmentFile::Read, &AttachmentFile::Seek, nullptr, this));
-    Check(Curl().mime_filename(part, name_.c_str()));
+    // Our own Content-Disposition, which libcurl then leaves as it is: its
+    // own would carry the name's bytes raw.
+    curl_slist* headers = Curl().slist_append(nullptr, AttachmentDisposition(name_).c_str());
+    if (headers == nullptr) throw std::bad_alloc();
+    Check(Curl().mime_headers(part, headers, 1));
   }
 
  private:
@@ -334,12 +373,18 @@ std::string CheckedSender(const SmtpSettings& settings) {
                     " is set up without encryption (smtp/tls = none), which is only allowed for a server on this "
                     "computer; nothing was sent. Set smtp/tls to smtps or starttls in " + file + ".");
   }
-  const std::string from = settings.from.empty() ? settings.user : settings.from;
-  if (!IsPlainAddress(from)) {
+  const std::string& from = settings.from.empty() ? settings.user : settings.from;
+  if (from.empty() || (settings.from.empty() && !IsOneMailAddress(from))) {
     throw MailError("No sender address is set up, so the card was not sent. Set smtp/from to your own e-mail "
                     "address in " + file + ".");
   }
-  return from;
+  if (!IsOneMailAddress(from)) {
+    throw MailError("The sender address \"" + OneLine(from) + "\" in smtp/from is not one e-mail address, so the "
+                    "card was not sent. Write one address such as anna@example.com in " + file + ".");
+  }
+  // As a recipient's: the domain in ASCII; a local part that is not is sent
+  // with SMTPUTF8 where the server offers it.
+  return WithAsciiDomain(from);
 }
 
 // The easy handle with the server's options, kept for the session's messages

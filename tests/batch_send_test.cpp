@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -157,6 +158,15 @@ TEST(BatchSend, fifty_lines_each_to_its_address_with_its_own_card_over_one_conne
     EXPECT_EQ(attachments[0].toObject()["content_type"].toString(), "image/png");
     EXPECT_TRUE(ReadBytes(attachments[0].toObject()["file"].toString().toStdString()) ==
                 ReadBytes(folder.cards() / name));
+    // The name goes in 7-bit ASCII whatever it holds, a plain one beside the
+    // encoded one for readers that know no encoding.
+    const std::string raw = sink.RawMessage(static_cast<int>(k) + 1);
+    const std::size_t disposition = raw.find("Content-Disposition: attachment;");
+    ASSERT_NE(disposition, std::string::npos);
+    const std::string header = raw.substr(disposition, raw.find("\r\n", disposition) - disposition);
+    EXPECT_TRUE(std::all_of(header.begin(), header.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        << header;
+    if (k == 2) EXPECT_TRUE(Has(header, "filename*=UTF-8''004-Zo%C3%AB.png; filename=\"004-Zo_.png\"")) << header;
   }
 
   // Run again: everything was accepted, nothing goes twice.
@@ -423,6 +433,32 @@ TEST(BatchSend, password_asked_once_on_the_terminal_without_echo_and_a_progress_
   EXPECT_TRUE(Has(wrong, "stopped: The mail server 127.0.0.1 refused the login of mary@example.com")) << wrong;
   EXPECT_TRUE(Has(wrong, "failed 4 ")) << wrong;
   EXPECT_EQ(sink.Messages().size(), 3u);
+}
+
+// The cards --batch paints from a CSV file are the very ones --send would
+// mail: painted first and looked at, then sent as they are.
+TEST(BatchSend, a_csv_file_gives_batch_the_cards_that_send_mails) {
+  SmtpSink sink;
+  SendFolder folder;
+  folder.Configure(sink, "");
+  WriteText(folder.list(), CsvLines({"mary@example.com", "ann@example.org"}));
+  QProcess batch;
+  batch.setProcessEnvironment(folder.Environment());
+  batch.start(LUMIGRAM_CARD_BIN, QStringList{"--batch", Q(folder.list()), "--out", Q(folder.cards()), "--jobs", "2"});
+  ASSERT_TRUE(batch.waitForFinished(300000));
+  ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+  std::vector<std::string> painted;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.cards())) {
+    painted.push_back(entry.path().filename().string());
+  }
+  std::sort(painted.begin(), painted.end());
+  EXPECT_EQ(painted, (std::vector<std::string>{"002-Friend1.png", "003-Friend2.png"}));
+
+  const Outcome dry = folder.Send({"--dry-run"});
+  EXPECT_EQ(dry.status, 0) << dry.err;
+  EXPECT_TRUE(Has(dry.out, "002-Friend1.png to mary@example.com, message: Hello 1")) << dry.out;
+  EXPECT_TRUE(Has(dry.out, "003-Friend2.png to ann@example.org, message: Hello 2")) << dry.out;
+  EXPECT_FALSE(Has(dry.out, "to be painted")) << dry.out;
 }
 
 TEST(BatchSend, dry_run_without_a_server_and_usage) {
