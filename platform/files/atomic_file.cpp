@@ -169,6 +169,22 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) { Write(p
 
 NewFile WriteNewFileAtomically(const fs::path& path, std::string_view bytes) { return Write(path, bytes, true); }
 
+int OpenRegularFile(const fs::path& path, int flags) {
+  // O_RDWR, not O_WRONLY: opening a FIFO to write would fail or wait for a
+  // reader; either way it is refused below.
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) throw FileError(path, SystemReason(errno));
+  struct stat info {};
+  const bool known = ::fstat(fd, &info) == 0;
+  if (!known || !S_ISREG(info.st_mode)) {
+    const std::string reason = known ? "it is " + Kind(info.st_mode) + ", not a file" : SystemReason(errno);
+    ::close(fd);
+    throw FileError(path, reason);
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t maxBytes, Links links) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::kFollowed ? 0 : O_NOFOLLOW));
   if (fd < 0) return std::nullopt;

@@ -36,6 +36,13 @@ NewFile WriteNewFileAtomically(const std::filesystem::path& path, std::string_vi
 
 enum class Links { kNotFollowed, kFollowed };
 
+// Opens the regular file at path (flags as for open(2): O_RDONLY, O_RDWR,
+// O_APPEND, O_CREAT, O_NOFOLLOW) without waiting on what is no file: a FIFO
+// or device under the name is refused, never opened for good. Returns the
+// descriptor, blocking as usual; throws FileError naming path and what is
+// there ("it is a FIFO (named pipe), not a file").
+int OpenRegularFile(const std::filesystem::path& path, int flags);
+
 // The bytes of the regular file at path, read without waiting on a FIFO and,
 // unless links is kFollowed, without following a link; nullopt when no
 // regular file is there, it cannot be read or it holds more than maxBytes.
