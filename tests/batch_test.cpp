@@ -43,6 +43,13 @@ TEST(SafeFileName, keeps_names_and_replaces_what_could_leave_the_folder) {
       {"del\x7F", "del_"},
       {"c1\xC2\x85", "c1_"},  // U+0085, a C1 control
       {"bad\xFF", "bad\xEF\xBF\xBD"},
+      // The controls of text direction: "Card\u202Egpj.exe" would show as "Cardexe.jpg".
+      {"Card\u202Egpj.exe", "Card_gpj.exe"},
+      {"a\u202Ab\u202Bc\u202Cd\u202De", "a_b_c_d_e"},
+      {"\u2066x\u2067y\u2068z\u2069", "_x_y_z_"},
+      {"l\u200Er\u200F", "l_r_"},
+      {"\u05E9\u05E8\u05D4 \u0645", "\u05E9\u05E8\u05D4 \u0645"},  // right-to-left letters stay
+      {"zw\u200Dj", "zw\u200Dj"},  // a joiner is no direction control
   };
   for (const Case& c : cases) EXPECT_EQ(SafeFileName(c.name), c.safe) << c.name;
 }
