@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 
 #include "platform/files/atomic_file.h"
 #include "platform/files/picture_files.h"
@@ -72,7 +71,8 @@ std::string SettingsTextProblem(std::string_view text) {
 
 std::string SettingsFileProblem(const std::filesystem::path& file) {
   struct stat info {};
-  if (::stat(file.c_str(), &info) != 0 && errno == ENOENT) return {};
+  // Nothing there (or no way to it) reads as no settings; a file, as it is.
+  if (::stat(file.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
   try {
     ::close(OpenRegularFile(file, O_RDONLY));
   } catch (const FileError& failure) {
