@@ -242,8 +242,10 @@ SmtpOutcome Sender::Attempt(const Letter& letter) {
   const SendState state = outcome.fate == SmtpFate::kAccepted  ? SendState::kSent
                           : outcome.fate == SmtpFate::kUnknown ? SendState::kUnknown
                                                                : SendState::kNotSent;
-  journal_.Record(state, letter.address, letter.hash, name, outcome.fate == SmtpFate::kAccepted ? outcome.reply
-                                                                                                : outcome.detail);
+  // The server's own words whenever it answered (a refusal's "550 ..."), else
+  // what went wrong on the way.
+  const bool answered = outcome.fate == SmtpFate::kAccepted || outcome.code >= 400;
+  journal_.Record(state, letter.address, letter.hash, name, answered ? outcome.reply : outcome.detail);
   return outcome;
 }
 

@@ -222,6 +222,11 @@ TEST(BatchSend, faults_end_each_line_as_it_happened_and_a_run_again_sends_exactl
     // The journal agrees: its latest word on each message.
     const SendJournal journal(folder.journal());
     EXPECT_EQ(journal.ignoredLines(), 0);
+    // A refusal is journalled in the server's words.
+    EXPECT_TRUE(std::regex_search(ReadBytes(folder.journal()),
+                                  std::regex("not-sent\t[^\t]*\trefuse1@example.com\t[^\t]*\t003-Friend2.png\t550 "
+                                             "5.1.1 No such mailbox\t")))
+        << ReadBytes(folder.journal());
     const std::map<std::string, std::optional<SendState>> states = {
         {"ok1@example.com", SendState::kSent},           {"refuse1@example.com", SendState::kNotSent},
         {"busy1@example.com", SendState::kSent},         {"cutdata1@example.com", SendState::kNotSent},
