@@ -466,6 +466,33 @@ TEST(BatchSend, a_csv_file_gives_batch_the_cards_that_send_mails) {
   EXPECT_FALSE(Has(dry.out, "to be painted")) << dry.out;
 }
 
+// An international sender goes as a recipient does: its domain in ASCII form.
+// A sender that is no address is refused for that reason.
+TEST(BatchSend, an_international_sender_is_taken_and_one_that_is_no_address_named) {
+  SmtpSink sink;
+  SendFolder folder;
+  WriteText(folder.list(), CsvLines({"mary@example.com"}));
+  const auto configure = [&](const std::string& from) {
+    WriteText(folder.Environment().value("XDG_CONFIG_HOME").toStdString() + "/lumigram/lumigram.conf",
+              testing::SinkSettings(sink, from));
+  };
+  configure("anna@müller.de");
+  const Outcome sent = folder.Send();
+  ASSERT_EQ(sent.status, 0) << sent.err;
+  const std::vector<QJsonObject> messages = sink.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0]["mail_from"].toString(), "anna@xn--mller-kva.de");
+  EXPECT_EQ(messages[0]["from"].toString(), "anna@xn--mller-kva.de");
+
+  configure("anna at müller.de");
+  const Outcome refused = folder.Send({"--force"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_TRUE(Has(refused.err, "The sender address \"anna at müller.de\" in smtp/from is not one e-mail address"))
+      << refused.err;
+  EXPECT_FALSE(Has(refused.err, "No sender address is set up")) << refused.err;
+  EXPECT_EQ(sink.Messages().size(), 1u);
+}
+
 TEST(BatchSend, dry_run_without_a_server_and_usage) {
   SmtpSink sink;
   SendFolder folder;
