@@ -276,6 +276,24 @@ TEST(BatchStream, the_strip_folders_of_a_killed_batch_are_removed_by_the_next_an
   ::kill(running, SIGINT);
   EXPECT_EQ(Wait(running).status, 130);
   EXPECT_EQ(StripFolders(temporary, running), 0) << "a batch that ends removes its folders";
+
+  // --send cleans up as --batch does (its server here refuses the connection:
+  // the cleaning comes before).
+  const pid_t killedAgain = batch(list, "killed-again");
+  WaitForStripFolders(temporary, killedAgain);
+  ::kill(killedAgain, SIGKILL);
+  Wait(killedAgain);
+  ASSERT_EQ(StripFolders(temporary, killedAgain), 2);
+  const fs::path settings = folder.path() / "config" / "lumigram" / "lumigram.conf";
+  fs::create_directories(settings.parent_path());
+  std::ofstream(settings) << "[smtp]\nhost=127.0.0.1\nport=9\ntls=none\nfrom=me@example.com\n";
+  std::ofstream(one) << "Mary\tJohn\tmary@example.com\n";
+  ::setenv("XDG_CONFIG_HOME", (folder.path() / "config").c_str(), 1);
+  const Ended send = Wait(Start({"--batch", one.string(), "--out", (folder.path() / "sent").string(), "--send"},
+                                folder.path() / "send.err", temporary));
+  ::unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(send.status, 1) << Read(folder.path() / "send.err");
+  EXPECT_EQ(StripFolders(temporary, killedAgain), 0) << "removed by --send";
 }
 
 }  // namespace
