@@ -16,6 +16,7 @@
 #include "palette/palette_strip.h"
 #include "palette/personal_seed.h"
 #include "platform/files/atomic_file.h"
+#include "platform/files/folders.h"
 #include "platform/qt/image_file.h"
 #include "platform/qt/text_renderer_ahead.h"
 #include "platform/qt/text_renderer_qt.h"
@@ -84,6 +85,7 @@ int RunSingleCard(const SingleCardOptions& options) {
   // file leaves none beside it, a card saved in the output folder puts it
   // there once the card is written.
   RemoveAbandonedStripFolders();
+  if (options.output.empty()) MakeFolder(options.folder);  // at start-up, as the window makes it
   const StripFolder stripFolder;
   if (!stripFolder.Problem().empty()) return ReportFailure(kExitFileError, stripFolder.Problem());
   CommandLineRuntime runtime(options.friendName, options.ownName);

@@ -135,7 +135,7 @@ TEST(CommandLine, unwritable_folder_exits_1_naming_the_file_and_leaves_no_partia
   { std::ofstream(P(dir) / "plain-file") << "x"; }
   const Outcome run = RunCard({"--folder", dir.path() + "/plain-file/wimgx", "Mary", "John"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("paleta00.jpg"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("/plain-file/wimgx/GREETINGS"), std::string::npos) << run.err;
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 
   const Outcome out = RunCard({"--folder", dir.path(), "-o", dir.path() + "/missing/card.png", "Mary", "John"});
