@@ -15,6 +15,7 @@
 #ifdef _WIN32
 #include <winsock2.h>
 #else
+#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -25,6 +26,8 @@
 
 #include "output/curl_library.h"
 #include "output/mail_address.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/picture_files.h"
 
 namespace lumigram {
 
@@ -254,8 +257,19 @@ CURLcode PerformInSteps(CURL* h, SendProgress& progress, const std::string& serv
 // it is known whether all of it has gone into the message.
 class AttachmentFile {
  public:
-  explicit AttachmentFile(const std::filesystem::path& file)
-      : name_(file.filename().string()), file_(std::fopen(file.string().c_str(), "rb")) {
+  // Opened as every file the program reads: a FIFO or device under the name
+  // is refused, never waited on.
+  explicit AttachmentFile(const std::filesystem::path& file) : name_(file.filename().string()) {
+    try {
+      const int fd = OpenRegularFile(file, O_RDONLY);
+      file_ = ::fdopen(fd, "rb");
+      if (file_ == nullptr) {
+        problem_ = std::strerror(errno);
+        ::close(fd);
+      }
+    } catch (const FileError& failure) {
+      problem_ = failure.reason();
+    }
     std::error_code error;
     if (file_ != nullptr) size_ = static_cast<curl_off_t>(std::filesystem::file_size(file, error));
     if (error) size_ = -1;
@@ -267,6 +281,8 @@ class AttachmentFile {
   AttachmentFile& operator=(const AttachmentFile&) = delete;
 
   bool open() const { return file_ != nullptr && size_ >= 0; }
+  // Why it could not be opened.
+  const std::string& problem() const { return problem_; }
   // Every byte has been read (after the last rewind).
   bool ended() const { return read_ >= size_; }
 
@@ -295,7 +311,8 @@ class AttachmentFile {
   }
 
   std::string name_;
-  std::FILE* file_;
+  std::FILE* file_ = nullptr;
+  std::string problem_;
   curl_off_t size_ = -1;
   curl_off_t read_ = 0;
 };
@@ -537,7 +554,8 @@ SmtpOutcome SmtpSession::Deliver(const std::string& to, const std::string& cc, c
     if (!files.back()->open()) {
       SmtpOutcome unreadable;
       unreadable.result = CURLE_READ_ERROR;
-      unreadable.detail = "cannot open " + attachment.string() + ": " + std::strerror(errno);
+      const std::string& why = files.back()->problem();
+      unreadable.detail = "cannot open " + attachment.string() + ": " + (why.empty() ? std::strerror(errno) : why);
       return unreadable;
     }
     curl_mimepart* part = Curl().mime_addpart(mime.get());
