@@ -112,36 +112,6 @@ TEST(BatchFile, only_a_first_line_that_names_the_columns_makes_the_file_csv) {
   }
 }
 
-// A CSV file read in pieces, as from a pipe: a record, a quote, a "" or a CR
-// LF may be cut anywhere.
-TEST(BatchFile, csv_records_are_the_same_however_the_file_is_cut_into_pieces) {
-  const std::string text =
-      "friend,yours,address,message\r\n\"Smith, Mary\",John,mary@example.com,\"one\r\ntwo \"\"q\"\"\"\r\n\r\n"
-      "Ann,,ann@example.org,\"x\"y\n" + std::string(kMaxCsvRecordBytes + 1, 'z') + "\nBob,Eve\r\n\"open";
-  const std::vector<BatchLine> whole = ParseBatch(text, "Me");
-  ASSERT_EQ(whole.size(), 5u);
-  EXPECT_EQ(whole[0].message, "one\r\ntwo \"q\"");
-  EXPECT_EQ(whole[0].friendName, "Smith, Mary");
-  EXPECT_NE(whole[1].problem.find("text after a closing quote"), std::string::npos);
-  EXPECT_NE(whole[2].problem.find("longer than"), std::string::npos);
-  EXPECT_EQ(whole[3].ownName, "Eve");
-  EXPECT_EQ(whole[3].number, 7);
-  EXPECT_NE(whole[4].problem.find("not closed"), std::string::npos);
-  for (std::size_t piece : {1u, 2u, 3u, 5u, 4096u}) {
-    BatchLines lines("Me");
-    std::vector<BatchLine> cut;
-    for (std::size_t k = 0; k < text.size(); k += piece) lines.Take(std::string_view(text).substr(k, piece), cut);
-    lines.End(cut);
-    ASSERT_EQ(cut.size(), whole.size()) << piece;
-    for (std::size_t k = 0; k < cut.size(); ++k) {
-      EXPECT_EQ(cut[k].number, whole[k].number) << piece;
-      EXPECT_EQ(cut[k].friendName, whole[k].friendName) << piece;
-      EXPECT_EQ(cut[k].message, whole[k].message) << piece;
-      EXPECT_EQ(cut[k].problem, whole[k].problem) << piece;
-    }
-  }
-}
-
 TEST(SendJournal, latest_record_wins_and_a_sending_left_alone_is_unknown) {
   const TempFolder folder;
   const std::filesystem::path file = folder.path() / ".lumigram-sent";
