@@ -142,7 +142,9 @@ void RemoveAbandonedTemporariesOnce(const fs::path& folder) {
   static std::set<fs::path> looked;
   {
     const std::lock_guard lock(mutex);
-    if (!looked.insert(fs::absolute(folder)).second) return;
+    std::error_code error;
+    const fs::path where = fs::absolute(folder, error);
+    if (error || !looked.insert(where).second) return;
   }
   RemoveAbandonedTemporaries(folder);
 }
