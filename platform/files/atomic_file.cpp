@@ -208,7 +208,9 @@ OpenTemporary MakeTemporaryBeside(const fs::path& target) {
     std::snprintf(suffix, sizeof suffix, "%.*s%ld-%08x%.*s", static_cast<int>(kTemporaryMark.size()),
                   kTemporaryMark.data(), static_cast<long>(::getpid()), static_cast<unsigned>(draw()),
                   static_cast<int>(kTemporaryEnd.size()), kTemporaryEnd.data());
-    const fs::path path = folder / ("." + target.filename().string() + suffix);
+    std::string name(1, '.');
+    name.append(target.filename().string()).append(suffix);
+    const fs::path path = folder / name;
     // O_EXCL never opens what is there, a link included; the mode is
     // narrowed by the umask as for any new file.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
