@@ -166,7 +166,9 @@ TEST(BatchSend, fifty_lines_each_to_its_address_with_its_own_card_over_one_conne
     const std::string header = raw.substr(disposition, raw.find("\r\n", disposition) - disposition);
     EXPECT_TRUE(std::all_of(header.begin(), header.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         << header;
-    if (k == 2) EXPECT_TRUE(Has(header, "filename*=UTF-8''004-Zo%C3%AB.png; filename=\"004-Zo_.png\"")) << header;
+    if (k == 2) {
+      EXPECT_TRUE(Has(header, "filename*=UTF-8''004-Zo%C3%AB.png; filename=\"004-Zo_.png\"")) << header;
+    }
   }
 
   // Run again: everything was accepted, nothing goes twice.
