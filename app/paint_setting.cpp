@@ -5,10 +5,12 @@
 #include <QString>
 
 #include "app/paced_painting.h"
+#include "output/settings_text.h"
 
 namespace lumigram {
 
 double LoadPaintSeconds(const std::filesystem::path& file) {
+  if (!SettingsFileProblem(file).empty()) return kDefaultPaintSeconds;  // said where the card's settings are read
   const QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
   bool number = false;
   const double seconds = settings.value("paint/seconds").toDouble(&number);

@@ -2,7 +2,11 @@
 
 #include <QThread>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -203,11 +207,36 @@ std::string PaintCardFile(const BatchLine& line, const BatchOptions& options, co
   return PaintLine(line, text, stripFolder.Path(), file, replacing, false).problem;
 }
 
+std::string PrepareCardFolder(const std::filesystem::path& folder) {
+  RemoveAbandonedStripFolders();
+  std::error_code error;
+  std::filesystem::create_directory(folder, error);
+  std::string reason;
+  const int made = error.value();
+  if (std::filesystem::is_directory(folder, error)) {
+    if (::access(folder.c_str(), W_OK) != 0) {
+      reason = errno == EROFS ? "it is on a read-only file system" : "it is not writable (" + std::string(std::strerror(errno)) + ")";
+    }
+  } else if (std::filesystem::exists(std::filesystem::symlink_status(folder, error))) {
+    reason = "it is a file, not a folder";
+  } else if (made == EROFS) {
+    reason = "it cannot be made, as the file system is read-only";
+  } else if (made == ENOENT) {
+    reason = "it cannot be made, as the folder above it does not exist";
+  } else {
+    reason = "it cannot be made (" + std::string(std::strerror(made)) + ")";
+  }
+  if (reason.empty()) return {};
+  return "cannot write the cards into " + folder.string() + ": " + reason + "; give another with --out";
+}
+
 bool IsBatchFormat(const std::string& format) {
   return format == "png" || format == "bmp" || FilmFormatNamed(format).has_value();
 }
 
 int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
+  // From the start: a FIFO is waited on for its writer, which Ctrl-C ends.
+  const InterruptGuard guard;
   std::optional<BatchFile> file;
   try {
     file.emplace(options.file, options.ownName);
@@ -216,11 +245,8 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
                  failure.reason().c_str());
     return kExitFileError;
   }
-  RemoveAbandonedStripFolders();
-  MakeFolder(options.folder);
-  if (!std::filesystem::is_directory(options.folder)) {
-    std::fprintf(err, "lumigram-card: cannot write the cards into %s: it is not a folder and cannot be made one; "
-                 "give another with --out\n", options.folder.c_str());
+  if (const std::string problem = PrepareCardFolder(options.folder); !problem.empty()) {
+    std::fprintf(err, "lumigram-card: %s\n", problem.c_str());
     return kExitFileError;
   }
 
@@ -235,7 +261,6 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
   Shared shared(*file);
   shared.working = jobs;
   BatchProgress progress(err, terminal, total);
-  const InterruptGuard guard;
   std::vector<std::thread> workers;
   for (int k = 0; k < jobs; ++k) workers.emplace_back(Work, std::ref(shared), std::cref(options), digits, jobs > 1);
   const int failed = ReportUntilDone(shared, progress, "lumigram-card: " + options.file.string() + ":");

@@ -39,6 +39,12 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal);
 
 // The parts of a batch that sending the cards shares.
 
+// Makes ready to write a batch's cards: removes the strip folders that killed
+// batches left behind (strip_folder.h) and makes the cards' folder when
+// missing. Empty when the folder is there to be written; else the message
+// naming the folder and why not (read-only, a file, no folder above it).
+std::string PrepareCardFolder(const std::filesystem::path& folder);
+
 // The digits of NNN in the card files' names when the batch's last line is
 // lastLine: at least 3.
 int CardNumberDigits(int lastLine);

@@ -3,22 +3,19 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
+#include "cli/batch_file.h"
 #include "cli/card_names.h"
 
 namespace lumigram {
 
 namespace {
 
-enum Column { kFriend, kYours, kAddress, kMessage, kColumns };
-constexpr std::array<std::string_view, kColumns> kColumnNames{"friend", "yours", "address", "message"};
+constexpr std::array<std::string_view, 4> kColumnNames{"friend", "yours", "address", "message"};
 
-struct Record {
-  int line = 0;
-  std::vector<std::string> fields;
-  std::string problem;
-};
+constexpr char kUnclosed[] = "a quoted field is not closed; end it with \"";
+constexpr char kAfterQuote[] = "text after a closing quote; put the whole field in quotes";
+constexpr char kTooManyFields[] = "more fields than the header names; put a field with commas in quotes";
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -34,127 +31,156 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-// A quoted field from pos, just after its opening quote, to its closing one;
-// pos then stands after it. nullopt when it is not closed.
-std::optional<std::string> QuotedField(std::string_view text, std::size_t& pos, int& line) {
-  std::string field;
-  for (;;) {
-    const std::size_t quote = text.find('"', pos);
-    if (quote == std::string_view::npos) return std::nullopt;
-    const std::string_view part = text.substr(pos, quote - pos);
-    line += static_cast<int>(std::count(part.begin(), part.end(), '\n'));
-    field += part;
-    pos = quote + 1;
-    if (pos >= text.size() || text[pos] != '"') return field;
-    field += '"';
-    ++pos;
-  }
-}
+}  // namespace
 
-// Reads the record that starts at pos and moves pos past its line end.
-Record ReadRecord(std::string_view text, std::size_t& pos, int& line) {
-  Record record;
-  record.line = line;
-  for (;;) {
-    std::string field;
-    if (pos < text.size() && text[pos] == '"') {
-      ++pos;
-      std::optional<std::string> quoted = QuotedField(text, pos, line);
-      if (!quoted) {
-        record.problem = "a quoted field is not closed; end it with \"";
-        pos = text.size();
-        return record;
-      }
-      field = std::move(*quoted);
-      if (pos < text.size() && text.substr(pos, 2) != "\r\n" && text[pos] != ',' && text[pos] != '\n') {
-        record.problem = "text after a closing quote; put the whole field in quotes";
-      }
-    }
-    const std::size_t end = std::min(text.find_first_of(",\n", pos), text.size());
-    if (record.problem.empty()) field += text.substr(pos, end - pos);
-    if (end == text.size() || text[end] == '\n') {
-      if (!field.empty() && field.back() == '\r') field.pop_back();
-      record.fields.push_back(std::move(field));
-      pos = end == text.size() ? end : end + 1;
-      ++line;
-      return record;
-    }
-    record.fields.push_back(std::move(field));
-    pos = end + 1;
-  }
-}
-
-// The column of each header field; empty when the line is no header.
-std::vector<Column> HeaderColumns(std::string_view line) {
-  if (line.find(',') == std::string_view::npos) return {};
-  std::vector<Column> columns;
+std::optional<std::vector<CsvColumn>> CsvHeader(std::string_view line) {
+  // The names hold no comma, quote or line break: a plain split finds the
+  // fields, each maybe in quotes.
+  std::vector<std::string_view> fields;
   for (std::size_t start = 0;;) {
     const std::size_t comma = line.find(',', start);
-    const std::string name = Lower(Trimmed(line.substr(start, comma == std::string_view::npos ? comma : comma - start)));
-    const auto found = std::find(kColumnNames.begin(), kColumnNames.end(), name);
-    if (found == kColumnNames.end()) return {};
-    const auto column = static_cast<Column>(found - kColumnNames.begin());
-    if (std::find(columns.begin(), columns.end(), column) != columns.end()) return {};
-    columns.push_back(column);
+    fields.push_back(line.substr(start, comma == std::string_view::npos ? comma : comma - start));
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
-  if (std::find(columns.begin(), columns.end(), kFriend) == columns.end()) return {};
+  if (fields.size() < 2) return std::nullopt;
+  std::vector<CsvColumn> columns;
+  for (std::string_view field : fields) {
+    field = Trimmed(field);
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"') field = field.substr(1, field.size() - 2);
+    const auto found = std::find(kColumnNames.begin(), kColumnNames.end(), Lower(field));
+    if (found == kColumnNames.end()) return std::nullopt;
+    const auto column = static_cast<CsvColumn>(found - kColumnNames.begin());
+    if (std::find(columns.begin(), columns.end(), column) != columns.end()) return std::nullopt;
+    columns.push_back(column);
+  }
+  if (std::find(columns.begin(), columns.end(), CsvColumn::kFriend) == columns.end()) return std::nullopt;
   return columns;
 }
 
-// The columns the record names as a header; empty when it is none.
-std::vector<Column> HeaderOf(const Record& record) {
-  if (!record.problem.empty()) return {};
-  std::string line;
-  for (const std::string& field : record.fields) line += (line.empty() ? "" : ",") + field;
-  return HeaderColumns(line);
+CsvRecords::CsvRecords(std::vector<CsvColumn> columns, std::string ownDefault, int firstLine)
+    : columns_(std::move(columns)), ownDefault_(std::move(ownDefault)), line_(firstLine) {}
+
+void CsvRecords::Take(std::string_view bytes, std::vector<BatchLine>& out) {
+  for (const char c : bytes) Step(c, out);
 }
 
-BatchLine CardOf(const Record& record, const std::vector<Column>& columns, const std::string& ownDefault) {
+void CsvRecords::End(std::vector<BatchLine>& out) {
+  if (recordLine_ == 0) return;
+  if (state_ == State::kQuoted) problem_ = kUnclosed;
+  EndField();
+  EndRecord(out);
+}
+
+void CsvRecords::Problem(const char* problem) {
+  if (problem_.empty()) problem_ = problem;
+}
+
+// Keeps a byte of the field, while the record is within its bounds.
+void CsvRecords::Keep(char c) {
+  if (c != ' ' && c != '\t' && c != '\r') blank_ = false;
+  if (bytes_ <= kMaxCsvRecordBytes) field_ += c;
+}
+
+void CsvRecords::EndField() {
+  if (fields_.size() == columns_.size()) {
+    tooManyFields_ = true;
+  } else if (bytes_ <= kMaxCsvRecordBytes) {
+    fields_.push_back(std::move(field_));
+  }
+  field_.clear();
+  state_ = State::kFieldStart;
+}
+
+void CsvRecords::Step(char c, std::vector<BatchLine>& out) {
+  if (recordLine_ == 0) recordLine_ = line_;
+  ++bytes_;
+  const bool lineEnd = c == '\n';
+  switch (state_) {
+    case State::kFieldStart:
+    case State::kUnquoted:
+      if (c == '"' && state_ == State::kFieldStart) {
+        state_ = State::kQuoted;
+      } else if (c == ',') {
+        EndField();
+      } else if (lineEnd) {
+        if (field_.ends_with('\r')) field_.pop_back();  // of a CR LF line end
+        EndField();
+        EndRecord(out);
+      } else {
+        Keep(c);
+        state_ = State::kUnquoted;
+      }
+      break;
+    case State::kQuoted:
+      if (c == '"') {
+        state_ = State::kQuoteSeen;
+      } else {
+        Keep(c);
+      }
+      break;
+    case State::kQuoteSeen:
+    case State::kQuoteCr:
+      if (c == '"' && state_ == State::kQuoteSeen) {
+        Keep('"');  // "" in a quoted field
+        state_ = State::kQuoted;
+      } else if (c == ',' && state_ == State::kQuoteSeen) {
+        EndField();
+      } else if (lineEnd) {
+        EndField();
+        EndRecord(out);
+      } else if (c == '\r' && state_ == State::kQuoteSeen) {
+        state_ = State::kQuoteCr;
+      } else {
+        Problem(kAfterQuote);
+        state_ = State::kJunk;
+        if (c == ',') EndField();
+      }
+      break;
+    case State::kJunk:
+      if (c == ',') {
+        EndField();
+      } else if (lineEnd) {
+        EndField();
+        EndRecord(out);
+      }
+      break;
+  }
+  if (lineEnd) ++line_;
+}
+
+void CsvRecords::EndRecord(std::vector<BatchLine>& out) {
   BatchLine card;
-  card.number = record.line;
-  card.problem = record.problem;
-  if (!card.problem.empty()) return card;
-  if (record.fields.size() > columns.size()) {
-    card.problem = "more fields than the header names; put a field with commas in quotes";
-    return card;
+  card.number = recordLine_;
+  if (bytes_ > kMaxCsvRecordBytes) {
+    card.problem = "longer than " + std::to_string(kMaxCsvRecordBytes) + " bytes; put a shorter message in it";
+  } else if (!problem_.empty()) {
+    card.problem = problem_;
+  } else if (tooManyFields_) {
+    card.problem = kTooManyFields;
+  } else {
+    std::array<std::string, kColumnNames.size()> values;
+    for (std::size_t k = 0; k < fields_.size(); ++k) values[static_cast<std::size_t>(columns_[k])] = fields_[k];
+    if (!std::all_of(values.begin(), values.end(), [](const std::string& v) { return IsUtf8(v); })) {
+      card.problem = "not UTF-8 text; save the file as UTF-8";
+    } else {
+      card.friendName = values[static_cast<std::size_t>(CsvColumn::kFriend)];
+      const std::string& yours = values[static_cast<std::size_t>(CsvColumn::kYours)];
+      card.ownName = yours.empty() ? ownDefault_ : yours;
+      card.address = values[static_cast<std::size_t>(CsvColumn::kAddress)];
+      card.message = values[static_cast<std::size_t>(CsvColumn::kMessage)];
+      card.problem = NamesProblem(card.friendName, card.ownName);
+    }
   }
-  std::array<std::string, kColumns> values;
-  for (std::size_t k = 0; k < record.fields.size(); ++k) values[columns[k]] = record.fields[k];
-  if (!std::all_of(values.begin(), values.end(), [](const std::string& v) { return IsUtf8(v); })) {
-    card.problem = "not UTF-8 text; save the file as UTF-8";
-    return card;
-  }
-  card.friendName = values[kFriend];
-  card.ownName = values[kYours].empty() ? ownDefault : values[kYours];
-  card.address = values[kAddress];
-  card.message = values[kMessage];
-  card.problem = NamesProblem(card.friendName, card.ownName);
-  return card;
-}
-
-}  // namespace
-
-bool IsCsvHeader(std::string_view line) {
-  std::size_t pos = 0;
-  int number = 1;
-  return line.find(',') != std::string_view::npos && !HeaderOf(ReadRecord(line, pos, number)).empty();
-}
-
-std::vector<BatchLine> ParseCsvBatch(std::string_view text, const std::string& ownDefault) {
-  std::size_t pos = 0;
-  int line = 1;
-  const std::vector<Column> columns = HeaderOf(ReadRecord(text, pos, line));
-  std::vector<BatchLine> cards;
-  while (pos < text.size()) {
-    const Record record = ReadRecord(text, pos, line);
-    const bool blank = std::all_of(record.fields.begin(), record.fields.end(),
-                                   [](const std::string& f) { return Trimmed(f).empty(); });
-    if (blank && record.problem.empty()) continue;
-    cards.push_back(CardOf(record, columns, ownDefault));
-  }
-  return cards;
+  if (!blank_ || !problem_.empty()) out.push_back(std::move(card));
+  fields_.clear();
+  blank_ = true;
+  tooManyFields_ = false;
+  field_.clear();
+  bytes_ = 0;
+  problem_.clear();
+  recordLine_ = 0;
+  state_ = State::kFieldStart;
 }
 
 }  // namespace lumigram

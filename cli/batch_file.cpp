@@ -1,13 +1,14 @@
 #include "cli/batch_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-#include "cli/batch_csv.h"
 #include "cli/card_names.h"
 #include "platform/qt/image_file.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kReadBytes = 16384;
+constexpr int kStreamTickMs = 100;
 
 BatchLine ParseLine(int number, std::string_view line, const std::string& ownDefault) {
   BatchLine card;
@@ -38,7 +40,7 @@ BatchLine ParseLine(int number, std::string_view line, const std::string& ownDef
 
 }  // namespace
 
-void BatchLines::Take(std::string_view bytes, std::vector<BatchLine>& out) {
+void TabLines::Take(std::string_view bytes, std::vector<BatchLine>& out) {
   while (!bytes.empty()) {
     const std::size_t end = bytes.find('\n');
     const std::string_view piece = bytes.substr(0, end);
@@ -53,11 +55,11 @@ void BatchLines::Take(std::string_view bytes, std::vector<BatchLine>& out) {
   }
 }
 
-void BatchLines::End(std::vector<BatchLine>& out) {
+void TabLines::End(std::vector<BatchLine>& out) {
   if (!line_.empty() || tooLong_) EndLine(out);
 }
 
-void BatchLines::EndLine(std::vector<BatchLine>& out) {
+void TabLines::EndLine(std::vector<BatchLine>& out) {
   std::string_view line = line_;
   if (number_ == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
   if (line.ends_with('\r')) line.remove_suffix(1);
@@ -76,10 +78,49 @@ void BatchLines::EndLine(std::vector<BatchLine>& out) {
   ++number_;
 }
 
+void BatchLines::Take(std::string_view bytes, std::vector<BatchLine>& out) {
+  if (!tab_ && !csv_) {
+    // The first line is kept whole, up to the longest line read: a header is
+    // shorter.
+    const std::size_t end = bytes.find('\n');
+    const std::size_t room = kMaxBatchLineBytes + 1 - first_.size();
+    first_.append(bytes.substr(0, std::min(end, room)));
+    if (end == std::string_view::npos && bytes.size() < room) return;
+    firstEnded_ = end <= room;
+    bytes.remove_prefix(firstEnded_ ? end + 1 : room);
+    Decide(out);
+  }
+  if (tab_) tab_->Take(bytes, out);
+  if (csv_) csv_->Take(bytes, out);
+}
+
+void BatchLines::End(std::vector<BatchLine>& out) {
+  if (!tab_ && !csv_) {
+    if (first_.empty()) return;
+    Decide(out);
+  }
+  if (tab_) tab_->End(out);
+  if (csv_) csv_->End(out);
+}
+
+void BatchLines::Decide(std::vector<BatchLine>& out) {
+  std::string_view line = first_;
+  if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  std::optional<std::vector<CsvColumn>> columns;
+  if (firstEnded_ || first_.size() <= kMaxBatchLineBytes) columns = CsvHeader(line);
+  if (columns) {
+    csv_.emplace(std::move(*columns), ownDefault_, 2);
+  } else {
+    tab_.emplace(ownDefault_);
+    tab_->Take(first_, out);
+    if (firstEnded_) tab_->Take("\n", out);
+  }
+  first_.clear();
+  first_.shrink_to_fit();
+}
+
 std::vector<BatchLine> ParseBatch(std::string_view text, const std::string& ownDefault) {
-  std::string_view csv = text;
-  if (csv.starts_with(kByteOrderMark)) csv.remove_prefix(kByteOrderMark.size());
-  if (IsCsvHeader(csv.substr(0, csv.find('\n')))) return ParseCsvBatch(csv, ownDefault);
   BatchLines lines(ownDefault);
   std::vector<BatchLine> out;
   lines.Take(text, out);
@@ -89,7 +130,8 @@ std::vector<BatchLine> ParseBatch(std::string_view text, const std::string& ownD
 
 BatchFile::BatchFile(const std::filesystem::path& file, std::string ownDefault)
     : ownDefault_(std::move(ownDefault)), lines_(ownDefault_) {
-  fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a FIFO without a writer would hold open() until one came.
+  fd_ = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd_ < 0) throw FileError(file, std::strerror(errno));
   struct stat info {};
   const bool known = ::fstat(fd_, &info) == 0;
@@ -108,9 +150,16 @@ std::optional<BatchLine> BatchFile::Next(const std::atomic<bool>& stop) {
     ready_.clear();
     nextReady_ = 0;
     if (ended_ || stop) return std::nullopt;
+    if (!rereadable_) {
+      // A stream is read once it has bytes or has ended; until then stop is
+      // looked at every tick.
+      pollfd ready{fd_, POLLIN, 0};
+      const int polled = ::poll(&ready, 1, kStreamTickMs);
+      if (polled == 0 || (polled < 0 && errno == EINTR)) continue;
+    }
     char buffer[kReadBytes];
     const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n < 0) error_ = std::strerror(errno);
     if (n <= 0) {
       ended_ = true;

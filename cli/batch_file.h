@@ -1,5 +1,5 @@
-// The batch file of lumigram-card: UTF-8 text, one friend a line, read a
-// line at a time in bounded memory whatever its size.
+// The batch file of lumigram-card: UTF-8 text, one friend a line or CSV
+// records, read a line at a time in bounded memory whatever its size.
 #pragma once
 
 #include <atomic>
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "cli/batch_csv.h"
 
 namespace lumigram {
 
@@ -26,17 +28,17 @@ struct BatchLine {
   std::string problem;  // why no card can be painted for it; empty when one can
 };
 
-// Cuts bytes into the lines that ask for cards. Skipped: empty lines, lines
-// of only spaces and tabs, lines that start with '#'. "FRIEND<TAB>YOURS"
-// gives both names, "FRIEND<TAB>YOURS<TAB>ADDRESS" an address too; a line
-// without a TAB is the friend, and ownDefault is
-// yours. Names are kept as typed, less the CR of a CR LF line end and a UTF-8
-// byte order mark before the first line. A line that is not UTF-8, holds more
-// than two TABs, is longer than kMaxBatchLineBytes or whose names are too long
-// together comes with its problem.
-class BatchLines {
+// The TAB-separated form: one friend a line. Skipped: empty lines, lines of
+// only spaces and tabs, lines that start with '#'. "FRIEND<TAB>YOURS" gives
+// both names, "FRIEND<TAB>YOURS<TAB>ADDRESS" an address too; a line without a
+// TAB is the friend, and ownDefault is yours. Names are kept as typed, less
+// the CR of a CR LF line end and a UTF-8 byte order mark before the first
+// line. A line that is not UTF-8, holds more than two TABs, is longer than
+// kMaxBatchLineBytes or whose names are too long together comes with its
+// problem.
+class TabLines {
  public:
-  explicit BatchLines(std::string ownDefault) : ownDefault_(std::move(ownDefault)) {}
+  explicit TabLines(std::string ownDefault) : ownDefault_(std::move(ownDefault)) {}
 
   // The next bytes of the file; the lines they complete go to out.
   void Take(std::string_view bytes, std::vector<BatchLine>& out);
@@ -47,17 +49,39 @@ class BatchLines {
   void EndLine(std::vector<BatchLine>& out);
 
   std::string ownDefault_;
-  std::string line_;  // the line so far, at most kMaxBatchLineBytes
+  std::string line_;  // the line so far, at most kMaxBatchLineBytes + 1
   int number_ = 1;    // of the line being read
   bool tooLong_ = false;
   bool blank_ = true;  // only spaces, tabs and CRs so far
 };
 
-// BatchLines over a whole text; or, when its first line is a CSV header
-// (batch_csv.h), the CSV records.
+// The one reader of batch files, however they are read: cuts bytes into the
+// lines that ask for cards. The first line decides the form once: a CSV
+// header (batch_csv.h) makes the file CSV, anything else makes it the TAB
+// form. The cards are the same whatever pieces the bytes come in.
+class BatchLines {
+ public:
+  explicit BatchLines(std::string ownDefault) : ownDefault_(std::move(ownDefault)) {}
+
+  void Take(std::string_view bytes, std::vector<BatchLine>& out);
+  void End(std::vector<BatchLine>& out);
+
+ private:
+  void Decide(std::vector<BatchLine>& out);
+
+  std::string ownDefault_;
+  std::string first_;  // the first line while the form is undecided
+  bool firstEnded_ = false;
+  std::optional<TabLines> tab_;
+  std::optional<CsvRecords> csv_;
+};
+
+// The cards of a whole text, as BatchLines reads them.
 std::vector<BatchLine> ParseBatch(std::string_view text, const std::string& ownDefault);
 
-// A batch file read as a stream: a regular file, a pipe, a device.
+// A batch file read as a stream: a regular file, or a pipe, FIFO or device,
+// which is waited on only while stop is not set (a FIFO without a writer yet
+// is waited on until one comes, or stop).
 class BatchFile {
  public:
   static inline const std::atomic<bool> kGoOn{false};

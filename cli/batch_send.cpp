@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch_send.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QString>
-
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -138,24 +134,14 @@ bool PaintMissing(std::vector<Letter>& letters, const BatchOptions& batch, const
   return !Interrupted();
 }
 
-// The batch file's lines, the whole file read (a CSV file too).
+// The batch file's lines, read as --batch reads them; throws FileError. Stops
+// early when interrupted.
 std::vector<BatchLine> ReadBatchFile(const std::filesystem::path& file, const std::string& ownDefault) {
-  std::error_code error;
-  if (std::filesystem::is_directory(file, error)) throw FileError(file, "it is a folder, not a file");
-  QFile in(QString::fromStdString(file.string()));
-  if (!in.open(QIODevice::ReadOnly)) throw FileError(file, in.errorString().toStdString());
-  const QByteArray bytes = in.readAll();
-  if (in.error() != QFileDevice::NoError) throw FileError(file, in.errorString().toStdString());
-  return ParseBatch(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), ownDefault);
-}
-
-// Makes the cards' folder when missing; false, said on err, when it cannot be.
-bool MakeCardFolder(const std::filesystem::path& folder, const Reporter& report) {
-  MakeFolder(folder);
-  if (std::filesystem::is_directory(folder)) return true;
-  report.Say("lumigram-card: cannot write the cards into " + folder.string() +
-             ": it is not a folder and cannot be made one; give another with --out");
-  return false;
+  BatchFile in(file, ownDefault);
+  std::vector<BatchLine> lines;
+  while (std::optional<BatchLine> line = in.Next(InterruptFlag())) lines.push_back(std::move(*line));
+  if (!in.error().empty()) throw FileError(file, in.error());
+  return lines;
 }
 
 std::string Reported(const Letter& letter) {
@@ -261,8 +247,10 @@ SmtpOutcome Sender::Attempt(const Letter& letter) {
   const SendState state = outcome.fate == SmtpFate::kAccepted  ? SendState::kSent
                           : outcome.fate == SmtpFate::kUnknown ? SendState::kUnknown
                                                                : SendState::kNotSent;
-  journal_.Record(state, letter.address, letter.hash, name, outcome.fate == SmtpFate::kAccepted ? outcome.reply
-                                                                                                : outcome.detail);
+  // The server's own words whenever it answered (a refusal's "550 ..."), else
+  // what went wrong on the way.
+  const bool answered = outcome.fate == SmtpFate::kAccepted || outcome.code >= 400;
+  journal_.Record(state, letter.address, letter.hash, name, answered ? outcome.reply : outcome.detail);
   return outcome;
 }
 
@@ -404,15 +392,24 @@ int DryRun(std::vector<Letter>& letters, const SendJournal* journal, const SendO
 
 int RunBatchSend(const BatchOptions& batch, const SendOptions& send, std::FILE* out, std::FILE* err, bool terminal) {
   const Reporter report(batch, err);
+  const InterruptGuard guard;
   MailSettings settings;
   std::vector<BatchLine> lines;
   if (!ReadForSending(batch, send, report, settings, lines)) return kExitFileError;
-  if (!send.dryRun && !MakeCardFolder(batch.folder, report)) return kExitFileError;
+  if (Interrupted()) {
+    report.Say("lumigram-card: interrupted while reading the batch file; nothing was sent");
+    return kExitInterrupted;
+  }
+  if (!send.dryRun) {
+    if (const std::string problem = PrepareCardFolder(batch.folder); !problem.empty()) {
+      report.Say("lumigram-card: " + problem);
+      return kExitFileError;
+    }
+  }
 
   Tally tally;
   const int digits = CardNumberDigits(lines.empty() ? 0 : lines.back().number);
   std::vector<Letter> letters = LettersOf(lines, digits, batch, send, report, tally);
-  const InterruptGuard guard;
   const std::filesystem::path journalFile = batch.folder / kSendJournalName;
   try {
     std::error_code error;

@@ -20,12 +20,14 @@
 #include "film/film_format.h"
 #include "platform/files/folders.h"
 #include "platform/files/image_format.h"
+#include "platform/whole_number.h"
 
 namespace lumigram {
 
 namespace {
 
 constexpr char kProgram[] = "lumigram-card";
+constexpr long long kMaxJobs = 1024;
 
 // The options that go with --send.
 const QStringList kSendOnly = {"dry-run", "message", "resend-unknown"};
@@ -197,9 +199,9 @@ BatchOptions ReadBatch(const Arguments& args) {
   Require(!args.IsSet("film-seconds") || FilmFormatNamed(batch.format), "--film-seconds goes with a film --format");
   batch.force = args.IsSet("force");
   if (args.IsSet("jobs")) {
-    bool number = false;
-    batch.jobs = args.Value("jobs").toInt(&number);
-    Require(number && batch.jobs >= 1, "--jobs takes a whole number of 1 or more");
+    const std::optional<long long> jobs = WholeNumber(args.Value("jobs").toStdString(), 1, kMaxJobs);
+    Require(jobs.has_value(), "--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs));
+    batch.jobs = static_cast<int>(*jobs);
   }
   return batch;
 }

@@ -11,6 +11,7 @@
 #include "platform/qt/image_file.h"
 #include "platform/files/picture_files.h"
 #include "platform/qt/text_renderer_qt.h"
+#include "platform/whole_number.h"
 
 namespace lumigram {
 
@@ -55,13 +56,10 @@ int Failed(std::FILE* err, int status, const std::string& message) {
 }  // namespace
 
 std::optional<double> FilmSecondsFrom(const std::string& text) {
-  char* end = nullptr;
-  const double seconds = std::strtod(text.c_str(), &end);
-  if (text.empty() || end != text.c_str() + text.size() || !(seconds >= kMinFilmSeconds) ||
-      !(seconds <= kMaxFilmSeconds)) {
-    return std::nullopt;
-  }
-  return seconds;
+  const std::optional<long long> seconds = WholeNumber(text, static_cast<long long>(kMinFilmSeconds),
+                                                       static_cast<long long>(kMaxFilmSeconds));
+  if (!seconds) return std::nullopt;
+  return static_cast<double>(*seconds);
 }
 
 int RunFilmCommand(const FilmCommand& command, std::FILE* err, bool terminal) {

@@ -12,8 +12,8 @@
 
 namespace lumigram {
 
-// --film-seconds as given: seconds in kMinFilmSeconds..kMaxFilmSeconds, or
-// nullopt when text is no such number.
+// --film-seconds as given: whole seconds in kMinFilmSeconds..kMaxFilmSeconds
+// in decimal digits, or nullopt when text is no such number.
 std::optional<double> FilmSecondsFrom(const std::string& text);
 
 struct FilmCommand {

@@ -12,6 +12,12 @@ constexpr char kStandIn = '_';
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
+// The marks and embeddings, overrides and isolates that change the direction
+// text is shown in: in a file name they show it in another order than it is.
+bool IsBidiControl(char32_t c) {
+  return c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 std::string Utf8(char32_t c) {
   std::string out;
   if (c < 0x80) {
@@ -39,7 +45,7 @@ std::string SafeFileName(std::string_view name) {
   char32_t previous = 0;
   for (const char32_t c : CodePoints(name)) {
     std::string piece;
-    if (c == '/' || c == '\\' || IsControl(c) || (c == '.' && (out.empty() || previous == '.'))) {
+    if (c == '/' || c == '\\' || IsControl(c) || IsBidiControl(c) || (c == '.' && (out.empty() || previous == '.'))) {
       piece = kStandIn;
     } else {
       piece = Utf8(c);

@@ -13,7 +13,10 @@
 #include "cli/strip_folder.h"
 #include "layers/greeting.h"
 #include "output/save_card.h"
+#include "palette/palette_strip.h"
 #include "palette/personal_seed.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/folders.h"
 #include "platform/qt/image_file.h"
 #include "platform/qt/text_renderer_ahead.h"
 #include "platform/qt/text_renderer_qt.h"
@@ -21,6 +24,9 @@
 namespace lumigram {
 
 namespace {
+
+// Far above the palette strip's 46 kB: what is read back of it.
+constexpr std::size_t kMaxStripFileBytes = 1 << 20;
 
 void WriteLayers(const Card& card, const std::filesystem::path& dir) {
   const Canvas* canvases[] = {&card.Picture1, &card.Picture2, &card.Picture3,
@@ -45,8 +51,10 @@ bool WriteToStandardOutput(const Card& card) {
   return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
 }
 
-// Writes the painted card where the options ask; throws FileError.
-int WriteCard(const Card& card, const SingleCardOptions& options) {
+// Writes the painted card where the options ask; throws FileError. A card
+// saved in the output folder puts its palette strip there too, once the card
+// is written: a card that fails leaves the strip of the last one saved.
+int WriteCard(Card& card, const SingleCardOptions& options) {
   if (options.output == kStandardOutputName) {
     if (!WriteToStandardOutput(card)) {
       return ReportFailure(kExitFileError, "cannot write the card to standard output; is the pipe closed?");
@@ -54,7 +62,12 @@ int WriteCard(const Card& card, const SingleCardOptions& options) {
   } else if (!options.output.empty()) {
     WriteImageFile(card.Picture6.Image(), options.output);
   } else {
+    const std::filesystem::path strip = StripFilePath(card);
+    card.folder = options.folder;
     const std::filesystem::path saved = SaveCard(card);  // the name actually used
+    const std::optional<std::string> bytes = ReadRegularFile(strip, kMaxStripFileBytes);
+    if (!bytes) throw FileError(strip, "the card's palette strip could not be read back");
+    WriteFileAtomically(StripFilePath(card), *bytes);
     if (!options.quiet) std::printf("%s\n", saved.string().c_str());
   }
   return kExitOk;
@@ -68,12 +81,13 @@ int PrintSeed(const SingleCardOptions& options) {
 }
 
 int RunSingleCard(const SingleCardOptions& options) {
-  // A card for a file keeps its palette strip out of the output folder.
-  std::optional<StripFolder> stripFolder;
-  if (!options.output.empty()) {
-    stripFolder.emplace();
-    if (!stripFolder->Problem().empty()) return ReportFailure(kExitFileError, stripFolder->Problem());
-  }
+  // The palette strip is painted into a folder of its own: a card for a
+  // file leaves none beside it, a card saved in the output folder puts it
+  // there once the card is written.
+  RemoveAbandonedStripFolders();
+  if (options.output.empty()) MakeFolder(options.folder);  // at start-up, as the window makes it
+  const StripFolder stripFolder;
+  if (!stripFolder.Problem().empty()) return ReportFailure(kExitFileError, stripFolder.Problem());
   CommandLineRuntime runtime(options.friendName, options.ownName);
   // The card's one reading of the clock, taken first so that its text can be
   // drawn through Qt on a thread of its own (the fonts load meanwhile) while
@@ -81,7 +95,7 @@ int RunSingleCard(const SingleCardOptions& options) {
   const DateTime moment = runtime.Now();
   const QtTextRenderer qtText;
   const AheadTextRenderer text(qtText, CardTexts(options.friendName, GreetingFor(options.greeting, moment), options.ownName));
-  Card card(runtime, &text, stripFolder ? stripFolder->Path() : options.folder);
+  Card card(runtime, &text, stripFolder.Path());
   card.greetingChoice = options.greeting;
   card.bands = true;  // nobody watches it painted: all cores, in bands
   // One thread per core this process may run on (taskset, cgroups), not per

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where a card painted for a file (-o) or a batch keeps its palette strip.
+// Where a card of lumigram-card keeps its palette strip while it is painted.
 //
 // A private temporary folder for the palette strip that every card writes and
-// reads back, so that such a card leaves nothing beside the file it was asked
-// for: made in the system's temporary folder ($TMPDIR, else /tmp) as
+// reads back, so that a card for a file (-o) or a batch leaves nothing beside
+// the file it was asked for, and a card saved in the output folder puts its
+// strip there only once the card is written: made in the system's temporary folder ($TMPDIR, else /tmp) as
 // lumigram-card-<pid>-XXXXXX, for the user alone, held locked (flock) while
 // the object lives and removed with all it holds when it goes. A process
 // that is killed (SIGKILL, a second Ctrl-C) leaves its folder behind; the
-// next batch recognises it, as its process is gone and no one holds its lock,
-// and removes it.
+// next run (a batch, --send or a single card) recognises it, as its process
+// is gone and no one holds its lock, and removes it.
 #pragma once
 
 #include <filesystem>

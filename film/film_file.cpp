@@ -7,9 +7,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <random>
 #include <string>
 
+#include "platform/files/atomic_file.h"
 #include "platform/files/picture_files.h"
 
 namespace lumigram {
@@ -17,19 +17,6 @@ namespace lumigram {
 namespace {
 
 std::string Reason(int error) { return std::strerror(error); }
-
-// A name no one else uses in the folder, so that O_EXCL creates a file of our own.
-std::filesystem::path TemporaryBeside(const std::filesystem::path& target, unsigned attempt) {
-  static thread_local std::mt19937_64 draw{std::random_device{}()};
-  std::string name(1, '.');
-  name += target.filename().string();
-  name += '.';
-  name += std::to_string(::getpid());
-  name += '-';
-  name += std::to_string(draw() % 1000000000u + attempt);
-  name += ".tmp";
-  return target.parent_path() / name;
-}
 
 // A folder, device, FIFO or socket under the name: an error; a regular file,
 // a link or nothing: fine to replace.
@@ -45,13 +32,9 @@ void CheckReplaceable(const std::filesystem::path& target) {
 FilmFile::FilmFile(std::filesystem::path target) : target_(std::move(target)) {
   if (target_.filename().empty()) throw FileError(target_, "no file name given");
   CheckReplaceable(target_);
-  for (unsigned attempt = 0; fd_ < 0; ++attempt) {
-    temporary_ = TemporaryBeside(target_, attempt);
-    // O_EXCL never opens what is there, a link included; the umask narrows
-    // the mode as for any new file.
-    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd_ < 0 && (errno != EEXIST || attempt > 100)) throw FileError(target_, Reason(errno));
-  }
+  const OpenTemporary made = MakeTemporaryBeside(target_);
+  temporary_ = made.path;
+  fd_ = made.fd;
 }
 
 FilmFile::~FilmFile() {

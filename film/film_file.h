@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A film is written as every file is: into a new temporary file in the film's
 // folder, then renamed over the name. A reader never sees part of a film; a
-// failed or stopped film leaves what was there and no temporary file. A link
+// failed or stopped film leaves what was there and no temporary file; a
+// killed one leaves a temporary file that the next file written into the
+// folder removes (atomic_file.h). A link
 // under the name is replaced, never written through; a folder, device, FIFO
 // or socket there is an error naming it.
 #pragma once

@@ -7,11 +7,12 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "output/output_error.h"
+#include "output/settings_text.h"
 #include "platform/files/folders.h"
+#include "platform/whole_number.h"
 
 namespace lumigram {
 
@@ -32,16 +33,13 @@ std::string Text(const QVariant& value) {
 }  // namespace
 
 std::optional<int> ParseGreetingYear(std::string_view text) {
-  if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return std::nullopt;
-  }
-  int year = 0;
-  std::from_chars(text.data(), text.data() + text.size(), year);
-  if (year < kMinGreetingYear || year > kMaxGreetingYear) return std::nullopt;
-  return year;
+  const std::optional<long long> year = WholeNumber(text, kMinGreetingYear, kMaxGreetingYear);
+  if (!year) return std::nullopt;
+  return static_cast<int>(*year);
 }
 
 GreetingChoice LoadGreetingChoice(const std::filesystem::path& file) {
+  if (const std::string problem = SettingsFileProblem(file); !problem.empty()) throw OutputError(problem);
   const QSettings settings(SettingsName(file), QSettings::IniFormat);
   GreetingChoice choice;
   const std::string year = QString::fromStdString(Text(settings.value(kYearKey))).trimmed().toStdString();
@@ -57,6 +55,7 @@ GreetingChoice LoadGreetingChoice(const std::filesystem::path& file) {
 }
 
 void StoreGreetingChoice(const GreetingChoice& choice, const std::filesystem::path& file) {
+  if (const std::string problem = SettingsFileProblem(file); !problem.empty()) throw OutputError(problem);
   QSettings settings(SettingsName(file), QSettings::IniFormat);
   if (choice.year) {
     settings.setValue(kYearKey, *choice.year);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "output/mail_client.h"
+#include "platform/files/atomic_file.h"
 #include "platform/qt/image_file.h"
 
 namespace lumigram {
@@ -81,8 +82,12 @@ void WriteWhole(int fd, const std::string& bytes, const std::filesystem::path& f
 }  // namespace
 
 std::string FileHash(const std::filesystem::path& file) {
-  QFile in(QString::fromStdString(file.string()));
-  if (!in.open(QIODevice::ReadOnly)) throw FileError(file, in.errorString().toStdString());
+  const int fd = OpenRegularFile(file, O_RDONLY);
+  QFile in;
+  if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    throw FileError(file, in.errorString().toStdString());
+  }
   QCryptographicHash hash(QCryptographicHash::Sha256);
   if (!hash.addData(&in) || in.error() != QFileDevice::NoError) {
     throw FileError(file, in.errorString().toStdString());
@@ -93,8 +98,11 @@ std::string FileHash(const std::filesystem::path& file) {
 SendJournal::SendJournal(std::filesystem::path file) : file_(std::move(file)) {
   std::error_code error;
   const bool made = !std::filesystem::exists(std::filesystem::symlink_status(file_, error));
-  fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd_ < 0) Fail(file_, "cannot open the journal of sent mail");
+  try {
+    fd_ = OpenRegularFile(file_, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW);
+  } catch (const FileError& failure) {
+    throw FileError(file_, "cannot open the journal of sent mail: " + failure.reason());
+  }
   try {
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
       throw FileError(file_, errno == EWOULDBLOCK ? "another lumigram-card is sending with this journal; let it end "
@@ -121,11 +129,16 @@ void SendJournal::SyncFolder() const {
 SendJournal::~SendJournal() { ::close(fd_); }
 
 void SendJournal::Read() {
-  QFile in(QString::fromStdString(file_.string()));
-  if (!in.open(QIODevice::ReadOnly)) throw FileError(file_, in.errorString().toStdString());
-  const QByteArray bytes = in.readAll();
-  if (in.error() != QFileDevice::NoError) throw FileError(file_, in.errorString().toStdString());
-  std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::pread(fd_, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) Fail(file_, "cannot read the journal of sent mail");
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  std::string_view text = bytes;
   endsInLine_ = text.empty() || text.back() == '\n';
   while (!text.empty()) {
     const std::size_t end = text.find('\n');

@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/settings_text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+
+#include "platform/files/atomic_file.h"
+#include "platform/files/picture_files.h"
 
 namespace lumigram {
 
@@ -58,6 +65,19 @@ std::string SettingsTextProblem(std::string_view text) {
     }
     continued = !line.empty() && line.back() == '\\';
     start = end + 1;
+  }
+  return {};
+}
+
+std::string SettingsFileProblem(const std::filesystem::path& file) {
+  struct stat info {};
+  // Nothing there (or no way to it) reads as no settings; a file, as it is.
+  if (::stat(file.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+  try {
+    ::close(OpenRegularFile(file, O_RDONLY));
+  } catch (const FileError& failure) {
+    return "The settings file " + file.string() + " cannot be read: " + failure.reason() +
+           ". Move it away; Lumigram makes a new one when settings are saved.";
   }
   return {};
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@ inline constexpr std::size_t kMaxSettingsFileBytes = 1 << 20;
 // file F ..."; empty when every line is blank, a comment (';' or '#'), a
 // [section] or a key=value line (a line ending in '\' goes on in the next).
 std::string SettingsTextProblem(std::string_view text);
+
+// Why the settings file cannot be read without waiting on it, as a sentence
+// naming it and what to do; empty when no file or a regular one (or a link
+// to one) is there. QSettings would wait for ever on a FIFO under the name:
+// every reader and writer of the settings asks this first.
+std::string SettingsFileProblem(const std::filesystem::path& file);
 
 // Whether a settings key names a password, in any section and any case.
 bool IsPasswordKey(std::string_view key);

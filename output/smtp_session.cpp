@@ -18,6 +18,7 @@
 #ifdef _WIN32
 #include <winsock2.h>
 #else
+#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -27,6 +28,9 @@
 #endif
 
 #include "output/curl_library.h"
+#include "output/mail_address.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/picture_files.h"
 #include "platform/qt/image_file.h"
 
 namespace lumigram {
@@ -142,13 +146,61 @@ std::string MimeType(const std::filesystem::path& file) {
   return "application/octet-stream";
 }
 
-// The whole file; throws FileError when it cannot be read.
+// The whole regular file; throws FileError when it cannot be read (a FIFO
+// or device under the name is refused, never waited on).
 std::string ReadFileBytes(const std::filesystem::path& file) {
-  QFile in(QString::fromStdString(file.string()));
-  if (!in.open(QIODevice::ReadOnly)) throw FileError(file, in.errorString().toStdString());
-  const QByteArray bytes = in.readAll();
-  if (in.error() != QFileDevice::NoError) throw FileError(file, in.errorString().toStdString());
-  return bytes.toStdString();
+  const int fd = OpenRegularFile(file, O_RDONLY);
+  std::string bytes;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      throw FileError(file, std::strerror(error));
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+// The Content-Disposition header of a part shown as kind ("attachment" or
+// "inline") and named name (UTF-8). A name of plain printable ASCII goes as
+// it is; any other is encoded (RFC 2231, "filename*=UTF-8''..."), followed
+// by a plain ASCII filename= for readers that do not know the encoding, its
+// other characters made '_'. The encoded name comes first: readers that know
+// both and take the first take it.
+std::string ContentDisposition(std::string_view kind, std::string_view name) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string plain, encoded;
+  for (const char ch : name) {
+    const auto c = static_cast<unsigned char>(ch);
+    const bool printable = c >= 0x20 && c < 0x7f;
+    plain += !printable || c == '"' || c == '\\' ? '_' : ch;
+    const bool attrChar = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          std::string_view("!#$&+-.^_`|~").find(ch) != std::string_view::npos;
+    if (attrChar) {
+      encoded += ch;
+    } else {
+      encoded += '%';
+      encoded += kHex[c >> 4];
+      encoded += kHex[c & 0xf];
+    }
+  }
+  // A UTF-8 character is one '_' in the plain name, not one a byte.
+  std::string fallback;
+  for (std::size_t k = 0; k < name.size(); ++k) {
+    const auto c = static_cast<unsigned char>(name[k]);
+    if ((c & 0xc0) == 0x80) continue;
+    fallback += plain[k];
+  }
+  const std::string head = "Content-Disposition: " + std::string(kind) + "; ";
+  const std::string plainName = "filename=\"" + fallback + "\"";
+  if (fallback == name) return head + plainName;
+  return head + "filename*=UTF-8''" + encoded + "; " + plainName;
 }
 
 // Overwrites a secret before its memory is given back.
@@ -322,8 +374,19 @@ class PartSource {
 // An attachment read from its file while it goes out.
 class AttachmentFile : public PartSource {
  public:
-  explicit AttachmentFile(const std::filesystem::path& file)
-      : name_(file.filename().string()), file_(std::fopen(file.string().c_str(), "rb")) {
+  // Opened as every file the program reads: a FIFO or device under the name
+  // is refused, never waited on.
+  explicit AttachmentFile(const std::filesystem::path& file) : name_(file.filename().string()) {
+    try {
+      const int fd = OpenRegularFile(file, O_RDONLY);
+      file_ = ::fdopen(fd, "rb");
+      if (file_ == nullptr) {
+        problem_ = std::strerror(errno);
+        ::close(fd);
+      }
+    } catch (const FileError& failure) {
+      problem_ = failure.reason();
+    }
     std::error_code error;
     if (file_ != nullptr) size_ = static_cast<curl_off_t>(std::filesystem::file_size(file, error));
     if (error) size_ = -1;
@@ -335,10 +398,17 @@ class AttachmentFile : public PartSource {
   AttachmentFile& operator=(const AttachmentFile&) = delete;
 
   bool open() const { return file_ != nullptr && size_ >= 0; }
+  // Why it could not be opened.
+  const std::string& problem() const { return problem_; }
 
   void Attach(curl_mimepart* part) {
     PartSource::Attach(part, size_);
-    Check(Curl().mime_filename(part, name_.c_str()));
+    // Our own Content-Disposition, which libcurl then leaves as it is: its
+    // own would carry the name's bytes raw.
+    StringList headers(nullptr, Curl().slist_free_all);
+    Append(headers, ContentDisposition("attachment", name_));
+    Check(Curl().mime_headers(part, headers.get(), 1));
+    headers.release();  // the part owns them now
   }
 
  private:
@@ -349,35 +419,10 @@ class AttachmentFile : public PartSource {
   bool Seek(curl_off_t offset) override { return fseeko(file_, offset, SEEK_SET) == 0; }
 
   std::string name_;
-  std::FILE* file_;
+  std::FILE* file_ = nullptr;
+  std::string problem_;
   curl_off_t size_ = -1;
 };
-
-// A header's filename parameter: a quoted string for an ASCII name, else
-// its UTF-8 percent-encoded (RFC 2231), so that any name arrives as it is.
-std::string FileNameParameter(const std::string& name) {
-  if (IsAscii(name) && std::none_of(name.begin(), name.end(), [](char c) { return c < 0x20 || c == 0x7f; })) {
-    std::string quoted = "filename=\"";
-    for (const char c : name) {
-      if (c == '"' || c == '\\') quoted += '\\';
-      quoted += c;
-    }
-    return quoted + "\"";
-  }
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string encoded = "filename*=UTF-8''";
-  for (const char ch : name) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_') {
-      encoded += ch;
-    } else {
-      encoded += '%';
-      encoded += kHex[c >> 4];
-      encoded += kHex[c & 0xf];
-    }
-  }
-  return encoded;
-}
 
 // The picture an HTML body shows, as PNG: the file's bytes, or another
 // picture file made PNG. Shown inline, under its Content-ID.
@@ -397,7 +442,7 @@ class InlinePicture : public PartSource {
     // Headers of the part, "inline" so that readers show it rather than list it.
     StringList headers(nullptr, Curl().slist_free_all);
     Append(headers, "Content-ID: <" + contentId_ + ">");
-    Append(headers, "Content-Disposition: inline; " + FileNameParameter(name_));
+    Append(headers, ContentDisposition("inline", name_));
     Check(Curl().mime_headers(part, headers.get(), 1));
     headers.release();  // the part owns them now
   }
@@ -494,12 +539,18 @@ std::string CheckedSender(const SmtpSettings& settings) {
                     " is set up without encryption (smtp/tls = none), which is only allowed for a server on this "
                     "computer; nothing was sent. Set smtp/tls to smtps or starttls in " + file + ".");
   }
-  const std::string from = settings.from.empty() ? settings.user : settings.from;
-  if (!IsPlainAddress(from)) {
+  const std::string& from = settings.from.empty() ? settings.user : settings.from;
+  if (from.empty() || (settings.from.empty() && !IsOneMailAddress(from))) {
     throw MailError("No sender address is set up, so the card was not sent. Set smtp/from to your own e-mail "
                     "address in " + file + ".");
   }
-  return from;
+  if (!IsOneMailAddress(from)) {
+    throw MailError("The sender address \"" + OneLine(from) + "\" in smtp/from is not one e-mail address, so the "
+                    "card was not sent. Write one address such as anna@example.com in " + file + ".");
+  }
+  // As a recipient's: the domain in ASCII; a local part that is not is sent
+  // with SMTPUTF8 where the server offers it.
+  return WithAsciiDomain(from);
 }
 
 // The easy handle with the server's options, kept for the session's messages
@@ -697,7 +748,10 @@ SmtpOutcome SmtpSession::Deliver(const std::string& to, const std::string& cc, c
   std::vector<std::unique_ptr<AttachmentFile>> files;
   for (const std::filesystem::path& attachment : message.attachments) {
     files.push_back(std::make_unique<AttachmentFile>(attachment));
-    if (!files.back()->open()) return Unreadable(attachment, std::strerror(errno));
+    if (!files.back()->open()) {
+      const std::string& why = files.back()->problem();
+      return Unreadable(attachment, why.empty() ? std::strerror(errno) : why);
+    }
     curl_mimepart* part = Curl().mime_addpart(mime.get());
     files.back()->Attach(part);
     Check(Curl().mime_type(part, MimeType(attachment).c_str()));

@@ -80,7 +80,9 @@ struct SmtpOutcome {
 };
 
 // Checks what the settings need for sending: a host name, encryption for a
-// server off this computer, a sender address. Returns the sender; throws
+// server off this computer, a sender address (smtp/from, else smtp/user when
+// that is one address; international as a recipient's). Returns the sender,
+// its domain in ASCII form; throws
 // MailError naming the setting to correct otherwise.
 std::string CheckedSender(const SmtpSettings& settings);
 

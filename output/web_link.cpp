@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QString>
 
+#include "output/settings_text.h"
+
 namespace lumigram {
 
 namespace {
@@ -32,6 +34,7 @@ std::string FormEncoded(std::string_view text) {
 }  // namespace
 
 std::string WebPageAddress(const std::filesystem::path& file) {
+  if (!SettingsFileProblem(file).empty()) return {};  // said where the card's settings are read
   const QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
   QString url = settings.value("web/url").toString().trimmed();
   url.truncate(url.indexOf('#') < 0 ? url.size() : url.indexOf('#'));

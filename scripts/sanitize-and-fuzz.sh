@@ -77,8 +77,12 @@ artifacts=build-asan/fuzz-artifacts
 mkdir -p "$artifacts"
 for f in $fuzzers; do
   mkdir -p "$work/corpus-$f"
+  # A target's dictionary, where it has one: the words its input is made of.
+  dict=""
+  [ -f "fuzz/$f.dict" ] && dict="-dict=fuzz/$f.dict"
+  # shellcheck disable=SC2086
   "build-asan/fuzz/${f}_fuzzer" -max_total_time="$fuzz_seconds" -timeout=60 -rss_limit_mb=4096 -detect_leaks=0 \
-    -print_final_stats=1 -artifact_prefix="$artifacts/$f-" "$work/corpus-$f" "fuzz/corpus/$f" \
+    -print_final_stats=1 -artifact_prefix="$artifacts/$f-" $dict "$work/corpus-$f" "fuzz/corpus/$f" \
     >"build-asan/fuzz-$f.log" 2>&1 &
   eval "pid_$f=$!"
 done

@@ -5,7 +5,9 @@
 // leaves everything else, and what links point at, as it was.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -149,6 +151,60 @@ TEST(AtomicFile, reads_back_only_regular_files_and_never_waits) {
     const testing::Placed placed = testing::Place(kind, folder.path(), "thing" + std::to_string(int(kind)));
     EXPECT_EQ(ReadRegularFile(placed.name, 100), std::nullopt) << testing::Describe(kind);
   }
+}
+
+}  // namespace
+}  // namespace lumigram
+
+namespace lumigram {
+namespace {
+
+// A writer killed mid-write (SIGKILL: nothing of it runs after) in a process
+// of its own; returns its temporary file.
+fs::path KilledWriterIn(const fs::path& folder) {
+  int names[2];
+  EXPECT_EQ(::pipe(names), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const OpenTemporary made = MakeTemporaryBeside(folder / "card.png");
+    [[maybe_unused]] const ssize_t n = ::write(made.fd, "part of a card", 14);
+    const std::string name = made.path.string() + "\n";
+    [[maybe_unused]] const ssize_t m = ::write(names[1], name.data(), name.size());
+    ::raise(SIGKILL);
+  }
+  ::close(names[1]);
+  std::string name;
+  char c = 0;
+  while (::read(names[0], &c, 1) == 1 && c != '\n') name += c;
+  ::close(names[0]);
+  ::waitpid(pid, nullptr, 0);
+  return name;
+}
+
+TEST(AtomicFile, the_temporary_files_of_killed_writers_are_removed_and_no_others) {
+  const TempFolder root;
+  const fs::path folder = root.path() / "cards";
+  fs::create_directories(folder);
+  const OpenTemporary alive = MakeTemporaryBeside(folder / "other.png");  // this process writes it still
+  const fs::path dead = KilledWriterIn(folder);
+  ASSERT_TRUE(fs::exists(dead)) << dead;
+  std::ofstream(folder / ".notes.lumigram-1-nothex!.tmp") << "not ours";
+  std::ofstream(folder / ".notes.tmp") << "not ours";
+  EXPECT_EQ(RemoveAbandonedTemporaries(folder), 1);
+  EXPECT_FALSE(fs::exists(dead));
+  EXPECT_TRUE(fs::exists(alive.path));
+  EXPECT_EQ(Entries(folder), 3);
+  ::close(alive.fd);
+  fs::remove(alive.path);
+
+  // A later write into the folder cleans up by itself.
+  const fs::path other = root.path() / "more";
+  fs::create_directories(other);
+  const fs::path left = KilledWriterIn(other);
+  ASSERT_TRUE(fs::exists(left));
+  WriteFileAtomically(other / "card.png", "a card");
+  EXPECT_FALSE(fs::exists(left));
+  EXPECT_EQ(Entries(other), 1);
 }
 
 }  // namespace

@@ -82,6 +82,36 @@ TEST(BatchFile, csv_with_a_header_quotes_and_line_breaks) {
   }
 }
 
+// The first line decides the form once, whoever reads the file.
+TEST(BatchFile, only_a_first_line_that_names_the_columns_makes_the_file_csv) {
+  struct Case {
+    std::string first;
+    bool csv;
+  } cases[] = {
+      {"friend,yours", true},
+      {"\xEF\xBB\xBF" "Friend , ADDRESS\r", true},
+      {"\"friend\",\"message\"", true},
+      {",friend,yours", false},  // an empty first field names no column
+      {"friend,yours,", false},
+      {"friend", false},
+      {"friend,friend", false},
+      {"yours,address", false},  // no friend column
+      {"friend,nickname", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    const std::vector<BatchLine> lines = ParseBatch(c.first + "\nMary,John\n", "Me");
+    if (c.csv) {
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0].number, 2);
+      EXPECT_EQ(lines[0].friendName, "Mary");
+    } else {
+      ASSERT_EQ(lines.size(), 2u);
+      EXPECT_EQ(lines[1].friendName, "Mary,John");
+    }
+  }
+}
+
 TEST(SendJournal, latest_record_wins_and_a_sending_left_alone_is_unknown) {
   const TempFolder folder;
   const std::filesystem::path file = folder.path() / ".lumigram-sent";

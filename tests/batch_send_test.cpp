@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -157,6 +158,17 @@ TEST(BatchSend, fifty_lines_each_to_its_address_with_its_own_card_over_one_conne
     EXPECT_EQ(name.substr(0, 4), (numbers[k] < 10 ? "00" : "0") + std::to_string(numbers[k]) + "-");
     EXPECT_EQ(shown["content_type"].toString(), "image/png");
     EXPECT_TRUE(ReadBytes(shown["file"].toString().toStdString()) == ReadBytes(folder.cards() / name));
+    // The name goes in 7-bit ASCII whatever it holds, a plain one beside the
+    // encoded one for readers that know no encoding.
+    const std::string raw = sink.RawMessage(static_cast<int>(k) + 1);
+    const std::size_t disposition = raw.find("Content-Disposition: inline;");
+    ASSERT_NE(disposition, std::string::npos);
+    const std::string header = raw.substr(disposition, raw.find("\r\n", disposition) - disposition);
+    EXPECT_TRUE(std::all_of(header.begin(), header.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        << header;
+    if (k == 2) {
+      EXPECT_TRUE(Has(header, "filename*=UTF-8''004-Zo%C3%AB.png; filename=\"004-Zo_.png\"")) << header;
+    }
   }
 
   // Run again: everything was accepted, nothing goes twice.
@@ -212,6 +224,11 @@ TEST(BatchSend, faults_end_each_line_as_it_happened_and_a_run_again_sends_exactl
     // The journal agrees: its latest word on each message.
     const SendJournal journal(folder.journal());
     EXPECT_EQ(journal.ignoredLines(), 0);
+    // A refusal is journalled in the server's words.
+    EXPECT_TRUE(std::regex_search(ReadBytes(folder.journal()),
+                                  std::regex("not-sent\t[^\t]*\trefuse1@example.com\t[^\t]*\t003-Friend2.png\t550 "
+                                             "5.1.1 No such mailbox\t")))
+        << ReadBytes(folder.journal());
     const std::map<std::string, std::optional<SendState>> states = {
         {"ok1@example.com", SendState::kSent},           {"refuse1@example.com", SendState::kNotSent},
         {"busy1@example.com", SendState::kSent},         {"cutdata1@example.com", SendState::kNotSent},
@@ -423,6 +440,59 @@ TEST(BatchSend, password_asked_once_on_the_terminal_without_echo_and_a_progress_
   EXPECT_TRUE(Has(wrong, "stopped: The mail server 127.0.0.1 refused the login of mary@example.com")) << wrong;
   EXPECT_TRUE(Has(wrong, "failed 4 ")) << wrong;
   EXPECT_EQ(sink.Messages().size(), 3u);
+}
+
+// The cards --batch paints from a CSV file are the very ones --send would
+// mail: painted first and looked at, then sent as they are.
+TEST(BatchSend, a_csv_file_gives_batch_the_cards_that_send_mails) {
+  SmtpSink sink;
+  SendFolder folder;
+  folder.Configure(sink, "");
+  WriteText(folder.list(), CsvLines({"mary@example.com", "ann@example.org"}));
+  QProcess batch;
+  batch.setProcessEnvironment(folder.Environment());
+  batch.start(LUMIGRAM_CARD_BIN, QStringList{"--batch", Q(folder.list()), "--out", Q(folder.cards()), "--jobs", "2"});
+  ASSERT_TRUE(batch.waitForFinished(300000));
+  ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+  std::vector<std::string> painted;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.cards())) {
+    painted.push_back(entry.path().filename().string());
+  }
+  std::sort(painted.begin(), painted.end());
+  EXPECT_EQ(painted, (std::vector<std::string>{"002-Friend1.png", "003-Friend2.png"}));
+
+  const Outcome dry = folder.Send({"--dry-run"});
+  EXPECT_EQ(dry.status, 0) << dry.err;
+  EXPECT_TRUE(Has(dry.out, "002-Friend1.png to mary@example.com, message: Hello 1")) << dry.out;
+  EXPECT_TRUE(Has(dry.out, "003-Friend2.png to ann@example.org, message: Hello 2")) << dry.out;
+  EXPECT_FALSE(Has(dry.out, "to be painted")) << dry.out;
+}
+
+// An international sender goes as a recipient does: its domain in ASCII form.
+// A sender that is no address is refused for that reason.
+TEST(BatchSend, an_international_sender_is_taken_and_one_that_is_no_address_named) {
+  SmtpSink sink;
+  SendFolder folder;
+  WriteText(folder.list(), CsvLines({"mary@example.com"}));
+  const auto configure = [&](const std::string& from) {
+    WriteText(folder.Environment().value("XDG_CONFIG_HOME").toStdString() + "/lumigram/lumigram.conf",
+              testing::SinkSettings(sink, from));
+  };
+  configure("anna@müller.de");
+  const Outcome sent = folder.Send();
+  ASSERT_EQ(sent.status, 0) << sent.err;
+  const std::vector<QJsonObject> messages = sink.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0]["mail_from"].toString(), "anna@xn--mller-kva.de");
+  EXPECT_EQ(messages[0]["from"].toString(), "Me <anna@xn--mller-kva.de>");  // the own name on the card
+
+  configure("anna at müller.de");
+  const Outcome refused = folder.Send({"--force"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_TRUE(Has(refused.err, "The sender address \"anna at müller.de\" in smtp/from is not one e-mail address"))
+      << refused.err;
+  EXPECT_FALSE(Has(refused.err, "No sender address is set up")) << refused.err;
+  EXPECT_EQ(sink.Messages().size(), 1u);
 }
 
 TEST(BatchSend, dry_run_without_a_server_and_usage) {

@@ -67,6 +67,38 @@ Ended Wait(pid_t pid) {
   return run;
 }
 
+// The run of pid when it ends within the deadline; else it is killed and
+// nullopt: a hang, not a wait, fails the test.
+std::optional<Ended> WaitAtMost(pid_t pid, std::chrono::seconds deadline) {
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  for (;;) {
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, WNOHANG, &usage) == pid) {
+      return Ended{pid, WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+    }
+    if (std::chrono::steady_clock::now() > end) {
+      ::kill(pid, SIGKILL);
+      Wait(pid);
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+// Whether pid has file open, polled until the deadline.
+bool HasOpen(pid_t pid, const fs::path& file, std::chrono::seconds deadline) {
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  while (std::chrono::steady_clock::now() < end) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+      if (fs::read_symlink(entry.path(), error) == file) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
 std::string Read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -119,6 +151,61 @@ TEST(BatchStream, a_fifo_is_read_once_and_its_cards_are_numbered_from_001) {
   EXPECT_TRUE(fs::exists(folder.path() / "001-Mary.bmp"));
   EXPECT_TRUE(fs::exists(folder.path() / "003-Ann.bmp"));
   EXPECT_NE(Read(err).find("2 cards written"), std::string::npos) << Read(err);
+}
+
+// A FIFO where a file belongs: the batch list, read as a stream on purpose,
+// is waited on for a writer until Ctrl-C; the settings file and the journal
+// of sent mail are refused at once, each with what is there.
+TEST(BatchStream, a_fifo_where_a_file_belongs_never_hangs_a_run) {
+  constexpr std::chrono::seconds kHang{120};
+  TempFolder folder;
+  const fs::path config = folder.path() / "config";
+  const fs::path settings = config / "lumigram" / "lumigram.conf";
+  fs::create_directories(settings.parent_path());
+  const fs::path list = folder.path() / "list.txt";
+  std::ofstream(list) << "Mary\tJohn\tmary@example.com\n";
+  const fs::path fifo = folder.path() / "list.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path err = folder.path() / "err.txt";
+  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  const auto cards = [&](const char* name) { return (folder.path() / name).string(); };
+
+  for (const bool send : {false, true}) {
+    SCOPED_TRACE(send ? "--batch FIFO --send" : "--batch FIFO");
+    std::ofstream(settings) << "[smtp]\nhost=127.0.0.1\nport=9\ntls=none\nfrom=me@example.com\n";
+    std::vector<std::string> args{"--batch", fifo.string(), "--out", cards("cards")};
+    if (send) args.push_back("--send");
+    const pid_t pid = Start(args, err);
+    ASSERT_TRUE(HasOpen(pid, fifo, kHang)) << Read(err);
+    ::kill(pid, SIGINT);
+    const std::optional<Ended> run = WaitAtMost(pid, kHang);
+    ASSERT_TRUE(run.has_value()) << "Ctrl-C did not stop a batch that waits for its FIFO";
+    EXPECT_EQ(run->status, 130) << Read(err);
+    EXPECT_NE(Read(err).find("interrupted"), std::string::npos) << Read(err);
+  }
+
+  const fs::path journal = folder.path() / "sent" / ".lumigram-sent";
+  fs::create_directories(journal.parent_path());
+  ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0);
+  const std::optional<Ended> sending =
+      WaitAtMost(Start({"--batch", list.string(), "--out", journal.parent_path().string(), "--send"}, err), kHang);
+  ASSERT_TRUE(sending.has_value()) << "a FIFO as the journal hung --send";
+  EXPECT_EQ(sending->status, 1);
+  EXPECT_NE(Read(err).find(journal.string() + ": cannot open the journal of sent mail: it is a FIFO (named pipe), "
+                                              "not a file"),
+            std::string::npos)
+      << Read(err);
+
+  fs::remove(settings);
+  ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0);
+  const std::optional<Ended> card = WaitAtMost(Start({"--folder", cards("one"), "Mary", "John"}, err), kHang);
+  ::unsetenv("XDG_CONFIG_HOME");
+  ASSERT_TRUE(card.has_value()) << "a FIFO as the settings file hung a single card";
+  EXPECT_NE(card->status, 0);
+  EXPECT_NE(Read(err).find("The settings file " + settings.string() + " cannot be read: it is a FIFO (named pipe), "
+                                                                     "not a file"),
+            std::string::npos)
+      << Read(err);
 }
 
 // Lines that make no card (each reported) go through the reader as cards do;
@@ -189,6 +276,24 @@ TEST(BatchStream, the_strip_folders_of_a_killed_batch_are_removed_by_the_next_an
   ::kill(running, SIGINT);
   EXPECT_EQ(Wait(running).status, 130);
   EXPECT_EQ(StripFolders(temporary, running), 0) << "a batch that ends removes its folders";
+
+  // --send cleans up as --batch does (its server here refuses the connection:
+  // the cleaning comes before).
+  const pid_t killedAgain = batch(list, "killed-again");
+  WaitForStripFolders(temporary, killedAgain);
+  ::kill(killedAgain, SIGKILL);
+  Wait(killedAgain);
+  ASSERT_EQ(StripFolders(temporary, killedAgain), 2);
+  const fs::path settings = folder.path() / "config" / "lumigram" / "lumigram.conf";
+  fs::create_directories(settings.parent_path());
+  std::ofstream(settings) << "[smtp]\nhost=127.0.0.1\nport=9\ntls=none\nfrom=me@example.com\n";
+  std::ofstream(one) << "Mary\tJohn\tmary@example.com\n";
+  ::setenv("XDG_CONFIG_HOME", (folder.path() / "config").c_str(), 1);
+  const Ended send = Wait(Start({"--batch", one.string(), "--out", (folder.path() / "sent").string(), "--send"},
+                                folder.path() / "send.err", temporary));
+  ::unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(send.status, 1) << Read(folder.path() / "send.err");
+  EXPECT_EQ(StripFolders(temporary, killedAgain), 0) << "removed by --send";
 }
 
 }  // namespace

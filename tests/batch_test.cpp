@@ -2,6 +2,8 @@
 // progress line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <string>
 
@@ -43,6 +45,13 @@ TEST(SafeFileName, keeps_names_and_replaces_what_could_leave_the_folder) {
       {"del\x7F", "del_"},
       {"c1\xC2\x85", "c1_"},  // U+0085, a C1 control
       {"bad\xFF", "bad\xEF\xBF\xBD"},
+      // The controls of text direction: "Card\u202Egpj.exe" would show as "Cardexe.jpg".
+      {"Card\u202Egpj.exe", "Card_gpj.exe"},
+      {"a\u202Ab\u202Bc\u202Cd\u202De", "a_b_c_d_e"},
+      {"\u2066x\u2067y\u2068z\u2069", "_x_y_z_"},
+      {"l\u200Er\u200F", "l_r_"},
+      {"\u05E9\u05E8\u05D4 \u0645", "\u05E9\u05E8\u05D4 \u0645"},  // right-to-left letters stay
+      {"zw\u200Dj", "zw\u200Dj"},  // a joiner is no direction control
   };
   for (const Case& c : cases) EXPECT_EQ(SafeFileName(c.name), c.safe) << c.name;
 }
@@ -145,28 +154,52 @@ TEST(BatchFile, lines_that_cannot_make_a_card_say_why) {
   EXPECT_NE(ParseBatch(std::string(99, 'a'), "bc")[0].problem, "");
 }
 
-// Read in pieces as a file is, a line may end in any piece: every cut gives
-// the lines of the whole text.
-TEST(BatchFile, lines_are_the_same_however_the_file_is_cut_into_pieces) {
-  const std::string text = "\xEF\xBB\xBFMary\tJohn\r\n# note\n\n \t\nAnn\nbad\xFF\n" + std::string(5000, 'x') +
-                           "\nlast\r";
+// The cards of text read in pieces of 1, 2, 3, 7 and 4096 bytes, each as
+// ParseBatch reads the whole; returns those of the whole.
+std::vector<BatchLine> TheSameInPieces(const std::string& text) {
   const std::vector<BatchLine> whole = ParseBatch(text, "Me");
-  ASSERT_EQ(whole.size(), 5u);
   for (std::size_t piece : {1u, 2u, 3u, 7u, 4096u}) {
     BatchLines lines("Me");
     std::vector<BatchLine> cut;
     for (std::size_t k = 0; k < text.size(); k += piece) lines.Take(std::string_view(text).substr(k, piece), cut);
     lines.End(cut);
-    ASSERT_EQ(cut.size(), whole.size()) << piece;
-    for (std::size_t k = 0; k < cut.size(); ++k) {
+    EXPECT_EQ(cut.size(), whole.size()) << piece;
+    for (std::size_t k = 0; k < std::min(cut.size(), whole.size()); ++k) {
       EXPECT_EQ(cut[k].number, whole[k].number) << piece;
       EXPECT_EQ(cut[k].friendName, whole[k].friendName) << piece;
       EXPECT_EQ(cut[k].ownName, whole[k].ownName) << piece;
+      EXPECT_EQ(cut[k].address, whole[k].address) << piece;
+      EXPECT_EQ(cut[k].message, whole[k].message) << piece;
       EXPECT_EQ(cut[k].problem, whole[k].problem) << piece;
     }
   }
+  return whole;
+}
+
+// Read in pieces as a file is, a line may end in any piece: every cut gives
+// the lines of the whole text.
+TEST(BatchFile, lines_are_the_same_however_the_file_is_cut_into_pieces) {
+  const std::vector<BatchLine> whole = TheSameInPieces("\xEF\xBB\xBFMary\tJohn\r\n# note\n\n \t\nAnn\nbad\xFF\n" +
+                                                       std::string(5000, 'x') + "\nlast\r");
+  ASSERT_EQ(whole.size(), 5u);
   EXPECT_EQ(whole[0].friendName, "Mary");
   EXPECT_EQ(whole[4].friendName, "last");
+}
+
+// A CSV file read in pieces, as from a pipe: a record, a quote, a "" or a CR
+// LF may be cut anywhere.
+TEST(BatchFile, csv_records_are_the_same_however_the_file_is_cut_into_pieces) {
+  const std::vector<BatchLine> whole = TheSameInPieces(
+      "friend,yours,address,message\r\n\"Smith, Mary\",John,mary@example.com,\"one\r\ntwo \"\"q\"\"\"\r\n\r\n"
+      "Ann,,ann@example.org,\"x\"y\n" + std::string(kMaxCsvRecordBytes + 1, 'z') + "\nBob,Eve\r\n\"open");
+  ASSERT_EQ(whole.size(), 5u);
+  EXPECT_EQ(whole[0].message, "one\r\ntwo \"q\"");
+  EXPECT_EQ(whole[0].friendName, "Smith, Mary");
+  EXPECT_NE(whole[1].problem.find("text after a closing quote"), std::string::npos);
+  EXPECT_NE(whole[2].problem.find("longer than"), std::string::npos);
+  EXPECT_EQ(whole[3].ownName, "Eve");
+  EXPECT_EQ(whole[3].number, 7);
+  EXPECT_NE(whole[4].problem.find("not closed"), std::string::npos);
 }
 
 TEST(BatchFile, a_line_past_the_limit_is_reported_and_skipped_and_the_rest_go_on) {

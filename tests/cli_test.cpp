@@ -56,6 +56,8 @@ Outcome RunCard(const QStringList& args, const QString& home = QString()) {
 
 std::filesystem::path P(const QTemporaryDir& d) { return d.path().toStdString(); }
 
+QString Q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
 TEST(CommandLine, seed_prints_the_seed_of_the_two_names) {
   struct Case {
     QStringList names;
@@ -133,7 +135,7 @@ TEST(CommandLine, unwritable_folder_exits_1_naming_the_file_and_leaves_no_partia
   { std::ofstream(P(dir) / "plain-file") << "x"; }
   const Outcome run = RunCard({"--folder", dir.path() + "/plain-file/wimgx", "Mary", "John"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("paleta00.jpg"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("/plain-file/wimgx/GREETINGS"), std::string::npos) << run.err;
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 
   const Outcome out = RunCard({"--folder", dir.path(), "-o", dir.path() + "/missing/card.png", "Mary", "John"});
@@ -341,6 +343,40 @@ TEST(Batch, usage_and_an_unreadable_batch_file) {
       << missing.err;
 }
 
+// --out on a read-only file system (a tmpfs mounted read-only in a mount
+// namespace of the test's own) is named as such, whether the folder is there
+// or is to be made; and a file in the way as a file.
+TEST(Batch, a_cards_folder_that_cannot_be_written_is_named_with_the_reason) {
+  QTemporaryDir root;
+  const std::filesystem::path readOnly = P(root) / "read-only";
+  std::filesystem::create_directories(readOnly);
+  std::ofstream(P(root) / "list.txt") << "Ann\n";
+  std::ofstream(P(root) / "a-file") << "not a folder";
+  struct Case {
+    std::filesystem::path out;
+    std::string says;
+  } cases[] = {
+      {readOnly, "cannot write the cards into " + readOnly.string() + ": it is on a read-only file system"},
+      {readOnly / "cards", "cannot write the cards into " + (readOnly / "cards").string() +
+                               ": it cannot be made, as the file system is read-only"},
+      {P(root) / "a-file", "cannot write the cards into " + (P(root) / "a-file").string() + ": it is a file, not a folder"},
+  };
+  for (const Case& c : cases) {
+    const QString command = QString("mount -t tmpfs -o ro tmpfs '%1' && exec '%2' --batch '%3' --out '%4'")
+                                .arg(Q(readOnly), LUMIGRAM_CARD_BIN, Q(P(root) / "list.txt"), Q(c.out));
+    QProcess process;
+    process.start("unshare", {"--map-root-user", "--mount", "sh", "-c", command});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    const std::string err = process.readAllStandardError().toStdString();
+    if (err.find("mount") != std::string::npos || err.find("unshare") != std::string::npos) {
+      GTEST_SKIP() << "no mount namespace here: " << err;
+    }
+    EXPECT_EQ(process.exitCode(), 1) << err;
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    EXPECT_EQ(err.find("not a folder and cannot be made one"), std::string::npos) << err;
+  }
+}
+
 TEST(Batch, ctrl_c_finishes_the_cards_in_flight_and_leaves_only_whole_cards) {
   QTemporaryDir root;
   const std::filesystem::path out = P(root) / "out", temp = P(root) / "tmp";
@@ -464,11 +500,27 @@ TEST(CommandLine, year_and_greeting_from_options_over_settings) {
   EXPECT_EQ(LoadPicture(today.toStdString()), CardWithGreeting({GreetingYear(LocalNow()), std::nullopt}));
 }
 
-TEST(CommandLine, a_year_that_is_no_year_is_refused) {
-  for (const char* year : {"0", "10000", "2027x", "-1", "", " 2027", "twenty"}) {
-    const Outcome run = RunWithSettings({"--year", year, "Mary", "John"}, "");
-    EXPECT_EQ(run.status, 2) << year;
-    EXPECT_NE(run.err.find("--year takes a year from 1 to 9999"), std::string::npos) << year << ": " << run.err;
+// Every number option reads its value one way: decimal digits alone, in range.
+TEST(CommandLine, every_number_option_takes_decimal_digits_alone) {
+  struct Option {
+    QStringList before;  // the rest of a line the option goes with
+    const char* name;
+    const char* says;
+    std::vector<const char*> outOfRange;
+  } options[] = {
+      {{"Mary", "John"}, "--year", "--year takes a year from 1 to 9999", {"0", "10000"}},
+      {{"--film", "f.mp4", "Mary"}, "--film-seconds", "--film-seconds takes a number of seconds from 3 to 600", {"2", "601"}},
+      {{"--batch", "f.txt"}, "--jobs", "--jobs takes a whole number from 1 to 1024", {"0", "1025"}},
+  };
+  for (const Option& option : options) {
+    std::vector<const char*> values = {"0x10", "0x7e7", " 5", "5 ", "+5", "-1", "1e1", "4.0", "", "twenty",
+                                       "\xD9\xA5" /* an Arabic-Indic five */};
+    values.insert(values.end(), option.outOfRange.begin(), option.outOfRange.end());
+    for (const char* value : values) {
+      const Outcome run = RunWithSettings(QStringList(option.before) << option.name << QString::fromUtf8(value), "");
+      EXPECT_EQ(run.status, 2) << option.name << " \"" << value << "\"";
+      EXPECT_NE(run.err.find(option.says), std::string::npos) << option.name << " \"" << value << "\": " << run.err;
+    }
   }
   const Outcome bad = RunWithSettings({"Mary", "John"}, "[card]\nyear=next\n");
   EXPECT_EQ(bad.status, 2);

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <webp/demux.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <chrono>
 #include <map>
 #include <sstream>
 
@@ -314,6 +316,33 @@ TEST_F(FilmTest, failures_leave_no_film_and_no_temporary_file) {
     EXPECT_NE(run.err.find(c.says), std::string::npos) << c.name << ": " << run.err;
     EXPECT_EQ(Listing(films), (std::vector<std::string>{"a-folder.mp4", "blocker"})) << c.name;
   }
+}
+
+// A film killed while it is made leaves its temporary file; the next file
+// written into the folder removes it.
+TEST_F(FilmTest, the_temporary_file_of_a_killed_film_is_removed_by_the_next_write) {
+  const fs::path films = Dir() / "killed";
+  fs::create_directories(films);
+  QProcess film;
+  film.start(LUMIGRAM_CARD_BIN, {"--folder", Q(Dir() / "cli"), "--film", Q(films / "f.mp4"), "Mary", "John"});
+  ASSERT_TRUE(film.waitForStarted());
+  // Killed once the encoder has written into its temporary file.
+  const auto started = std::chrono::steady_clock::now();
+  bool writing = false;
+  while (!writing && film.state() == QProcess::Running && std::chrono::steady_clock::now() - started < std::chrono::minutes(2)) {
+    for (const auto& entry : fs::directory_iterator(films)) {
+      std::error_code error;
+      if (entry.path().filename().string().starts_with(".f.mp4.") && fs::file_size(entry.path(), error) > 0) writing = true;
+    }
+    if (!writing) QThread::msleep(10);
+  }
+  ASSERT_TRUE(writing) << "no temporary file seen";
+  film.kill();
+  film.waitForFinished();
+  ASSERT_EQ(Listing(films).size(), 1u);  // the temporary file, left behind
+
+  ASSERT_EQ(Card({"--folder", Q(Dir() / "cli"), "-o", Q(films / "card.png"), "Mary", "John"}).status, 0);
+  EXPECT_EQ(Listing(films), (std::vector<std::string>{"card.png"}));
 }
 
 TEST_F(FilmTest, a_link_under_the_name_is_replaced_not_written_through) {

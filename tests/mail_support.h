@@ -111,6 +111,9 @@ class SmtpSink {
     return static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
   }
 
+  // The bytes of message k (from 1) as the server received them.
+  std::string RawMessage(int k) const { return ReadBytes(messages_.path() / ("message-" + std::to_string(k) + ".eml")); }
+
   // What the server received, oldest first.
   std::vector<QJsonObject> Messages() const {
     std::vector<QJsonObject> messages;

@@ -12,7 +12,10 @@
 #include <fstream>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "card/card.h"
 #include "output/save_card.h"
@@ -118,6 +121,32 @@ TEST(NoClobber, the_saved_card_replaces_a_link_and_refuses_the_rest) {
       EXPECT_TRUE(placed.Unchanged());
     }
   }
+}
+
+// A card that cannot be saved (the disk full: here a limit of file size that
+// the strip fits and the card does not) leaves the palette strip of the card
+// saved before it; a card saved replaces the strip with its own.
+TEST(NoClobber, the_strip_in_the_output_folder_is_replaced_only_with_a_card_saved) {
+  TempFolder folder;
+  const fs::path strip = folder.path() / "paleta00.jpg";
+  std::ofstream(strip) << "the strip of the card saved before";
+  QProcess full;
+  full.setChildProcessModifier([] {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+    const rlimit limit{200000, 200000};  // the strip's 46 kB fit, the card's 1.4 MB do not
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  full.start(LUMIGRAM_CARD_BIN, {"--folder", Q(folder.path()), "Mary", "John"});
+  ASSERT_TRUE(full.waitForFinished(120000));
+  EXPECT_EQ(full.exitCode(), 1);
+  EXPECT_NE(full.readAllStandardError().toStdString().find("GREETINGS"), std::string::npos);
+  EXPECT_TRUE(testing::ReadAll(strip) == "the strip of the card saved before") << "the failed card's strip replaced it";
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+
+  const Outcome saved = RunCard({"--folder", Q(folder.path()), "Mary", "John"});
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  EXPECT_EQ(testing::ReadAll(strip).substr(0, 2), "BM");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
 // The output folder ~/wimgx cannot be made at start-up: the message names it

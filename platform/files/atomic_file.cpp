@@ -2,6 +2,8 @@
 #include "platform/files/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +11,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <random>
+#include <set>
 
 #include "platform/files/picture_files.h"
 
@@ -71,21 +75,9 @@ std::optional<struct stat> Replaceable(const fs::path& path) {
 class TemporaryFile {
  public:
   explicit TemporaryFile(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      char suffix[48];
-      std::snprintf(suffix, sizeof suffix, ".%ld.%u.%08x.tmp", static_cast<long>(::getpid()), counter++, random());
-      std::string name(1, '.');
-      name.append(target.filename().string()).append(suffix);
-      path_ = FolderOf(target) / name;
-      // O_EXCL never opens what is there, a link included; the mode is
-      // narrowed by the umask as for any new file.
-      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-      if (fd_ >= 0) return;
-      if (errno != EEXIST) throw FileError(target, FolderProblem(FolderOf(target), errno));
-    }
-    throw FileError(target, "no temporary file could be made beside it");
+    const OpenTemporary made = MakeTemporaryBeside(target);
+    path_ = made.path;
+    fd_ = made.fd;
   }
   ~TemporaryFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -118,6 +110,44 @@ class TemporaryFile {
   fs::path path_;
   int fd_ = -1;
 };
+
+constexpr std::string_view kTemporaryMark = ".lumigram-";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+// The process that made the temporary file of that name, when it is one of
+// ours: ".<name>.lumigram-<pid>-<8 hex digits>.tmp".
+pid_t MakerOf(std::string_view name) {
+  if (!name.starts_with('.') || !name.ends_with(kTemporaryEnd)) return 0;
+  name.remove_suffix(kTemporaryEnd.size());
+  const std::size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos || mark == 0) return 0;
+  const std::string_view rest = name.substr(mark + kTemporaryMark.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash > 9 || rest.size() - dash - 1 != 8) return 0;
+  pid_t pid = 0;
+  for (std::size_t k = 0; k < dash; ++k) {
+    if (rest[k] < '0' || rest[k] > '9') return 0;
+    pid = pid * 10 + (rest[k] - '0');
+  }
+  for (const char c : rest.substr(dash + 1)) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return 0;
+  }
+  return pid;
+}
+
+// Removes the folder's abandoned temporary files once a process: the first
+// file written there looks.
+void RemoveAbandonedTemporariesOnce(const fs::path& folder) {
+  static std::mutex mutex;
+  static std::set<fs::path> looked;
+  {
+    const std::lock_guard lock(mutex);
+    std::error_code error;
+    const fs::path where = fs::absolute(folder, error);
+    if (error || !looked.insert(where).second) return;
+  }
+  RemoveAbandonedTemporaries(folder);
+}
 
 // Flushes the folder's entry of a renamed file to the disk, where it can.
 void SyncFolder(const fs::path& folder) {
@@ -168,6 +198,65 @@ NewFile Write(const fs::path& path, std::string_view bytes, bool keepFiles) {
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) { Write(path, bytes, false); }
 
 NewFile WriteNewFileAtomically(const fs::path& path, std::string_view bytes) { return Write(path, bytes, true); }
+
+OpenTemporary MakeTemporaryBeside(const fs::path& target) {
+  const fs::path folder = FolderOf(target);
+  RemoveAbandonedTemporariesOnce(folder);
+  thread_local std::mt19937 draw{std::random_device{}()};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[48];
+    std::snprintf(suffix, sizeof suffix, "%.*s%ld-%08x%.*s", static_cast<int>(kTemporaryMark.size()),
+                  kTemporaryMark.data(), static_cast<long>(::getpid()), static_cast<unsigned>(draw()),
+                  static_cast<int>(kTemporaryEnd.size()), kTemporaryEnd.data());
+    std::string name(1, '.');
+    name.append(target.filename().string()).append(suffix);
+    const fs::path path = folder / name;
+    // O_EXCL never opens what is there, a link included; the mode is
+    // narrowed by the umask as for any new file.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0) {
+      ::flock(fd, LOCK_EX);  // held while it is written: it is no one's leftover
+      return {path, fd};
+    }
+    if (errno != EEXIST) throw FileError(target, FolderProblem(folder, errno));
+  }
+  throw FileError(target, "no temporary file could be made beside it");
+}
+
+int RemoveAbandonedTemporaries(const fs::path& folder) {
+  std::error_code error;
+  int removed = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const pid_t maker = MakerOf(entry.path().filename().string());
+    if (maker <= 0 || !(::kill(maker, 0) != 0 && errno == ESRCH)) continue;
+    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info {};
+    // Not locked: no writer has it (one in another process namespace would).
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::unlink(entry.path().c_str()) == 0) {
+      ++removed;
+    }
+    ::close(fd);
+  }
+  return removed;
+}
+
+int OpenRegularFile(const fs::path& path, int flags) {
+  // O_RDWR, not O_WRONLY: opening a FIFO to write would fail or wait for a
+  // reader; either way it is refused below.
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) throw FileError(path, SystemReason(errno));
+  struct stat info {};
+  const bool known = ::fstat(fd, &info) == 0;
+  if (!known || !S_ISREG(info.st_mode)) {
+    const std::string reason = known ? "it is " + Kind(info.st_mode) + ", not a file" : SystemReason(errno);
+    ::close(fd);
+    throw FileError(path, reason);
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
 
 std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t maxBytes, Links links) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::kFollowed ? 0 : O_NOFOLLOW));

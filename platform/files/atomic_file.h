@@ -6,7 +6,9 @@
 // The bytes go to a temporary file in the same folder, are flushed to the
 // disk, and the temporary file is renamed over the name: a reader sees the
 // earlier file or the new one, never part of one, and a failed write leaves
-// what was there and no temporary file.
+// what was there and no temporary file. A writer killed mid-write leaves its
+// temporary file; its name says whose it was, and a later write into the
+// folder removes it.
 //
 // Only a regular file or a symbolic link is ever replaced. A link under the
 // name is replaced by the file itself; what it points at stays untouched. A
@@ -35,6 +37,29 @@ enum class NewFile { kWritten, kTaken };
 NewFile WriteNewFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 enum class Links { kNotFollowed, kFollowed };
+
+// A new temporary file beside target, for this process alone, open for
+// writing: ".<target's name>.lumigram-<pid>-<8 hex digits>.tmp", locked
+// (flock) while its descriptor is open. The first one made in a folder
+// removes the folder's abandoned ones first (RemoveAbandonedTemporaries).
+// Throws FileError naming target when the folder is missing or unwritable.
+struct OpenTemporary {
+  std::filesystem::path path;
+  int fd = -1;
+};
+OpenTemporary MakeTemporaryBeside(const std::filesystem::path& target);
+
+// Removes the temporary files in folder that writers killed mid-write left
+// behind: their process is gone and no one holds their lock. Returns how
+// many.
+int RemoveAbandonedTemporaries(const std::filesystem::path& folder);
+
+// Opens the regular file at path (flags as for open(2): O_RDONLY, O_RDWR,
+// O_APPEND, O_CREAT, O_NOFOLLOW) without waiting on what is no file: a FIFO
+// or device under the name is refused, never opened for good. Returns the
+// descriptor, blocking as usual; throws FileError naming path and what is
+// there ("it is a FIFO (named pipe), not a file").
+int OpenRegularFile(const std::filesystem::path& path, int flags);
 
 // The bytes of the regular file at path, read without waiting on a FIFO and,
 // unless links is kFollowed, without following a link; nullopt when no

@@ -6,9 +6,9 @@ const canvas = document.getElementById('card');
 const message = document.getElementById('message');
 
 async function paintFromFragment() {
-  const { to, from, year } = cardFromFragment(location.hash);
+  const { to, from, year, problem: linkProblem } = cardFromFragment(location.hash);
   document.body.dataset.state = 'painting';
-  const problem = await new Painting(canvas, to, from, year, 0).done;
+  const problem = linkProblem || await new Painting(canvas, to, from, year, 0).done;
   message.textContent = problem ? `Cannot paint this card: ${problem}.` : '';
   document.body.dataset.state = problem ? 'refused' : 'painted';
 }

@@ -297,15 +297,44 @@ export class Painting {
   }
 }
 
+// A year that is not one: the engine refuses it with its own message, as it
+// refuses one out of range.
+const NOT_A_YEAR = -1;
+
+// A form value as URLSearchParams reads it ('+' a space, %XX a byte), or null
+// when its bytes are not UTF-8: URLSearchParams would make them U+FFFD and
+// paint another name than the link's.
+function formDecoded(value) {
+  try {
+    return decodeURIComponent(value.replace(/\+/g, ' '));
+  } catch {
+    return null;
+  }
+}
+
 // The names and year a link carries in its fragment: #to=Mary&from=John&year=2027.
+// The year, when given, is decimal digits alone ("1e3", "0x7e7", "2027.5" are
+// no year; the engine refuses them); problem says why the link paints no card
+// (a name that does not decode), else is empty.
 export function cardFromFragment(hash) {
-  const params = new URLSearchParams(hash.replace(/^#/, ''));
-  const year = Number.parseInt(params.get('year') ?? '', 10);
-  return {
-    to: params.get('to') ?? '',
-    from: params.get('from') ?? '',
-    year: Number.isFinite(year) ? year : null,
-  };
+  const card = { to: '', from: '', year: null, problem: '' };
+  const seen = new Set();  // the first of a key counts, as URLSearchParams.get
+  for (const pair of hash.replace(/^#/, '').split('&')) {
+    if (pair === '') continue;
+    const equals = pair.indexOf('=');
+    const key = formDecoded(equals < 0 ? pair : pair.slice(0, equals));
+    const value = formDecoded(equals < 0 ? '' : pair.slice(equals + 1));
+    if (seen.has(key)) continue;
+    seen.add(key);
+    if (key === 'year') {
+      card.year = value !== null && /^[0-9]+$/.test(value) && Number(value) >= 1 ? Number(value) : NOT_A_YEAR;
+    } else if ((key === 'to' || key === 'from') && value === null) {
+      card.problem = `the link's ${key === 'to' ? "friend's" : 'own'} name is not UTF-8 text; ask for the link again`;
+    } else if (key === 'to' || key === 'from') {
+      card[key] = value;
+    }
+  }
+  return card;
 }
 
 // The link to page (an address without fragment) that paints this card.

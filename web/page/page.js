@@ -107,19 +107,26 @@ async function paint({ to, from, year }) {
 function paintAndOfferReply(card) {
   fields.to.value = card.from;
   fields.from.value = card.to;
-  if (card.year) fields.year.value = String(card.year);
-  paint({ to: card.to, from: card.from, year: Number(fields.year.value) || null });
+  if (card.year > 0) fields.year.value = String(card.year);
+  paint({ to: card.to, from: card.from, year: card.year ?? (Number(fields.year.value) || null) });
 }
 
-// The card of the page's link when it names someone, else null.
+// The card of the page's link when it names someone or is damaged, else null.
 function namedCard() {
   const card = cardFromFragment(location.hash);
-  return card.to || card.from ? card : null;
+  return card.to || card.from || card.problem ? card : null;
 }
 
-// A link with names greets and paints its card; one without shows the form.
+// A link with names greets and paints its card; one without shows the form;
+// a damaged one (a name that does not decode) shows the form and says why.
 function openLink() {
   const card = namedCard();
+  if (card?.problem) {
+    showView(null);
+    document.body.dataset.state = 'refused';
+    say(`Cannot paint this card: ${card.problem}.`);
+    return;
+  }
   showView(card);
   if (card) paintAndOfferReply(card);
 }

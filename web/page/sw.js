@@ -3,8 +3,9 @@
 // that the page opens offline and can be installed on a phone's home screen.
 // It fetches nothing but these files; every other request goes to the network
 // untouched. The HTML is asked of the network first (so a new version shows
-// at once) and comes from the kept copy when the network fails; the other
-// files are versioned and come from the kept copy.
+// at once) and comes from the kept copy when the network fails or the host
+// answers a server error (5xx); the other files are versioned and come from
+// the kept copy.
 //
 // The version and the list of files are written in when the page is assembled.
 const VERSION = '';
@@ -60,13 +61,16 @@ async function kept(name) {
 }
 
 async function networkFirst(request, name) {
+  let response;
   try {
-    return await fetch(request);
+    response = await fetch(request);
   } catch (error) {
     const copy = await kept(name);
     if (copy) return copy;
     throw error;
   }
+  if (response.status < 500) return response;
+  return (await kept(name)) ?? response;
 }
 
 async function keptFirst(request, name) {

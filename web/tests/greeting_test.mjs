@@ -194,6 +194,17 @@ async function installable(browser, origin) {
   await page.close();
 }
 
+// With the page's host answering a server error, a reload shows the card from
+// the worker's copy, not the error.
+async function hostFailing(page, server) {
+  server.answer(503);
+  await page.reload();
+  await openAndFinish(page);
+  const heading = await page.$eval('h1', (h) => h.textContent);
+  server.answer(null);
+  checks.expect(heading === HEADING, `with the host answering 503, a reload greets and paints the card ("${heading}")`);
+}
+
 // With the page's server gone, a reload shows the card from the worker's copy.
 async function offline(page, server) {
   await server.stop();
@@ -229,6 +240,7 @@ await withBrowser(folder, async (browser, origin, server) => {
   await installable(browser, origin);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
   checks.expect(errors.length === 0, `no script or console errors (${errors})`);
+  await hostFailing(page, server);
   await offline(page, server);
 }, { browser: kind });
 checks.finish();

@@ -124,6 +124,37 @@ async function longNamesRefused(browser, origin) {
   await page.close();
 }
 
+// A link whose year is no whole number from 1 to 9999, or whose name does not
+// decode, paints no card: it is refused with the page's message, on both pages.
+async function badLinksRefused(browser, origin) {
+  const cases = [
+    ['to=Mary&from=John&year=1e309', 'the New Year must be from 1 to 9999'],
+    ['to=Mary&from=John&year=0x7e7', 'the New Year must be from 1 to 9999'],
+    ['to=Mary&from=John&year=2027.5', 'the New Year must be from 1 to 9999'],
+    ['to=Mary&from=John&year=%2B2027', 'the New Year must be from 1 to 9999'],
+    ['to=Mary&from=John&year=0', 'the New Year must be from 1 to 9999'],
+    ['to=%E0%A4%A&from=John', "the link's friend's name is not UTF-8 text"],
+    ['to=Mary&from=%FF', "the link's own name is not UTF-8 text"],
+  ];
+  for (const [fragment, reason] of cases) {
+    const embed = await openPage(browser, `${origin}/embed.html#${fragment}`);
+    const state = await embedDone(embed);
+    const said = await messageOf(embed);
+    checks.expect(state === 'refused' && said.includes(reason), `embed.html#${fragment} is refused: "${said}"`);
+    await embed.close();
+  }
+  for (const [fragment, reason] of [cases[0], cases[5]]) {
+    const page = await openPage(browser, `${origin}/index.html#${fragment}`);
+    await waitForMessage(page, 'Cannot paint');
+    const said = await messageOf(page);
+    checks.expect(said.includes(reason), `index.html#${fragment} is refused: "${said}"`);
+    await page.close();
+  }
+  const good = await openPage(browser, `${origin}/embed.html#to=%E0%A4%A8&from=Jo+hn&year=0031`);
+  checks.expect((await embedDone(good)) === 'painted', 'a name that decodes and a year of digits paint');
+  await good.close();
+}
+
 // The link's year is the card's New Year: only the greeting changes; the
 // field starts at the coming New Year (from 1 July the next); a year out of
 // range is refused.
@@ -264,6 +295,7 @@ await withBrowser(folder, async (browser, origin) => {
   await markupStaysText(browser, origin);
   await longNamesRefused(browser, origin);
   await yearOfTheCard(browser, origin);
+  await badLinksRefused(browser, origin);
   await keyboardAlone(browser, origin);
   await phoneAndAccessibility(browser, origin);
   await ownFilesOnly(browser, origin);

@@ -39,13 +39,20 @@ export function readHeadersFile(text) {
 // Serves folder; with withHeaders, the headers of folder/_headers too; with
 // dropHtml, as hosts with "pretty" addresses do: a page's address without
 // ".html" (the folder's for index.html), the one with it redirected there.
-// Resolves to {origin, requests (the paths asked for), stop()}.
+// Resolves to {origin, requests (the paths asked for), stop(), answer(status)}:
+// after answer(503) every request gets that status, as from a host that is
+// down behind its front; answer(null) serves the files again.
 export function serve(folder, { withHeaders = false, dropHtml = false } = {}) {
   const rules = withHeaders ? readHeadersFile(readFileSync(join(folder, '_headers'), 'utf8')) : [];
   const requests = [];
+  let failing = null;
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     requests.push(path);
+    if (failing) {
+      response.writeHead(failing, { 'Content-Type': 'text/plain' }).end('the host is down');
+      return;
+    }
     if (dropHtml && path.endsWith('.html')) {
       const pretty = path.replace(/(index)?\.html$/, '');
       response.writeHead(308, { Location: pretty }).end();
@@ -74,6 +81,7 @@ export function serve(folder, { withHeaders = false, dropHtml = false } = {}) {
     server.listen(0, '127.0.0.1', () => resolve({
       origin: `http://127.0.0.1:${server.address().port}`,
       requests,
+      answer: (status) => { failing = status; },
       stop: () => new Promise((done) => {
         server.close(done);
         server.closeAllConnections();
