@@ -55,7 +55,9 @@ start_lumigram() {
   pids+=($!)
   window=$(first_window) ||
     fail "no window appeared ($name; lumigram said: $(cat "$out/$name.lumigram.log"))"
-  sleep 0.5  # the window manager places and frames it
+  # The window manager has placed and framed it once it gives its frame's extents.
+  framed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q ' = '; }
+  wait_until 300 framed || fail "the window manager did not frame the window ($name)"
   client_area "$window"
 }
 
