@@ -75,8 +75,8 @@ class PacedWindowTest : public QObject {
 
 // Speed-free properties only: the painting takes at least its pace (a lower
 // bound), events posted meanwhile are handled while it goes on, and the card
-// is seen growing. How many ticks and pictures that makes on this machine is
-// printed, never asserted.
+// is seen growing. How long input waits and how many pictures a second are
+// shown is measured by lumigram-window-bench (bench/window_bench.cpp).
 void PacedWindowTest::paced_card_takes_its_time_stays_responsive_and_is_lumigram_cards() {
   constexpr double kSeconds = 3;
   window_->SetPaintSeconds(kSeconds);
