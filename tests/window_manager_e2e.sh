@@ -55,9 +55,7 @@ start_lumigram() {
   pids+=($!)
   window=$(first_window) ||
     fail "no window appeared ($name; lumigram said: $(cat "$out/$name.lumigram.log"))"
-  # The window manager has placed and framed it once it gives its frame's extents.
-  framed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q ' = '; }
-  wait_until 300 framed || fail "the window manager did not frame the window ($name)"
+  wait_until_framed "$window" || fail "the window manager did not frame the window ($name)"
   client_area "$window"
 }
 
