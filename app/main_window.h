@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window: seven buttons in a row above the card, a status line under it,
 // and the card state that the painting stages and the output commands share.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golden canvases: a card is a function of the names, so a change that moves
 // one pixel of a layer shows here.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's mail and web mail buttons in process (Qt Test, the offscreen
 // platform): the compose dialog answered as a person would, the message box a
 // failure brings while the window and its card live on. The SMTP server is

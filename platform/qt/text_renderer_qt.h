@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text drawing for the canvas through Qt's font engine. Needs a
 // QGuiApplication.
 #pragma once
