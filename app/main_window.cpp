@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include "app/card_view.h"
 #include "app/command_button.h"
 #include "app/copy_web_link.h"
+#include "app/window_commands.h"
 #include "painting/watched_picture.h"
 #include "painting/pipeline.h"
 #include "output/card_settings.h"
@@ -230,6 +232,15 @@ void MainWindow::ShowFailure(const QString& what, const std::exception& error, c
 }
 
 void MainWindow::Command1_Click() { close(); }
+void MainWindow::Command3_Click() { AskAndSendByMail(*this); }
+void MainWindow::Command4_Click() { SaveInOutputFolder(*this); }
+void MainWindow::Command5_Click() { PrintOnDefaultPrinter(*this); }
+void MainWindow::Command6_Click() { OpenWebMailInbox(*this); }
+void MainWindow::Command7_Click() { CopyToClipboard(*this); }
+void MainWindow::SaveAs() { AskAndSaveAs(*this); }
+void MainWindow::PrintWithDialog() { AskAndPrint(*this); }
+void MainWindow::ShowPreferences() { EditPreferences(*this); }
+void MainWindow::ShowAbout() { ShowAboutBox(*this); }
 
 void MainWindow::Command2_Click() {
   const DateTime pressed = runtime_.Now();  // date and time of one instant

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window: seven buttons in a row above the card, a status line under it,
 // and the card state that the painting stages and the output commands share.
 #pragma once
@@ -60,6 +61,8 @@ class MainWindow : public QWidget {
   // FileError by default: check the file's folder, then try again). Returns
   // when the box is closed; the program goes on.
   void ShowFailure(const QString& what, const std::exception& error, const QString& whatToDo = QString());
+  // False, saying "Make a card first with new", while there is no card.
+  bool HaveCard();
 
  public slots:
   void Command1_Click();  // exit
@@ -69,6 +72,7 @@ class MainWindow : public QWidget {
   void Command5_Click();  // print on the default printer
   void Command6_Click();  // web mail inbox
   void Command7_Click();  // save to clipboard
+  // Command3 to Command7 and the four below are app/window_commands.h's.
   void SaveAs();           // a file dialog in the output folder
   void PrintWithDialog();  // printer, paper and placement, with a preview
   void ShowPreferences();
@@ -79,10 +83,6 @@ class MainWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Before a mail goes to a desktop whose mail program is a web browser,
-  // which cannot take the card: says so, with the card saved; true to hand
-  // it over all the same (the card's folder shown, to attach it by hand).
-  bool GoOnWithBrowserMail();
   void Form_Load();
   void BuildButtons(QWidget* page);
   void FitToScreen();
@@ -94,11 +94,6 @@ class MainWindow : public QWidget {
   void LoadGreetingSettings();
   // Describes the card on screen for screen readers.
   void DescribeCard();
-  // False, saying "Make a card first with new", while there is no card.
-  bool HaveCard();
-  // Runs an output command; a failure is shown and the window goes on.
-  template <class Command>
-  void Attempt(const QString& what, Command command);
 
   WindowRuntime runtime_;
   QtTextRenderer text_;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's output commands: save, Save As, clipboard, print, mail, web
-// mail, and the preferences and About boxes. Each says in the status line
-// what it did; a failure is shown in a box and the window goes on.
+#include "app/window_commands.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -45,154 +44,163 @@ const SaveFormat kSaveFormats[] = {
     {MainWindow::tr("BMP picture (*.bmp)"), "bmp"},
 };
 
-}  // namespace
-
+// Runs an output command; a failure is shown and the window goes on.
 template <class Command>
-void MainWindow::Attempt(const QString& what, Command command) {
+void Attempt(MainWindow& window, const QString& what, Command command) {
   try {
     command();
   } catch (const std::exception& error) {
-    ShowFailure(what, error);
+    window.ShowFailure(what, error);
   }
 }
 
-void MainWindow::Command4_Click() {
-  if (!HaveCard()) return;
-  Attempt(tr("Saving the card"), [this] {
-    ShowStatus(tr("Saved %1").arg(Shown(SaveCard(card_))));
-  });
-}
-
-void MainWindow::SaveAs() {
-  if (!HaveCard()) return;
-  QFileDialog dialog(this, tr("Save the card as"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDirectory(QString::fromStdString(card_.folder.string()));
-  QStringList filters;
-  for (const SaveFormat& format : kSaveFormats) filters << format.filter;
-  dialog.setNameFilters(filters);
-  dialog.selectFile(QString::fromStdString(card_.imeslike) + "." + kSaveFormats[0].suffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  std::filesystem::path file = dialog.selectedFiles().front().toStdString();
-  if (file.extension().empty()) {  // a name typed without one: the format chosen in the dialog
-    file += std::string(".") + kSaveFormats[std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()))].suffix;
-  }
-  Attempt(tr("Saving the card"), [this, &file] {
-    SaveCardAs(card_, file);
-    ShowStatus(tr("Saved %1").arg(Shown(file)));
-  });
-}
-
-void MainWindow::Command7_Click() {
-  Attempt(tr("Copying the card to the clipboard"), [this] {
-    CopyCardToClipboard(card_);
-    ShowStatus(tr("Copied the card to the clipboard"));
-  });
-}
-
-void MainWindow::Command5_Click() {
-  Attempt(tr("Printing the card"), [this] {
-    const std::string printer = PrintCard(card_);
-    ShowStatus(tr("Sent the card to the printer %1").arg(QString::fromStdString(printer)));
-  });
-}
-
-void MainWindow::PrintWithDialog() {
-  PrintCardDialog dialog(ToQImage(card_.Picture6), this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  Attempt(tr("Printing the card"), [this, &dialog] {
-    PrintCardOn(card_, dialog.printer(), dialog.fitToPage());
-    ShowStatus(tr("Sent the card to the printer %1").arg(dialog.printer().printerName()));
-  });
-}
-
-void MainWindow::Command3_Click() {
-  if (!HaveCard()) return;
-  Attempt(tr("Sending the card by mail"), [this] {
-    const MailSettings settings = LoadMailSettings(MailSettingsPath());
-    const bool server = !settings.smtp.host.empty();
-    ComposeDialog compose(Shown(AttachedCardPath(SavedCardPath(card_)).filename()), server, this);
-    if (compose.exec() != QDialog::Accepted) return;
-    GreetingsMail mail = compose.mail();
-    mail.webLink = CardWebLink(*this);
-    if (!server && MailProgramIsBrowser() && !GoOnWithBrowserMail()) return;
-    if (mail.film && !SaveFilm(*this, AttachedFilmPath(card_))) return;  // cancelled
-    const QString to = QString::fromStdString(TrimAddress(mail.to));
-
-    QPointer<MainWindow> window(this);
-    auto composerDone = [window, to](const std::optional<MailError>& failure) {
-      if (!window) return;
-      if (failure) {
-        window->ShowFailure(tr("Handing the card to your mail program"), *failure);
-      } else {
-        window->ShowStatus(to.isEmpty() ? tr("Your mail program has the card: send it from there")
-                                        : tr("Your mail program has the card for %1: send it from there").arg(to));
-      }
-    };
-    SendProgressDialog progress(this);
-    const std::unique_ptr<MailClient> client =
-        ChooseMailClient(settings, PasswordDialog(this), &progress, composerDone);
-    SendGreetings(card_, *client, mail);
-    ShowStatus(server ? tr("Sent the card to %1").arg(to) : tr("Opening your mail program with the card…"));
-  });
-}
-
-bool MainWindow::GoOnWithBrowserMail() {
-  const std::filesystem::path card = SaveCardForMail(card_);
+// Before a mail goes to a desktop whose mail program is a web browser,
+// which cannot take the card: says so, with the card saved; true to hand it
+// over all the same (the card's folder shown, to attach it by hand).
+bool GoOnWithBrowserMail(MainWindow& window) {
+  const std::filesystem::path card = SaveCardForMail(window.card());
   QMessageBox box(QMessageBox::Information, kProgramTitle,
-                  tr("Your desktop sends mail with a web browser, which cannot take the card. The card is saved as "
-                     "%1; attach it by hand, or set up sending in Preferences.")
+                  MainWindow::tr("Your desktop sends mail with a web browser, which cannot take the card. The card "
+                                 "is saved as %1; attach it by hand, or set up sending in Preferences.")
                       .arg(QString::fromStdString(DisplayName(card))),
-                  QMessageBox::NoButton, this);
-  QPushButton* preferences = box.addButton(tr("Open &Preferences"), QMessageBox::ActionRole);
-  QPushButton* show = box.addButton(tr("&Show the card's file"), QMessageBox::AcceptRole);
+                  QMessageBox::NoButton, &window);
+  QPushButton* preferences = box.addButton(MainWindow::tr("Open &Preferences"), QMessageBox::ActionRole);
+  QPushButton* show = box.addButton(MainWindow::tr("&Show the card's file"), QMessageBox::AcceptRole);
   box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(show);
   box.exec();
   if (box.clickedButton() == preferences) {
-    ShowPreferences();
+    window.ShowPreferences();
     return false;
   }
   if (box.clickedButton() != show) {
-    ShowStatus(tr("The card was not sent; it is saved as %1").arg(QString::fromStdString(DisplayName(card))));
+    window.ShowStatus(
+        MainWindow::tr("The card was not sent; it is saved as %1").arg(QString::fromStdString(DisplayName(card))));
     return false;
   }
-  QPointer<MainWindow> window(this);
-  ShowFileInFolder(card, [window](const std::optional<MailError>& failure) {
-    if (window && failure) window->ShowFailure(tr("Showing the card's file"), *failure);
+  const QPointer<MainWindow> alive(&window);
+  ShowFileInFolder(card, [alive](const std::optional<MailError>& failure) {
+    if (alive && failure) alive->ShowFailure(MainWindow::tr("Showing the card's file"), *failure);
   });
   return true;
 }
 
-void MainWindow::Command6_Click() {
-  Attempt(tr("Opening the web mail inbox"), [this] {
-    QPointer<MainWindow> window(this);
-    ShowStatus(tr("Opening the web mail inbox in your browser…"));
-    OpenWebMail(LoadMailSettings(MailSettingsPath()).webmailHost, [window](const std::optional<MailError>& failure) {
-      if (!window) return;
+}  // namespace
+
+void SaveInOutputFolder(MainWindow& window) {
+  if (!window.HaveCard()) return;
+  Attempt(window, MainWindow::tr("Saving the card"),
+          [&window] { window.ShowStatus(MainWindow::tr("Saved %1").arg(Shown(SaveCard(window.card())))); });
+}
+
+void AskAndSaveAs(MainWindow& window) {
+  if (!window.HaveCard()) return;
+  QFileDialog dialog(&window, MainWindow::tr("Save the card as"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDirectory(QString::fromStdString(window.card().folder.string()));
+  QStringList filters;
+  for (const SaveFormat& format : kSaveFormats) filters << format.filter;
+  dialog.setNameFilters(filters);
+  dialog.selectFile(QString::fromStdString(window.card().imeslike) + "." + kSaveFormats[0].suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  std::filesystem::path file = dialog.selectedFiles().front().toStdString();
+  if (file.extension().empty()) {  // a name typed without one: the format chosen in the dialog
+    file +=
+        std::string(".") + kSaveFormats[std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()))].suffix;
+  }
+  Attempt(window, MainWindow::tr("Saving the card"), [&window, &file] {
+    SaveCardAs(window.card(), file);
+    window.ShowStatus(MainWindow::tr("Saved %1").arg(Shown(file)));
+  });
+}
+
+void CopyToClipboard(MainWindow& window) {
+  Attempt(window, MainWindow::tr("Copying the card to the clipboard"), [&window] {
+    CopyCardToClipboard(window.card());
+    window.ShowStatus(MainWindow::tr("Copied the card to the clipboard"));
+  });
+}
+
+void PrintOnDefaultPrinter(MainWindow& window) {
+  Attempt(window, MainWindow::tr("Printing the card"), [&window] {
+    const std::string printer = PrintCard(window.card());
+    window.ShowStatus(MainWindow::tr("Sent the card to the printer %1").arg(QString::fromStdString(printer)));
+  });
+}
+
+void AskAndPrint(MainWindow& window) {
+  PrintCardDialog dialog(ToQImage(window.card().Picture6), &window);
+  if (dialog.exec() != QDialog::Accepted) return;
+  Attempt(window, MainWindow::tr("Printing the card"), [&window, &dialog] {
+    PrintCardOn(window.card(), dialog.printer(), dialog.fitToPage());
+    window.ShowStatus(MainWindow::tr("Sent the card to the printer %1").arg(dialog.printer().printerName()));
+  });
+}
+
+void AskAndSendByMail(MainWindow& window) {
+  if (!window.HaveCard()) return;
+  Attempt(window, MainWindow::tr("Sending the card by mail"), [&window] {
+    const MailSettings settings = LoadMailSettings(MailSettingsPath());
+    const bool server = !settings.smtp.host.empty();
+    ComposeDialog compose(Shown(AttachedCardPath(SavedCardPath(window.card())).filename()), server, &window);
+    if (compose.exec() != QDialog::Accepted) return;
+    GreetingsMail mail = compose.mail();
+    mail.webLink = CardWebLink(window);
+    if (!server && MailProgramIsBrowser() && !GoOnWithBrowserMail(window)) return;
+    if (mail.film && !SaveFilm(window, AttachedFilmPath(window.card()))) return;  // cancelled
+    const QString to = QString::fromStdString(TrimAddress(mail.to));
+
+    const QPointer<MainWindow> alive(&window);
+    auto composerDone = [alive, to](const std::optional<MailError>& failure) {
+      if (!alive) return;
       if (failure) {
-        window->ShowStatus(QString());
-        window->ShowFailure(tr("Opening the web mail inbox"), *failure);
+        alive->ShowFailure(MainWindow::tr("Handing the card to your mail program"), *failure);
       } else {
-        window->ShowStatus(tr("Opened the web mail inbox in your browser"));
+        alive->ShowStatus(to.isEmpty()
+                              ? MainWindow::tr("Your mail program has the card: send it from there")
+                              : MainWindow::tr("Your mail program has the card for %1: send it from there").arg(to));
+      }
+    };
+    SendProgressDialog progress(&window);
+    const std::unique_ptr<MailClient> client =
+        ChooseMailClient(settings, PasswordDialog(&window), &progress, composerDone);
+    SendGreetings(window.card(), *client, mail);
+    window.ShowStatus(server ? MainWindow::tr("Sent the card to %1").arg(to)
+                             : MainWindow::tr("Opening your mail program with the card…"));
+  });
+}
+
+void OpenWebMailInbox(MainWindow& window) {
+  Attempt(window, MainWindow::tr("Opening the web mail inbox"), [&window] {
+    const QPointer<MainWindow> alive(&window);
+    window.ShowStatus(MainWindow::tr("Opening the web mail inbox in your browser…"));
+    OpenWebMail(LoadMailSettings(MailSettingsPath()).webmailHost, [alive](const std::optional<MailError>& failure) {
+      if (!alive) return;
+      if (failure) {
+        alive->ShowStatus(QString());
+        alive->ShowFailure(MainWindow::tr("Opening the web mail inbox"), *failure);
+      } else {
+        alive->ShowStatus(MainWindow::tr("Opened the web mail inbox in your browser"));
       }
     });
   });
 }
 
-void MainWindow::ShowPreferences() {
-  PreferencesDialog dialog(MailSettingsPath(), this);
-  if (dialog.exec() == QDialog::Accepted) ShowStatus(tr("Saved the preferences; the next card uses them"));
+void EditPreferences(MainWindow& window) {
+  PreferencesDialog dialog(MailSettingsPath(), &window);
+  if (dialog.exec() == QDialog::Accepted)
+    window.ShowStatus(MainWindow::tr("Saved the preferences; the next card uses them"));
 }
 
-void MainWindow::ShowAbout() {
-  QMessageBox::about(this, tr("About Lumigram"),
-                     tr("<h3>Lumigram %1</h3>"
-                        "<p>Paints a personal Christmas and New Year card as generative art from two names: "
-                        "the same names always give the same card.</p>"
-                        "<p>Free software under the GNU General Public License, version 3 or later "
-                        "(GPL-3.0-or-later).</p>")
-                         .arg(QStringLiteral(LUMIGRAM_VERSION)));
+void ShowAboutBox(MainWindow& window) {
+  QMessageBox::about(
+      &window, MainWindow::tr("About Lumigram"),
+      MainWindow::tr("<h3>Lumigram %1</h3>"
+                     "<p>Paints a personal Christmas and New Year card as generative art from two names: "
+                     "the same names always give the same card.</p>"
+                     "<p>Free software under the GNU General Public License, version 3 or later "
+                     "(GPL-3.0-or-later).</p>")
+          .arg(QStringLiteral(LUMIGRAM_VERSION)));
 }
 
 }  // namespace lumigram

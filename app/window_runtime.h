@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runtime of the window: yields handle the window's pending events and keep
 // the card on screen up to date; input boxes are modal dialogs at a place given
 // in twips from the window's client area, and Cancel in one ends the card; the

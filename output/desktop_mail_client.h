@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hands a message to the desktop's mail composer through xdg-email.
 //
 // The user's own mail program opens with the address, subject, body and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A mail client: writes one message and hands it on for sending.
 //
 // USAGE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "send greetings": mails the card to a friend.
 #pragma once
 

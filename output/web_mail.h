@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "send greetings - use GMAIL": opens the web mail inbox in the browser; and
 // the card's folder in the file manager, for mail sent by hand.
 #pragma once

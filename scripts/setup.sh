@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Lumigram needs on Debian 12 (only when something is missing)
 # and builds it into ./build. Used by run.sh and test.sh.
 set -eu

@@ -283,14 +283,19 @@ TEST(BatchSend, killed_at_random_moments_then_run_again_every_address_has_one_me
   std::mt19937 random(seed);
   // Ten runs, each killed at a random moment (ms after its start; sending
   // begins after ~150 ms and the whole takes more than a second: 100
-  // messages, at most 100 a second), then one let finish.
+  // messages, at most 100 a second), then one let finish. The first is killed
+  // once the server has its first message, however fast the machine is.
   std::uniform_int_distribution<int> delay(150, 1200);
   int kills = 0;
   for (int run = 0; run < 10; ++run) {
     QProcess process;
     folder.Start(process, {});
     ASSERT_TRUE(process.waitForStarted());
-    if (process.waitForFinished(delay(random))) break;
+    if (run == 0) {
+      while (sink.Messages().empty() && process.state() == QProcess::Running) QThread::msleep(20);
+    } else if (process.waitForFinished(delay(random))) {
+      break;
+    }
     ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
     process.waitForFinished(-1);
     ++kills;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the window's modal boxes as a person would, from a timer that runs
 // while they are open: input boxes from a script, the compose dialog with the
 // next two answers (address and message), message boxes with OK, progress

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's mail and web mail buttons in process (Qt Test, the offscreen
 // platform): the compose dialog answered as a person would, the message box a
 // failure brings while the window and its card live on. The SMTP server is
@@ -5,7 +6,6 @@
 // stand-in scripts, because no mail program or browser runs on the test
 // machines.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -225,30 +225,36 @@ void MailButtonsTest::mail_program_runs_while_the_window_goes_on_data() {
   QTest::newRow("no mail program") << 3 << "No mail program is set up on this desktop, so the card was not sent.";
 }
 
-// A stand-in xdg-email that takes 2 seconds, as a mail program that holds it
-// does: the button returns at once, the window goes on, and the outcome is
-// reported when it ends, in our words alone.
+// A stand-in xdg-email that holds the card until the test lets it go, as a
+// mail program that holds it does: the button returns while it still runs,
+// the window handles its events meanwhile, and the outcome is reported when
+// it ends, in our words alone.
 void MailButtonsTest::mail_program_runs_while_the_window_goes_on() {
   QFETCH(int, exitCode);
   QFETCH(QString, says);
   const testing::TempFolder bin;
+  // It waits for the file "go", giving up after some 10 minutes so that a
+  // button that waited for it fails the test rather than hang it.
   testing::WriteText(bin.path() / "xdg-email",
-                     "#!/bin/sh\nsleep 2\necho \"xdg-email: raw words from $HOME/.thunderbird\" >&2\n"
-                     "touch \"$(dirname \"$0\")/ran\"\nexit " + std::to_string(exitCode) + "\n");
+                     "#!/bin/sh\nhere=$(dirname \"$0\")\n"
+                     "for _ in $(seq 6000); do [ -e \"$here/go\" ] && break; sleep 0.1; done\n"
+                     "echo \"xdg-email: raw words from $HOME/.thunderbird\" >&2\n"
+                     "touch \"$here/ran\"\nexit " + std::to_string(exitCode) + "\n");
   std::filesystem::permissions(bin.path() / "xdg-email", std::filesystem::perms::owner_all);
   const testing::ScopedEnv path("PATH", bin.path().string() + ":" + std::getenv("PATH"));
 
   Answerer answerer({kFriend, "hi"});
-  QElapsedTimer clock;
-  clock.start();
   Click("Command3");
-  QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+  QVERIFY2(!std::filesystem::exists(bin.path() / "ran"), "the button waited for the mail program to end");
+  QCOMPARE(window_->statusText(), QString("Opening your mail program with the card…"));
+  // An event posted now is handled while the mail program still runs.
+  bool handled = false;
+  QTimer::singleShot(0, &*window_, [&] { handled = true; });
+  QTRY_VERIFY_WITH_TIMEOUT(handled, 30000);
   QVERIFY(!std::filesystem::exists(bin.path() / "ran"));
   QCOMPARE(window_->statusText(), QString("Opening your mail program with the card…"));
-  int ticks = 0;
-  QTimer tick;
-  connect(&tick, &QTimer::timeout, [&] { ++ticks; });
-  tick.start(50);
+
+  testing::WriteText(bin.path() / "go", "");
   if (exitCode == 0) {
     QTRY_VERIFY_WITH_TIMEOUT(window_->statusText().startsWith(says), 30000);
     QVERIFY(answerer.messages.isEmpty());
@@ -259,7 +265,6 @@ void MailButtonsTest::mail_program_runs_while_the_window_goes_on() {
              qPrintable(answerer.messages[0]));
   }
   QVERIFY(std::filesystem::exists(bin.path() / "ran"));
-  QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));  // the window's events went on meanwhile
 }
 
 void MailButtonsTest::a_browser_for_mail_is_told_before_the_hand_over_data() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sending the card by mail and the web mail button.
 //
 // The SMTP tests talk to a real server: aiosmtpd (tests/smtp_sink.py) on

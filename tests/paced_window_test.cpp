@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -109,15 +108,17 @@ class PacedWindowTest : public QObject {
   std::optional<MainWindow> window_;
 };
 
+// Speed-free properties only: the painting takes at least its pace (a lower
+// bound), events posted meanwhile are handled while it goes on, and the card
+// is seen growing. How long input waits and how many pictures a second are
+// shown is measured by lumigram-window-bench (bench/window_bench.cpp).
 void PacedWindowTest::paced_card_takes_its_time_stays_responsive_and_is_lumigram_cards() {
   constexpr double kSeconds = 3;
   window_->SetPaintSeconds(kSeconds);
   testing::Answerer answerer({"Mary", "John"});
-  // A timer that should fire every 5 ms: the longest gap between its ticks
-  // while the card is painted is how long input waits at most.
-  QElapsedTimer sinceTick;
-  qint64 longestGap = 0;
-  QStringList shownStages;
+  // A timer's ticks while the card is painted: each is an event the window
+  // handled during the painting; at each, whether the picture shown changed.
+  int ticksWhilePainting = 0;
   int distinctShown = 0;
   QImage lastShown;
   // What the pictures shown were: never one colour (the cleared card, the
@@ -127,8 +128,8 @@ void PacedWindowTest::paced_card_takes_its_time_stays_responsive_and_is_lumigram
   int oneColour = 0, wholeStrip = 0, finishedTree = 0;
   QTimer tick;
   connect(&tick, &QTimer::timeout, [&] {
-    if (sinceTick.isValid()) longestGap = std::max(longestGap, sinceTick.elapsed());
-    sinceTick.start();
+    if (!window_->painting()) return;
+    ++ticksWhilePainting;
     if (window_->cardView().shown() != lastShown) {
       lastShown = window_->cardView().shown();
       ++distinctShown;
@@ -143,13 +144,15 @@ void PacedWindowTest::paced_card_takes_its_time_stays_responsive_and_is_lumigram
   PressNew(*window_);
   tick.stop();
   const double seconds = painting.elapsed() / 1000.0;
-  qInfo("paced card: %.2f s, %d pictures shown, input waited %lld ms at most", seconds, distinctShown, longestGap);
+  qInfo("paced card: %.2f s, %d ticks handled while painting, %d pictures shown", seconds, ticksWhilePainting,
+        distinctShown);
   QVERIFY2(seconds >= kSeconds * 0.95, qPrintable(QString::number(seconds)));
-  QVERIFY2(distinctShown >= 40, qPrintable(QString::number(distinctShown)));
+  QVERIFY2(ticksWhilePainting >= 2, qPrintable(QString::number(ticksWhilePainting)));
+  // Pictures before the finished one: the painting is shown as it grows.
+  QVERIFY2(distinctShown >= 2, qPrintable(QString::number(distinctShown)));
   QCOMPARE(oneColour, 0);
   QVERIFY(wholeStrip > 0);
   QVERIFY(finishedTree > 0);
-  QVERIFY2(longestGap < 150, qPrintable(QString::number(longestGap)));  // loosely: 50 ms is the aim
   QVERIFY(window_->card().Picture6.Image() == EngineCard("Mary", "John"));
   QVERIFY(FromQImage(window_->cardView().shown()) == window_->card().Picture6.Image());
 }
@@ -161,10 +164,12 @@ void PacedWindowTest::finishing_at_once_data() {
   QTest::newRow("Esc") << "esc";
 }
 
-// A card paced to 10 minutes is finished at once by a click, Space or Esc.
+// A card paced to a day is finished at once by a click, Space or Esc: the
+// press of "new" returns with the card finished (left to its pace, it would
+// outlast the test's timeout).
 void PacedWindowTest::finishing_at_once() {
   QFETCH(QString, how);
-  window_->SetPaintSeconds(600);
+  window_->SetPaintSeconds(24 * 3600);
   testing::Answerer answerer({"Ann", "Bob"});
   QTimer::singleShot(500, [&] {
     CardView& card = window_->cardView();
@@ -172,10 +177,7 @@ void PacedWindowTest::finishing_at_once() {
     if (how == "space") QTest::keyClick(&card, Qt::Key_Space);
     if (how == "esc") QTest::keyClick(&card, Qt::Key_Escape);
   });
-  QElapsedTimer painting;
-  painting.start();
   PressNew(*window_);
-  QVERIFY2(painting.elapsed() < 60000, "the card was not finished at once");
   QVERIFY(!window_->painting());
   QVERIFY(window_->card().Picture6.Image() == EngineCard("Ann", "Bob"));
   QVERIFY(answerer.messages.isEmpty());

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A mail sink for the tests: a real SMTP server (aiosmtpd) on 127.0.0.1.
 
     smtp_sink.py FOLDER [--user NAME --password SECRET] [--stall]

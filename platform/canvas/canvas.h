@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Canvas: a persistent raster image that the painting stages draw on.
 //
 // ABOUT
