@@ -42,8 +42,9 @@ constexpr auto kProgressTick = std::chrono::milliseconds(100);
 
 // What the workers share with the thread that reports.
 struct Shared {
-  explicit Shared(BatchFile& batchFile) : file(batchFile) {}
+  Shared(BatchFile& batchFile, Shard shard) : file(batchFile), lines(shard) {}
   BatchFile& file;
+  ShardLines lines;    // which of the file's lines are this run's
   std::mutex reading;  // the file is read by one worker at a time
   std::mutex mutex;    // the rest
   std::condition_variable changed;
@@ -53,7 +54,10 @@ struct Shared {
 
   std::optional<BatchLine> NextLine() {
     const std::lock_guard lock(reading);
-    return file.Next(InterruptFlag());
+    std::optional<BatchLine> line;
+    while ((line = file.Next(InterruptFlag())) && !lines.TakesNext()) {
+    }
+    return line;
   }
 };
 
@@ -156,15 +160,16 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
 
 // The cards a batch file asks for, counted in a first pass over it.
 struct Count {
-  int lastLine = 0;  // the number of the last line that asks for a card
-  int cards = 0;     // lines that can make one
+  int lastLine = 0;  // the number of the last line that asks for a card, in the whole file
+  int cards = 0;     // the shard's lines that can make one
 };
 
-Count CountCards(BatchFile& file) {
+Count CountCards(BatchFile& file, Shard shard) {
   Count count;
+  ShardLines lines(shard);
   while (const std::optional<BatchLine> line = file.Next()) {
     count.lastLine = line->number;
-    if (line->problem.empty()) ++count.cards;
+    if (lines.TakesNext() && line->problem.empty()) ++count.cards;
   }
   file.Rewind();
   return count;
@@ -254,12 +259,12 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
   // A file that can be read twice is counted first, for the numbers' width
   // and the progress bar; a pipe is read once, its numbers of three digits
   // or more and its total unknown.
-  const Count count = file->Rereadable() ? CountCards(*file) : Count{0, kUnknownTotal};
+  const Count count = file->Rereadable() ? CountCards(*file, options.shard) : Count{0, kUnknownTotal};
   const int digits = NumberDigits(count.lastLine);
   const int total = count.cards;
   const int most = total == kUnknownTotal ? std::numeric_limits<int>::max() : std::max(1, total);
   const int jobs = std::clamp(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), 1, most);
-  Shared shared(*file);
+  Shared shared(*file, options.shard);
   shared.working = jobs;
   BatchProgress progress(err, terminal, total);
   std::vector<std::thread> workers;

@@ -58,6 +58,7 @@ const std::vector<Option>& Options() {
       {{"format"}, "FORMAT", "png (default), bmp, or a film: mp4, webp", Scope::Batch},
       {{"force"}, "", "paint again the cards that are already there", Scope::Batch},
       {{"jobs"}, "N", "paint N cards at once (default one per core)", Scope::Batch},
+      {{"shard"}, "K/N", "only lines K, K+N, K+2N, ...: part K of N run at once", Scope::Batch},
       {{"send"}, "", "mail each card to its line's address (SMTP)", Scope::Batch},
       {{"dry-run"}, "", "with --send: show what would be sent; send nothing", Scope::Batch},
       {{"message"}, "TEXT", "with --send: the text for lines without a message", Scope::Batch},
@@ -202,6 +203,12 @@ BatchOptions ReadBatch(const Arguments& args) {
     const std::optional<long long> jobs = WholeNumber(args.Value("jobs").toStdString(), 1, kMaxJobs);
     Require(jobs.has_value(), "--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs));
     batch.jobs = static_cast<int>(*jobs);
+  }
+  if (args.IsSet("shard")) {
+    const std::optional<Shard> shard = ParseShard(args.Value("shard").toStdString());
+    Require(shard.has_value(), "--shard takes K/N, whole numbers with 1 <= K <= N <= " + std::to_string(kMaxShards) +
+                                   ", such as 2/8 for the second of eight parts");
+    batch.shard = *shard;
   }
   return batch;
 }
