@@ -16,7 +16,8 @@ packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plug
   fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji fonts-thai-tlwg-ttf
   librsvg2-bin"
 # Tests and benchmarks: GoogleTest, Google Benchmark, a headless X server and the
-# tools that drive it, a real print queue, a real SMTP server, what checks the
+# tools that drive it, a real print queue, a real SMTP server, PyYAML for the
+# cluster manifests of docs/, what checks the
 # installed desktop entry, AppStream metainfo and manual pages, lintian for
 # the Debian package, ffmpeg (ffprobe) and the WebP tools that read the films
 # back, clang with its sanitizer and libFuzzer runtimes for
@@ -26,7 +27,7 @@ packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plug
 # which scores the mail the tests send.
 test_packages="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick
   x11-utils openbox cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils python3 python3-aiosmtpd
-  desktop-file-utils man-db groff-base lintian ffmpeg webp clang libclang-rt-14-dev hyperfine appstream
+  python3-yaml desktop-file-utils man-db groff-base lintian ffmpeg webp clang libclang-rt-14-dev hyperfine appstream
   g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64 wine64 emscripten chromium firefox-esr spamassassin"
 
 [ "${1:-}" = "--with-tests" ] && packages="$packages $test_packages"
