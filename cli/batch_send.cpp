@@ -161,8 +161,9 @@ void ReadOtherJournals(SendJournal& journal) {
   if (!std::filesystem::is_directory(folder, error)) return;  // a dry run before the first run
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     const std::filesystem::path& file = entry->path();
+    std::error_code gone;  // a file removed meanwhile is no journal
     if (file != journal.file() && IsSendJournalName(file.filename().string()) &&
-        std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error))) {
+        entry->symlink_status(gone).type() == std::filesystem::file_type::regular) {
       journal.ReadOther(file);
     }
   }

@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --build build --target package: the Debian package
 # lumigram_VERSION_ARCH.deb (CPack's DEB generator) of what `cmake --install`
-# puts in place, under /usr: the two programs, the MP4 module, the desktop
-# entry, the metainfo, the icons, the manual pages, and the copyright file and
-# changelog under /usr/share/doc/lumigram. Its libraries come from
-# dpkg-shlibdeps; what the programs load or run by name is listed here.
+# puts in place, under the generator's prefix /usr: the two programs, the MP4
+# module, the desktop entry, the metainfo, the icons, the manual pages, and
+# the copyright file and changelog under /usr/share/doc/lumigram. Its
+# libraries come from dpkg-shlibdeps; what the programs load or run by name
+# is listed here.
 # tests/debian_package_test.sh holds it to lintian and installs it.
 
 # The AppStream id (a reverse domain name) and the home page, where the
@@ -39,7 +40,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, fonts-dejavu-core, fontconfig, libcurl4 (>= 7.85), xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-noto-color-emoji, fonts-thai-tlwg-ttf")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Only the files of the program: the install rule that records the prefix of
 # the last `cmake --install` for the uninstall target is a component of its
 # own, left out here, and the manifest of that install is left alone.
