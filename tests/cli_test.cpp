@@ -512,6 +512,8 @@ TEST(CommandLine, every_number_option_takes_decimal_digits_alone) {
       {{"Mary", "John"}, "--year", "--year takes a year from 1 to 9999", {"0", "10000"}},
       {{"--film", "f.mp4", "Mary"}, "--film-seconds", "--film-seconds takes a number of seconds from 3 to 600", {"2", "601"}},
       {{"--batch", "f.txt"}, "--jobs", "--jobs takes a whole number from 1 to 1024", {"0", "1025"}},
+      {{"--batch", "f.txt"}, "--shard", "--shard takes K/N, whole numbers with 1 <= K <= N <= 1000000",
+       {"0/4", "5/4", "1/1000001", "+1/4", "1/0x8", "1/ 4", "\xD9\xA1/4" /* an Arabic-Indic one */}},
   };
   for (const Option& option : options) {
     std::vector<const char*> values = {"0x10", "0x7e7", " 5", "5 ", "+5", "-1", "1e1", "4.0", "", "twenty",
