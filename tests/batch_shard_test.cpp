@@ -167,14 +167,14 @@ TEST(BatchShard, three_sending_parts_mail_each_address_once_and_once_again_after
 
   std::vector<std::unique_ptr<Batch>> parts;
   for (const char* shard : {"1/3", "2/3", "3/3"}) parts.push_back(part(shard));
-  // Part 2 takes lines 2, 5, 8, ... of the list: friend2, friend5, ...
+  // Shard 2/3 takes lines 2, 5, 8, ... of the list: friend2, friend5, ...
   const auto sentByPart2 = [&] {
     int sent = 0;
     for (const auto& [address, count] : Received(sink)) sent += (std::stoi(address.substr(6)) - 2) % 3 == 0 ? count : 0;
     return sent;
   };
   while (sentByPart2() < 3 && parts[1]->Running()) QThread::msleep(20);
-  ASSERT_TRUE(parts[1]->Running()) << "part 2 ended before it could be killed: " << parts[1]->Wait().err;
+  ASSERT_TRUE(parts[1]->Running()) << "shard 2/3 ended before it could be killed: " << parts[1]->Wait().err;
   parts[1]->Kill();
   for (const int k : {0, 2}) {
     const Outcome done = parts[k]->Wait();

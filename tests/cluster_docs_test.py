@@ -59,15 +59,15 @@ with tempfile.TemporaryDirectory() as folder:
     with open(manifest, encoding="utf-8") as f:
         documents = list(yaml.safe_load_all(f))
     job = documents[0] if len(documents) == 1 else {}
-    spec = job.get("spec", {})
-    if job.get("apiVersion") != "batch/v1" or job.get("kind") != "Job" or spec.get("completionMode") != "Indexed":
+    body = job.get("spec", {})
+    if job.get("apiVersion") != "batch/v1" or job.get("kind") != "Job" or body.get("completionMode") != "Indexed":
         fail("%s is not one Indexed Job of batch/v1" % manifest)
-    container = spec.get("template", {}).get("spec", {}).get("containers", [{}])[0]
+    container = body.get("template", {}).get("spec", {}).get("containers", [{}])[0]
     variables = {e["name"]: e.get("value") for e in container.get("env", [])}
     parts = int(variables.get("PARTS") or 0)
-    if not parts or spec.get("completions") != parts or spec.get("parallelism") != parts:
+    if not parts or body.get("completions") != parts or body.get("parallelism") != parts:
         fail("%s: completions %s, parallelism %s and PARTS %s differ" %
-             (manifest, spec.get("completions"), spec.get("parallelism"), variables.get("PARTS")))
+             (manifest, body.get("completions"), body.get("parallelism"), variables.get("PARTS")))
     command = container.get("command", []) + container.get("args", [])
     shards = []
     for index in range(parts):
