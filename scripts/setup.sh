@@ -17,14 +17,13 @@ packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plug
   librsvg2-bin"
 # Tests and benchmarks: GoogleTest, Google Benchmark, a headless X server and the
 # tools that drive it, a real print queue, a real SMTP server, PyYAML for the
-# cluster manifests of docs/, what checks the
-# installed desktop entry, AppStream metainfo and manual pages, lintian for
-# the Debian package, ffmpeg (ffprobe) and the WebP tools that read the films
-# back, clang with its sanitizer and libFuzzer runtimes for
-# scripts/sanitize-and-fuzz.sh, the cross compilers and emulators of
-# scripts/sameness.sh, Emscripten, Chromium and Firefox ESR for the web page
-# and its tests (Chromium also for the mail's HTML part), and SpamAssassin,
-# which scores the mail the tests send.
+# cluster manifests of docs/, what checks the installed desktop entry,
+# AppStream metainfo and manual pages, lintian for the Debian package, ffmpeg
+# (ffprobe) and the WebP tools that read the films back, clang with its
+# sanitizer and libFuzzer runtimes for scripts/sanitize-and-fuzz.sh, the cross
+# compilers and emulators of scripts/sameness.sh, Emscripten, Chromium and
+# Firefox ESR for the web page and its tests (Chromium also for the mail's
+# HTML part), and SpamAssassin, which scores the mail the tests send.
 test_packages="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick
   x11-utils openbox cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils python3 python3-aiosmtpd
   python3-yaml desktop-file-utils man-db groff-base lintian ffmpeg webp clang libclang-rt-14-dev hyperfine appstream
