@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/clock.h"
@@ -29,15 +30,21 @@ void WindowRuntime::Yield() {
 
 std::string WindowRuntime::InputBox(const std::string& prompt, const std::string& title, TwipsPosition where) {
   ThrowIfAbandoning();
-  Refresh();  // the card as it stands shows behind the box
+  // The card on screen stays as it was until the names are in: the card is
+  // cleared for the new one once painting starts.
 
   QInputDialog box(window_);
   box.setWindowTitle(title.empty() ? QString(kProgramTitle) : QString::fromStdString(title));
   box.setLabelText(QString::fromStdString(prompt).replace(QChar('\r'), QChar('\n')));
   box.setInputMode(QInputDialog::TextInput);
   box.setTextValue(QString());
-  box.move(window_ != nullptr ? window_->mapToGlobal(PixelsFromTwips(where))
-                              : QGuiApplication::primaryScreen()->geometry().topLeft() + PixelsFromTwips(where));
+  box.resize(std::max(kPromptWidth, box.sizeHint().width()), box.sizeHint().height());
+  if (window_ != nullptr) {
+    // Centred over the window; every prompt of one size at the same place.
+    box.move(window_->frameGeometry().center() - QPoint(box.width() / 2, box.height() / 2));
+  } else {
+    box.move(QGuiApplication::primaryScreen()->geometry().topLeft() + PixelsFromTwips(where));
+  }
 
   openBox_ = &box;
   const bool accepted = box.exec() == QDialog::Accepted;

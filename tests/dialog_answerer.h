@@ -28,6 +28,16 @@
 
 namespace lumigram::testing {
 
+// A message box as a person reads it: its title, then its text.
+inline QString Read(const QMessageBox& box) { return box.windowTitle() + ": " + box.text(); }
+
+// Closes a message box as a person does who reads it and goes on: Close, or
+// OK where it has no Close.
+inline void Dismiss(QMessageBox& box) {
+  QAbstractButton* close = box.button(QMessageBox::Close);
+  (close != nullptr ? close : box.button(QMessageBox::Ok))->click();
+}
+
 class Answerer : public QObject {
  public:
   // Each input box takes the next answer (nullopt, or none left: Cancel); the
@@ -43,7 +53,7 @@ class Answerer : public QObject {
     QLineEdit::EchoMode echo;
   };
   std::vector<Dialog> dialogs;  // the input boxes and compose dialogs (label: the attachment), in order
-  QStringList messages;         // the text of each message box
+  QStringList messages;         // the title and text of each message box (Read)
   QStringList composeProblems;  // what a compose dialog said of its address (it was cancelled then)
   QStringList progress;         // the label of each progress box
 
@@ -68,8 +78,8 @@ class Answerer : public QObject {
         QTest::keyClick(field, Qt::Key_Return);
       }
     } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
-      messages << message->text();
-      message->button(QMessageBox::Ok)->click();
+      messages << Read(*message);
+      Dismiss(*message);
     } else if (auto* bar = qobject_cast<QProgressDialog*>(modal); bar && bar != lastProgress_) {
       lastProgress_ = bar;
       progress << bar->labelText();

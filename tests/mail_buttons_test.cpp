@@ -301,7 +301,7 @@ void MailButtonsTest::mail_failures_show_a_message_and_the_window_goes_on() {
     answerer.cancelProgress = cancelProgress;
     Click("Command3");
     QCOMPARE(answerer.messages.size(), 1);
-    QVERIFY2(answerer.messages[0].startsWith("Sending the card by mail failed: "), qPrintable(answerer.messages[0]));
+    QVERIFY2(answerer.messages[0].startsWith("The card was not sent: "), qPrintable(answerer.messages[0]));
     QVERIFY2(answerer.messages[0].contains(failure), qPrintable(answerer.messages[0]));
     if (server == kSilent || server == kSilentLong) {
       QCOMPARE(answerer.progress.size(), 1);

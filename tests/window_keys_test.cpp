@@ -213,10 +213,11 @@ void WindowKeysTest::card_menu_lists_the_commands() {
   QCOMPARE(card.contextMenuPolicy(), Qt::ActionsContextMenu);
   QStringList entries;
   for (const QAction* action : card.actions()) {
-    if (action->isVisible()) entries << (action->isSeparator() ? "-" : action->text());  // "Copy web link" needs web/url
+    if (action->isVisible()) entries << (action->isSeparator() ? "-" : action->text());
   }
-  const QStringList expected = {"&New card", "-", "&Save", "Save &As…", "Save &film…", "&Copy", "&Print…", "-", "Send by &mail…",
-                                "Open &web mail", "-", "Pr&eferences…", "&About Lumigram"};
+  const QStringList expected = {"&New card", "-", "&Save", "Save &As…", "Save &film…", "&Copy", "Copy &Web Link",
+                                "&Print…", "-", "Send by &mail…", "Open &web mail", "-", "Pr&eferences…",
+                                "&Keyboard Shortcuts", "&About Lumigram"};
   QCOMPARE(entries, expected);
 }
 
