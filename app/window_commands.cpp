@@ -110,18 +110,20 @@ void MainWindow::PrintWithDialog() {
 void MainWindow::Command3_Click() {
   if (!HaveCard()) return;
   const QString title = tr("The card was not sent");
-  MailSettings settings;
+  bool server = false;
   try {
-    settings = LoadMailSettings(MailSettingsPath());
+    server = !LoadMailSettings(MailSettingsPath()).smtp.host.empty();
   } catch (const std::exception& error) {
     return ShowFailure(title, error);
   }
-  const bool server = !settings.smtp.host.empty();
   ComposeDialog compose(Shown(AttachedCardPath(SavedCardPath(card_)).filename()), server, this);
   if (compose.exec() != QDialog::Accepted) return ShowStatus(tr("Nothing was sent"));
   const GreetingsMail mail = compose.mail();
-  Attempt(title, [this, mail, settings, server] {
-    if (mail.film && !SaveFilm(*this, AttachedFilmPath(card_))) return ShowStatus(tr("Nothing was sent: the film was cancelled"));
+  if (mail.film && !SaveFilm(*this, AttachedFilmPath(card_))) return ShowStatus(tr("Nothing was sent: the film was cancelled"));
+  // Try Again reads the settings afresh: they may have been corrected meanwhile.
+  Attempt(title, [this, mail] {
+    const MailSettings settings = LoadMailSettings(MailSettingsPath());
+    const bool server = !settings.smtp.host.empty();
     const QString to = QString::fromStdString(TrimAddress(mail.to));
     QPointer<MainWindow> window(this);
     auto composerDone = [window, to](const std::optional<MailError>& failure) {

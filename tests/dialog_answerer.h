@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -54,6 +55,14 @@ class Answerer : public QObject {
   };
   std::vector<Dialog> dialogs;  // the input boxes and compose dialogs (label: the attachment), in order
   QStringList messages;         // the title and text of each message box (Read)
+  struct Box {
+    QString details;      // the Details
+    QStringList buttons;  // the buttons' texts, in the box's order
+  };
+  std::vector<Box> boxes;       // each message box, as messages
+  QStringList pressInBox;       // the buttons to press in the message boxes, in turn; none left: Close
+  std::function<void()> whileBoxIsUp;  // runs before a message box's button is pressed
+  QStringList preferencesFocus;        // the focused field of each preferences dialog (then cancelled)
   QStringList composeProblems;  // what a compose dialog said of its address (it was cancelled then)
   QStringList progress;         // the label of each progress box
 
@@ -79,7 +88,22 @@ class Answerer : public QObject {
       }
     } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
       messages << Read(*message);
-      Dismiss(*message);
+      Box box{message->detailedText(), {}};
+      for (QAbstractButton* button : message->buttons()) box.buttons << button->text();
+      boxes.push_back(box);
+      if (whileBoxIsUp) whileBoxIsUp();
+      const QString press = pressInBox.isEmpty() ? QString() : pressInBox.takeFirst();
+      QAbstractButton* chosen = nullptr;
+      for (QAbstractButton* button : message->buttons()) {
+        if (button->text() == press) chosen = button;
+      }
+      chosen != nullptr ? chosen->click() : Dismiss(*message);
+    } else if (modal->inherits("lumigram::PreferencesDialog")) {
+      // The field that has the focus once the dialog is active (the offscreen
+      // platform may not make it so).
+      const QWidget* focus = modal->focusWidget();
+      preferencesFocus << (focus != nullptr && focus->isVisible() ? focus->objectName() : QString());
+      qobject_cast<QDialog*>(modal)->reject();
     } else if (auto* bar = qobject_cast<QProgressDialog*>(modal); bar && bar != lastProgress_) {
       lastProgress_ = bar;
       progress << bar->labelText();

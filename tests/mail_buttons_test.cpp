@@ -81,6 +81,7 @@ class MailButtonsTest : public QObject {
   void mail_failures_show_a_message_and_the_window_goes_on();
   void mail_password_prompt_does_not_echo();
   void web_mail_failure_is_shown();
+  void unreachable_server_leads_on();
 
  private:
   void Configure(const std::string& ini) { testing::WriteText(home_->path() / ".config/lumigram/lumigram.conf", ini); }
@@ -221,6 +222,7 @@ void MailButtonsTest::mail_program_runs_while_the_window_goes_on() {
   QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
   QVERIFY(!std::filesystem::exists(bin.path() / "ran"));
   QCOMPARE(window_->statusText(), QString("Opening your mail program with the card…"));
+  const auto statusSettled = [&] { return !window_->statusText().startsWith("Opening"); };
   int ticks = 0;
   QTimer tick;
   connect(&tick, &QTimer::timeout, [&] { ++ticks; });
@@ -233,7 +235,9 @@ void MailButtonsTest::mail_program_runs_while_the_window_goes_on() {
     QVERIFY2(answerer.messages[0].contains(says), qPrintable(answerer.messages[0]));
     QVERIFY2(!answerer.messages[0].contains("raw words") && !answerer.messages[0].contains(".thunderbird"),
              qPrintable(answerer.messages[0]));
+    QCOMPARE(window_->statusText(), QString("The card was not handed to your mail program"));
   }
+  QVERIFY(statusSettled());
   QVERIFY(std::filesystem::exists(bin.path() / "ran"));
   QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));  // the window's events went on meanwhile
 }
@@ -351,6 +355,41 @@ void MailButtonsTest::web_mail_failure_is_shown() {
   QVERIFY2(answerer.messages[0].contains("https://mail.google.com/mail/u/0/#inbox could not be opened"),
            qPrintable(answerer.messages[0]));
   QVERIFY(window_->isVisible());
+}
+
+// A mail server that cannot be reached: a box titled with what failed, our
+// sentence pointing to Preferences, the network library's words under
+// Details, and buttons that lead on. Open Preferences opens them at the mail
+// server's field; Try Again, once the settings name a server that answers,
+// sends the card.
+void MailButtonsTest::unreachable_server_leads_on() {
+  {
+    const testing::SmtpSink stopped;
+    Configure(testing::SinkSettings(stopped, kSender));
+  }
+  Answerer answerer({kFriend, "hi", kFriend, "hi"});
+  answerer.pressInBox = {"Open Preferences"};
+  Click("Command3");
+  QCOMPARE(answerer.messages.size(), 1);
+  const QString& message = answerer.messages[0];
+  QVERIFY2(message.startsWith("The card was not sent: The mail server 127.0.0.1:"), qPrintable(message));
+  QVERIFY2(message.contains("in Preferences") && !message.contains(".conf") && !message.contains("smtp/"),
+           qPrintable(message));
+  QVERIFY2(!answerer.boxes[0].details.isEmpty() && !message.contains(answerer.boxes[0].details),
+           qPrintable(answerer.boxes[0].details));
+  QStringList buttons = answerer.boxes[0].buttons;
+  buttons.sort();
+  QCOMPARE(buttons, QStringList({"Close", "Open Preferences", "Show Details...", "Try Again"}));
+  QCOMPARE(answerer.preferencesFocus, QStringList{"SmtpHost"});
+  QCOMPARE(window_->statusText(), QString("The preferences were left as they were"));  // cancelled
+
+  testing::SmtpSink sink;
+  answerer.pressInBox = {"Try Again"};
+  answerer.whileBoxIsUp = [&] { Configure(testing::SinkSettings(sink, kSender)); };
+  Click("Command3");
+  QCOMPARE(answerer.messages.size(), 2);
+  QCOMPARE(sink.Messages().size(), 1u);
+  QCOMPARE(window_->statusText(), "Sent the card to " + QString(kFriend));
 }
 
 }  // namespace lumigram

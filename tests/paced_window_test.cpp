@@ -113,18 +113,32 @@ void PacedWindowTest::finishing_at_once_data() {
   QTest::newRow("click on the card") << "click";
   QTest::newRow("Space") << "space";
   QTest::newRow("Esc") << "esc";
+  QTest::newRow("Esc on the new button just pressed") << "esc on Command2";
+  QTest::newRow("Esc on the main menu button") << "esc on MainMenu";
 }
 
-// A card paced to 10 minutes is finished at once by a click, Space or Esc.
+// A card paced to 10 minutes is finished at once by a click, Space or Esc on
+// the card, or Esc wherever the focus is in the window; meanwhile the status
+// line says how.
 void PacedWindowTest::finishing_at_once() {
   QFETCH(QString, how);
   window_->SetPaintSeconds(600);
   testing::Answerer answerer({"Ann", "Bob"});
+  QString statusWhilePainting;
   QTimer::singleShot(500, [&] {
+    statusWhilePainting = window_->statusText();
     CardView& card = window_->cardView();
     if (how == "click") QTest::mouseClick(&card, Qt::LeftButton, {}, QPoint(400, 300));
     if (how == "space") QTest::keyClick(&card, Qt::Key_Space);
     if (how == "esc") QTest::keyClick(&card, Qt::Key_Escape);
+    if (how.startsWith("esc on ")) {
+      // The offscreen platform leaves the closed name prompt the active
+      // window; a desktop gives the main window back, as here.
+      QApplication::setActiveWindow(&*window_);
+      auto* button = window_->findChild<QWidget*>(how.mid(7));
+      button->setFocus();
+      QTest::keyClick(button, Qt::Key_Escape);
+    }
   });
   QElapsedTimer painting;
   painting.start();
@@ -133,6 +147,8 @@ void PacedWindowTest::finishing_at_once() {
   QVERIFY(!window_->painting());
   QVERIFY(window_->card().Picture6.Image() == EngineCard("Ann", "Bob"));
   QVERIFY(answerer.messages.isEmpty());
+  QCOMPARE(statusWhilePainting, QString("Painting… click the card or press Esc to finish now"));
+  QCOMPARE(window_->statusText(), QString("Painted the card for Ann from Bob"));
 }
 
 // The output buttons take Picture6 as it stands, paced or not.
