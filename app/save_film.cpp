@@ -70,7 +70,7 @@ bool MakeFilmShowingProgress(QWidget* parent, FilmRequest request) {
 }  // namespace
 
 QAction* AddSaveFilmAction(MainWindow& window) {
-  auto* action = new QAction(QObject::tr("Save &film…"), &window);
+  auto* action = new QAction(QObject::tr("Save &Film…"), &window);
   action->setObjectName("SaveFilm");
   action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
   action->setShortcutContext(Qt::WindowShortcut);

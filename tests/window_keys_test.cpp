@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -143,6 +144,7 @@ class WindowKeysTest : public QObject {
   void card_shows_a_focus_frame();
   void main_menu_lists_the_commands();
   void keyboard_shortcuts_lists_every_key();
+  void manual_names_every_key_and_menu_entry();
 
  private:
   // A card on screen without painting one: the sample picture under a name.
@@ -259,7 +261,7 @@ void WindowKeysTest::card_menu_lists_the_commands() {
   for (const QAction* action : card.actions()) {
     if (action->isVisible()) entries << (action->isSeparator() ? "-" : action->text());
   }
-  const QStringList expected = {"&New card", "-", "&Save", "Save &As…", "Save &film…", "&Copy", "Copy &Web Link",
+  const QStringList expected = {"&New card", "-", "&Save", "Save &As…", "Save &Film…", "&Copy", "Copy &Web Link",
                                 "&Print…", "-", "Send by &mail…", "Open &web mail", "-", "Pr&eferences…",
                                 "&Keyboard Shortcuts", "&About Lumigram"};
   QCOMPARE(entries, expected);
@@ -485,7 +487,7 @@ void WindowKeysTest::card_shows_a_focus_frame() {
 // F10 opens the main menu, as its button does; the button is named for
 // screen readers and stands right of exit.
 void WindowKeysTest::main_menu_lists_the_commands() {
-  const QStringList expected = {"Save &As…", "Save &film…", "&Print…", "Copy &Web Link", "-",
+  const QStringList expected = {"Save &As…", "Save &Film…", "&Print…", "Copy &Web Link", "-",
                                 "Pr&eferences…", "&Keyboard Shortcuts", "-", "&About Lumigram"};
   {
     MenuReader reader;
@@ -519,6 +521,33 @@ void WindowKeysTest::keyboard_shortcuts_lists_every_key() {
     }
   }
   for (const QString key : {"F10", "Esc", "Space", "Ctrl+Q"}) QVERIFY2(all.contains(key), qPrintable(key));
+}
+
+// man lumigram names every key of the window and every entry of its menus.
+void WindowKeysTest::manual_names_every_key_and_menu_entry() {
+  QProcess man;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("MANWIDTH", "1000");  // no line broken, no word hyphenated
+  man.setProcessEnvironment(environment);
+  man.start("man", {"-l", LUMIGRAM_WINDOW_MANUAL});
+  QVERIFY(man.waitForFinished(-1));
+  QCOMPARE(man.exitCode(), 0);
+  const QString manual = QString::fromUtf8(man.readAllStandardOutput()).simplified();
+  QVERIFY(manual.contains("SYNOPSIS"));
+  QStringList missing;
+  for (const QAction* action : window_->QWidget::actions()) {
+    for (const QKeySequence& key : action->shortcuts()) {
+      if (!manual.contains(key.toString(QKeySequence::NativeText))) missing << key.toString(QKeySequence::NativeText);
+    }
+  }
+  const WindowActions& a = window_->actions();
+  for (const QAction* action : a.CardMenu() + a.MainMenu()) {
+    if (action == nullptr) continue;
+    QString name = action->text().remove('&');
+    if (name.endsWith(QString::fromUtf8("…"))) name.chop(1);
+    if (!manual.contains(name, Qt::CaseInsensitive)) missing << name;
+  }
+  QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
 }
 
 }  // namespace lumigram
