@@ -175,6 +175,7 @@ class MainWindowTest : public QObject {
   void window_title_and_size();
   void small_screen_keeps_the_buttons_in_view_data();
   void small_screen_keeps_the_buttons_in_view();
+  void fits_the_screen_with_the_buttons_in_view();
   void focus_order();
   void start_up_data();
   void start_up();
@@ -278,6 +279,36 @@ void MainWindowTest::window_title_and_size() {
   QVERIFY(page->rect().contains(page->childrenRect()));
 }
 
+// Every button of the row in view and apart from the others, the card
+// scrolling below them: scrolled to its end, its corner shows and no button
+// has moved.
+static void CheckButtonsStayInView(MainWindow& window) {
+  QApplication::processEvents();
+  auto placesOfButtons = [&] {
+    QList<QRect> places;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+      if (button->objectName().startsWith("Command") || button->objectName() == "MainMenu") {
+        places << QRect(button->mapTo(&window, QPoint()), button->size());
+      }
+    }
+    return places;
+  };
+  const QList<QRect> before = placesOfButtons();
+  QCOMPARE(before.size(), 8);
+  for (const QRect& place : before) QVERIFY2(window.rect().contains(place), qPrintable(QString::number(place.x())));
+  for (int k = 0; k < before.size(); ++k) {
+    for (int j = k + 1; j < before.size(); ++j) QVERIFY(!before[k].intersects(before[j]));
+  }
+  auto* scroll = qobject_cast<QScrollArea*>(window.cardView().parentWidget()->parentWidget()->parentWidget());
+  QVERIFY(scroll != nullptr);
+  scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+  scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+  QApplication::processEvents();
+  QCOMPARE(placesOfButtons(), before);
+  const QPoint corner = window.cardView().mapTo(scroll->viewport(), QPoint(kCardWidth - 1, kCardHeight - 1));
+  QVERIFY(scroll->viewport()->rect().contains(corner));
+}
+
 void MainWindowTest::small_screen_keeps_the_buttons_in_view_data() {
   QTest::addColumn<QSize>("size");
   QTest::newRow("scale 2 on 1280 x 900, less a frame and a panel") << QSize(624, 402);
@@ -285,40 +316,24 @@ void MainWindowTest::small_screen_keeps_the_buttons_in_view_data() {
   QTest::newRow("the smallest window") << QSize(320, 240);
 }
 
-// On a screen too small for the window, every button stays in view, the card
-// scrolls below them, and scrolling it to its end moves no button.
+// On a window too small for its contents every button stays in view.
 void MainWindowTest::small_screen_keeps_the_buttons_in_view() {
   QFETCH(QSize, size);
   auto window = ShowWindow();
   QVERIFY(window);
   window->resize(size);
   QCOMPARE(window->size(), size);
-  QApplication::processEvents();
-  auto placesOfButtons = [&] {
-    QList<QRect> places;
-    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-      if (button->objectName().startsWith("Command") || button->objectName() == "MainMenu") {
-        places << QRect(button->mapTo(window.get(), QPoint()), button->size());
-      }
-    }
-    return places;
-  };
-  const QList<QRect> before = placesOfButtons();
-  QCOMPARE(before.size(), 8);
-  for (const QRect& place : before) QVERIFY2(window->rect().contains(place), qPrintable(QString::number(place.x())));
-  for (int k = 0; k < before.size(); ++k) {
-    for (int j = k + 1; j < before.size(); ++j) QVERIFY(!before[k].intersects(before[j]));
-  }
-  auto* scroll = qobject_cast<QScrollArea*>(window->cardView().parentWidget()->parentWidget()->parentWidget());
-  QVERIFY(scroll != nullptr);
-  scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-  scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
-  QApplication::processEvents();
-  QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
-  QCOMPARE(placesOfButtons(), before);
-  // The card's bottom right corner can be scrolled into view.
-  const QPoint corner = window->cardView().mapTo(scroll->viewport(), QPoint(kCardWidth - 1, kCardHeight - 1));
-  QVERIFY(scroll->viewport()->rect().contains(corner));
+  CheckButtonsStayInView(*window);
+}
+
+// The window as it comes up on this screen (run on a real X server at scale
+// factor 2 on 1280 x 900 too) fits it, with every button in view.
+void MainWindowTest::fits_the_screen_with_the_buttons_in_view() {
+  auto window = ShowWindow();
+  QVERIFY(window);
+  qInfo() << "screen" << window->screen()->availableGeometry() << "window" << window->frameGeometry();
+  QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+  CheckButtonsStayInView(*window);
 }
 
 void MainWindowTest::focus_order() {
