@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -52,10 +54,15 @@ void ShowKeyboardShortcuts(const WindowActions& actions, QWidget* parent) {
     table->setItem(k, 1, new QTableWidgetItem(rows[k].second));
   }
   table->resizeColumnsToContents();
+  table->resizeRowsToContents();
   table->horizontalHeader()->setStretchLastSection(true);
-  const int width = table->horizontalHeader()->length() + 4 * table->frameWidth();
-  const int height = table->verticalHeader()->length() + table->horizontalHeader()->height() + 4 * table->frameWidth();
-  table->setMinimumSize(width, std::min(height, 480));
+  // Every row and column in full where the screen has room; else it scrolls.
+  const int frame = 2 * table->frameWidth();
+  const int width = table->horizontalHeader()->length() + table->verticalScrollBar()->sizeHint().width() + frame;
+  const int height = table->verticalHeader()->length() + table->horizontalHeader()->sizeHint().height() + frame;
+  const QScreen* screen = parent != nullptr ? parent->screen() : nullptr;
+  const int room = screen != nullptr ? screen->availableGeometry().height() * 3 / 4 : height;
+  table->setMinimumSize(width, std::min(height, room));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   auto* layout = new QVBoxLayout(&dialog);

@@ -41,6 +41,7 @@ QToolButton* MakeMainMenuButton(MainWindow& window, WindowActions& actions, QWid
   button->setIcon(QIcon::fromTheme("open-menu", DrawnMenuIcon(window.palette().color(QPalette::ButtonText))));
   button->setIconSize(QSize(14, 14));
   button->setPopupMode(QToolButton::InstantPopup);
+  button->setStyleSheet("QToolButton::menu-indicator { image: none; }");  // the icon says it is a menu
   button->setFocusPolicy(Qt::StrongFocus);
   auto* menu = new QMenu(button);
   menu->setToolTipsVisible(true);  // a disabled entry says why
