@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
 
@@ -28,7 +29,8 @@ void WindowRuntime::Yield() {
   ThrowIfAbandoning();
 }
 
-std::string WindowRuntime::InputBox(const std::string& prompt, const std::string& title, TwipsPosition where) {
+std::string WindowRuntime::InputBox(const std::string& prompt, const std::string& title, TwipsPosition where,
+                                    const std::string& typed) {
   ThrowIfAbandoning();
   // The card on screen stays as it was until the names are in: the card is
   // cleared for the new one once painting starts.
@@ -37,7 +39,8 @@ std::string WindowRuntime::InputBox(const std::string& prompt, const std::string
   box.setWindowTitle(title.empty() ? QString(kProgramTitle) : QString::fromStdString(title));
   box.setLabelText(QString::fromStdString(prompt).replace(QChar('\r'), QChar('\n')));
   box.setInputMode(QInputDialog::TextInput);
-  box.setTextValue(QString());
+  box.setTextValue(QString::fromStdString(typed));
+  if (auto* field = box.findChild<QLineEdit*>()) field->selectAll();  // typing replaces it
   box.resize(std::max(kPromptWidth, box.sizeHint().width()), box.sizeHint().height());
   if (window_ != nullptr) {
     // Centred over the window; every prompt of one size at the same place.

@@ -54,11 +54,12 @@ class WindowRuntime : public Runtime {
   void Yield() override;
 
   // A QInputDialog titled title (kProgramTitle when empty) with prompt ('\r'
-  // starts a new line), an empty field, OK and Cancel, kPromptWidth wide and
+  // starts a new line), a field holding typed (selected), OK and Cancel, kPromptWidth wide and
   // centred over the window (without a window: its top left at where from the
   // screen's). The card on screen is left as it is. Throws PromptCancelled on
   // Cancel, and CardAbandoned when Abandon was called meanwhile.
-  std::string InputBox(const std::string& prompt, const std::string& title, TwipsPosition where) override;
+  std::string InputBox(const std::string& prompt, const std::string& title, TwipsPosition where,
+                       const std::string& typed) override;
 
   DateTime Now() override;
   PictureFiles& Files() override { return files_; }

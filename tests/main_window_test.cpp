@@ -58,6 +58,7 @@ struct SeenPrompt {
   QString text;
   QPoint position;
   QRect geometry;
+  QString selected;  // the field's selected text
   bool okAndCancel = false;
   bool picture6Blank = false;  // the card on screen was the plain background
   QImage shown;                // the card on screen
@@ -99,6 +100,7 @@ class BoxAnswerer : public QObject {
     const QImage shown = window_.cardView().grab().toImage();
     const QImage blank = ToQImage(Canvas(kCardWidth, kCardHeight)).convertToFormat(shown.format());
     prompts.push_back({box.windowTitle(), box.labelText(), box.textValue(), box.pos(), box.frameGeometry(),
+                       box.findChild<QLineEdit*>()->selectedText(),
                        buttons != nullptr && buttons->standardButtons() == (QDialogButtonBox::Ok | QDialogButtonBox::Cancel),
                        shown == blank, shown});
     if (instead && instead(static_cast<int>(prompts.size()))) return;
@@ -532,6 +534,11 @@ void MainWindowTest::joined_names_over_100_ask_again() {
                              .arg(friendName.size() + ownName.size());
   for (int k = 0; k < prompts; ++k) {
     QCOMPARE(answerer.prompts[k].label, k == 2 ? notice + kFriendPrompt : k % 2 == 0 ? kFriendPrompt : kOwnPrompt);
+    // Asked again, each prompt holds the name typed before, selected, so that
+    // typing replaces it (the card below is of the names typed then).
+    const QString typedBefore = k < 2 ? QString() : k == 2 ? friendName : ownName;
+    QCOMPARE(answerer.prompts[k].text, typedBefore);
+    QCOMPARE(answerer.prompts[k].selected, typedBefore);
     QVERIFY(answerer.prompts[k].shown == firstCard);
   }
   std::vector<std::vector<std::string>> cards = {{"Mary", "John"}, {friendName.toStdString(), ownName.toStdString()}};
