@@ -162,6 +162,22 @@ TEST(GnuConventions, unknown_option_is_named_with_the_way_out) {
   EXPECT_EQ(send.err.find("README"), std::string::npos) << send.err;
 }
 
+// Without a runtime folder (XDG_RUNTIME_DIR empty) no word of Qt's joins
+// ours: every line of standard error is the program's own.
+TEST(GnuConventions, without_a_runtime_folder_every_line_is_ours) {
+  const QTemporaryDir dir;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--folder", Path(dir, "cards"), "Mary", "John"},
+        std::vector<std::string>{"--folder", "/proc/no-such-folder", "Mary"},
+        std::vector<std::string>{"--film", Path(dir, "film.avi"), "Mary"}}) {
+    const Outcome run = RunCard(args, {"XDG_RUNTIME_DIR="});
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_TRUE(line.starts_with("lumigram-card: ") || line.starts_with("Try 'lumigram-card --help'.")) << line;
+    }
+  }
+}
+
 // A film made on a terminal ends with what it wrote, after its progress bar;
 // --quiet leaves that out.
 TEST(GnuConventions, film_on_a_terminal_says_what_it_wrote) {

@@ -447,11 +447,11 @@ void WindowKeysTest::a_file_failure_leads_on() {
 
 // Every command ends with its own result, whatever the line said before.
 void WindowKeysTest::status_line_replaces_a_stale_result() {
-  qputenv("CUPS_SERVER", "/nonexistent/cups.sock");  // no printer
   SampleCard();
+  std::filesystem::remove_all(Folder());
   testing::Answerer answerer({});
-  window_->Command5_Click();
-  QCOMPARE(window_->statusText(), QString("The card was not printed"));
+  window_->Command4_Click();
+  QCOMPARE(window_->statusText(), QString("The card was not saved"));
   window_->Command7_Click();
   QCOMPARE(window_->statusText(), QString("Copied the card to the clipboard"));
   ModalWatcher cancel;  // each dialog cancelled
@@ -461,7 +461,6 @@ void WindowKeysTest::status_line_replaces_a_stale_result() {
   QCOMPARE(window_->statusText(), QString("Nothing was printed"));
   window_->actions().preferences->trigger();
   QCOMPARE(window_->statusText(), QString("The preferences were left as they were"));
-  qunsetenv("CUPS_SERVER");
 }
 
 // The card shows a frame around it while it has the keyboard focus.
