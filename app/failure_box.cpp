@@ -49,6 +49,9 @@ FailureReport ReportOf(const QString& title, const std::exception& error) {
   } else {
     report.sentence = QString::fromLocal8Bit(error.what());
   }
+  // Some descriptions complete a sentence ("... failed: no default printer");
+  // in the box they stand alone.
+  if (!report.sentence.isEmpty()) report.sentence[0] = report.sentence[0].toUpper();
   return report;
 }
 

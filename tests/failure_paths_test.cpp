@@ -117,7 +117,7 @@ void FailurePathsTest::failure_shows_a_message_and_nothing_is_lost_data() {
   QTest::newRow("new, a FIFO under the strip's name") << int(kFifoUnderTheName) << 2
                                                      << QStringList{"The new card was not painted:", strip, "a FIFO"};
   QTest::newRow("print, no printer") << int(kNoPrinter) << 5
-                                     << QStringList{"The card was not printed:", "no default printer"};
+                                     << QStringList{"The card was not printed:", "No default printer"};
 }
 
 void FailurePathsTest::failure_shows_a_message_and_nothing_is_lost() {

@@ -84,7 +84,7 @@ void OutputButtonsTest::failure_shows_message_and_card_stays_data() {
   QTest::addColumn<int>("button");
   QTest::addColumn<QStringList>("says");
   QTest::newRow("save, folder cannot exist") << 4 << QStringList{"The card was not saved:", "blocker", "Make sure"};
-  QTest::newRow("print, no printer") << 5 << QStringList{"The card was not printed:", "no default printer"};
+  QTest::newRow("print, no printer") << 5 << QStringList{"The card was not printed:", "No default printer"};
 }
 
 void OutputButtonsTest::failure_shows_message_and_card_stays() {
