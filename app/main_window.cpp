@@ -104,8 +104,44 @@ MainWindow::MainWindow(WindowRuntime::Clock clock, QWidget* parent)
   setWindowTitle(kProgramTitle);
   setWindowIcon(QIcon::fromTheme(kIconName, QIcon(kBuiltInIcon)));
 
-  // The row of buttons stays at the top; below it only the card scrolls when
-  // the screen is smaller than the window (a large scale factor).
+  BuildLayout();
+  BuildButtons(row_);
+  picture6_ = new CardView(card_.Picture6, page_);
+  picture6_->setObjectName("Picture6");
+  picture6_->setFocusPolicy(Qt::StrongFocus);  // a key pressed at start-up presses no button
+  picture6_->setAccessibleDescription(tr("The greeting card. Right-click it or press F10 for more commands."));
+  picture6_->installEventFilter(this);
+  actions_ = MakeWindowActions(*this);
+  actions_.copyWebLink = AddCopyWebLinkAction(*this);
+  BuildCardMenu();
+  BuildMainMenu(row_);
+
+  // Keyboard focus follows the row as it stands, left to right, then the card.
+  QWidget* previous = picture6_;
+  for (const RowPlace& place : rowPlaces_) setTabOrder(std::exchange(previous, place.widget), place.widget);
+  setTabOrder(previous, picture6_);
+
+  FitToScreen();
+  LayOutRow();
+  PlaceCard();
+  picture6_->setFocus();
+  runtime_.SetRefresh([this] { RefreshCard(); });
+  runtime_.SetPace([this] {
+    if (!paintingSaid_) {  // the first yield of a card: its names are in
+      paintingSaid_ = true;
+      ShowStatus(tr("Painting… click the card or press Esc to finish now"));
+    }
+    pace_.Wait(card_, runtime_);
+  });
+  connect(picture6_, &CardView::finishAsked, this, &MainWindow::FinishPainting);
+  Form_Load();
+  DescribeCard();
+}
+
+// The row of buttons stays at the top; below it only the card scrolls when
+// the screen is smaller than the window (a large scale factor); the status
+// line stays at the bottom.
+void MainWindow::BuildLayout() {
   row_ = new QWidget(this);
   row_->setObjectName("ButtonRow");
   row_->installEventFilter(this);
@@ -129,16 +165,9 @@ MainWindow::MainWindow(WindowRuntime::Clock clock, QWidget* parent)
   layout->addWidget(row_);
   layout->addWidget(scroll_, 1);
   layout->addWidget(status_);
+}
 
-  BuildButtons(row_);
-  picture6_ = new CardView(card_.Picture6, page_);
-  picture6_->setObjectName("Picture6");
-  picture6_->setFocusPolicy(Qt::StrongFocus);  // a key pressed at start-up presses no button
-  picture6_->setAccessibleDescription(tr("The greeting card. Right-click it or press F10 for more commands."));
-  picture6_->installEventFilter(this);
-
-  actions_ = MakeWindowActions(*this);
-  actions_.copyWebLink = AddCopyWebLinkAction(*this);
+void MainWindow::BuildCardMenu() {
   picture6_->setContextMenuPolicy(Qt::ActionsContextMenu);
   for (QAction* action : actions_.CardMenu()) {
     if (action == nullptr) {
@@ -147,28 +176,6 @@ MainWindow::MainWindow(WindowRuntime::Clock clock, QWidget* parent)
     }
     picture6_->addAction(action);
   }
-  BuildMainMenu(row_);
-
-  // Keyboard focus follows the row as it stands, left to right, then the card.
-  rowOrder_.push_back(picture6_);
-  for (std::size_t k = 1; k < rowOrder_.size(); ++k) setTabOrder(rowOrder_[k - 1], rowOrder_[k]);
-  rowOrder_.pop_back();
-
-  FitToScreen();
-  LayOutRow();
-  PlaceCard();
-  picture6_->setFocus();
-  runtime_.SetRefresh([this] { RefreshCard(); });
-  runtime_.SetPace([this] {
-    if (!paintingSaid_) {  // the first yield of a card: its names are in
-      paintingSaid_ = true;
-      ShowStatus(tr("Painting… click the card or press Esc to finish now"));
-    }
-    pace_.Wait(card_, runtime_);
-  });
-  connect(picture6_, &CardView::finishAsked, this, &MainWindow::FinishPainting);
-  Form_Load();
-  DescribeCard();
 }
 
 MainWindow::~MainWindow() = default;
@@ -186,40 +193,32 @@ void MainWindow::BuildButtons(QWidget* row) {
     button->setAccessibleDescription(layout.tip);
     connect(button, &QPushButton::clicked, this, layout.handler);
     command_[layout.number] = button;
-    rowOrder_.push_back(button);
+    rowPlaces_.push_back({button, layout.geometry});
   }
 }
 
 void MainWindow::BuildMainMenu(QWidget* row) {
   menuButton_ = MakeMainMenuButton(*this, actions_, row);
   menuButton_->setGeometry(kMenuButtonGeometry);
-  rowOrder_.push_back(menuButton_);
+  rowPlaces_.push_back({menuButton_, kMenuButtonGeometry});
 }
 
 void MainWindow::LayOutRow() {
   const int width = row_->width();
   const bool room = width >= kContentWidth - kMargin / 2;
-  int x = kCardPosition.x();
-  int y = 8;
-  for (QWidget* widget : rowOrder_) {
-    QRect place = widget == menuButton_ ? kMenuButtonGeometry : widget->geometry();
-    if (room) {
-      if (widget != menuButton_) {
-        for (const ButtonSpec& layout : Buttons(card_.folder)) {
-          if (command_[layout.number] == widget) place = layout.geometry;
-        }
+  QPoint next(kCardPosition.x(), 8);  // where the next wrapped button goes
+  for (const RowPlace& place : rowPlaces_) {
+    QRect geometry = place.geometry;
+    if (!room) {
+      if (next.x() > kCardPosition.x() && next.x() + geometry.width() > width - kButtonGap) {
+        next = QPoint(kCardPosition.x(), next.y() + kRowPitch);
       }
-    } else {
-      if (x > kCardPosition.x() && x + place.width() > width - kButtonGap) {
-        x = kCardPosition.x();
-        y += kRowPitch;
-      }
-      place.moveTopLeft(QPoint(x, y));
-      x += place.width() + kButtonGap;
+      geometry.moveTopLeft(next);
+      next.rx() += geometry.width() + kButtonGap;
     }
-    widget->setGeometry(place);
+    place.widget->setGeometry(geometry);
   }
-  row_->setFixedHeight(room ? kRowHeight : y + kRowPitch);
+  row_->setFixedHeight(room ? kRowHeight : next.y() + kRowPitch);
 }
 
 // The whole window where the screen has room for it, else as much as fits

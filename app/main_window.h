@@ -6,6 +6,7 @@
 // wraps them, in their order, onto more lines.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -98,7 +99,9 @@ class MainWindow : public QWidget {
 
  private:
   void Form_Load();
+  void BuildLayout();
   void BuildButtons(QWidget* row);
+  void BuildCardMenu();
   void BuildMainMenu(QWidget* row);
   // The buttons at their places where the row has room for them, else
   // wrapped onto as many lines as it takes; the row's height follows.
@@ -130,7 +133,11 @@ class MainWindow : public QWidget {
   Raster watched_;  // the painting as shown while a card is painted
   QLabel* status_ = nullptr;
   std::array<QPushButton*, 8> command_{};  // Command1 .. Command7 at their numbers
-  std::vector<QWidget*> rowOrder_;         // the row, left to right, menu button last
+  struct RowPlace {
+    QWidget* widget;
+    QRect geometry;  // its place where the row has room
+  };
+  std::vector<RowPlace> rowPlaces_;  // the row, left to right, the main menu button last
   WindowActions actions_{};
 
   bool painting_ = false;
