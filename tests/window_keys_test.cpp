@@ -145,6 +145,7 @@ class WindowKeysTest : public QObject {
   void main_menu_lists_the_commands();
   void keyboard_shortcuts_lists_every_key();
   void manual_names_every_key_and_menu_entry();
+  void a_bad_setting_opens_preferences_at_its_field();
 
  private:
   // A card on screen without painting one: the sample picture under a name.
@@ -547,6 +548,20 @@ void WindowKeysTest::manual_names_every_key_and_menu_entry() {
     if (!manual.contains(name, Qt::CaseInsensitive)) missing << name;
   }
   QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+}
+
+// A year in the settings that is no year: the card greets the coming New
+// Year, and the box that says so opens Preferences at the year's field.
+void WindowKeysTest::a_bad_setting_opens_preferences_at_its_field() {
+  testing::WriteText(home_->path() / ".config" / "lumigram" / "lumigram.conf", "[card]\nyear=next\n");
+  testing::Answerer answerer({"Mary", "John"});
+  answerer.pressInBox = {"Open Preferences"};
+  window_->Command2_Click();
+  QCOMPARE(answerer.messages.size(), 1);
+  QVERIFY2(answerer.messages[0].startsWith("The card's settings could not be read: "), qPrintable(answerer.messages[0]));
+  QVERIFY2(answerer.messages[0].contains("correct the setting in Preferences"), qPrintable(answerer.messages[0]));
+  QCOMPARE(answerer.preferencesFocus, QStringList{"Year"});
+  QCOMPARE(window_->statusText(), QString("Painted the card for Mary from John"));
 }
 
 }  // namespace lumigram
