@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card on screen: shows a canvas at one screen pixel per card pixel.
 #pragma once
 

@@ -39,6 +39,14 @@ void UpdateCopyWebLink(QAction& action) {
                          : QObject::tr(kNoWebPageTip));
 }
 
+std::string CardWebLink(MainWindow& window) {
+  const std::string page = WebPageAddress(MailSettingsPath());
+  const Card& card = window.card();
+  if (page.empty() || card.imeslike.empty()) return {};
+  const int year = card.greetingChoice.year.value_or(GreetingYear(window.runtime().Now()));
+  return WebLink(page, card.t4, card.t5, year);
+}
+
 QAction* AddCopyWebLinkAction(MainWindow& window) {
   auto* action = new QAction(QObject::tr("Copy &Web Link"), &window);
   action->setObjectName("CopyWebLink");
@@ -46,13 +54,10 @@ QAction* AddCopyWebLinkAction(MainWindow& window) {
   window.cardView().installEventFilter(new MenuWatch(action));
   QObject::connect(action, &QAction::triggered, &window, [&window] {
     if (!window.HaveCard()) return;
-    const std::string page = WebPageAddress(MailSettingsPath());
-    if (page.empty()) return window.ShowStatus(QObject::tr(kNoWebPageTip));
-    const Card& card = window.card();
-    const int year = card.greetingChoice.year.value_or(GreetingYear(window.runtime().Now()));
-    const QString link = QString::fromStdString(WebLink(page, card.t4, card.t5, year));
-    QGuiApplication::clipboard()->setText(link);
-    window.ShowStatus(QObject::tr("Copied the web link to the clipboard: %1").arg(link));
+    const std::string link = CardWebLink(window);
+    if (link.empty()) return window.ShowStatus(QObject::tr(kNoWebPageTip));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(link));
+    window.ShowStatus(QObject::tr("Copied the web link to the clipboard: %1").arg(QString::fromStdString(link)));
   });
   return action;
 }

@@ -7,11 +7,17 @@
 // is looked up each time a menu holding it opens.
 #pragma once
 
+#include <string>
+
 class QAction;
 
 namespace lumigram {
 
 class MainWindow;
+
+// The link to the card on screen, with that New Year; "" while web/url is
+// not set or no card has been started.
+std::string CardWebLink(MainWindow& window);
 
 // The action, for the menus of window.
 QAction* AddCopyWebLinkAction(MainWindow& window);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumigram: the window that paints a greeting card from two names.
 #include <QApplication>
 

@@ -20,7 +20,9 @@
 #include "app/command_button.h"
 #include "app/copy_web_link.h"
 #include "app/failure_box.h"
+#include "app/keyboard_shortcuts.h"
 #include "app/main_menu.h"
+#include "app/window_commands.h"
 #include "painting/watched_picture.h"
 #include "painting/pipeline.h"
 #include "output/card_settings.h"
@@ -303,6 +305,16 @@ void MainWindow::ShowFailure(const QString& title, const std::exception& error, 
 }
 
 void MainWindow::Command1_Click() { close(); }
+void MainWindow::Command3_Click() { AskAndSendByMail(*this); }
+void MainWindow::Command4_Click() { SaveInOutputFolder(*this); }
+void MainWindow::Command5_Click() { PrintOnDefaultPrinter(*this); }
+void MainWindow::Command6_Click() { OpenWebMailInbox(*this); }
+void MainWindow::Command7_Click() { CopyToClipboard(*this); }
+void MainWindow::SaveAs() { AskAndSaveAs(*this); }
+void MainWindow::PrintWithDialog() { AskAndPrint(*this); }
+void MainWindow::ShowPreferencesAt(const QString& setting) { EditPreferences(*this, setting); }
+void MainWindow::ShowKeyboardShortcuts() { lumigram::ShowKeyboardShortcuts(actions_, this); }
+void MainWindow::ShowAbout() { ShowAboutBox(*this); }
 
 void MainWindow::Command2_Click() {
   const DateTime pressed = runtime_.Now();  // date and time of one instant
@@ -333,7 +345,10 @@ void MainWindow::PaintPresses(DateTime pressed) {
     pace_.Start();
     paintingSaid_ = false;
     try {
-      PaintCard(card_);
+      PaintPicture(card_);
+      pace_.WaitPictureFinished(runtime_);  // the finished tree is seen before the text
+      if (runtime_.abandoning()) throw CardAbandoned{};
+      PaintGreeting(card_);
       ShowStatus(tr("Painted the card for %1 from %2")
                      .arg(QString::fromStdString(card_.t4), QString::fromStdString(card_.t5)));
     } catch (const CardAbandoned&) {

@@ -85,6 +85,7 @@ class MainWindow : public QWidget {
   void Command5_Click();  // print on the default printer
   void Command6_Click();  // web mail inbox
   void Command7_Click();  // save to clipboard
+  // Command3 to Command7 and the four below are app/window_commands.h's.
   void SaveAs();           // a file dialog in the output folder
   void PrintWithDialog();  // printer, paper and placement, with a preview
   void ShowPreferences() { ShowPreferencesAt(QString()); }
@@ -117,9 +118,6 @@ class MainWindow : public QWidget {
   void LoadGreetingSettings();
   // Describes the card on screen for screen readers.
   void DescribeCard();
-  // Runs an output command; a failure is shown (Try Again runs it again)
-  // and the window goes on.
-  void Attempt(const QString& title, const std::function<void()>& command);
 
   WindowRuntime runtime_;
   QtTextRenderer text_;

@@ -29,8 +29,16 @@ void PacedPainting::Start() {
   hurry_ = false;
 }
 
-void PacedPainting::Wait(const Card& card, WindowRuntime& runtime) {
-  const double moment = schedule_.AtYield(card);
+void PacedPainting::Wait(const Card& card, WindowRuntime& runtime) { WaitUntil(schedule_.AtYield(card), runtime); }
+
+void PacedPainting::WaitPictureFinished(WindowRuntime& runtime) {
+  runtime.Refresh();  // the finished picture, whatever the pace
+  // Behind the timeline (a slow machine), the tree is still seen a while.
+  const double now = clock_.isValid() ? clock_.elapsed() / 1000.0 : 0;
+  WaitUntil(std::max(schedule_.AtPictureFinished(), now + schedule_.FinishedTreeSeconds()), runtime);
+}
+
+void PacedPainting::WaitUntil(double moment, WindowRuntime& runtime) {
   if (!clock_.isValid()) clock_.start();
   if (seconds_ <= 0) return;
   for (;;) {

@@ -35,8 +35,14 @@ class PacedPainting {
   // through runtime as often as it refreshes and handling events; returns at
   // once after Hurry or while runtime abandons the card.
   void Wait(const Card& card, WindowRuntime& runtime);
+  // The same once the picture is painted but for its text: the finished
+  // picture stays until the timeline's end, and for the finished tree's
+  // share of it at least.
+  void WaitPictureFinished(WindowRuntime& runtime);
 
  private:
+  void WaitUntil(double moment, WindowRuntime& runtime);
+
   double seconds_ = 0;
   PaintSchedule schedule_{1};
   QElapsedTimer clock_;  // from the card's first yield

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runtime of the window: yields handle the window's pending events and keep
 // the card on screen up to date; input boxes are modal dialogs centred over the
 // window (at a place given in twips from the screen's top left without one),
@@ -73,8 +74,10 @@ class WindowRuntime : public Runtime {
   static constexpr int kRefreshesPerSecond = 30;
   static constexpr int kPromptWidth = 480;  // room for each of the two prompts: both one size
 
- private:
+  // Brings the card on screen up to date now.
   void Refresh();
+
+ private:
   void ThrowIfAbandoning() const;
 
   QWidget* window_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main of every benchmark program here: the cards' greeting and strip
-// notice need Qt's font engine, so a QGuiApplication (offscreen unless told
-// otherwise) stands around Google Benchmark's run.
+// The main of every benchmark program here but the window's: the cards'
+// greeting and strip notice need Qt's font engine, so a QGuiApplication
+// (offscreen unless told otherwise) stands around Google Benchmark's run.
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumigram-bench: each stage of a card and the whole card, each beside the
 // same canvas calls made through QPainter on QImage (see qpainter_replay.h).
 // Single-threaded; wall-clock time. How to run and the figures: README.md.

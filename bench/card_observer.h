@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An observer of the six canvases of a card, attached from construction until
 // Detach or destruction; the recorders of the benchmarks build on it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the canvas is held against: the pixel writes a card makes, as
 // plain stores into buffers, and the trigonometry of its pattern layer,
 // without anything else a card does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the benchmarks: the canvas calls a stage makes, recorded
 // from a real card and made again through QPainter on QImages (aliased, pen
 // width 1): outlines with drawEllipse, lines with drawLine, single pixels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card state: the six canvases, the shared variables every stage reads and
 // leaves for the next, the palette table and the runtime services.
 //

@@ -11,6 +11,7 @@ namespace lumigram {
 enum class PaintStage : std::uint8_t {
   kNames,     // Picture6 cleared, the name prompts
   kStrip,     // the palette strip on Picture4
+  kGround,    // Picture1 and Picture2 erased for the dabs, none drawn yet
   kDabs,      // the shaded dabs on Picture1 and Picture2
   kTrails,    // the ring trails on Picture2
   kWave,      // the pattern layer: columns into Picture2, then rows onto Picture6

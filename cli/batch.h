@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumigram-card --batch: a card for every line of a batch file, several
 // painted at once on separate cores.
 #pragma once

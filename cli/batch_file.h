@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch file of lumigram-card: UTF-8 text, one friend a line or CSV
 // records, read a line at a time in bounded memory whatever its size.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a batch shows while it runs: on a terminal a progress bar as wide as
 // the terminal, redrawn in place; elsewhere (and with TERM=dumb) nothing until
 // the summary line at the end. Messages about

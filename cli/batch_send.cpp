@@ -13,12 +13,15 @@
 #include "cli/batch_progress.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt.h"
+#include "output/card_mail.h"
 #include "output/mail_address.h"
 #include "output/mail_client.h"
 #include "output/mail_settings.h"
 #include "output/send_greetings.h"
 #include "output/send_journal.h"
 #include "output/smtp_mail_client.h"
+#include "output/web_link.h"
+#include "platform/clock.h"
 #include "platform/files/folders.h"
 #include "platform/qt/image_file.h"
 
@@ -38,7 +41,8 @@ struct Letter {
   std::filesystem::path file;
   std::string address;  // its domain in ASCII: the journal's key with the card's hash
   std::string body;
-  std::string hash;  // of the card file, once it is there
+  std::string webLink;  // to the card's web page; empty: web/url not set
+  std::string hash;     // of the card file, once it is there
 };
 
 // What became of the lines; every line ends in exactly one of them.
@@ -67,6 +71,8 @@ class Reporter {
 std::vector<Letter> LettersOf(const std::vector<BatchLine>& lines, int digits, const BatchOptions& batch,
                               const SendOptions& send, const Reporter& report, Tally& tally) {
   std::vector<Letter> letters;
+  const std::string page = WebPageAddress(send.settingsFile);
+  const int year = batch.greeting.year.value_or(GreetingYear(LocalNow()));
   for (const BatchLine& line : lines) {
     const std::string address = TrimAddress(line.address);
     std::string problem = line.problem;
@@ -83,7 +89,8 @@ std::vector<Letter> LettersOf(const std::vector<BatchLine>& lines, int digits, c
       continue;
     }
     letters.push_back({&line, CardFilePath(batch, line, digits), WithAsciiDomain(address),
-                       line.message.empty() ? send.message : line.message, {}});
+                       line.message.empty() ? send.message : line.message,
+                       page.empty() ? std::string() : WebLink(page, line.friendName, line.ownName, year), {}});
   }
   return letters;
 }
@@ -235,10 +242,8 @@ void Sender::WaitUntil(Clock::time_point moment) const {
 SmtpOutcome Sender::Attempt(const Letter& letter) {
   WaitUntil(next_);
   next_ = Clock::now() + spacing_;
-  MailMessage message;
-  message.subject = std::string(kGreetingsSubject);
-  message.body = letter.body;
-  message.attachments.push_back(letter.file);
+  const MailMessage message =
+      CardMailMessage({letter.line->friendName, letter.line->ownName, letter.body, letter.webLink}, letter.file);
   const std::string name = letter.file.filename().string();
   journal_.Record(SendState::kSending, letter.address, letter.hash, name, "");
   const SmtpOutcome outcome = session_.Deliver(letter.address, "", message);

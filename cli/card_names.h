@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two names of a card as the command line takes them.
 #pragma once
 

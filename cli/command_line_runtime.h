@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runtime of lumigram-card: the names are given up front.
 #pragma once
 

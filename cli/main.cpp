@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumigram-card: paints one card without a window, as the first card after
 // start-up, the two names answering the two prompts; or with --batch a card for
 // every line of a file, several at once.

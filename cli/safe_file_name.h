@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card file names built from names as typed: one plain file name that stays in
 // its folder whatever the name holds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumigram-make-icon CARD X Y SIDE FOLDER SIZE...: the program's icon, cut
 // from a card that Lumigram painted. The square of SIDE pixels at (X, Y) of
 // CARD is scaled smoothly to each SIZE and written as

@@ -38,6 +38,10 @@ class FilmRecorder : public GivenNamesRuntime {
 
   void Yield() override { SendUntil(schedule_.AtYield(*card_) * kFilmFps); }
 
+  // The picture is painted but for its text: the finished tree to the
+  // timeline's end.
+  void PictureFinished() { SendUntil(schedule_.AtPictureFinished() * kFilmFps); }
+
   // The rest of the film: the finished card.
   void Finish() { SendUntil(frames_); }
 
@@ -45,10 +49,11 @@ class FilmRecorder : public GivenNamesRuntime {
   PictureFiles& Files() override { return files_; }
 
  private:
-  // Frames up to and including number `last` (a frame count, maybe fractional).
-  void SendUntil(double last) {
-    constexpr double kRounding = 1e-6;  // a moment computed as k frames is frame k
-    while (sent_ < frames_ && sent_ <= last + kRounding) {
+  // The frames before the moment `end` (in frames, maybe fractional), which
+  // show the picture as it is: a picture is seen until its yield's moment.
+  void SendUntil(double end) {
+    constexpr double kRounding = 1e-6;  // a moment computed as k frames is frame k's: not before it
+    while (sent_ < frames_ && sent_ < end - kRounding) {
       WatchedPicture(*card_, pipe_.Free());
       pipe_.Push();
       ++sent_;
@@ -83,7 +88,10 @@ Raster MakeCardFilm(const FilmRequest& request, const TextRenderer* text) {
   card->greetingChoice = request.greeting;
   StartUp(*card);
   recorder.Record(*card);
-  NewCard(*card);
+  StampCard(*card, recorder.Now());
+  PaintPicture(*card);
+  recorder.PictureFinished();
+  PaintGreeting(*card);
   recorder.Finish();
   pipe.Finish();
   file.Commit();

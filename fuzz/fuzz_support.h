@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: a Qt application for text drawing and image
 // files, an output folder of their own, and a runtime that answers the name
 // prompts from the input.

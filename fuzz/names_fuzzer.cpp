@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: arbitrary bytes as the two names typed at the prompts, and the
 // stages of the card that the names reach. Input: the friend's name, a 0xFF
 // byte, the user's own name (0xFF never occurs in UTF-8; without it all is the

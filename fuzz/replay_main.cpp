@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over given files, or every file in given folders,
 // without libFuzzer: the seed corpus as a regression test of the ordinary
 // build. Exits 0 when every input ran through.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: arbitrary bytes as the palette strip file, written over it by
 // "another program" between its save and the base layer's reload (when "I'm
 // working ..." is printed, right after the save). The card goes on with the

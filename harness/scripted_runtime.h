@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A runtime for engine tests and benchmarks: answers the input boxes from a script, records
 // what was asked, counts yields and reads a fixed clock.
 #pragma once

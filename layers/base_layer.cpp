@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layers/base_layer.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@ namespace lumigram {
 
 void PaintBaseLayer(Card& card) {
   AskNamesAndSeed(card);
-  card.stage = PaintStage::kDabs;
+  card.stage = PaintStage::kGround;  // until the first dab: the watcher still sees the strip
   RandomSource& rnd = card.rnd;
 
   card.izbor = static_cast<int>(std::floor(rnd.Next() * 22.0 + 1));
@@ -35,6 +36,7 @@ void PaintBaseLayer(Card& card) {
   DiscRings rings;
   for (int dab = 0; dab < 300; ++dab) {
     card.runtime.Yield();
+    card.stage = PaintStage::kDabs;
     const double y = (card.vis4 - 20) * rnd.Next() + 10;
     card.barva = card.Picture4.Point(15, y);
     ZeroFloor(card.barva);

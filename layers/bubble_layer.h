@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bubble band: eleven wavy rows of grey shaded discs on the card.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The greeting: four lines of text on the finished card.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layers/ordered_lines.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ namespace {
 // asked for, they wait for work in between, so that a call starts no thread
 // and finds its helpers' caches warm. Work comes as batches: one task for up
 // to `wanted` threads at once.
-class Helpers {
+class LineThreads {
  public:
   struct Batch {
     const std::function<void()>* task = nullptr;
@@ -30,8 +31,8 @@ class Helpers {
     int running = 0;
   };
 
-  static Helpers& Pool() {
-    static Helpers pool;
+  static LineThreads& Pool() {
+    static LineThreads pool;
     return pool;
   }
 
@@ -51,7 +52,7 @@ class Helpers {
     idle_.wait(lock, [&] { return batch.running == 0; });
   }
 
-  ~Helpers() {
+  ~LineThreads() {
     {
       const std::lock_guard lock(mutex_);
       closing_ = true;
@@ -61,7 +62,7 @@ class Helpers {
   }
 
  private:
-  Helpers() = default;
+  LineThreads() = default;
 
   void Serve() {
     std::unique_lock lock(mutex_);
@@ -178,15 +179,15 @@ void ComputeInOrder(int count, int threads, const std::function<void(int)>& comp
   // Declared after what they use: the helpers stop, and those running are
   // waited for, first when this function leaves, also by an exception.
   struct Helping {
-    Helpers::Batch batch;
+    LineThreads::Batch batch;
     OrderedRun& run;
     ~Helping() {
       if (batch.wanted == 0) return;
       run.Stop();
-      Helpers::Pool().Withdraw(batch);
+      LineThreads::Pool().Withdraw(batch);
     }
   } helping{{&help, std::min(threads, count) - 1}, run};
-  if (helping.batch.wanted > 0) Helpers::Pool().Start(helping.batch);
+  if (helping.batch.wanted > 0) LineThreads::Pool().Start(helping.batch);
   run.FinishInOrder(begin, finish);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines of work computed on several threads and finished on the calling one,
 // in order: for a scan whose lines are independent to compute but whose
 // results must land, and whose host must be yielded to, one line after the

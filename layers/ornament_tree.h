@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ornament tree: green tufts and coloured balls in a triangle on the right.
 #pragma once
 

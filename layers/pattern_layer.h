@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pattern layer: the wave distortion and its deep-blue sky band.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Star figures: small four-pointed stars on the card during pass 2.
 #pragma once
 

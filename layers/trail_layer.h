@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ring-trail layer: random walks of rings over the ground.
 #pragma once
 

@@ -37,7 +37,7 @@ ComposeDialog::ComposeDialog(const QString& attachment, bool addressRequired, QW
   form->addRow(QString(), problem_);
   form->addRow(tr("&Message:"), message_);
   form->addRow(tr("Attachment:"), attached);
-  film_ = new QCheckBox(tr("Attach the &film of the painting instead (MP4)"), this);
+  film_ = new QCheckBox(tr("Attach the &film of the painting (MP4)"), this);
   film_->setObjectName("AttachFilm");
   form->addRow(QString(), film_);
 
@@ -53,7 +53,7 @@ ComposeDialog::ComposeDialog(const QString& attachment, bool addressRequired, QW
 }
 
 GreetingsMail ComposeDialog::mail() const {
-  return {to_->text().toStdString(), message_->toPlainText().toStdString(), film_->isChecked()};
+  return {to_->text().toStdString(), message_->toPlainText().toStdString(), film_->isChecked(), {}};
 }
 
 void ComposeDialog::accept() {

@@ -14,8 +14,9 @@ namespace lumigram {
   X(global_init) X(easy_init) X(easy_cleanup) X(easy_setopt) X(easy_getinfo) X(easy_perform)            \
   X(easy_strerror) X(multi_init) X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle)             \
   X(multi_perform) X(multi_poll) X(multi_info_read) X(mime_init) X(mime_free) X(mime_addpart)            \
-  X(mime_data) X(mime_data_cb) X(mime_filename) X(mime_type) X(mime_encoder) X(slist_append)             \
-  X(slist_free_all) X(mime_headers)
+  X(mime_data) X(mime_data_cb) X(mime_filename) X(mime_type) X(mime_encoder) X(mime_subparts)             \
+  X(mime_headers) X(slist_append)                                                                       \
+  X(slist_free_all)
 
 struct CurlLibrary {
 #define LUMIGRAM_CURL_POINTER(name) decltype(&::curl_##name) name = nullptr;

@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/desktop_mail_client.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -46,7 +49,44 @@ std::optional<MailError> ComposerFailure(const ProgramOutcome& outcome, const st
                         "mail program", settings);
 }
 
+// The Categories of a desktop entry (its [Desktop Entry] group); empty when
+// it cannot be read.
+QStringList DesktopEntryCategories(const QString& file) {
+  QFile entry(file);
+  if (!entry.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  bool inEntry = false;
+  while (!entry.atEnd()) {
+    const QString line = QString::fromUtf8(entry.readLine()).trimmed();
+    if (line.startsWith('[')) inEntry = line == "[Desktop Entry]";
+    if (inEntry && line.startsWith("Categories=")) return line.mid(11).split(';', Qt::SkipEmptyParts);
+  }
+  return {};
+}
+
 }  // namespace
+
+bool MailProgramIsBrowser() {
+  const QString query = QStandardPaths::findExecutable("xdg-mime");
+  if (query.isEmpty()) return false;
+  QProcess process;
+  process.start(query, {"query", "default", "x-scheme-handler/mailto"});
+  if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit) return false;
+  if (process.exitCode() != 0) return false;
+  const QString handler = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+  if (handler.isEmpty()) return true;  // none set: xdg-email opens the mailto: link in the browser
+  // The entry where the desktop finds it: an id "vendor-name.desktop" may
+  // also lie in the subfolder "vendor/".
+  QStringList names{handler};
+  for (qsizetype dash = handler.indexOf('-'); dash > 0; dash = handler.indexOf('-', dash + 1)) {
+    names << QString(handler).replace(dash, 1, '/');
+  }
+  for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
+    for (const QString& name : names) {
+      if (QFile::exists(folder + "/" + name)) return DesktopEntryCategories(folder + "/" + name).contains("WebBrowser");
+    }
+  }
+  return false;
+}
 
 DesktopMailClient::DesktopMailClient(std::filesystem::path settingsFile, ComposerFinished finished)
     : settingsFile_(std::move(settingsFile)), finished_(std::move(finished)) {}
@@ -68,7 +108,11 @@ void DesktopMailClient::Send(const MailMessage& message) {
   if (!cc.empty()) arguments << "--cc" << Q(cc);
   if (!message.subject.empty()) arguments << "--subject" << Q(message.subject);
   if (!message.body.empty()) arguments << "--body" << Q(message.body);
-  for (const std::filesystem::path& attachment : message.attachments) {
+  // A mail program given a body of text takes the picture its HTML form
+  // shows as an attachment.
+  std::vector<std::filesystem::path> attachments = message.attachments;
+  if (!message.html.empty()) attachments.insert(attachments.begin(), message.shown);
+  for (const std::filesystem::path& attachment : attachments) {
     arguments << "--attach" << QString::fromStdString(attachment.string());
   }
   if (!to.empty()) arguments << "--to" << Q(to);

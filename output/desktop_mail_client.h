@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hands a message to the desktop's mail composer through xdg-email.
 //
 // The user's own mail program opens with the address, subject, body and
@@ -18,6 +19,13 @@ namespace lumigram {
 // How the hand-over ended: nullopt when the mail program took the message,
 // else the failure, worded for the user.
 using ComposerFinished = std::function<void(const std::optional<MailError>& failure)>;
+
+// True when the desktop hands mail to a web browser: the handler of mailto:
+// links (xdg-mime query default x-scheme-handler/mailto) is a desktop entry
+// of the WebBrowser category, or none is set. A browser opens a web mail
+// page with the address and the text, and no attachment can reach it. False
+// when xdg-mime is missing or fails: then nothing is known.
+bool MailProgramIsBrowser();
 
 class DesktopMailClient : public MailClient {
  public:

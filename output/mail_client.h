@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A mail client: writes one message and hands it on for sending.
 //
 // USAGE
@@ -35,7 +36,15 @@ struct MailMessage {
   std::string to;
   std::string cc;
   std::string subject;
-  std::string body;
+  std::string body;  // plain text
+  // An HTML form of body that shows the picture `shown` by "cid:" + shownId;
+  // empty: the body alone. A client that cannot send HTML sends body and
+  // attaches `shown`.
+  std::string html;
+  std::filesystem::path shown;  // PNG, or another picture made PNG on the way
+  std::string shownId;          // its Content-ID, without angle brackets
+  std::string fromName;         // the sender's name shown beside the address; empty: none
+  std::string toName;           // the recipient's name shown beside To's address; empty: none
   std::vector<std::filesystem::path> attachments;
 };
 
@@ -62,6 +71,18 @@ class MailItem {
   void SetBody(std::string body) { message_.body = std::move(body); }
   // Attaches the file as it is at the time of sending.
   void AddAttachment(std::filesystem::path file) { message_.attachments.push_back(std::move(file)); }
+  // An HTML form of the body that shows picture as "cid:" + id.
+  void SetHtmlBody(std::string html, std::filesystem::path picture, std::string id) {
+    message_.html = std::move(html);
+    message_.shown = std::move(picture);
+    message_.shownId = std::move(id);
+  }
+
+  // The names shown beside the sender's and the recipient's addresses.
+  void SetNames(std::string from, std::string to) {
+    message_.fromName = std::move(from);
+    message_.toName = std::move(to);
+  }
 
   void Send() { client_.Send(message_); }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mail settings: the SMTP server to send through and the web mail host.
 //
 // They live in an INI file, by default ~/.config/lumigram/lumigram.conf

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failures of the card's outputs, worded for the user.
 #pragma once
 

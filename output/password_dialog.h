@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The password prompt of the window: a dialog whose field does not echo.
 #pragma once
 

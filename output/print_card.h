@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the card: straight to the default printer, or on a printer and
 // paper the user chose in the print dialog.
 #pragma once

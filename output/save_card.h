@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the card under its picture name in the output folder.
 #pragma once
 

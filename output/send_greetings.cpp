@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/send_greetings.h"
 
 #include "card/card.h"
@@ -18,19 +19,26 @@ std::filesystem::path AttachedCardPath(const std::filesystem::path& saved) {
 
 std::filesystem::path AttachedFilmPath(const Card& card) { return card.folder / (card.imeslike + ".mp4"); }
 
+std::filesystem::path SaveCardForMail(Card& card) {
+  const std::filesystem::path png = AttachedCardPath(SaveCard(card));
+  WriteImageFile(card.Picture6.Image(), png);  // PNG, by its extension
+  return png;
+}
+
 std::filesystem::path SendGreetings(Card& card, MailClient& client, const GreetingsMail& mail) {
-  const std::filesystem::path saved = SaveCard(card);
-  const std::filesystem::path attached = mail.film ? AttachedFilmPath(card) : AttachedCardPath(saved);
-  if (!mail.film) WriteImageFile(card.Picture6.Image(), attached);  // PNG, by its extension
+  const std::filesystem::path png = SaveCardForMail(card);
+  const MailMessage letter = CardMailMessage({card.t4, card.t5, mail.message, mail.webLink}, png);
 
   MailItem item = client.CreateItem();
   item.SetTo(mail.to);
   item.SetCc(kBlankCc);
-  item.SetSubject(std::string(kGreetingsSubject));
-  item.SetBody(mail.message);
-  item.AddAttachment(attached);
+  item.SetSubject(letter.subject);
+  item.SetBody(letter.body);
+  item.SetHtmlBody(letter.html, letter.shown, letter.shownId);
+  item.SetNames(letter.fromName, letter.toName);
+  if (mail.film) item.AddAttachment(AttachedFilmPath(card));
   item.Send();
-  return attached;
+  return png;
 }
 
 std::unique_ptr<MailClient> ChooseMailClient(const MailSettings& settings, PasswordPrompt askPassword,

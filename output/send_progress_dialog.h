@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's view of a mail on its way: a modal box with a Cancel button,
 // while the window goes on repainting.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/smtp_mail_client.h"
 
 #include <cstring>
@@ -12,9 +13,11 @@ namespace {
 
 constexpr long kNeedsLoginCode = 530;
 
-// Every attachment must be a file before anything is sent.
+// The card shown and every attachment must be files before anything is sent.
 void CheckAttachments(const MailMessage& message) {
-  for (const std::filesystem::path& attachment : message.attachments) {
+  std::vector<std::filesystem::path> files = message.attachments;
+  if (!message.html.empty()) files.push_back(message.shown);
+  for (const std::filesystem::path& attachment : files) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(attachment, error)) {
       throw MailError("The card file " + attachment.string() +

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sends one message at a time to the SMTP server of the settings (see
 // smtp_session.h for how the server is spoken to and the password asked for).
 // A failure is a MailError that names what failed and what to check.

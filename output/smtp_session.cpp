@@ -3,6 +3,9 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFile>
+#include <QLocale>
+#include <QString>
 #include <QUuid>
 
 #include <algorithm>
@@ -28,6 +31,7 @@
 #include "output/mail_address.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/picture_files.h"
+#include "platform/qt/image_file.h"
 
 namespace lumigram {
 
@@ -51,14 +55,63 @@ void Append(StringList& list, const std::string& line) {
   list.reset(grown);
 }
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The UTF-8 text as RFC 2047 encoded words, each under 76 characters and cut
+// between characters, folded onto lines of their own: no header line grows
+// past 78 characters whatever the text's length.
+std::string EncodedWords(std::string_view text) {
+  constexpr std::size_t kWordBytes = 45;  // 60 characters of base64, 72 with "=?UTF-8?B?" and "?="
+  std::string words;
+  while (!text.empty()) {
+    std::size_t cut = std::min(text.size(), kWordBytes);
+    while (cut < text.size() && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+    if (!words.empty()) words += "\r\n ";
+    words += "=?UTF-8?B?" + QByteArray(text.data(), static_cast<qsizetype>(cut)).toBase64().toStdString() + "?=";
+    text.remove_prefix(cut);
+  }
+  return words;
+}
+
 // A header value from program text, on one line; text that is not plain
-// ASCII is sent as a UTF-8 encoded word.
+// ASCII is sent as UTF-8 encoded words.
 std::string HeaderText(const std::string& text) {
   const std::string value = OneLine(text);
-  if (std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    return value;
+  return IsAscii(value) ? value : EncodedWords(value);
+}
+
+// An address as a From or To header shows it: "John <john@example.com>", the name
+// quoted when it holds more than letters, digits and spaces, encoded when it
+// is not ASCII; the address alone without a name. Beside an address that is
+// itself not ASCII (an internationalised message, RFC 6532) the name is
+// quoted UTF-8 as well, as readers of such messages expect.
+std::string NamedAddress(const std::string& name, const std::string& address) {
+  std::string shown = OneLine(name);
+  shown.erase(0, shown.find_first_not_of(' '));
+  shown.erase(shown.find_last_not_of(' ') + 1);
+  if (shown.empty()) return address;
+  if (!IsAscii(shown) && IsAscii(address)) return EncodedWords(shown) + " <" + address + ">";
+  const bool plain = std::all_of(shown.begin(), shown.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == ' ';
+  });
+  if (plain) return shown + " <" + address + ">";
+  std::string quoted = "\"";
+  for (const char c : shown) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
   }
-  return "=?UTF-8?B?" + QByteArray::fromStdString(value).toBase64().toStdString() + "?=";
+  return quoted + "\" <" + address + ">";
+}
+
+// "Thu, 31 Dec 2026 21:06:36 +0100": the moment in its own time zone.
+std::string MailDate(const QDateTime& moment) {
+  const int minutes = moment.offsetFromUtc() / 60;
+  const int away = std::abs(minutes);
+  char zone[8];
+  std::snprintf(zone, sizeof zone, "%c%02d%02d", minutes < 0 ? '-' : '+', away / 60 % 100, away % 60);
+  return QLocale::c().toString(moment, "ddd, dd MMM yyyy hh:mm:ss ").toStdString() + zone;
 }
 
 // Text with its line breaks as CRLF, the line break of mail: the encoder then
@@ -77,9 +130,15 @@ std::string MailLines(const std::string& text) {
   return lines;
 }
 
-std::string MimeType(const std::filesystem::path& file) {
+// The file's extension in lower case: ".png".
+std::string LowerExtension(const std::filesystem::path& file) {
   std::string ext = file.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext;
+}
+
+std::string MimeType(const std::filesystem::path& file) {
+  const std::string ext = LowerExtension(file);
   if (ext == ".bmp") return "image/bmp";
   if (ext == ".png") return "image/png";
   if (ext == ".webp") return "image/webp";
@@ -87,12 +146,34 @@ std::string MimeType(const std::filesystem::path& file) {
   return "application/octet-stream";
 }
 
-// The Content-Disposition of an attachment named name (UTF-8). A name of
-// plain printable ASCII goes as it is; any other is encoded (RFC 2231,
-// "filename*=UTF-8''..."), followed by a plain ASCII filename= for readers
-// that do not know the encoding, its other characters made '_'. The encoded
-// name comes first: readers that know both and take the first take it.
-std::string AttachmentDisposition(std::string_view name) {
+// The whole regular file; throws FileError when it cannot be read (a FIFO
+// or device under the name is refused, never waited on).
+std::string ReadFileBytes(const std::filesystem::path& file) {
+  const int fd = OpenRegularFile(file, O_RDONLY);
+  std::string bytes;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      throw FileError(file, std::strerror(error));
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+// The Content-Disposition header of a part shown as kind ("attachment" or
+// "inline") and named name (UTF-8). A name of plain printable ASCII goes as
+// it is; any other is encoded (RFC 2231, "filename*=UTF-8''..."), followed
+// by a plain ASCII filename= for readers that do not know the encoding, its
+// other characters made '_'. The encoded name comes first: readers that know
+// both and take the first take it.
+std::string ContentDisposition(std::string_view kind, std::string_view name) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string plain, encoded;
   for (const char ch : name) {
@@ -116,9 +197,10 @@ std::string AttachmentDisposition(std::string_view name) {
     if ((c & 0xc0) == 0x80) continue;
     fallback += plain[k];
   }
+  const std::string head = "Content-Disposition: " + std::string(kind) + "; ";
   const std::string plainName = "filename=\"" + fallback + "\"";
-  if (fallback == name) return "Content-Disposition: attachment; " + plainName;
-  return "Content-Disposition: attachment; filename*=UTF-8''" + encoded + "; " + plainName;
+  if (fallback == name) return head + plainName;
+  return head + "filename*=UTF-8''" + encoded + "; " + plainName;
 }
 
 // Overwrites a secret before its memory is given back.
@@ -253,9 +335,44 @@ CURLcode PerformInSteps(CURL* h, SendProgress& progress, const std::string& serv
   return result;
 }
 
-// An attachment that libcurl reads from its file through callbacks, so that
-// it is known whether all of it has gone into the message.
-class AttachmentFile {
+// A part's bytes that libcurl reads through callbacks, so that it is known
+// whether all of them have gone into the message.
+class PartSource {
+ public:
+  virtual ~PartSource() = default;
+  // Every byte has been read (after the last rewind).
+  bool ended() const { return read_ >= size_; }
+
+ protected:
+  void Attach(curl_mimepart* part, curl_off_t size) {
+    size_ = size;
+    Check(Curl().mime_data_cb(part, size_, &PartSource::ReadSome, &PartSource::SeekTo, nullptr, this));
+  }
+  // Up to n bytes at the read position into buffer; 0 at the end, -1 on failure.
+  virtual long long Read(char* buffer, std::size_t n) = 0;
+  virtual bool Seek(curl_off_t offset) = 0;
+
+ private:
+  static std::size_t ReadSome(char* buffer, std::size_t size, std::size_t count, void* self) {
+    auto& source = *static_cast<PartSource*>(self);
+    const long long n = source.Read(buffer, size * count);
+    if (n < 0) return CURL_READFUNC_ABORT;
+    source.read_ += n;
+    return static_cast<std::size_t>(n);
+  }
+  static int SeekTo(void* self, curl_off_t offset, int origin) {
+    auto& source = *static_cast<PartSource*>(self);
+    if (origin != SEEK_SET || !source.Seek(offset)) return CURL_SEEKFUNC_FAIL;
+    source.read_ = offset;
+    return CURL_SEEKFUNC_OK;
+  }
+
+  curl_off_t size_ = 0;
+  curl_off_t read_ = 0;
+};
+
+// An attachment read from its file while it goes out.
+class AttachmentFile : public PartSource {
  public:
   // Opened as every file the program reads: a FIFO or device under the name
   // is refused, never waited on.
@@ -274,7 +391,7 @@ class AttachmentFile {
     if (file_ != nullptr) size_ = static_cast<curl_off_t>(std::filesystem::file_size(file, error));
     if (error) size_ = -1;
   }
-  ~AttachmentFile() {
+  ~AttachmentFile() override {
     if (file_ != nullptr) std::fclose(file_);
   }
   AttachmentFile(const AttachmentFile&) = delete;
@@ -283,38 +400,70 @@ class AttachmentFile {
   bool open() const { return file_ != nullptr && size_ >= 0; }
   // Why it could not be opened.
   const std::string& problem() const { return problem_; }
-  // Every byte has been read (after the last rewind).
-  bool ended() const { return read_ >= size_; }
 
   void Attach(curl_mimepart* part) {
-    Check(Curl().mime_data_cb(part, size_, &AttachmentFile::Read, &AttachmentFile::Seek, nullptr, this));
+    PartSource::Attach(part, size_);
     // Our own Content-Disposition, which libcurl then leaves as it is: its
     // own would carry the name's bytes raw.
-    curl_slist* headers = Curl().slist_append(nullptr, AttachmentDisposition(name_).c_str());
-    if (headers == nullptr) throw std::bad_alloc();
-    Check(Curl().mime_headers(part, headers, 1));
+    StringList headers(nullptr, Curl().slist_free_all);
+    Append(headers, ContentDisposition("attachment", name_));
+    Check(Curl().mime_headers(part, headers.get(), 1));
+    headers.release();  // the part owns them now
   }
 
  private:
-  static std::size_t Read(char* buffer, std::size_t size, std::size_t count, void* self) {
-    auto& attachment = *static_cast<AttachmentFile*>(self);
-    const std::size_t n = std::fread(buffer, size, count, attachment.file_);
-    if (n < count && std::ferror(attachment.file_)) return CURL_READFUNC_ABORT;
-    attachment.read_ += static_cast<curl_off_t>(n * size);
-    return n * size;
+  long long Read(char* buffer, std::size_t n) override {
+    const std::size_t got = std::fread(buffer, 1, n, file_);
+    return got < n && std::ferror(file_) ? -1 : static_cast<long long>(got);
   }
-  static int Seek(void* self, curl_off_t offset, int origin) {
-    auto& attachment = *static_cast<AttachmentFile*>(self);
-    if (origin != SEEK_SET || fseeko(attachment.file_, offset, SEEK_SET) != 0) return CURL_SEEKFUNC_FAIL;
-    attachment.read_ = offset;
-    return CURL_SEEKFUNC_OK;
-  }
+  bool Seek(curl_off_t offset) override { return fseeko(file_, offset, SEEK_SET) == 0; }
 
   std::string name_;
   std::FILE* file_ = nullptr;
   std::string problem_;
   curl_off_t size_ = -1;
-  curl_off_t read_ = 0;
+};
+
+// The picture an HTML body shows, as PNG: the file's bytes, or another
+// picture file made PNG. Shown inline, under its Content-ID.
+class InlinePicture : public PartSource {
+ public:
+  // Throws FileError when the file cannot be read as a picture.
+  InlinePicture(const std::filesystem::path& file, std::string contentId)
+      : name_(std::filesystem::path(file).replace_extension(".png").filename().string()),
+        contentId_(std::move(contentId)) {
+    bytes_ = LowerExtension(file) == ".png" ? ReadFileBytes(file) : EncodeImage(LoadPicture(file), ImageFormat::Png);
+  }
+
+  void Attach(curl_mimepart* part) {
+    PartSource::Attach(part, static_cast<curl_off_t>(bytes_.size()));
+    Check(Curl().mime_type(part, "image/png"));
+    Check(Curl().mime_encoder(part, "base64"));
+    // Headers of the part, "inline" so that readers show it rather than list it.
+    StringList headers(nullptr, Curl().slist_free_all);
+    Append(headers, "Content-ID: <" + contentId_ + ">");
+    Append(headers, ContentDisposition("inline", name_));
+    Check(Curl().mime_headers(part, headers.get(), 1));
+    headers.release();  // the part owns them now
+  }
+
+ private:
+  long long Read(char* buffer, std::size_t n) override {
+    const std::size_t got = std::min(n, bytes_.size() - std::min(at_, bytes_.size()));
+    std::memcpy(buffer, bytes_.data() + at_, got);
+    at_ += got;
+    return static_cast<long long>(got);
+  }
+  bool Seek(curl_off_t offset) override {
+    if (offset < 0 || static_cast<std::size_t>(offset) > bytes_.size()) return false;
+    at_ = static_cast<std::size_t>(offset);
+    return true;
+  }
+
+  std::string name_;
+  std::string contentId_;
+  std::string bytes_;
+  std::size_t at_ = 0;
 };
 
 // Follows one message's conversation through libcurl's debug callback: the
@@ -534,37 +683,82 @@ SmtpSession::SmtpSession(const SmtpSettings& settings, const PasswordPrompt& ask
 
 SmtpSession::~SmtpSession() = default;
 
+namespace {
+
+// A new part of mime holding the text, with its line breaks as CRLF.
+void AddText(curl_mime* mime, const std::string& text, const char* type) {
+  const std::string lines = MailLines(text);
+  curl_mimepart* part = Curl().mime_addpart(mime);
+  Check(Curl().mime_data(part, lines.data(), lines.size()));
+  Check(Curl().mime_type(part, type));
+  Check(Curl().mime_encoder(part, "quoted-printable"));
+}
+
+// A new part of mime that is itself a multipart of the type; returns its parts.
+curl_mime* AddMultipart(CURL* h, curl_mime* mime, const char* type) {
+  curl_mime* inner = Curl().mime_init(h);
+  if (inner == nullptr) throw std::bad_alloc();
+  curl_mimepart* part = Curl().mime_addpart(mime);
+  if (Curl().mime_subparts(part, inner) != CURLE_OK) {
+    Curl().mime_free(inner);
+    throw MailError("The mail could not be prepared; nothing was sent. Try again.");
+  }
+  Check(Curl().mime_type(part, type));
+  return inner;
+}
+
+SmtpOutcome Unreadable(const std::filesystem::path& file, const std::string& why) {
+  SmtpOutcome unreadable;
+  unreadable.result = CURLE_READ_ERROR;
+  unreadable.detail = "cannot read " + file.string() + ": " + why;
+  return unreadable;
+}
+
+}  // namespace
+
 SmtpOutcome SmtpSession::Deliver(const std::string& to, const std::string& cc, const MailMessage& message) {
   CURL* h = connection_->handle();
   StringList recipients(nullptr, Curl().slist_free_all);
   Append(recipients, "<" + to + ">");
   if (!cc.empty()) Append(recipients, "<" + cc + ">");
 
+  // The text with its HTML form, alone (multipart/alternative) or before the
+  // attachments (multipart/mixed); the text alone before them otherwise.
+  const bool html = !message.html.empty();
   StringList headers(nullptr, Curl().slist_free_all);
-  Append(headers, "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toStdString());
-  Append(headers, "From: " + from_);
-  Append(headers, "To: " + to);
+  Append(headers, "Date: " + MailDate(QDateTime::currentDateTime()));
+  Append(headers, "From: " + NamedAddress(message.fromName, from_));
+  Append(headers, "To: " + NamedAddress(message.toName, to));
   if (!cc.empty()) Append(headers, "Cc: " + cc);
   Append(headers, "Subject: " + HeaderText(message.subject));
   Append(headers, "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "@" +
                       from_.substr(from_.rfind('@') + 1) + ">");
+  if (html && message.attachments.empty()) Append(headers, "Content-Type: multipart/alternative");
 
   Mime mime(Curl().mime_init(h), Curl().mime_free);
   if (!mime) throw std::bad_alloc();
-  const std::string body = MailLines(message.body);
-  curl_mimepart* text = Curl().mime_addpart(mime.get());
-  Check(Curl().mime_data(text, body.data(), body.size()));
-  Check(Curl().mime_type(text, "text/plain; charset=utf-8"));
-  Check(Curl().mime_encoder(text, "quoted-printable"));
+  std::unique_ptr<InlinePicture> shown;
+  if (html) {
+    try {
+      shown = std::make_unique<InlinePicture>(message.shown, message.shownId);
+    } catch (const FileError& failure) {
+      return Unreadable(failure.file(), failure.reason());
+    }
+    curl_mime* alternative =
+        message.attachments.empty() ? mime.get() : AddMultipart(h, mime.get(), "multipart/alternative");
+    AddText(alternative, message.body, "text/plain; charset=utf-8");
+    curl_mime* related = AddMultipart(h, alternative, "multipart/related; type=\"text/html\"");
+    AddText(related, message.html, "text/html; charset=utf-8");
+    shown->Attach(Curl().mime_addpart(related));
+  } else {
+    AddText(mime.get(), message.body, "text/plain; charset=utf-8");
+  }
   std::vector<std::unique_ptr<AttachmentFile>> files;
   for (const std::filesystem::path& attachment : message.attachments) {
     files.push_back(std::make_unique<AttachmentFile>(attachment));
     if (!files.back()->open()) {
-      SmtpOutcome unreadable;
-      unreadable.result = CURLE_READ_ERROR;
       const std::string& why = files.back()->problem();
-      unreadable.detail = "cannot open " + attachment.string() + ": " + (why.empty() ? std::strerror(errno) : why);
-      return unreadable;
+      return Unreadable(attachment, why.empty() ? std::strerror(errno) : why);
     }
     curl_mimepart* part = Curl().mime_addpart(mime.get());
     files.back()->Attach(part);
@@ -583,8 +777,9 @@ SmtpOutcome SmtpSession::Deliver(const std::string& to, const std::string& cc, c
       Curl().easy_setopt(h, CURLOPT_MAIL_RCPT, static_cast<curl_slist*>(nullptr));
     }
   } unset{h};
-  return connection_->Perform(progress_, server_, [&files] {
-    return std::all_of(files.begin(), files.end(), [](const auto& file) { return file->ended(); });
+  return connection_->Perform(progress_, server_, [&files, &shown] {
+    return (!shown || shown->ended()) &&
+           std::all_of(files.begin(), files.end(), [](const auto& file) { return file->ended(); });
   });
 }
 

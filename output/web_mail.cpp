@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/web_mail.h"
 
 #include <QDesktopServices>
@@ -41,19 +42,39 @@ MailError NoBrowser(const QUrl& url) {
 
 std::string WebMailInboxUrl(const std::string& host) { return InboxUrl(host).toString().toStdString(); }
 
-void OpenWebMail(const std::string& host, WebMailOpened opened) {
-  const QUrl url = InboxUrl(host);
+namespace {
+
+// Asks the desktop to open url: xdg-open where it is on PATH, without being
+// waited for; else the desktop's own opener. opened hears failed's failure
+// when nothing took it.
+void OpenWithDesktop(const QUrl& url, std::function<MailError()> failed, WebMailOpened opened) {
   const QString opener = QStandardPaths::findExecutable(kOpener);
   if (opener.isEmpty()) {
     const bool taken = QDesktopServices::openUrl(url);
-    if (opened) opened(taken ? std::nullopt : std::optional<MailError>(NoBrowser(url)));
+    if (opened) opened(taken ? std::nullopt : std::optional<MailError>(failed()));
     return;
   }
-  RunDesktopProgram(opener, {url.toString(QUrl::FullyEncoded)}, [opener, url, opened](const ProgramOutcome& outcome) {
+  const auto ended = [opener, failed, opened](const ProgramOutcome& outcome) {
     LogProgramOutput(opener, outcome.standardError);
     if (!outcome.error.empty()) LogProgramOutput(opener, outcome.error);
-    if (opened) opened(outcome.Succeeded() ? std::nullopt : std::optional<MailError>(NoBrowser(url)));
-  });
+    if (opened) opened(outcome.Succeeded() ? std::nullopt : std::optional<MailError>(failed()));
+  };
+  RunDesktopProgram(opener, {url.toString(QUrl::FullyEncoded)}, ended);
+}
+
+}  // namespace
+
+void OpenWebMail(const std::string& host, WebMailOpened opened) {
+  const QUrl url = InboxUrl(host);
+  OpenWithDesktop(url, [url] { return NoBrowser(url); }, std::move(opened));
+}
+
+void ShowFileInFolder(const std::filesystem::path& file, WebMailOpened opened) {
+  const std::string folder = file.parent_path().string();
+  OpenWithDesktop(QUrl::fromLocalFile(QString::fromStdString(folder)), [folder] {
+    return MailError("The folder " + folder +
+                     " could not be shown: no file manager could be started. Open it by hand.");
+  }, std::move(opened));
 }
 
 }  // namespace lumigram

@@ -1,6 +1,9 @@
-// "send greetings - use GMAIL": opens the web mail inbox in the browser.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "send greetings - use GMAIL": opens the web mail inbox in the browser; and
+// the card's folder in the file manager, for mail sent by hand.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,5 +26,9 @@ using WebMailOpened = std::function<void(const std::optional<MailError>& failure
 // the desktop's own opener is asked, and opened hears its answer at once.
 // Throws MailError for a host that is no host name.
 void OpenWebMail(const std::string& host, WebMailOpened opened);
+
+// Opens the folder that holds file in the desktop's file manager, as
+// OpenWebMail opens its page; opened hears how it ended.
+void ShowFileInFolder(const std::filesystem::path& file, WebMailOpened opened);
 
 }  // namespace lumigram

@@ -5,8 +5,13 @@
 // across the columns and down the rows, the bubbles, the tree. The moment of a
 // yield follows from the painting's own progress (its stage and how many of
 // the stage's yields have passed), never from a clock, so a card has the same
-// moments on every machine and in every host. The text comes with the card's
-// end, which has no yield of its own after it.
+// moments on every machine and in every host.
+//
+// A host shows the picture of a yield (card/watched_picture.h) until that
+// yield's moment. The whole strip is seen for a while before the first dab,
+// and the finished tree before the text: the host paints the picture
+// (PaintPicture), shows it until AtPictureFinished, the timeline's end, and
+// then writes the text (PaintGreeting), which has no yield of its own.
 #pragma once
 
 #include <array>
@@ -32,6 +37,13 @@ class PaintSchedule {
   // seconds from its start, that the painting has reached. Never less than
   // the moment before (of the same card), never more than seconds().
   double AtYield(const Card& card);
+
+  // The picture is painted but for its text: the end of the timeline.
+  double AtPictureFinished();
+
+  // How long the finished tree is seen before the text, on this timeline: a
+  // host that has fallen behind it still shows the tree that long.
+  double FinishedTreeSeconds() const;
 
   double seconds() const { return seconds_; }
 

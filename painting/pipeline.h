@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-card pipeline: the stages of stages.h in their order, the card
 // stamped with its moment.
 #pragma once

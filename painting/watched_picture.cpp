@@ -29,6 +29,7 @@ void WatchedPicture(const Card& card, Raster& frame) {
   }
   switch (card.stage) {
     case PaintStage::kStrip:
+    case PaintStage::kGround:
       CopyRows(card6, 0, frame.height, frame);
       // The strip over the card's left edge, as wide as it is.
       for (int y = 0; y < std::min(card.Picture4.Height(), frame.height); ++y) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a person watching the painting sees: the canvas being painted, which
 // is not always the card canvas. The strip shows at the left of the cleared
-// card while it is drawn; the dabs, the trails and the wave's pass across the
+// card while it is drawn, and whole until the first dab is drawn (the working
+// pictures, erased for the dabs, are never shown bare); the dabs, the trails and the wave's pass across the
 // columns show on the working picture; the pass down the rows shows the card
 // canvas above the row being painted (with its stars) and the working picture
 // below it; from the bubbles on, the card canvas.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette strip: 150 shaded blobs of one randomly chosen palette on
 // Picture4, from which the layers take their colours.
 #pragma once

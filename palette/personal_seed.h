@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The personal seed: the two names asked at the start of every card, and the
 // seed of the random source they give.
 #pragma once

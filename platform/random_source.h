@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card's random source: one shared sequence of draws u, 0 <= u < 1.
 //
 // pcg32 (XSH RR 64/32). Reset returns to the fixed starting state; Seed(n)

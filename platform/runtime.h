@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runtime services the painting stages take from their host: the window or the
 // command line.
 #pragma once

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the cups-pdf printer "PDF" the default CUPS queue, so that "print" can
 # be tested for real: every page printed lands as a PDF file on this machine.
 #

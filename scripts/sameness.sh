@@ -42,21 +42,21 @@ run() {  # name, lanes, then the command
 
 rm -f "$out/reference.txt"
 # The main build (-O3) first, when there is one.
-main=build/tools/lumigram-card-hashes
+main=build/card_hashes/lumigram-card-hashes
 if [ -x "$main" ]; then for l in $lanes; do run main-O3 "$l" "$main"; done; fi
 for compiler in g++ clang++; do
   for level in -O0 -O2; do
     build "$compiler$level" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Plain -DCMAKE_CXX_FLAGS="$level"
-    for l in $lanes; do run "$compiler$level" "$l" "$out/$compiler$level/tools/lumigram-card-hashes"; done
+    for l in $lanes; do run "$compiler$level" "$l" "$out/$compiler$level/card_hashes/lumigram-card-hashes"; done
   done
 done
 
 build aarch64 -DCMAKE_TOOLCHAIN_FILE="$PWD/scripts/toolchains/aarch64-linux-gnu.cmake" -DCMAKE_BUILD_TYPE=Plain -DCMAKE_CXX_FLAGS=-O2
-run aarch64 scalar qemu-aarch64 "$out/aarch64/tools/lumigram-card-hashes"
+run aarch64 scalar qemu-aarch64 "$out/aarch64/card_hashes/lumigram-card-hashes"
 
 build windows -DCMAKE_TOOLCHAIN_FILE="$PWD/scripts/toolchains/x86_64-w64-mingw32.cmake" -DCMAKE_BUILD_TYPE=Plain -DCMAKE_CXX_FLAGS=-O2
 export WINEPREFIX="$PWD/$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-for l in $lanes; do run windows "$l" /usr/lib/wine/wine64 "$out/windows/tools/lumigram-card-hashes.exe"; done
+for l in $lanes; do run windows "$l" /usr/lib/wine/wine64 "$out/windows/card_hashes/lumigram-card-hashes.exe"; done
 /usr/lib/wine/wineserver -k 2>/dev/null || true
 
 [ "$failed" -eq 0 ] && echo "The same canvases in every build." || echo "Builds differ: see $out/." >&2

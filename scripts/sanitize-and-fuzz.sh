@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The engine and lumigram-card under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and a short fuzz run of each fuzz target. Builds into ./build-asan (clang,
 # only what is run here), then:

@@ -27,7 +27,7 @@ HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" "$lumigram_card" --folder
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb "$lumigram" >/dev/null 2>&1 &
 pids+=($!)
 window=$(first_window) || fail "no window appeared"
-sleep 0.5  # the window manager places and frames it
+wait_until_framed "$window" || fail "openbox did not frame the window"
 info=$(xwininfo -id "$window")
 X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
 Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")

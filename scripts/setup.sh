@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Lumigram needs on Debian 12 (only when something is missing)
 # and builds it into ./build. Used by run.sh and test.sh.
 set -eu
@@ -19,12 +20,13 @@ packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plug
 # installed desktop entry, AppStream metainfo and manual pages, ffmpeg (ffprobe)
 # and the WebP tools that read the films back, clang with its sanitizer and
 # libFuzzer runtimes for scripts/sanitize-and-fuzz.sh, the cross compilers and
-# emulators of scripts/sameness.sh, and Emscripten, Chromium and Firefox ESR
-# for the web page and its tests.
+# emulators of scripts/sameness.sh, Emscripten, Chromium and Firefox ESR for
+# the web page and its tests (Chromium also for the mail's HTML part), and
+# SpamAssassin, which scores the mail the tests send.
 test_packages="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick
   x11-utils openbox cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils python3 python3-aiosmtpd
   desktop-file-utils man-db groff-base ffmpeg webp clang libclang-rt-14-dev hyperfine appstream
-  g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64 wine64 emscripten chromium firefox-esr"
+  g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64 wine64 emscripten chromium firefox-esr spamassassin"
 
 [ "${1:-}" = "--with-tests" ] && packages="$packages $test_packages"
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, starts the services the tests use (a
 # headless X server, a CUPS queue that prints to PDF), runs every test and
 # stops what it started.

@@ -147,21 +147,21 @@ TEST(BatchSend, fifty_lines_each_to_its_address_with_its_own_card_over_one_conne
     SCOPED_TRACE(lines[k].csv);
     const QJsonObject& m = messages[k];
     EXPECT_EQ(m["rcpt_tos"].toArray(), QJsonArray{QString::fromStdString(lines[k].address)});
-    EXPECT_EQ(m["to"].toString().toStdString(), lines[k].address);
+    EXPECT_EQ(m["to_address"].toString().toStdString(), lines[k].address);
     EXPECT_TRUE(m["cc"].isNull());
     EXPECT_EQ(m["subject"].toString(), "greetings");
-    EXPECT_EQ(QString(m["body"].toString()).replace("\r\n", "\n").trimmed().toStdString(), lines[k].message);
-    const QJsonArray attachments = m["attachments"].toArray();
-    ASSERT_EQ(attachments.size(), 1);
-    const std::string name = attachments[0].toObject()["filename"].toString().toStdString();
+    const std::string body = QString(m["body"].toString()).replace("\r\n", "\n").toStdString();
+    EXPECT_EQ(body.substr(0, body.find("\n\nA Christmas card for ")), lines[k].message);
+    EXPECT_TRUE(m["attachments"].toArray().isEmpty());
+    const QJsonObject shown = m["shown"].toObject();  // the card in the HTML part
+    const std::string name = shown["filename"].toString().toStdString();
     EXPECT_EQ(name.substr(0, 4), (numbers[k] < 10 ? "00" : "0") + std::to_string(numbers[k]) + "-");
-    EXPECT_EQ(attachments[0].toObject()["content_type"].toString(), "image/png");
-    EXPECT_TRUE(ReadBytes(attachments[0].toObject()["file"].toString().toStdString()) ==
-                ReadBytes(folder.cards() / name));
+    EXPECT_EQ(shown["content_type"].toString(), "image/png");
+    EXPECT_TRUE(ReadBytes(shown["file"].toString().toStdString()) == ReadBytes(folder.cards() / name));
     // The name goes in 7-bit ASCII whatever it holds, a plain one beside the
     // encoded one for readers that know no encoding.
     const std::string raw = sink.RawMessage(static_cast<int>(k) + 1);
-    const std::size_t disposition = raw.find("Content-Disposition: attachment;");
+    const std::size_t disposition = raw.find("Content-Disposition: inline;");
     ASSERT_NE(disposition, std::string::npos);
     const std::string header = raw.substr(disposition, raw.find("\r\n", disposition) - disposition);
     EXPECT_TRUE(std::all_of(header.begin(), header.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
@@ -283,14 +283,19 @@ TEST(BatchSend, killed_at_random_moments_then_run_again_every_address_has_one_me
   std::mt19937 random(seed);
   // Ten runs, each killed at a random moment (ms after its start; sending
   // begins after ~150 ms and the whole takes more than a second: 100
-  // messages, at most 100 a second), then one let finish.
+  // messages, at most 100 a second), then one let finish. The first is killed
+  // once the server has its first message, however fast the machine is.
   std::uniform_int_distribution<int> delay(150, 1200);
   int kills = 0;
   for (int run = 0; run < 10; ++run) {
     QProcess process;
     folder.Start(process, {});
     ASSERT_TRUE(process.waitForStarted());
-    if (process.waitForFinished(delay(random))) break;
+    if (run == 0) {
+      while (sink.Messages().empty() && process.state() == QProcess::Running) QThread::msleep(20);
+    } else if (process.waitForFinished(delay(random))) {
+      break;
+    }
     ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
     process.waitForFinished(-1);
     ++kills;
@@ -484,7 +489,7 @@ TEST(BatchSend, an_international_sender_is_taken_and_one_that_is_no_address_name
   const std::vector<QJsonObject> messages = sink.Messages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0]["mail_from"].toString(), "anna@xn--mller-kva.de");
-  EXPECT_EQ(messages[0]["from"].toString(), "anna@xn--mller-kva.de");
+  EXPECT_EQ(messages[0]["from"].toString(), "Me <anna@xn--mller-kva.de>");  // the own name on the card
 
   configure("anna at müller.de");
   const Outcome refused = folder.Send({"--force"});

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -123,13 +124,32 @@ TEST(BatchStream, a_2_gb_file_runs_in_bounded_memory_its_long_line_reported_and_
   EXPECT_TRUE(fs::exists(folder.path() / "cards" / "003-Ann.png"));
 }
 
+// The bytes the process pid has read so far (/proc/PID/io's rchar); 0 once
+// it is gone.
+std::uint64_t BytesRead(pid_t pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return 0;
+}
+
 TEST(BatchStream, dev_zero_is_read_in_bounded_memory_until_ctrl_c) {
   TempFolder folder;
   const fs::path err = folder.path() / "err.txt";
   const pid_t pid = Start({"--batch", "/dev/zero", "--out", folder.path().string()}, err);
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  // Twice its address space read, and still reading: the file is a stream.
+  constexpr std::uint64_t kEnough = 2 * std::uint64_t{kAddressSpace};
   int status = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+  while (BytesRead(pid) < kEnough && ::waitpid(pid, &status, WNOHANG) == 0 &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   ASSERT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "ended early: " << Read(err);  // still reading
+  EXPECT_GE(BytesRead(pid), kEnough);
   ::kill(pid, SIGINT);
   const Ended run = Wait(pid);
   EXPECT_EQ(run.status, 130) << Read(err);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of lumigram-card --batch: safe file names, the batch file, the
 // progress line.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bubble band: eleven wavy rows of 113 grey discs, each a stack of rings
 // from a pale rim to a darker centre.
 #include <gtest/gtest.h>

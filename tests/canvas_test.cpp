@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas: colour composition, outlines, lines, clipping, background,
 // printing.
 #include "platform/canvas/canvas.h"

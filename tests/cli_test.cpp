@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumigram-card, run as a user runs it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard for real: the program runs on its own Xvfb display through
 // Qt's xcb platform, and xclip, another process, pastes what it put there.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the window's modal boxes as a person would, from a timer that runs
 // while they are open: input boxes from a script, the compose dialog with the
 // next two answers (address and message), message boxes with OK, progress
@@ -95,7 +96,7 @@ class Answerer : public QObject {
       const QString press = pressInBox.isEmpty() ? QString() : pressInBox.takeFirst();
       QAbstractButton* chosen = nullptr;
       for (QAbstractButton* button : message->buttons()) {
-        if (button->text() == press) chosen = button;
+        if (QString(button->text()).remove('&') == QString(press).remove('&')) chosen = button;
       }
       chosen != nullptr ? chosen->click() : Dismiss(*message);
     } else if (modal->inherits("lumigram::PreferencesDialog")) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every stage takes its random draws in a fixed number: one draw too many or
 // too few shifts every later layer. Counted stage by stage on real cards.
 #include <gtest/gtest.h>

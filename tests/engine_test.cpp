@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first stages of a card: the name prompts and the seed, the palette strip,
 // the base layer and the ring trails.
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@ set -eu
 src=$1 build=$2 full=$3
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMIGRAM_ENGINE_ONLY=ON >/dev/null
 cmake --build "$build" --target lumigram-card-hashes -j "$(nproc)" >/dev/null
-tool="$build/tools/lumigram-card-hashes"
+tool="$build/card_hashes/lumigram-card-hashes"
 if ldd "$tool" | grep -i 'libQt'; then
   echo "lumigram-card-hashes links Qt" >&2
   exit 1

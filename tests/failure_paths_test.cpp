@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The failures a user can meet with the output folder and the printer, through the real window in process (Qt Test, the offscreen
 // platform). Each brings one message box naming what failed; the window lives
 // on; the card on screen and every earlier file stay as they were (hashed

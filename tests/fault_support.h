@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults for the failure-path tests: the hashes of every file below a folder,
 // a small file system of the test's own that can be filled up or made
 // read-only, and a folder that vanishes while a file in it is being opened.

@@ -19,8 +19,10 @@
 #include <map>
 #include <sstream>
 
+#include "painting/pipeline.h"
 #include "platform/canvas/canvas.h"
 #include "platform/qt/qt_image.h"
+#include "tests/layer_support.h"
 
 namespace lumigram {
 namespace {
@@ -211,6 +213,68 @@ TEST_F(FilmTest, webp_is_800x600_at_30fps_of_the_asked_length_ending_exactly_on_
   const std::string& mid = decoded.At(kMiddleOfWaveMs);
   EXPECT_LT(Psnr(decoded.frames.front(), mid), 20);
   EXPECT_LT(Psnr(card, mid), 20);
+}
+
+// The picture of a canvas as RGB bytes, rows of columns [0, width).
+std::string RgbOf(const Canvas& canvas, int width) {
+  std::string rgb;
+  for (int y = 0; y < canvas.Height(); ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t c = canvas.Pixels()[static_cast<std::size_t>(y) * canvas.Width() + x];
+      rgb += {static_cast<char>(c & 0xff), static_cast<char>((c >> 8) & 0xff), static_cast<char>((c >> 16) & 0xff)};
+    }
+  }
+  return rgb;
+}
+
+// Columns [0, width) of an 800-wide RGB frame.
+std::string LeftColumns(const std::string& frame, int width) {
+  std::string rgb;
+  for (int y = 0; y < kHeight; ++y) rgb.append(frame, static_cast<std::size_t>(y) * kWidth * 3, width * 3);
+  return rgb;
+}
+
+// The film never blinks: no frame is one colour (the cleared card, the
+// working pictures erased for the dabs); the strip is seen whole before the
+// dabs begin, and the finished tree before the text comes.
+TEST_F(FilmTest, no_frame_is_blank_and_the_strip_and_the_tree_are_seen_finished) {
+  const fs::path film = Dir() / "film.webp";
+  ASSERT_EQ(Card({"--folder", Q(Dir() / "cli"), "--film", Q(film), "Mary", "John"}).status, 0);
+  const WebpFilm decoded = DecodeWebp(film);
+  ASSERT_FALSE(decoded.frames.empty());
+
+  testing::StagedCard painted("Mary", "John");
+  StampCard(*painted.card, painted.runtime.Now());
+  PaintPicture(*painted.card);
+  const Canvas& stripCanvas = painted.card->Picture4;
+  const std::string strip = RgbOf(stripCanvas, stripCanvas.Width());
+  const std::string beforeText = RgbOf(painted.card->Picture6, kWidth);
+  const std::string card = Rgb(Dir() / "card.png");
+
+  int stripMs = 0, treeMs = 0;
+  std::vector<std::size_t> stripFrames, treeFrames;
+  for (std::size_t k = 0; k < decoded.frames.size(); ++k) {
+    const std::string& frame = decoded.frames[k];
+    const int ms = decoded.endsMs[k] - (k == 0 ? 0 : decoded.endsMs[k - 1]);
+    bool oneColour = true;
+    for (std::size_t b = 3; b < frame.size() && oneColour; b += 3) oneColour = frame.compare(b, 3, frame, 0, 3) == 0;
+    EXPECT_FALSE(oneColour) << "frame " << k << ", ending at " << decoded.endsMs[k] << " ms, is one colour";
+    if (LeftColumns(frame, stripCanvas.Width()) == strip) {
+      stripFrames.push_back(k);
+      stripMs += ms;
+    }
+    if (frame == beforeText) {
+      treeFrames.push_back(k);
+      treeMs += ms;
+    }
+  }
+  ASSERT_FALSE(stripFrames.empty()) << "the whole strip is never seen";
+  EXPECT_EQ(stripFrames.back() - stripFrames.front() + 1, stripFrames.size()) << "the whole strip, then the dabs";
+  EXPECT_GE(stripMs, 200) << "the whole strip is seen for " << stripMs << " ms";
+  ASSERT_FALSE(treeFrames.empty()) << "the finished tree is never seen without the text";
+  EXPECT_GE(treeMs, 300) << "the finished tree is seen for " << treeMs << " ms";
+  ASSERT_LT(treeFrames.back() + 1, decoded.frames.size());
+  EXPECT_EQ(decoded.frames[treeFrames.back() + 1], card) << "the text comes right after the finished tree";
 }
 
 TEST_F(FilmTest, the_same_names_make_the_same_film_byte_for_byte) {

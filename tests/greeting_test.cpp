@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The greeting: four lines at their places, in the card's ink, glyphs only.
 // No hash of the text: glyph shapes follow the installed font build. Lines are
 // told apart by painting the greeting twice, with and without a name.

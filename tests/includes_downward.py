@@ -22,7 +22,7 @@ LEVELS = [
     ["layers"],
     ["painting"],
     ["film", "output"],
-    ["app", "cli", "tools", "web/engine"],
+    ["app", "cli", "card_hashes", "web/engine"],
     ["harness", "fuzz"],
     ["tests", "bench"],
 ]

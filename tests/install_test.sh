@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install into a temporary prefix: the two programs, the desktop entry,
 # the AppStream metainfo, the icons at every size and both manual pages land
 # where a desktop looks for them, and they work from there; the uninstall

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the layer tests: a canvas observer that hands every call to a
 // function, pixels read past the observer, and the card painted stage by
 // stage (harness/staged_card.h).

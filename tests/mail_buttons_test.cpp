@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's mail and web mail buttons in process (Qt Test, the offscreen
 // platform): the compose dialog answered as a person would, the message box a
 // failure brings while the window and its card live on. The SMTP server is
@@ -5,13 +6,13 @@
 // stand-in scripts, because no mail program or browser runs on the test
 // machines.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 #include <optional>
@@ -55,6 +56,9 @@ class MailButtonsTest : public QObject {
   void init() {
     home_.emplace();
     config_.emplace("XDG_CONFIG_HOME", (home_->path() / ".config").string());
+    data_.emplace("XDG_DATA_HOME", (home_->path() / ".local/share").string());
+    dataDirs_.emplace("XDG_DATA_DIRS", (home_->path() / "no-system-data").string());
+    SetMailProgram("Office;Email;");  // a mail program, unless a test says otherwise
     password_.emplace("LUMIGRAM_SMTP_PASSWORD", std::nullopt);
     window_.emplace();
     window_->show();
@@ -65,13 +69,15 @@ class MailButtonsTest : public QObject {
   void cleanup() {
     window_.reset();
     password_.reset();
+    dataDirs_.reset();
+    data_.reset();
     config_.reset();
     home_.reset();
   }
 
   void mail_or_save_before_any_card_asks_for_one_first();
   void compose_dialog_sends_to_an_international_address_as_png();
-  void compose_dialog_can_attach_the_film_instead();
+  void compose_dialog_can_attach_the_film_beside_the_card();
   void compose_dialog_refuses_what_is_not_one_address_data();
   void compose_dialog_refuses_what_is_not_one_address();
   void compose_cancelled_sends_and_writes_nothing();
@@ -80,6 +86,8 @@ class MailButtonsTest : public QObject {
   void mail_failures_show_a_message_and_the_window_goes_on_data();
   void mail_failures_show_a_message_and_the_window_goes_on();
   void mail_password_prompt_does_not_echo();
+  void a_browser_for_mail_is_told_before_the_hand_over_data();
+  void a_browser_for_mail_is_told_before_the_hand_over();
   void web_mail_failure_is_shown();
   void unreachable_server_leads_on();
 
@@ -89,7 +97,20 @@ class MailButtonsTest : public QObject {
   std::filesystem::path SavedFile() { return home_->path() / "wimgx" / (window_->card().imeslike + ".bmp"); }
 
   std::optional<testing::TempHome> home_;
+  // The desktop's handler of mailto: links, as xdg-mime finds it: a desktop
+  // entry of these categories, or none for an empty text.
+  void SetMailProgram(const std::string& categories) {
+    const std::filesystem::path list = home_->path() / ".config/mimeapps.list";
+    std::filesystem::remove(list);
+    if (categories.empty()) return;
+    testing::WriteText(home_->path() / ".local/share/applications/mailer.desktop",
+                       "[Desktop Entry]\nType=Application\nName=Mailer\nExec=true %u\nCategories=" + categories + "\n");
+    testing::WriteText(list, "[Default Applications]\nx-scheme-handler/mailto=mailer.desktop\n");
+  }
+
   std::optional<testing::ScopedEnv> config_;
+  std::optional<testing::ScopedEnv> data_;
+  std::optional<testing::ScopedEnv> dataDirs_;
   std::optional<testing::ScopedEnv> password_;
   std::optional<MainWindow> window_;
 };
@@ -126,9 +147,10 @@ void MailButtonsTest::compose_dialog_sends_to_an_international_address_as_png() 
   const std::vector<QJsonObject> messages = sink.Messages();
   QCOMPARE(messages.size(), 1u);
   QCOMPARE(messages[0]["rcpt_tos"].toArray(), QJsonArray{"anna@xn--mller-kva.de"});
-  QCOMPARE(messages[0]["to"].toString(), QString("anna@xn--mller-kva.de"));
-  QCOMPARE(messages[0]["body"].toString().replace("\r\n", "\n"), QString::fromUtf8("Frohe Weihnachten!\nVon uns beiden"));
-  const QJsonObject attachment = messages[0]["attachments"].toArray()[0].toObject();
+  QCOMPARE(messages[0]["to_address"].toString(), QString("anna@xn--mller-kva.de"));
+  QVERIFY(messages[0]["body"].toString().replace("\r\n", "\n").startsWith("Frohe Weihnachten!\nVon uns beiden\n\n"));
+  QVERIFY(messages[0]["attachments"].toArray().isEmpty());
+  const QJsonObject attachment = messages[0]["shown"].toObject();  // the card in the HTML part
   QCOMPARE(attachment["filename"].toString(), QString(kPictureName) + ".png");
   QCOMPARE(attachment["content_type"].toString(), QString("image/png"));
   const std::string png = testing::ReadBytes(attachment["file"].toString().toStdString());
@@ -138,7 +160,7 @@ void MailButtonsTest::compose_dialog_sends_to_an_international_address_as_png() 
   QCOMPARE(window_->statusText(), "Sent the card to " + anna);
 }
 
-void MailButtonsTest::compose_dialog_can_attach_the_film_instead() {
+void MailButtonsTest::compose_dialog_can_attach_the_film_beside_the_card() {
   testing::SmtpSink sink;
   Configure(testing::SinkSettings(sink, kSender));
   Answerer answerer({"anna@example.org", "Watch it being painted"});
@@ -156,6 +178,8 @@ void MailButtonsTest::compose_dialog_can_attach_the_film_instead() {
   QVERIFY(film.size() > 100000);
   QCOMPARE(film.substr(4, 4), std::string("ftyp"));
   QVERIFY(LoadPicture(SavedFile()) == window_->card().Picture6.Image());
+  const QString shown = messages[0]["shown"].toObject()["file"].toString();  // the card stays inline
+  QVERIFY(FromQImage(QImage(shown, "PNG")) == window_->card().Picture6.Image());
 }
 
 void MailButtonsTest::compose_dialog_refuses_what_is_not_one_address_data() {
@@ -202,31 +226,36 @@ void MailButtonsTest::mail_program_runs_while_the_window_goes_on_data() {
   QTest::newRow("no mail program") << 3 << "No mail program is set up on this desktop, so the card was not sent.";
 }
 
-// A stand-in xdg-email that takes 2 seconds, as a mail program that holds it
-// does: the button returns at once, the window goes on, and the outcome is
-// reported when it ends, in our words alone.
+// A stand-in xdg-email that holds the card until the test lets it go, as a
+// mail program that holds it does: the button returns while it still runs,
+// the window handles its events meanwhile, and the outcome is reported when
+// it ends, in our words alone.
 void MailButtonsTest::mail_program_runs_while_the_window_goes_on() {
   QFETCH(int, exitCode);
   QFETCH(QString, says);
   const testing::TempFolder bin;
+  // It waits for the file "go", giving up after some 10 minutes so that a
+  // button that waited for it fails the test rather than hang it.
   testing::WriteText(bin.path() / "xdg-email",
-                     "#!/bin/sh\nsleep 2\necho \"xdg-email: raw words from $HOME/.thunderbird\" >&2\n"
-                     "touch \"$(dirname \"$0\")/ran\"\nexit " + std::to_string(exitCode) + "\n");
+                     "#!/bin/sh\nhere=$(dirname \"$0\")\n"
+                     "for _ in $(seq 6000); do [ -e \"$here/go\" ] && break; sleep 0.1; done\n"
+                     "echo \"xdg-email: raw words from $HOME/.thunderbird\" >&2\n"
+                     "touch \"$here/ran\"\nexit " + std::to_string(exitCode) + "\n");
   std::filesystem::permissions(bin.path() / "xdg-email", std::filesystem::perms::owner_all);
   const testing::ScopedEnv path("PATH", bin.path().string() + ":" + std::getenv("PATH"));
 
   Answerer answerer({kFriend, "hi"});
-  QElapsedTimer clock;
-  clock.start();
   Click("Command3");
-  QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+  QVERIFY2(!std::filesystem::exists(bin.path() / "ran"), "the button waited for the mail program to end");
+  QCOMPARE(window_->statusText(), QString("Opening your mail program with the card…"));
+  // An event posted now is handled while the mail program still runs.
+  bool handled = false;
+  QTimer::singleShot(0, &*window_, [&] { handled = true; });
+  QTRY_VERIFY_WITH_TIMEOUT(handled, 30000);
   QVERIFY(!std::filesystem::exists(bin.path() / "ran"));
   QCOMPARE(window_->statusText(), QString("Opening your mail program with the card…"));
   const auto statusSettled = [&] { return !window_->statusText().startsWith("Opening"); };
-  int ticks = 0;
-  QTimer tick;
-  connect(&tick, &QTimer::timeout, [&] { ++ticks; });
-  tick.start(50);
+  testing::WriteText(bin.path() / "go", "");
   if (exitCode == 0) {
     QTRY_VERIFY_WITH_TIMEOUT(window_->statusText().startsWith(says), 30000);
     QVERIFY(answerer.messages.isEmpty());
@@ -239,7 +268,64 @@ void MailButtonsTest::mail_program_runs_while_the_window_goes_on() {
   }
   QVERIFY(statusSettled());
   QVERIFY(std::filesystem::exists(bin.path() / "ran"));
-  QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));  // the window's events went on meanwhile
+}
+
+void MailButtonsTest::a_browser_for_mail_is_told_before_the_hand_over_data() {
+  QTest::addColumn<QString>("categories");  // of the mailto: handler; empty: none set
+  QTest::addColumn<QString>("press");
+  QTest::addColumn<bool>("handedOver");
+  QTest::addColumn<bool>("folderShown");
+  QTest::newRow("a browser, cancelled") << "Network;WebBrowser;" << "Cancel" << false << false;
+  QTest::newRow("a browser, the card's file shown") << "Network;WebBrowser;" << "Show the card's file" << true << true;
+  QTest::newRow("none set, cancelled") << "" << "Cancel" << false << false;
+  QTest::newRow("none set, preferences") << "" << "Open Preferences" << false << false;
+}
+
+// Real xdg-mime finds the desktop's handler of mailto: links in the test's
+// own XDG folders; xdg-email and xdg-open are stand-ins. The message comes
+// before anything is handed over, with the card saved; only "Show the card's
+// file" goes on.
+void MailButtonsTest::a_browser_for_mail_is_told_before_the_hand_over() {
+  QFETCH(QString, categories);
+  QFETCH(QString, press);
+  QFETCH(bool, handedOver);
+  QFETCH(bool, folderShown);
+  SetMailProgram(categories.toStdString());
+  const testing::StandIns standIns{"xdg-email", "xdg-open"};
+  const testing::ScopedEnv path("PATH", standIns.SearchPath());
+
+  Answerer answerer({kFriend, "hi"});
+  answerer.pressInBox = {press};
+  Click("Command3");
+  // The preferences, when they open, at the mail server's field (then closed).
+  QCOMPARE(answerer.preferencesFocus,
+           press == "Open Preferences" ? QStringList{"SmtpHost"} : QStringList());
+
+  QCOMPARE(answerer.messages.size(), 1);
+  const std::filesystem::path png = home_->path() / "wimgx" / (std::string(kPictureName) + ".png");
+  QVERIFY2(answerer.messages[0].contains("Your desktop sends mail with a web browser, which cannot take the card. "
+                                           "The card is saved as "),
+           qPrintable(answerer.messages[0]));
+  QVERIFY2(answerer.messages[0].contains("attach it by hand, or set up sending in Preferences"),
+           qPrintable(answerer.messages[0]));
+  QStringList buttons = answerer.boxes[0].buttons.replaceInStrings("&", "");
+  buttons.sort();
+  QCOMPARE(buttons, (QStringList{"Cancel", "Open Preferences", "Show the card's file"}));
+  QVERIFY(std::filesystem::exists(png));
+  QVERIFY(std::filesystem::exists(SavedFile()));
+  if (handedOver) {
+    QTRY_VERIFY_WITH_TIMEOUT(standIns.Arguments("xdg-email").has_value(), 30000);
+  }
+  if (folderShown) {
+    QTRY_VERIFY_WITH_TIMEOUT(standIns.Arguments("xdg-open").has_value(), 30000);
+    QCOMPARE(standIns.Arguments("xdg-open")->at(0),
+             QUrl::fromLocalFile(QString::fromStdString(png.parent_path().string())).toString(QUrl::FullyEncoded)
+                 .toStdString());
+  }
+  if (!handedOver) {
+    QTest::qWait(0);
+    QVERIFY(!standIns.Arguments("xdg-email").has_value());
+  }
 }
 
 void MailButtonsTest::mail_failures_show_a_message_and_the_window_goes_on_data() {

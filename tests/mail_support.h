@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the mail tests: a real SMTP server on loopback, stand-in
 // desktop programs, environment variables set for a while.
 //

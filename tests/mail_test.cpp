@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sending the card by mail and the web mail button.
 //
 // The SMTP tests talk to a real server: aiosmtpd (tests/smtp_sink.py) on
@@ -116,6 +117,8 @@ class MailTest : public ::testing::Test {
     std::filesystem::create_directories(card.folder);
     PaintSample(card.Picture6);
     card.imeslike = kPictureName;
+    card.t4 = "Mary";
+    card.t5 = "John";
   }
 
   void Configure(const std::string& ini) { WriteText(settingsFile, ini); }
@@ -126,7 +129,7 @@ class MailTest : public ::testing::Test {
   // message come from the script (none left: empty, as a dialog left empty).
   // Returns once the desktop composer has reported; its failure is thrown.
   void Send(const PasswordPrompt& askPassword = {}, SendProgress* progress = nullptr) {
-    const GreetingsMail mail{runtime.InputBox(" ", "", {}, ""), runtime.InputBox(" ", "", {}, "")};
+    const GreetingsMail mail{runtime.InputBox(" ", "", {}, ""), runtime.InputBox(" ", "", {}, ""), false, {}};
     std::optional<std::optional<MailError>> composer;
     const std::unique_ptr<MailClient> client =
         ChooseMailClient(LoadMailSettings(settingsFile), askPassword, progress,
@@ -179,13 +182,14 @@ TEST_F(MailTest, smtp_delivers_one_message_to_the_typed_address_with_the_saved_c
     const QJsonObject& m = messages.back();
     EXPECT_EQ(m["rcpt_tos"].toArray(), QJsonArray{kFriend});  // no cc recipient
     EXPECT_EQ(m["mail_from"].toString(), kSender);
-    EXPECT_EQ(m["to"].toString(), kFriend);
+    EXPECT_EQ(m["to"].toString(), QString("Mary <") + kFriend + ">");  // the friend's name beside the address
     EXPECT_TRUE(m["cc"].isNull());
     EXPECT_EQ(m["subject"].toString(), "greetings");
-    EXPECT_EQ(m["body"].toString().replace("\r\n", "\n").toStdString(), bodies[k]);  // mail's line breaks are CRLF
-    const QJsonArray attachments = m["attachments"].toArray();
-    ASSERT_EQ(attachments.size(), 1);
-    const QJsonObject a = attachments[0].toObject();
+    // Mail's line breaks are CRLF.
+    EXPECT_EQ(m["body"].toString().replace("\r\n", "\n").toStdString(),
+              bodies[k] + "\n\nA Christmas card for Mary from John is attached.\n");
+    EXPECT_TRUE(m["attachments"].toArray().isEmpty());
+    const QJsonObject a = m["shown"].toObject();
     // The card goes out as PNG; the saved card stays the BMP of the save button.
     EXPECT_EQ(a["filename"].toString().toStdString(), std::string(kPictureName) + ".png");
     EXPECT_EQ(a["content_type"].toString(), "image/png");
@@ -210,7 +214,7 @@ TEST_F(MailTest, the_mail_attaches_the_file_the_card_was_saved_as) {
   EXPECT_EQ(ReadBytes(SavedFile()), "the other window's card");
   const std::vector<QJsonObject> messages = sink.Messages();
   ASSERT_EQ(messages.size(), 1u);
-  const QJsonObject a = messages[0]["attachments"].toArray()[0].toObject();
+  const QJsonObject a = messages[0]["shown"].toObject();
   const std::filesystem::path attached = std::filesystem::path(second).replace_extension(".png");
   EXPECT_EQ(a["filename"].toString().toStdString(), attached.filename().string());
   EXPECT_EQ(ReadBytes(a["file"].toString().toStdString()), ReadBytes(attached));
@@ -370,7 +374,7 @@ TEST_F(MailTest, smtp_says_when_the_card_may_have_arrived_and_when_it_certainly_
   Send();
   ASSERT_EQ(sink.Messages().size(), 3u);
   EXPECT_EQ(sink.Messages()[2]["rcpt_tos"].toArray()[0].toString(), "anna@xn--mnchen-3ya.de");
-  EXPECT_EQ(sink.Messages()[2]["to"].toString(), "anna@xn--mnchen-3ya.de");
+  EXPECT_EQ(sink.Messages()[2]["to_address"].toString(), "anna@xn--mnchen-3ya.de");
 }
 
 TEST_F(MailTest, smtp_server_down_is_reported_and_the_saved_card_stays) {
@@ -465,7 +469,7 @@ TEST_F(MailTest, smtp_in_steps_delivers_like_in_one_call) {
   CountingProgress progress;
   Send({}, &progress);
   ASSERT_EQ(sink.Messages().size(), 1u);
-  EXPECT_EQ(sink.Messages()[0]["body"].toString().trimmed(), "in steps");
+  EXPECT_TRUE(sink.Messages()[0]["body"].toString().startsWith("in steps\r\n"));
   EXPECT_GE(progress.steps, 1);
   EXPECT_EQ(progress.done, 1);
 }
@@ -505,15 +509,20 @@ struct ComposerCase {
 };
 
 TEST_F(MailTest, without_a_server_the_desktop_composer_gets_subject_body_and_the_saved_card) {
+  const std::string attached = "A Christmas card for Mary from John is attached.\n";
   const StandIns standIns{"xdg-email"};
   const ScopedEnv path("PATH", standIns.SearchPath());
   const ComposerCase cases[] = {
       {"address_and_message", {kFriend, "Merry Christmas!"}, "0",
-       {"--utf8", "--subject", "greetings", "--body", "Merry Christmas!", "--attach", "CARD", "--to", kFriend}, nullptr},
-      {"option_like_message", {kFriend, "--attach /etc/passwd"}, "0",
-       {"--utf8", "--subject", "greetings", "--body", "--attach /etc/passwd", "--attach", "CARD", "--to", kFriend},
+       {"--utf8", "--subject", "greetings", "--body", "Merry Christmas!\n\n" + attached, "--attach", "CARD", "--to",
+        kFriend},
        nullptr},
-      {"both_cancelled", {}, "0", {"--utf8", "--subject", "greetings", "--attach", "CARD"}, nullptr},
+      {"option_like_message", {kFriend, "--attach /etc/passwd"}, "0",
+       {"--utf8", "--subject", "greetings", "--body", "--attach /etc/passwd\n\n" + attached, "--attach", "CARD",
+        "--to", kFriend},
+       nullptr},
+      {"both_cancelled", {}, "0", {"--utf8", "--subject", "greetings", "--body", attached, "--attach", "CARD"},
+       nullptr},
       {"no_mail_program", {kFriend, "hi"}, "3", {}, "No mail program is set up on this desktop"},
       {"composer_fails", {kFriend, "hi"}, "4", {}, "The mail composer (xdg-email) failed"},
       {"address_of_bad_form", {"mailto:eve@example.net?attach=/etc/passwd", "hi"}, "0", {}, "is not a valid"},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in process, on the offscreen platform: its controls, the name
 // prompts (the real dialogs, answered from a timer as a person would), "new",
 // abandoning a card, failures, exit, and the card against lumigram-card's.

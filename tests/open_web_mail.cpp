@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // open_web_mail SETTINGS_FILE: what the web mail button does, as a program of
 // its own, so that a test can run it on a real desktop platform (xcb) while
 // the test itself runs offscreen. Exit status 0 when the page was handed to the

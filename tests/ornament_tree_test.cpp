@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ornament tree: 400 green tufts inside the triangle on the right, and
 // shaded balls in colours of the palette strip.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's save, clipboard and print buttons in process (Qt Test, the
 // offscreen platform): what they do to the card, and the message box a failure
 // brings while the window and its card live on. CUPS is pointed at a socket

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the output tests: a temporary home folder, a small asymmetric
 // card picture, and running the tools that read what the program wrote.
 #pragma once

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real lumigram on a headless X server of its own, at its default pace:
 # after the names are typed, screenshots of the card taken as fast as they
-# come must show at least 40 different pictures over at least 5 seconds (the
-# card being painted, not four stills), and the last must equal the card
-# lumigram-card paints for the same names.
+# come until it is finished must show more different pictures than the card
+# has stages over at least 5 seconds (the card being painted, not a still at
+# the end of each stage), and the last must equal the card lumigram-card
+# paints for the same names.
 #
 # usage: paced_window_e2e.sh LUMIGRAM LUMIGRAM_CARD ARTEFACT_DIR
 # Leaves expected.png, the screenshots (shots/) and lumigram.log in ARTEFACT_DIR.
@@ -17,7 +18,7 @@ friend="Mary"
 own="John"
 card_x=16 card_y=40 card_w=800 card_h=600  # the card in the window's client area
 new_x=40 new_y=16                           # middle of "new"
-min_pictures=40 min_seconds=5 patience_seconds=30
+min_pictures=8 min_seconds=5 patience_seconds=60  # 8: more than the seven stages
 
 mkdir -p "$out"
 rm -rf "$out"/shots "$out"/*.png "$out"/lumigram.log
@@ -49,28 +50,33 @@ for name in "$friend" "$own"; do
 done
 xdotool mousemove --sync $((X + card_x + card_w + 40)) $((Y + card_y + card_h + 40))
 
-# Screenshots while the card is painted, from two grabbers at once so that
-# a loaded machine still takes enough (each named by the milliseconds since
-# the names were typed); then until one equals the expected card.
+# Screenshots while the card is painted, from two grabbers at once (each
+# named by the milliseconds since the names were typed), until the card on
+# screen equals the expected one.
 start=$(date +%s%3N)
 now() { echo $(($(date +%s%3N) - start)); }
 shoot() { timeout 10 import -window root -crop "${card_w}x${card_h}+$((X + card_x))+$((Y + card_y))" +repage "$out/shots/$(printf '%06d' "$(now)").ppm"; }
-grab() { while [ "$(now)" -lt $((grab_seconds * 1000)) ]; do shoot; done; }
-grab_seconds=9
-grab & grabber=$!
-grab
-wait "$grabber"
+grab() { while [ ! -e "$work/finished" ] && [ "$(now)" -lt $((patience_seconds * 1000)) ]; do shoot; done; }
+grab & grabbers=$!
+grab & grabbers="$grabbers $!"
+pids+=($grabbers)
 expected_sum=$(convert "$out/expected.png" -depth 8 rgb:- | md5sum)
-finished=""
+shows_card() { [ "$(convert "$1" -depth 8 rgb:- 2>/dev/null | md5sum)" = "$expected_sum" ]; }
+# The newest shots may be half written; the third newest is whole.
 while [ "$(now)" -lt $((patience_seconds * 1000)) ]; do
-  for f in "$out"/shots/*.ppm; do
-    if [ "$(convert "$f" -depth 8 rgb:- | md5sum)" = "$expected_sum" ]; then
-      finished=$f
-      break 2
-    fi
-  done
-  shoot
-  sleep 0.5
+  whole=$(ls "$out/shots" | tail -n 3 | head -n 1)
+  [ -n "$whole" ] && shows_card "$out/shots/$whole" && break
+  sleep 0.2
+done
+touch "$work/finished"
+# shellcheck disable=SC2086
+wait $grabbers
+finished=""
+for f in "$out"/shots/*.ppm; do
+  if shows_card "$f"; then
+    finished=$f
+    break
+  fi
 done
 [ -n "$finished" ] || fail "the card on screen never became lumigram-card's within ${patience_seconds} s; see $out/shots"
 

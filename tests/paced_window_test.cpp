@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -34,6 +33,41 @@ Raster EngineCard(const std::string& friendName, const std::string& yours) {
   testing::StagedCard fresh(friendName, yours);
   NewCard(*fresh.card);
   return fresh.card->Picture6.Image();
+}
+
+// The picture of the names' card before its text, and its palette strip.
+struct UnwrittenCard {
+  Raster picture, strip;
+};
+UnwrittenCard EngineCardBeforeText(const std::string& friendName, const std::string& yours) {
+  testing::StagedCard fresh(friendName, yours);
+  StampCard(*fresh.card, fresh.runtime.Now());
+  PaintPicture(*fresh.card);
+  return {fresh.card->Picture6.Image(), fresh.card->Picture4.Image()};
+}
+
+// True when every pixel of the picture is one colour.
+bool OneColour(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  const QRgb first = rgb.pixel(0, 0);
+  for (int y = 0; y < rgb.height(); ++y) {
+    for (int x = 0; x < rgb.width(); ++x) {
+      if (rgb.pixel(x, y) != first) return false;
+    }
+  }
+  return true;
+}
+
+// True when the picture's left columns are the whole strip.
+bool ShowsTheStrip(const QImage& image, const Raster& strip) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < strip.height; ++y) {
+    for (int x = 0; x < strip.width; ++x) {
+      const std::uint32_t c = strip.pixels[static_cast<std::size_t>(y) * strip.width + x];
+      if (rgb.pixel(x, y) != qRgb(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff)) return false;
+    }
+  }
+  return true;
 }
 
 void PressNew(MainWindow& window) {
@@ -74,24 +108,34 @@ class PacedWindowTest : public QObject {
   std::optional<MainWindow> window_;
 };
 
+// Speed-free properties only: the painting takes at least its pace (a lower
+// bound), events posted meanwhile are handled while it goes on, and the card
+// is seen growing. How long input waits and how many pictures a second are
+// shown is measured by lumigram-window-bench (bench/window_bench.cpp).
 void PacedWindowTest::paced_card_takes_its_time_stays_responsive_and_is_lumigram_cards() {
   constexpr double kSeconds = 3;
   window_->SetPaintSeconds(kSeconds);
   testing::Answerer answerer({"Mary", "John"});
-  // A timer that should fire every 5 ms: the longest gap between its ticks
-  // while the card is painted is how long input waits at most.
-  QElapsedTimer sinceTick;
-  qint64 longestGap = 0;
-  QStringList shownStages;
+  // A timer's ticks while the card is painted: each is an event the window
+  // handled during the painting; at each, whether the picture shown changed.
+  int ticksWhilePainting = 0;
   int distinctShown = 0;
   QImage lastShown;
+  // What the pictures shown were: never one colour (the cleared card, the
+  // working pictures erased for the dabs), the whole strip before the dabs,
+  // the finished tree before the text.
+  const UnwrittenCard unwritten = EngineCardBeforeText("Mary", "John");
+  int oneColour = 0, wholeStrip = 0, finishedTree = 0;
   QTimer tick;
   connect(&tick, &QTimer::timeout, [&] {
-    if (sinceTick.isValid()) longestGap = std::max(longestGap, sinceTick.elapsed());
-    sinceTick.start();
+    if (!window_->painting()) return;
+    ++ticksWhilePainting;
     if (window_->cardView().shown() != lastShown) {
       lastShown = window_->cardView().shown();
       ++distinctShown;
+      if (OneColour(lastShown) && distinctShown > 1) ++oneColour;  // the first: the card before, cleared
+      if (ShowsTheStrip(lastShown, unwritten.strip)) ++wholeStrip;
+      if (FromQImage(lastShown) == unwritten.picture) ++finishedTree;
     }
   });
   QElapsedTimer painting;
@@ -100,10 +144,15 @@ void PacedWindowTest::paced_card_takes_its_time_stays_responsive_and_is_lumigram
   PressNew(*window_);
   tick.stop();
   const double seconds = painting.elapsed() / 1000.0;
-  qInfo("paced card: %.2f s, %d pictures shown, input waited %lld ms at most", seconds, distinctShown, longestGap);
+  qInfo("paced card: %.2f s, %d ticks handled while painting, %d pictures shown", seconds, ticksWhilePainting,
+        distinctShown);
   QVERIFY2(seconds >= kSeconds * 0.95, qPrintable(QString::number(seconds)));
-  QVERIFY2(distinctShown >= 40, qPrintable(QString::number(distinctShown)));
-  QVERIFY2(longestGap < 150, qPrintable(QString::number(longestGap)));  // loosely: 50 ms is the aim
+  QVERIFY2(ticksWhilePainting >= 2, qPrintable(QString::number(ticksWhilePainting)));
+  // Pictures before the finished one: the painting is shown as it grows.
+  QVERIFY2(distinctShown >= 2, qPrintable(QString::number(distinctShown)));
+  QCOMPARE(oneColour, 0);
+  QVERIFY(wholeStrip > 0);
+  QVERIFY(finishedTree > 0);
   QVERIFY(window_->card().Picture6.Image() == EngineCard("Mary", "John"));
   QVERIFY(FromQImage(window_->cardView().shown()) == window_->card().Picture6.Image());
 }
@@ -117,12 +166,13 @@ void PacedWindowTest::finishing_at_once_data() {
   QTest::newRow("Esc on the main menu button") << "esc on MainMenu";
 }
 
-// A card paced to 10 minutes is finished at once by a click, Space or Esc on
-// the card, or Esc wherever the focus is in the window; meanwhile the status
-// line says how.
+// A card paced to a day is finished at once by a click, Space or Esc on the
+// card, or Esc wherever the focus is in the window: the press of "new"
+// returns with the card finished (left to its pace, it would outlast the
+// test's timeout); meanwhile the status line says how.
 void PacedWindowTest::finishing_at_once() {
   QFETCH(QString, how);
-  window_->SetPaintSeconds(600);
+  window_->SetPaintSeconds(24 * 3600);
   testing::Answerer answerer({"Ann", "Bob"});
   QString statusWhilePainting;
   QTimer::singleShot(500, [&] {
@@ -140,10 +190,7 @@ void PacedWindowTest::finishing_at_once() {
       QTest::keyClick(button, Qt::Key_Escape);
     }
   });
-  QElapsedTimer painting;
-  painting.start();
   PressNew(*window_);
-  QVERIFY2(painting.elapsed() < 60000, "the card was not finished at once");
   QVERIFY(!window_->painting());
   QVERIFY(window_->card().Picture6.Image() == EngineCard("Ann", "Bob"));
   QVERIFY(answerer.messages.isEmpty());

@@ -28,6 +28,7 @@ struct Moment {
 Part PartAt(const Moment& m) {
   switch (m.stage) {
     case PaintStage::kStrip: return Part::kStrip;
+    case PaintStage::kGround:  // the first dab's yield
     case PaintStage::kDabs: return Part::kDabs;
     case PaintStage::kTrails: return Part::kTrails;
     case PaintStage::kWave: return m.deform == 1 ? Part::kColumns : Part::kRows;
@@ -74,9 +75,12 @@ TEST(PaintSchedule, each_part_begins_at_its_share_and_takes_its_yields) {
         EXPECT_EQ(counted[part], yields.at(part)) << friendName << " part " << p;
       }
     }
-    // The tree: about 800 tries, and its share is used.
+    // The tree: about 800 tries, and its share is used but for the finished
+    // tree's 0.4 s; the whole strip has 0.25 s before the first dab.
     EXPECT_NEAR(counted[Part::kTree], 800, 120) << friendName;
-    EXPECT_GT(last[Part::kTree], 0.97 * kSeconds) << friendName;
+    EXPECT_GT(last[Part::kTree], 0.92 * kSeconds) << friendName;
+    EXPECT_LT(last[Part::kTree], kSeconds - 0.4) << friendName;
+    EXPECT_LE(last[Part::kStrip], first[Part::kDabs] - 0.25) << friendName;
   }
 }
 
@@ -96,7 +100,8 @@ TEST(WatchedPicture, shows_the_canvas_being_painted_and_changes_no_pixel) {
     for (int y = 0; y < 600; y += 7) {
       for (int x = 0; x < 800; x += 5) {
         const Canvas* expected = &card.Picture6;
-        if (card.stage == PaintStage::kStrip && x < 25) expected = &card.Picture4;
+        const bool strip = card.stage == PaintStage::kStrip || card.stage == PaintStage::kGround;
+        if (strip && x < 25) expected = &card.Picture4;
         if (card.stage == PaintStage::kDabs || card.stage == PaintStage::kTrails) expected = &card.Picture2;
         if (card.stage == PaintStage::kWave && y >= row) expected = &card.Picture2;
         ASSERT_EQ(frame.At(x, y), static_cast<std::uint32_t>(testing::Peek(*expected, x, y)))

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card state's colour rules, the palette table, the personal seed and the
 // random source.
 #include <gtest/gtest.h>

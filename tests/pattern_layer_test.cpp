@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave distortion and its stars: the sample fold, the top band and its
 // fade, the drifting phases, and where stars go and what they look like.
 #include <gtest/gtest.h>

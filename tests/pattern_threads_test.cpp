@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pattern layer on several threads paints what it paints on one, and what
 // WarpPixel paints step by step: the six canvases, the random source, the card
 // state it leaves, and what the host sees at every yield.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing for real: the page goes through CUPS to the cups-pdf queue that
 // scripts/cups-pdf-printer.sh makes the default, and the PDF it writes is read
 // with poppler's tools. Skipped when the default printer is not a cups-pdf

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing with no printer set up: CUPS is pointed at a socket that does not
 // exist, which is what a machine without a print server looks like. A program
 // of its own, because libcups reads CUPS_SERVER once per process.

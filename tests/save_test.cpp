@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the card: real files in a temporary output folder, read back by
 // ImageMagick rather than by our own loader.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A mail sink for the tests: a real SMTP server (aiosmtpd) on 127.0.0.1.
 
     smtp_sink.py FOLDER [--user NAME --password SECRET] [--stall]
@@ -6,9 +7,12 @@
 
 Prints "PORT <n>" once it listens, then serves until its standard input
 closes. Each message received is stored in FOLDER as message-<k>.eml (the
-bytes as received), message-<k>-attachment-<i> (each attachment, decoded)
-and, last, message-<k>.json: the envelope and the parsed headers, body and
-attachments. With --user and --password every message needs that login
+bytes as received), message-<k>-attachment-<i> (each attachment, decoded),
+message-<k>-part-<i> (each part that is no multipart, decoded) and, last,
+message-<k>.json: the envelope, the parsed headers, the text and HTML
+bodies, the picture the HTML shows by cid:, the attachments, every part,
+the tree of parts and the defects found, as Python's email package (default
+policy) reads them. With --user and --password every message needs that login
 (AUTH PLAIN or LOGIN, allowed without TLS on loopback). With --stall the
 server greets and answers EHLO, then never answers MAIL FROM: a server gone
 slow in the middle of a conversation. With --refuse-data the server takes
@@ -33,9 +37,11 @@ import argparse
 import asyncio
 import email
 import email.policy
+import email.utils
 import json
 import logging
 import os
+import re
 import socket
 import sys
 import warnings
@@ -54,6 +60,13 @@ def fault_of(address):
         if local.startswith(fault):
             return fault
     return None
+
+
+def structure(part):
+    """The tree of the parts' types: "multipart/alternative(text/plain,...)"."""
+    if not part.is_multipart():
+        return part.get_content_type()
+    return "%s(%s)" % (part.get_content_type(), ",".join(structure(p) for p in part.iter_parts()))
 
 
 class Sink:
@@ -107,15 +120,45 @@ class Sink:
                 "content_type": part.get_content_type(),
                 "file": path,
             })
+        parts = []
+        for i, part in enumerate(p for p in message.walk() if not p.is_multipart()):
+            path = "%s-part-%d" % (base, i)
+            with open(path, "wb") as f:
+                f.write(part.get_payload(decode=True))
+            parts.append({
+                "content_type": part.get_content_type(),
+                "disposition": part.get_content_disposition(),
+                "filename": part.get_filename(),
+                "content_id": part.get("Content-ID"),
+                "transfer_encoding": part.get("Content-Transfer-Encoding"),
+                "file": path,
+            })
+        html = message.get_body(preferencelist=("html",))
+        html = html.get_content() if html is not None else None
+        # The picture the HTML shows by cid:, as a mail reader finds it.
+        cid = re.search(r'src="cid:([^"]+)"', html) if html is not None else None
+        shown = [p for p in parts if cid and p["content_id"] == "<%s>" % cid.group(1)]
         summary = {
             "mail_from": envelope.mail_from,
             "rcpt_tos": envelope.rcpt_tos,
             "from": message.get("From"),
             "to": message.get("To"),
+            # parseaddr, not .addresses: that turns raw UTF-8 (RFC 6532) into "?"
+            "to_address": email.utils.parseaddr(str(message["To"]))[1] if message["To"] else None,
             "cc": message.get("Cc"),
             "subject": message.get("Subject"),
+            "date": message.get("Date"),
+            "date_parsed": message["Date"].datetime is not None if message["Date"] else False,
+            "message_id": message.get("Message-ID"),
+            "mime_version": message.get("MIME-Version"),
             "body": body.get_content() if body is not None else None,
+            "html": html,
+            "shown": shown[0] if shown else None,
             "attachments": attachments,
+            "parts": parts,
+            "structure": structure(message),
+            "defects": [type(d).__name__ for p in message.walk() for d in p.defects],
+            "eml": base + ".eml",
         }
         # Written under another name, then renamed: a reader sees it whole.
         with open(base + ".json.part", "w", encoding="utf-8") as f:

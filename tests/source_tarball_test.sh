@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The source tarball stands on its own: cmake --build BUILD_DIR --target
 # package_source makes it, and unpacked in an empty folder it holds no build
-# or version-control files, configures, builds the engine's tests and passes
-# them.
+# or version-control files, configures with CMake's default generator (Unix
+# Makefiles here, as packagers and newcomers type it), builds the window and
+# the engine's tests and passes them.
 # Usage: source_tarball_test.sh BUILD_DIR
 set -eu
 build=$1
@@ -24,13 +25,16 @@ stray=$(cd "$src" && find . -name .git -o -type d \( -name build -o -name 'build
 [ -z "$stray" ] || fail "$tarball holds build or version-control files: $stray"
 
 engine_tests="canvas_test palette_test engine_test golden_test"
-cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >"$work/configure.log" 2>&1 ||
+# No -G: the generator CMake picks when none is named.
+env -u CMAKE_GENERATOR cmake -S "$src" -B "$work/build" -DCMAKE_BUILD_TYPE=Release >"$work/configure.log" 2>&1 ||
   fail "the unpacked source does not configure: $(tail -n 20 "$work/configure.log")"
+# The window takes the icon painted at build time in another folder (desktop/).
 # shellcheck disable=SC2086
-cmake --build "$work/build" -j "$(nproc)" --target $engine_tests >"$work/build.log" 2>&1 ||
+cmake --build "$work/build" -j "$(nproc)" --target lumigram $engine_tests >"$work/build.log" 2>&1 ||
   fail "the unpacked source does not build: $(tail -n 20 "$work/build.log")"
+[ -x "$work/build/app/lumigram" ] || fail "the unpacked source built no app/lumigram"
 for test in $engine_tests; do
   QT_QPA_PLATFORM=offscreen "$work/build/tests/$test" --gtest_brief=1 >"$work/$test.log" 2>&1 ||
     fail "$test fails in the unpacked source: $(tail -n 20 "$work/$test.log")"
 done
-echo "source tarball $(basename "$tarball") configures, builds and passes: $engine_tests"
+echo "source tarball $(basename "$tarball") configures, builds lumigram and passes: $engine_tests"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest entry for tests that draw text: Qt's font engine needs a
 // QGuiApplication, here on the offscreen platform.
 #include <QGuiApplication>

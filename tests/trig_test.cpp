@@ -124,7 +124,14 @@ TEST(Trig, every_lane_width_gives_the_scalar_bits) {
     SinCosManyIn(lanes, x.data(), alone.data(), nullptr, x.size());
     EXPECT_EQ(Bits(alone), Bits(sines)) << TrigLanesName(lanes) << ", sines alone";
   }
-  EXPECT_GE(widths, 1);
+  // Every width this CPU runs was held to the scalar bits: the scalar lanes
+  // everywhere, SSE2 on every x86-64, AVX2 where the CPU has it.
+  int runnable = 1;
+#if defined(__x86_64__)
+  __builtin_cpu_init();
+  runnable += 1 + (__builtin_cpu_supports("avx2") ? 1 : 0);
+#endif
+  EXPECT_EQ(widths, runnable);
   std::vector<double> s(x.size()), s2(x.size()), c(x.size());
   SinMany(x.data(), s.data(), x.size());
   SinCosMany(x.data(), s2.data(), c.data(), x.size());

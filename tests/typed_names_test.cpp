@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names as people type or paste them into the real name prompts of the window
 // (Qt Test, the offscreen platform): empty, spaces only, 100 and 101
 // characters in many scripts, combining accents, emoji, right-to-left text,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole cards: a function of the two names, whatever the run.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: the real lumigram window on a headless X server of its own,
 # driven from outside as a person would (xdotool clicks "new", types the two
 # names, presses Enter). The screenshot of the card area must equal the card

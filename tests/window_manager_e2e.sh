@@ -54,7 +54,7 @@ start_lumigram() {
   pids+=($!)
   window=$(first_window) ||
     fail "no window appeared ($name; lumigram said: $(cat "$out/$name.lumigram.log"))"
-  sleep 0.5  # the window manager places and frames it
+  wait_until_framed "$window" || fail "the window manager did not frame the window ($name)"
   client_area "$window"
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: the real lumigram binary on a private Xvfb display, driven with
 // xdotool as a user would drive it, HOME pointed at a temporary folder.
 #include <gtest/gtest.h>

@@ -28,6 +28,13 @@ wait_until() {
   return 1
 }
 
+# Waits until a window manager has placed and framed window $1: it then gives
+# the frame's extents.
+wait_until_framed() {
+  framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q ' = '; }
+  wait_until 300 framed "$1"
+}
+
 # Starts Xvfb with a screen of $1 (WIDTHxHEIGHT) on a free display, which
 # Xvfb picks and writes to fd 3; exports DISPLAY. $2 names its files in $work.
 start_xvfb() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private X server for tests that need a real display: Xvfb on the first
 // free display number, local connections only, stopped when the object goes.
 #pragma once

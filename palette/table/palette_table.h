@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette table: 36 built-in palettes of ten colours.
 #pragma once
 

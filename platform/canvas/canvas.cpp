@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/canvas/canvas.h"
 
 #include "platform/canvas/outline_trace.h"
@@ -488,17 +489,19 @@ void Canvas::Print(std::string_view utf8) {
       if (y < 0 || y >= height_) continue;
       for (int mx = 0; mx < m.width; ++mx) {
         const int x = ox + mx;
-        const unsigned a = m.coverage[static_cast<std::size_t>(my) * m.width + mx];
+        const std::size_t at = static_cast<std::size_t>(my) * m.width + mx;
+        const unsigned a = m.coverage[at];
         if (a == 0 || x < 0 || x >= width_) continue;
         std::uint32_t& dst = pixels_[static_cast<std::size_t>(y) * width_ + x];
         if (watch != nullptr) [[unlikely]] watch->Wrote(*this, static_cast<std::size_t>(y) * width_ + x);
+        const std::uint32_t ink = m.colours.empty() || m.colours[at] == kInkPixel ? fore : m.colours[at];
         if (a == 255) {
-          dst = fore;
+          dst = ink;
           continue;
         }
         std::uint32_t mixed = 0;
         for (int shift = 0; shift < 24; shift += 8) {
-          const unsigned f = (fore >> shift) & 0xff, d = (dst >> shift) & 0xff;
+          const unsigned f = (ink >> shift) & 0xff, d = (dst >> shift) & 0xff;
           mixed |= ((f * a + d * (255 - a) + 127) / 255) << shift;
         }
         dst = mixed;

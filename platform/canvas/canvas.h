@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Canvas: a persistent raster image that the painting stages draw on.
 //
 // ABOUT
@@ -111,12 +112,17 @@ struct TextLine {
 
 // Coverage of a line of text: 0 = background, 255 = fully glyph. The mask's top
 // left lies at (left, top) relative to the top left of the text cell.
+// Glyphs that carry their own colours (colour emoji) leave them in colours,
+// one a pixel as a canvas packs them; kInkPixel where the canvas's ink
+// (ForeColor) is drawn. Empty colours: every pixel is ink.
+inline constexpr std::uint32_t kInkPixel = 0xffffffffu;
 struct GlyphMask {
   int left = 0;
   int top = 0;
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> coverage;
+  std::vector<std::uint32_t> colours;
   int lineHeight = 0;  // how far the print position moves down after the line
 };
 
@@ -246,8 +252,9 @@ class Canvas {
   // out. An observer sees the copied pixels as PSet calls, row by row.
   void CopyFrom(const Canvas& source, int x0, int y0, int x1, int y1);
 
-  // Draws text's glyphs alone in ForeColor (blended at their antialiased
-  // edges), the top left of the text cell at (CurrentX, CurrentY); then
+  // Draws text's glyphs alone in ForeColor, colour emoji in their own colours
+  // (blended at their antialiased edges), the top left of the text cell at
+  // (CurrentX, CurrentY); then
   // CurrentX = 0 and CurrentY moves one line down. Never wraps.
   void Print(std::string_view utf8);
   void SetTextRenderer(const TextRenderer* renderer) { text_ = renderer; }

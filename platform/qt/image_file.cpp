@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/image_file.h"
 
 #include "platform/files/atomic_file.h"

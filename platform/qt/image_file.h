@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image files: the card and the palette strip as Windows bitmaps.
 //
 // SavePicture writes a 24-bit BMP whatever the file's extension says, whole or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one point where canvas pixels become a QImage and back: the window's
 // display, image files, printing and the clipboard all go through here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/text_renderer_qt.h"
 
 #include <QFont>
@@ -10,10 +11,13 @@
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
+#include <QTextCharFormat>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/qt/emoji_sequences.h"
 
 namespace lumigram {
 
@@ -75,21 +79,25 @@ QImage MakeSurface(int width, int height) {
   return image;
 }
 
+// The colour emoji font that draws every emoji sequence (families, flags,
+// keycaps, skin tones) as one picture.
+constexpr char kEmojiFamily[] = "Noto Color Emoji";
+
 // Colour bitmap fonts (emoji) have no outlines; asking one for an outline
 // leaves Qt's engine unable to draw its bitmaps, so it is never asked.
 bool HasBitmapGlyphs(const QRawFont& font) {
   return !font.fontTable("CBLC").isEmpty() || !font.fontTable("sbix").isEmpty();
 }
 
-// The text's glyphs as outlines, filled with antialiasing: the font's own
-// curves, unhinted, so no fontconfig setting (hinting, antialiasing, subpixel
-// order, autohinter) reaches them. Colour bitmap glyphs are drawn as the font
-// engine scales them.
-void DrawGlyphs(QPainter& painter, const QTextLayout& layout, QPointF origin) {
+// The text's glyphs as outlines, filled with antialiasing onto ink: the
+// font's own curves, unhinted, so no fontconfig setting (hinting,
+// antialiasing, subpixel order, autohinter) reaches them. Colour bitmap
+// glyphs (emoji) are drawn onto colour as the font engine scales them.
+void DrawGlyphs(QPainter& ink, QPainter& colour, const QTextLayout& layout, QPointF origin) {
   for (const QGlyphRun& run : layout.glyphRuns()) {
     const QRawFont font = run.rawFont();
     if (HasBitmapGlyphs(font)) {
-      painter.drawGlyphRun(origin, run);
+      colour.drawGlyphRun(origin, run);
       continue;
     }
     // Glyph by glyph, each blended over those before it: faster than one
@@ -97,9 +105,56 @@ void DrawGlyphs(QPainter& painter, const QTextLayout& layout, QPointF origin) {
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype k = 0; k < indexes.size(); ++k) {
-      painter.fillPath(font.pathForGlyph(indexes[k]).translated(origin + positions[k]), Qt::black);
+      ink.fillPath(font.pathForGlyph(indexes[k]).translated(origin + positions[k]), Qt::black);
     }
   }
+}
+
+// A line ready for the layout: its emoji sequences set in the colour emoji
+// font, whole (the line's own font, and the system's fallback for what it
+// lacks, would draw a sequence character by character, as text), and without
+// U+FE0F, which the emoji font lacks: Qt would give it another font and so
+// cut the sequence (1️⃣ would be "1" and an empty key).
+struct EmojiLine {
+  QString text;
+  QList<QTextLayout::FormatRange> formats;
+};
+EmojiLine WithEmoji(const QString& text, const QFont& font) {
+  const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()),
+                                  static_cast<std::size_t>(text.size()));
+  const std::vector<TextRange> sequences = EmojiSequences(units);
+  if (sequences.empty()) return {text, {}};
+  QFont emoji(font);
+  emoji.setFamilies({kEmojiFamily});
+  QTextCharFormat format;
+  format.setFont(emoji, QTextCharFormat::FontPropertiesAll);
+  EmojiLine line;
+  qsizetype copied = 0;
+  for (const TextRange& range : sequences) {
+    const auto start = static_cast<qsizetype>(range.start), length = static_cast<qsizetype>(range.length);
+    line.text += text.mid(copied, start - copied);
+    const QString sequence = text.mid(start, length).remove(QChar(0xFE0F));
+    line.formats.append({static_cast<int>(line.text.size()), static_cast<int>(sequence.size()), format});
+    line.text += sequence;
+    copied = start + length;
+  }
+  line.text += text.mid(copied);
+  return line;
+}
+
+// The pixel of the mask: colour over ink, as the two surfaces hold them
+// (premultiplied); the colour unpremultiplied, as the canvas packs it.
+void MaskPixel(QRgb ink, QRgb colour, std::uint8_t& coverage, std::uint32_t& pixel) {
+  const int ca = qAlpha(colour), ia = qAlpha(ink);
+  coverage = static_cast<std::uint8_t>(ca + (ia * (255 - ca) + 127) / 255);
+  if (ca == 0 || ca < ia) {
+    pixel = kInkPixel;
+    return;
+  }
+  const auto straight = [ca](int premultiplied) {
+    return static_cast<std::uint32_t>(std::min(255, (premultiplied * 255 + ca / 2) / ca));
+  };
+  pixel = straight(qRed(colour)) | straight(qGreen(colour)) << 8 | straight(qBlue(colour)) << 16;
 }
 
 GlyphMask RenderWith(const QFont& font, std::string_view utf8) {
@@ -112,7 +167,9 @@ GlyphMask RenderWith(const QFont& font, std::string_view utf8) {
   if (text.isEmpty()) return mask;
 
   // One line, never wrapped, shaped as drawText would shape it.
-  QTextLayout layout(text, font, &probe);
+  const EmojiLine shaped = WithEmoji(text, font);
+  QTextLayout layout(shaped.text, font, &probe);
+  layout.setFormats(shaped.formats);
   QTextOption oneLine;
   oneLine.setWrapMode(QTextOption::NoWrap);
   layout.setTextOption(oneLine);
@@ -124,21 +181,32 @@ GlyphMask RenderWith(const QFont& font, std::string_view utf8) {
   // Room around the text cell for italic overhangs and synthetic bold.
   const int margin = metrics.height();
   QImage surface = MakeSurface(static_cast<int>(std::ceil(line.naturalTextWidth())) + 2 * margin, 3 * margin);
+  QImage colours = MakeSurface(surface.width(), surface.height());
+  bool coloured = false;
   {
-    QPainter painter(&surface);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::black);  // the colour bitmap glyphs' ink
+    QPainter ink(&surface);
+    QPainter colour(&colours);
+    for (QPainter* painter : {&ink, &colour}) {
+      painter->setRenderHint(QPainter::Antialiasing, true);
+      painter->setRenderHint(QPainter::SmoothPixmapTransform, true);  // emoji bitmaps scaled smoothly
+      painter->setPen(Qt::black);
+    }
     // Glyph positions are from the line's top; its baseline goes where the
     // font's own ascent puts it below the text cell's top.
-    DrawGlyphs(painter, layout, QPointF(margin, margin + metrics.ascent() - line.ascent()));
+    DrawGlyphs(ink, colour, layout, QPointF(margin, margin + metrics.ascent() - line.ascent()));
+  }
+  for (int y = 0; y < colours.height() && !coloured; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
+    coloured = std::any_of(row, row + colours.width(), [](QRgb p) { return qAlpha(p) != 0; });
   }
 
   const int width = surface.width(), height = surface.height();
   int left = width, right = -1, top = height, bottom = -1;
   for (int y = 0; y < height; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(surface.constScanLine(y));
+    const auto* inColour = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
     for (int x = 0; x < width; ++x) {
-      if (qAlpha(line[x]) == 0) continue;
+      if (qAlpha(line[x]) == 0 && qAlpha(inColour[x]) == 0) continue;
       left = std::min(left, x);
       right = std::max(right, x);
       top = std::min(top, y);
@@ -152,10 +220,17 @@ GlyphMask RenderWith(const QFont& font, std::string_view utf8) {
   mask.width = right - left + 1;
   mask.height = bottom - top + 1;
   mask.coverage.resize(static_cast<std::size_t>(mask.width) * mask.height);
+  if (coloured) mask.colours.resize(mask.coverage.size());
   for (int y = 0; y < mask.height; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(surface.constScanLine(top + y));
+    const auto* inColour = reinterpret_cast<const QRgb*>(colours.constScanLine(top + y));
     for (int x = 0; x < mask.width; ++x) {
-      mask.coverage[static_cast<std::size_t>(y) * mask.width + x] = static_cast<std::uint8_t>(qAlpha(line[left + x]));
+      const std::size_t at = static_cast<std::size_t>(y) * mask.width + x;
+      if (!coloured) {
+        mask.coverage[at] = static_cast<std::uint8_t>(qAlpha(line[left + x]));
+        continue;
+      }
+      MaskPixel(line[left + x], inColour[left + x], mask.coverage[at], mask.colours[at]);
     }
   }
   return mask;
@@ -168,13 +243,20 @@ GlyphMask Embolden(const GlyphMask& regular) {
   if (regular.width == 0) return bold;
   bold.width = regular.width + 1;
   bold.coverage.assign(static_cast<std::size_t>(bold.width) * bold.height, 0);
+  if (!regular.colours.empty()) bold.colours.assign(bold.coverage.size(), kInkPixel);
   for (int y = 0; y < regular.height; ++y) {
     for (int x = 0; x < bold.width; ++x) {
       const auto at = [&](int column) -> std::uint8_t {
         if (column < 0 || column >= regular.width) return 0;
         return regular.coverage[static_cast<std::size_t>(y) * regular.width + column];
       };
-      bold.coverage[static_cast<std::size_t>(y) * bold.width + x] = std::max(at(x), at(x - 1));
+      // The pixel takes the coverage, and the colour, of the stronger of the two.
+      const int from = at(x) >= at(x - 1) ? x : x - 1;
+      bold.coverage[static_cast<std::size_t>(y) * bold.width + x] = at(from);
+      if (!bold.colours.empty() && from >= 0 && from < regular.width) {
+        bold.colours[static_cast<std::size_t>(y) * bold.width + x] =
+            regular.colours[static_cast<std::size_t>(y) * regular.width + from];
+      }
     }
   }
   return bold;
@@ -190,7 +272,9 @@ GlyphMask QtTextRenderer::Render(std::string_view utf8, const FontSpec& font) co
     FontSpec regularFont = font;
     regularFont.bold = false;
     const GlyphMask regular = RenderWith(MakeFont(regularFont), utf8);
-    if (regular.coverage == mask.coverage && regular.width == mask.width) mask = Embolden(regular);
+    if (regular.coverage == mask.coverage && regular.colours == mask.colours && regular.width == mask.width) {
+      mask = Embolden(regular);
+    }
   }
   return mask;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text drawing for the canvas through Qt's font engine. Needs a
 // QGuiApplication.
 #pragma once
@@ -6,8 +7,9 @@
 
 namespace lumigram {
 
-// Renders with the named family where installed, else the script-font chain
-// of ScriptFontFamilies() for a script font, else Qt's own substitute; points
+// Renders with the named family where installed, else, for a script font, the
+// first installed of the chancery fonts that stand in for one another
+// (ScriptFamilies() in the .cpp), else Qt's own substitute; points
 // become pixels at 96 dpi. Glyphs are the font's outlines, unhinted, filled
 // with greyscale antialiasing by Qt's own rasteriser: fontconfig's hinting,
 // antialiasing and subpixel settings never reach them. Colour emoji are the

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,8 +37,10 @@ EM_JS(bool, PageYield, (double at), { return Module.lumigramYield(at); });
 EM_ASYNC_JS(void, PagePause, (), { await Module.lumigramPause(); });
 
 // Asks the page to draw one line of text in the named font; the page fills
-// box with {left, top, width, height, lineHeight} and returns the coverage
-// bytes (width * height, row by row) in memory it took with _malloc, or 0.
+// box with {left, top, width, height, lineHeight, coloured} and returns the
+// coverage bytes (width * height, row by row) in memory it took with _malloc,
+// or 0; when coloured, each pixel's colour follows (4 bytes, as
+// GlyphMask::colours holds them).
 EM_JS(std::uint8_t*, PageRenderText, (const char* utf8, const char* family, double points, int bold, int* box), {
   return Module.lumigramRenderText(UTF8ToString(utf8), UTF8ToString(family), points, bold != 0, box);
 });
@@ -53,6 +56,11 @@ class PageRuntime : public GivenNamesRuntime {
   void Yield() override {
     if (PageYield(schedule_.AtYield(*card_))) PagePause();
   }
+  // The picture is painted but for its text: the finished tree is shown to
+  // the timeline's end before the text comes.
+  void PictureFinished() {
+    if (PageYield(schedule_.AtPictureFinished())) PagePause();
+  }
   DateTime Now() override { return LocalNow(); }
   PictureFiles& Files() override { return files_; }
 
@@ -66,11 +74,16 @@ class PageTextRenderer : public TextRenderer {
  public:
   GlyphMask Render(std::string_view utf8, const FontSpec& font) const override {
     const std::string text(utf8);
-    int box[5] = {};
+    int box[6] = {};
     std::uint8_t* coverage = PageRenderText(text.c_str(), font.name.c_str(), font.sizePoints, font.bold ? 1 : 0, box);
     GlyphMask mask{.left = box[0], .top = box[1], .width = box[2], .height = box[3], .lineHeight = box[4]};
     if (coverage != nullptr) {
-      mask.coverage.assign(coverage, coverage + static_cast<std::size_t>(mask.width) * mask.height);
+      const std::size_t pixels = static_cast<std::size_t>(mask.width) * mask.height;
+      mask.coverage.assign(coverage, coverage + pixels);
+      if (box[5] != 0) {
+        mask.colours.resize(pixels);
+        std::memcpy(mask.colours.data(), coverage + pixels, pixels * sizeof(std::uint32_t));
+      }
       std::free(coverage);
     } else {
       mask.width = mask.height = 0;
@@ -146,6 +159,7 @@ EMSCRIPTEN_KEEPALIVE int lumigram_paint(const char* friendName, const char* ownN
   if (year != 0) current->card.greetingChoice.year = year;
   StampCard(current->card, LocalNow());
   PaintPicture(current->card);
+  current->runtime.PictureFinished();
   current->beforeText = current->card.Picture6.Image();
   PaintGreeting(current->card);
   return 0;

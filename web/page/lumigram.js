@@ -88,10 +88,14 @@ function lineFont(metrics, family, pixels, bold) {
 
 // One line of text drawn by the browser as the engine's text renderer asks:
 // the coverage of the glyphs, the text cell's top left at the drawing origin
-// (the line's ascent above the baseline), in memory the engine frees.
+// (the line's ascent above the baseline), in memory the engine frees. Colour
+// emoji keep their own colours: the line is drawn in black and in white ink,
+// and a pixel that comes out the same in both is the glyph's own colour; its
+// colour follows the coverage (4 bytes a pixel, packed as the engine's
+// canvas packs them, 0xffffffff for the ink), and box[5] says so.
 function renderText(module, metrics, text, family, points, bold, box) {
   const { font, ascent, lineHeight } = lineFont(metrics, family, points * PIXELS_PER_POINT, bold);
-  const fields = [0, 0, 0, 0, lineHeight];
+  const fields = [0, 0, 0, 0, lineHeight, 0];
   let coverage = 0;
   if (text.length > 0) {
     const probe = new OffscreenCanvas(1, 1).getContext('2d');
@@ -99,22 +103,35 @@ function renderText(module, metrics, text, family, points, bold, box) {
     const margin = lineHeight;  // room for italic overhangs and bold
     const width = Math.ceil(probe.measureText(text).width) + 2 * margin;
     const height = 3 * margin;
-    const ctx = new OffscreenCanvas(width, height).getContext('2d', { willReadFrequently: true });
-    ctx.font = font;
-    ctx.fillStyle = '#000';
-    ctx.fillText(text, margin, margin + ascent);
-    const alpha = ctx.getImageData(0, 0, width, height).data;
-    const found = inkedBox(alpha, width, height);
+    const drawn = ['#000', '#fff'].map((ink) => {
+      const ctx = new OffscreenCanvas(width, height).getContext('2d', { willReadFrequently: true });
+      ctx.font = font;
+      ctx.fillStyle = ink;
+      ctx.fillText(text, margin, margin + ascent);
+      return ctx.getImageData(0, 0, width, height).data;
+    });
+    const [black, white] = drawn;
+    const found = inkedBox(black, width, height);
     if (found) {
       const w = found.right - found.left + 1;
       const h = found.bottom - found.top + 1;
-      coverage = module._malloc(w * h);
+      const own = (k) => black[k] === white[k] && black[k + 1] === white[k + 1] && black[k + 2] === white[k + 2];
+      let coloured = false;
+      for (let k = 0; k < black.length && !coloured; k += 4) coloured = black[k + 3] > 0 && own(k);
+      coverage = module._malloc(w * h * (coloured ? 5 : 1));
+      const colours = new Uint32Array(coloured ? w * h : 0);
       for (let y = 0; y < h; ++y) {
         for (let x = 0; x < w; ++x) {
-          module.HEAPU8[coverage + y * w + x] = alpha[4 * ((found.top + y) * width + found.left + x) + 3];
+          const k = 4 * ((found.top + y) * width + found.left + x);
+          module.HEAPU8[coverage + y * w + x] = black[k + 3];
+          if (!coloured) continue;
+          const mine = own(k) && black[k + 3] > 0;
+          colours[y * w + x] = mine ? black[k] | (black[k + 1] << 8) | (black[k + 2] << 16) : 0xffffffff;
         }
       }
+      if (coloured) module.HEAPU8.set(new Uint8Array(colours.buffer), coverage + w * h);
       fields.splice(0, 4, found.left - margin, found.top - margin, w, h);
+      fields[5] = coloured ? 1 : 0;
     }
   }
   module.HEAP32.set(fields, box >> 2);
@@ -203,7 +220,10 @@ class Pacer {
   yielded(at) {
     if (this.finished) return false;
     const seconds = at * this.seconds;
-    if (seconds < this.nextFrame) return false;
+    // A picture is seen until its yield's moment: one whose moment the
+    // timeline has reached already is never shown (the cleared card before
+    // the strip's first blob).
+    if (seconds < this.nextFrame || seconds <= this.at) return false;
     this.at = seconds;
     this.nextFrame = seconds + 1 / FRAMES_PER_SECOND;
     return true;
