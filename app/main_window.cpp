@@ -3,11 +3,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QIcon>
 #include <QLabel>
-#include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -15,6 +19,9 @@
 #include "app/card_view.h"
 #include "app/command_button.h"
 #include "app/copy_web_link.h"
+#include "app/failure_box.h"
+#include "app/keyboard_shortcuts.h"
+#include "app/main_menu.h"
 #include "app/window_commands.h"
 #include "painting/watched_picture.h"
 #include "painting/pipeline.h"
@@ -57,13 +64,18 @@ std::array<ButtonSpec, 7> Buttons(const std::filesystem::path& folder) {
   }};
 }
 
-constexpr QPoint kCardPosition(16, 40);
-constexpr int kMargin = 16;            // right of and below the card, as left of it
-constexpr int kStatusGap = 4;          // between the card and the status line
-constexpr int kStatusHeight = 20;
-constexpr int kButtonFontPixels = 10;  // every caption fits its 17-pixel button
-constexpr QSize kContentSize(kCardPosition.x() + kCardWidth + kMargin,
-                             kCardPosition.y() + kCardHeight + kStatusGap + kStatusHeight + kMargin);
+constexpr QPoint kCardPosition(16, 40);  // in the client area, below the row
+constexpr int kRowHeight = 32;           // the row's line: the buttons at y = 8, 17 high
+constexpr int kRowPitch = 24;            // a wrapped row's lines
+constexpr int kButtonGap = 7;            // between wrapped buttons, as between new and save
+constexpr QRect kMenuButtonGeometry(824, 8, 24, 17);  // right of exit, one gap apart
+constexpr int kMargin = 16;              // right of and below the card, as left of it
+constexpr int kFocusFrame = 3;           // the focus frame, around the card
+constexpr int kStatusHeight = 24;
+constexpr int kButtonFontPixels = 10;    // every caption fits its 17-pixel button
+constexpr int kContentWidth = kMenuButtonGeometry.right() + 1 + kMargin;
+constexpr QSize kPageSize(kContentWidth, kCardPosition.y() - kRowHeight + kCardHeight + kMargin);
+constexpr QSize kContentSize(kContentWidth, kRowHeight + kPageSize.height() + kStatusHeight);
 constexpr char kIconName[] = "lumigram";
 constexpr char kBuiltInIcon[] = ":/icons/256x256/apps/lumigram.png";
 constexpr char kNoCardName[] = "No card yet: press new to paint one";
@@ -94,36 +106,70 @@ MainWindow::MainWindow(WindowRuntime::Clock clock, QWidget* parent)
   setWindowTitle(kProgramTitle);
   setWindowIcon(QIcon::fromTheme(kIconName, QIcon(kBuiltInIcon)));
 
-  // The page holds everything at its place; it scrolls when the screen is
-  // smaller than the window (a large scale factor).
+  BuildLayout();
+  BuildButtons(row_);
+  picture6_ = new CardView(card_.Picture6, page_);
+  picture6_->setObjectName("Picture6");
+  picture6_->setFocusPolicy(Qt::StrongFocus);  // a key pressed at start-up presses no button
+  picture6_->setAccessibleDescription(tr("The greeting card. Right-click it or press F10 for more commands."));
+  picture6_->installEventFilter(this);
+  actions_ = MakeWindowActions(*this);
+  actions_.copyWebLink = AddCopyWebLinkAction(*this);
+  BuildCardMenu();
+  BuildMainMenu(row_);
+
+  // Keyboard focus follows the row as it stands, left to right, then the card.
+  QWidget* previous = picture6_;
+  for (const RowPlace& place : rowPlaces_) setTabOrder(std::exchange(previous, place.widget), place.widget);
+  setTabOrder(previous, picture6_);
+
+  FitToScreen();
+  LayOutRow();
+  PlaceCard();
+  picture6_->setFocus();
+  runtime_.SetRefresh([this] { RefreshCard(); });
+  runtime_.SetPace([this] {
+    if (!paintingSaid_) {  // the first yield of a card: its names are in
+      paintingSaid_ = true;
+      ShowStatus(tr("Painting… click the card or press Esc to finish now"));
+    }
+    pace_.Wait(card_, runtime_);
+  });
+  connect(picture6_, &CardView::finishAsked, this, &MainWindow::FinishPainting);
+  Form_Load();
+  DescribeCard();
+}
+
+// The row of buttons stays at the top; below it only the card scrolls when
+// the screen is smaller than the window (a large scale factor); the status
+// line stays at the bottom.
+void MainWindow::BuildLayout() {
+  row_ = new QWidget(this);
+  row_->setObjectName("ButtonRow");
+  row_->installEventFilter(this);
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidgetResizable(true);
   page_ = new QWidget;
-  page_->setMinimumSize(kContentSize);
+  page_->setMinimumSize(kPageSize);
   page_->installEventFilter(this);
   scroll_->setWidget(page_);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll_);
-
-  BuildButtons(page_);
-  picture6_ = new CardView(card_.Picture6, page_);
-  picture6_->setObjectName("Picture6");
-  picture6_->setFocusPolicy(Qt::StrongFocus);  // a key pressed at start-up presses no button
-  picture6_->setAccessibleDescription(tr("The greeting card. Right-click it for more commands."));
-  status_ = new QLabel(page_);
+  status_ = new QLabel(this);
   status_->setObjectName("StatusLine");
   status_->setAccessibleName(tr("Status"));
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  status_->setContentsMargins(kCardPosition.x(), 0, kMargin, 0);
+  status_->setFixedHeight(kStatusHeight);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(row_);
+  layout->addWidget(scroll_, 1);
+  layout->addWidget(status_);
+}
 
-  // Keyboard focus follows the buttons as they stand, left to right, then the card.
-  QWidget* order[] = {command_[2], command_[4], command_[7], command_[3],
-                      command_[6], command_[5], command_[1], picture6_};
-  for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
-
-  actions_ = MakeWindowActions(*this);
+void MainWindow::BuildCardMenu() {
   picture6_->setContextMenuPolicy(Qt::ActionsContextMenu);
   for (QAction* action : actions_.CardMenu()) {
     if (action == nullptr) {
@@ -132,25 +178,15 @@ MainWindow::MainWindow(WindowRuntime::Clock clock, QWidget* parent)
     }
     picture6_->addAction(action);
   }
-  picture6_->insertAction(actions_.print, AddCopyWebLinkAction(*this));  // shown while web/url is set
-
-  FitToScreen();
-  PlaceCard();
-  picture6_->setFocus();
-  runtime_.SetRefresh([this] { RefreshCard(); });
-  runtime_.SetPace([this] { pace_.Wait(card_, runtime_); });
-  connect(picture6_, &CardView::finishAsked, this, &MainWindow::FinishPainting);
-  Form_Load();
-  DescribeCard();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::BuildButtons(QWidget* page) {
+void MainWindow::BuildButtons(QWidget* row) {
   QFont buttonFont = font();
   buttonFont.setPixelSize(kButtonFontPixels);
   for (const ButtonSpec& layout : Buttons(card_.folder)) {
-    auto* button = new CommandButton(layout.caption, page);
+    auto* button = new CommandButton(layout.caption, row);
     button->setObjectName(QStringLiteral("Command%1").arg(layout.number));
     button->setFont(buttonFont);
     button->setGeometry(layout.geometry);
@@ -159,11 +195,36 @@ void MainWindow::BuildButtons(QWidget* page) {
     button->setAccessibleDescription(layout.tip);
     connect(button, &QPushButton::clicked, this, layout.handler);
     command_[layout.number] = button;
+    rowPlaces_.push_back({button, layout.geometry});
   }
 }
 
+void MainWindow::BuildMainMenu(QWidget* row) {
+  menuButton_ = MakeMainMenuButton(*this, actions_, row);
+  menuButton_->setGeometry(kMenuButtonGeometry);
+  rowPlaces_.push_back({menuButton_, kMenuButtonGeometry});
+}
+
+void MainWindow::LayOutRow() {
+  const int width = row_->width();
+  const bool room = width >= kContentWidth - kMargin / 2;
+  QPoint next(kCardPosition.x(), 8);  // where the next wrapped button goes
+  for (const RowPlace& place : rowPlaces_) {
+    QRect geometry = place.geometry;
+    if (!room) {
+      if (next.x() > kCardPosition.x() && next.x() + geometry.width() > width - kButtonGap) {
+        next = QPoint(kCardPosition.x(), next.y() + kRowPitch);
+      }
+      geometry.moveTopLeft(next);
+      next.rx() += geometry.width() + kButtonGap;
+    }
+    place.widget->setGeometry(geometry);
+  }
+  row_->setFixedHeight(room ? kRowHeight : next.y() + kRowPitch);
+}
+
 // The whole window where the screen has room for it, else as much as fits
-// (the page then scrolls).
+// (the card then scrolls).
 void MainWindow::FitToScreen() {
   QSize size = kContentSize;
   if (const QScreen* screen = this->screen()) {
@@ -177,14 +238,26 @@ void MainWindow::FitToScreen() {
 
 void MainWindow::PlaceCard() {
   const QSize room = page_->size();
-  const int x = std::max(kCardPosition.x(), (room.width() - kCardWidth) / 2);
-  const int y = kCardPosition.y() + std::max(0, (room.height() - kContentSize.height()) / 2);
+  const int x = kCardPosition.x() + std::max(0, (room.width() - kPageSize.width()) / 2);
+  const int y = kCardPosition.y() - kRowHeight + std::max(0, (room.height() - kPageSize.height()) / 2);
   picture6_->move(x, y);
-  status_->setGeometry(x, y + kCardHeight + kStatusGap, kCardWidth, kStatusHeight);
+}
+
+void MainWindow::PaintFocusFrame() {
+  if (!picture6_->hasFocus()) return;
+  QPainter painter(page_);
+  QPen pen(palette().color(QPalette::Highlight), 2);
+  painter.setPen(pen);
+  painter.drawRect(picture6_->geometry().adjusted(-kFocusFrame + 1, -kFocusFrame + 1, kFocusFrame - 2, kFocusFrame - 2));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == page_ && event->type() == QEvent::Resize) PlaceCard();
+  if (watched == row_ && event->type() == QEvent::Resize) LayOutRow();
+  if (watched == page_ && event->type() == QEvent::Paint) PaintFocusFrame();
+  if (watched == picture6_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    page_->update(picture6_->geometry().adjusted(-kFocusFrame, -kFocusFrame, kFocusFrame, kFocusFrame));
+  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -213,22 +286,22 @@ bool MainWindow::HaveCard() {
   return false;
 }
 
-void MainWindow::ShowFailure(const QString& what, const std::exception& error, const QString& whatToDo) {
-  QString text;
-  QString advice = whatToDo;
-  if (const auto* fileError = dynamic_cast<const FileError*>(&error)) {
-    text = tr("%1 failed: the file %2 could not be written or read (%3).")
-               .arg(what, QString::fromStdString(DisplayName(fileError->file())),
-                    QString::fromStdString(fileError->reason()));
-    if (advice.isEmpty()) {
-      advice = tr("Make sure the folder %1 exists and that you may write to it, then try again.")
-                   .arg(QString::fromStdString(DisplayName(fileError->file().parent_path())));
-    }
-  } else {
-    text = tr("%1 failed: %2").arg(what, QString::fromLocal8Bit(error.what()));
-    if (advice.isEmpty()) advice = tr("Try again; the card on screen is kept.");
+void MainWindow::ShowFailure(const QString& title, const std::exception& error, const std::function<void()>& again) {
+  const FailureReport report = ReportOf(title, error);
+  ShowStatus(title);
+  switch (ShowFailureBox(this, report, static_cast<bool>(again))) {
+    case FailureChoice::kPreferences:
+      ShowPreferencesAt(report.setting);
+      break;
+    case FailureChoice::kTryAgain:
+      again();
+      break;
+    case FailureChoice::kShowFolder:
+      QDesktopServices::openUrl(QUrl::fromLocalFile(report.folder));
+      break;
+    case FailureChoice::kClose:
+      break;
   }
-  QMessageBox::warning(this, kProgramTitle, text + "\n\n" + advice);
 }
 
 void MainWindow::Command1_Click() { close(); }
@@ -239,7 +312,8 @@ void MainWindow::Command6_Click() { OpenWebMailInbox(*this); }
 void MainWindow::Command7_Click() { CopyToClipboard(*this); }
 void MainWindow::SaveAs() { AskAndSaveAs(*this); }
 void MainWindow::PrintWithDialog() { AskAndPrint(*this); }
-void MainWindow::ShowPreferences() { EditPreferences(*this); }
+void MainWindow::ShowPreferencesAt(const QString& setting) { EditPreferences(*this, setting); }
+void MainWindow::ShowKeyboardShortcuts() { lumigram::ShowKeyboardShortcuts(actions_, this); }
 void MainWindow::ShowAbout() { ShowAboutBox(*this); }
 
 void MainWindow::Command2_Click() {
@@ -252,7 +326,9 @@ void MainWindow::Command2_Click() {
     return;
   }
   painting_ = true;
+  actions_.finish->setEnabled(true);
   PaintPresses(pressed);
+  actions_.finish->setEnabled(false);
   painting_ = false;
   picture6_->Refresh();
   DescribeCard();
@@ -267,12 +343,14 @@ void MainWindow::PaintPresses(DateTime pressed) {
     StampCard(card_, *press);
     press.reset();
     pace_.Start();
+    paintingSaid_ = false;
     try {
       PaintPicture(card_);
       pace_.WaitPictureFinished(runtime_);  // the finished tree is seen before the text
       if (runtime_.abandoning()) throw CardAbandoned{};
       PaintGreeting(card_);
-      ShowStatus(QString());
+      ShowStatus(tr("Painted the card for %1 from %2")
+                     .arg(QString::fromStdString(card_.t4), QString::fromStdString(card_.t5)));
     } catch (const CardAbandoned&) {
       runtime_.Resume();
       if (!exitRequested_) press = std::exchange(nextPress_, std::nullopt);
@@ -282,7 +360,7 @@ void MainWindow::PaintPresses(DateTime pressed) {
                                          : tr("No new card: the names were cancelled, the card before is kept"));
     } catch (const std::exception& error) {
       picture6_->Refresh();
-      ShowFailure(tr("Painting the new card"), error);
+      ShowFailure(tr("The new card was not painted"), error);
     }
   }
 }
@@ -292,8 +370,10 @@ void MainWindow::LoadGreetingSettings() {
     card_.greetingChoice = LoadGreetingChoice(MailSettingsPath());
   } catch (const OutputError& error) {
     card_.greetingChoice = {};
-    ShowFailure(tr("Reading the card's settings"), error,
-                tr("This card names the coming New Year; correct the setting in Preferences (Ctrl+,)."));
+    ShowFailure(tr("The card's settings could not be read"),
+                OutputError(error.what(), {std::string(error.what()) + " This card names the coming New Year; "
+                                           "correct the setting in Preferences.",
+                                           "", "card/year", false}));
   }
 }
 

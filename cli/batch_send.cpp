@@ -214,12 +214,15 @@ std::string Summary(const Tally& tally, bool dryRun) {
          std::to_string(tally.unknown) + (tally.unknown > 0 ? " (listed above)" : "");
 }
 
-// The dry run's list: to whom, which file, which message.
+// The dry run's list: to whom (as typed, and the form sent where the domain
+// is written otherwise in ASCII), which file, which message ("(none)").
 void ListLetters(const std::vector<Letter>& letters, std::FILE* out, Tally& tally) {
   for (const Letter& letter : letters) {
-    std::fprintf(out, "%d: %s to %s%s, message: %s\n", letter.line->number, letter.file.string().c_str(),
-                 letter.address.c_str(), letter.hash.empty() ? " (card to be painted)" : "",
-                 OneLine(letter.body).c_str());
+    const std::string typed = OneLine(TrimAddress(letter.line->address));
+    const std::string to = typed == letter.address ? typed : typed + " (" + letter.address + ")";
+    std::fprintf(out, "%d: %s to %s%s, message: %s\n", letter.line->number, letter.file.string().c_str(), to.c_str(),
+                 letter.hash.empty() ? " (card to be painted)" : "",
+                 letter.body.empty() ? "(none)" : OneLine(letter.body).c_str());
     ++tally.sent;
   }
 }
@@ -391,7 +394,8 @@ bool ReadForSending(const BatchOptions& batch, const SendOptions& send, const Re
     settings = LoadMailSettings(send.settingsFile);
     if (settings.smtp.host.empty()) {
       report.Say("lumigram-card: --send needs a mail server: no smtp/host is set in " + send.settingsFile.string() +
-                 ". Set smtp/host (and smtp/from, smtp/user) there, as the README shows; nothing was sent.");
+                 ". Set smtp/host (and smtp/from, smtp/user) there, as " + std::string(kMailSettingsHelp) +
+                 " shows; nothing was sent.");
       return false;
     }
     CheckedSender(settings.smtp);

@@ -49,7 +49,7 @@ const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
       {{"o", "output"}, "FILE", "write the card to FILE: .png, .jpg, .bmp; - for stdout", Scope::Card},
       {{"layers"}, "DIR", "also write the six canvases as DIR/Picture1-6.bmp", Scope::Card},
-      {{"q", "quiet"}, "", "do not print the saved card's path", Scope::Card},
+      {{"q", "quiet"}, "", "do not print the saved card's path or the film's size", Scope::Card},
       {{"seed"}, "", "print the seed of the two names and exit", Scope::Card},
       {{"film"}, "FILE", "write the painting as a film: FILE.mp4 or FILE.webp", Scope::Card},
       {{"batch"}, "FILE", "a card for each line of FILE (TAB-separated or CSV)", Scope::Batch},
@@ -101,7 +101,14 @@ class Arguments {
       args << QString::fromStdString(argument);
       if (!IsUtf8(argument)) notUtf8_.insert(args.back());
     }
-    if (!parser_.parse(args)) throw UsageError(parser_.errorText().toStdString());
+    if (!parser_.parse(args)) {
+      // QCommandLineParser reads "-Ann" as the options -A, -n, -n: name the
+      // first one unknown, and the way to give such a name.
+      const QStringList unknown = parser_.unknownOptionNames();
+      if (unknown.isEmpty()) throw UsageError(parser_.errorText().toStdString());
+      throw UsageError("unknown option '" + Dashed(unknown.front()).toStdString() +
+                       "'; a name that starts with '-' goes after '--'");
+    }
   }
 
   bool IsSet(const char* name) const { return parser_.isSet(name); }
@@ -178,7 +185,10 @@ double ReadFilmSeconds(const Arguments& args) {
 FilmCommand ReadFilm(const Arguments& args, const SingleCardOptions& card) {
   Require(!args.IsSet("layers") && !args.IsSet("seed"), "--film takes no --layers or --seed");
   Require(card.output != kStandardOutputName, "--film writes no card to standard output; give -o a file");
+  Require(FilmFormatOf(args.Path("film")).has_value(),
+          "cannot write the film " + args.Path("film").string() + ": " + std::string(kFilmFormatsHint));
   FilmCommand film;
+  film.quiet = card.quiet;
   film.friendName = card.friendName;
   film.ownName = card.ownName;
   film.greeting = card.greeting;

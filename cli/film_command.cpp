@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/film_command.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "cli/exit_status.h"
@@ -83,7 +85,24 @@ int RunFilmCommand(const FilmCommand& command, std::FILE* err, bool terminal) {
   } catch (const FilmError& error) {
     return Failed(err, kExitFileError, "cannot make the film " + command.film.string() + ": " + error.what());
   }
+  if (!command.quiet) std::fprintf(err, "%s\n", WroteLine(command.film, command.seconds).c_str());
   return 0;
+}
+
+std::string WroteLine(const std::filesystem::path& film, double seconds) {
+  std::error_code error;
+  const double bytes = static_cast<double>(std::filesystem::file_size(film, error));
+  char size[32];
+  if (error) {
+    size[0] = '\0';
+  } else if (bytes >= 1e6) {
+    std::snprintf(size, sizeof size, "%.1f MB, ", bytes / 1e6);
+  } else {
+    std::snprintf(size, sizeof size, "%.0f kB, ", std::max(1.0, bytes / 1e3));
+  }
+  char length[32];
+  std::snprintf(length, sizeof length, "%g s", seconds);
+  return "Wrote " + film.string() + " (" + size + length + ")";
 }
 
 }  // namespace lumigram

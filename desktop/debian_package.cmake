@@ -10,9 +10,21 @@
 
 # The AppStream id (a reverse domain name) and the home page, where the
 # metainfo's screenshot (docs/screenshot.png) is published; the package names
-# the home page too.
+# the home page too. The project has no home page of its own yet: without one
+# neither the metainfo nor the package names an address or a screenshot.
 set(LUMIGRAM_APP_ID "org.lumigram.lumigram" CACHE STRING "AppStream component id of Lumigram")
-set(LUMIGRAM_HOMEPAGE "https://lumigram.example.org" CACHE STRING "Lumigram's home page")
+set(LUMIGRAM_HOMEPAGE "" CACHE STRING "Lumigram's home page (https://...), where docs/screenshot.png is published")
+set(LUMIGRAM_METAINFO_WEB "")
+if(LUMIGRAM_HOMEPAGE)
+  string(CONCAT LUMIGRAM_METAINFO_WEB
+    "  <url type=\"homepage\">${LUMIGRAM_HOMEPAGE}</url>\n"
+    "  <screenshots>\n"
+    "    <screenshot type=\"default\">\n"
+    "      <caption>The card for Mary and John</caption>\n"
+    "      <image type=\"source\" width=\"866\" height=\"705\">${LUMIGRAM_HOMEPAGE}/screenshot.png</image>\n"
+    "    </screenshot>\n"
+    "  </screenshots>\n")
+endif()
 set(LUMIGRAM_MAINTAINER "Lumigram maintainers <maintainers@lumigram.example.org>" CACHE STRING
     "The package's maintainer: a name and an address")
 # The day this version was released: the package's changelog entry.
@@ -31,7 +43,9 @@ same cards without a window, and a card for every friend on a list.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # lumigram_VERSION_ARCH.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LUMIGRAM_HOMEPAGE}")
+if(LUMIGRAM_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LUMIGRAM_HOMEPAGE}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside the libraries it links: the script font and the font of the
 # interface; libcurl, loaded when mail is sent; xdg-utils, which opens the

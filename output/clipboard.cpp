@@ -20,7 +20,7 @@ void CopyCardToClipboard(const Card& card) {
   clipboard->clear();
   clipboard->setImage(ToQImage(card.Picture6));
   if (clipboard->image().isNull()) {
-    throw OutputError("the desktop's clipboard did not take the picture.");
+    throw OutputError("the desktop's clipboard did not take the picture.", {.retry = true});
   }
 #else
   (void)card;

@@ -44,11 +44,13 @@ void DrawCardPage(QPrinter& printer, const QImage& card, bool fitToPage) {
   printer.setFullPage(true);  // coordinates from the paper's edge, not the printable area's
   QPainter painter;
   if (!painter.begin(&printer)) {
-    throw OutputError("the printer \"" + printerName + "\" could not start a page. Check that it is on and ready.");
+    throw OutputError("the printer \"" + printerName + "\" could not start a page. Check that it is on and ready.",
+                      {.retry = true});
   }
   painter.drawImage(CardRectOnPage(printer, fitToPage), card);
   if (!painter.end() || printer.printerState() == QPrinter::Error) {
-    throw OutputError("the printer \"" + printerName + "\" did not take the page. Check the printer's queue.");
+    throw OutputError("the printer \"" + printerName + "\" did not take the page. Check the printer's queue.",
+                      {.retry = true});
   }
 }
 
@@ -69,7 +71,8 @@ std::string PrintCard(Card& card) {
   const QPrinterInfo target = QPrinterInfo::defaultPrinter();
   if (target.isNull()) {
     throw OutputError(
-        "no default printer is set up. Add a printer in the system's printer settings and make it the default.");
+        "no default printer is set up. Add a printer in the system's printer settings and make it the default.",
+        {.retry = true});
   }
   QPrinter printer(target, QPrinter::HighResolution);
   PrintCardOn(card, printer, false);

@@ -20,6 +20,14 @@ namespace lumigram {
 // "" when the file, the key or an http(s) address is missing.
 std::string WebPageAddress(const std::filesystem::path& file);
 
+// Whether address can be stored as web/url: http:// or https://, a host,
+// no spaces.
+bool IsWebPageAddress(std::string_view address);
+
+// Writes web/url into file (an empty address removes it), keeping the file's
+// other settings. Throws OutputError when the file cannot be written.
+void StoreWebPageAddress(std::string_view address, const std::filesystem::path& file);
+
 // page + "#to=...&from=..." (+ "&year=..." when year > 0). The names are
 // encoded as the page's own links encode them (form encoding of their UTF-8:
 // letters, digits and "*-._" as they are, a space as "+", every other byte

@@ -104,8 +104,9 @@ void AskNamesAndSeed(Card& card) {
   std::string notice;  // why the names are asked again, above the first prompt
   for (;;) {
     card.Picture6.Cls();
-    card.t4 = card.runtime.InputBox(notice + card.t1 + '\r' + card.t2, "", kFriendPrompt);
-    card.t5 = card.runtime.InputBox(card.t3 + '\r' + card.t2, "", kOwnPrompt);
+    // Asked again, each prompt holds the name typed before, to shorten it.
+    card.t4 = card.runtime.InputBox(notice + card.t1 + '\r' + card.t2, "", kFriendPrompt, notice.empty() ? "" : card.t4);
+    card.t5 = card.runtime.InputBox(card.t3 + '\r' + card.t2, "", kOwnPrompt, notice.empty() ? "" : card.t5);
     card.t = card.t4 + card.t5;
     codes = NameCodes(card.t);
     if (codes.size() <= kMaxJoinedNames) break;

@@ -43,7 +43,7 @@ appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli rejec
 appstreamcli validate-tree --no-net "$prefix" >/dev/null || fail "appstreamcli rejects the installed tree"
 grep -q '<launchable type="desktop-id">lumigram.desktop</launchable>' "$metainfo" ||
   fail "the metainfo does not launch lumigram.desktop"
-grep -q '<screenshot type="default">' "$metainfo" || fail "the metainfo has no screenshot"
+if grep -q 'example\.' "$metainfo"; then fail "the metainfo names an example address"; fi
 
 help=$("$build/cli/lumigram-card" --help)
 for page in lumigram lumigram-card; do
