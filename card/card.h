@@ -12,8 +12,10 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "card/card_scale.h"
 #include "card/greeting_year.h"
 #include "card/paint_stage.h"
 #include "palette/table/palette_table.h"
@@ -83,6 +85,10 @@ struct Card {
   // the dabs from the last to the first. The same pixels; the host sees each
   // of these layers only before and after it, not dab by dab at its yields.
   bool bands = false;
+
+  // At a scale above 1 (SetCardScale), the visible canvases' device-pixel
+  // copies, which every stage draws on too; null at scale 1.
+  std::optional<ScaledPictures> scaled;
 
   PaintStage stage = PaintStage::kFinished;  // how far the painting has come
 };

@@ -94,8 +94,9 @@ void WriteLine(const BatchLine& line, const TextRenderer& text, const std::files
   card->bands = true;  // nobody watches it painted
   card->greetingChoice = options.greeting;
   StartUp(*card);
+  SetCardScale(*card, options.scale);
   NewCard(*card);
-  WriteImageFile(card->Picture6.Image(), file);
+  WriteImageFile(ScaledCard(*card), file);
 }
 
 // Paints the line's card and writes it to `file`; a card file already there

@@ -23,6 +23,7 @@ struct BatchOptions {
   int jobs = 0;                  // cards painted at once; 0: one per core
   GreetingChoice greeting;       // what is fixed of every card's greeting line
   Shard shard;                   // the part of the file's lines this run takes (shard.h)
+  int scale = 1;                 // the cards' scale (card/card_scale.h)
 };
 
 // "png", "bmp", "mp4" or "webp".

@@ -18,6 +18,7 @@
 #include "platform/about.h"
 #include "film/card_film.h"
 #include "film/film_format.h"
+#include "card/card_scale.h"
 #include "platform/files/folders.h"
 #include "platform/files/image_format.h"
 #include "platform/whole_number.h"
@@ -66,6 +67,7 @@ const std::vector<Option>& Options() {
       {{"year"}, "N", "the New Year to greet (default: the coming one)", Scope::Any},
       {{"greeting"}, "TEXT", "the greeting's whole second line instead", Scope::Any},
       {{"folder"}, "DIR", "the output folder (default ~/wimgx)", Scope::Any},
+      {{"scale"}, "K", "paint the card K times as sharp: K x K pixels each, 1 to 4", Scope::Any},
       {{"film-seconds"}, "S", "a film's length in seconds, 3 to 600 (default 10)", Scope::Any},
       {{"h", "help"}, "", "show this help and exit", Scope::Any},
       {{"v", "version"}, "", "show the version and exit", Scope::Any},
@@ -160,6 +162,15 @@ std::filesystem::path ReadOutputFile(const Arguments& args) {
   return file;
 }
 
+int ReadScale(const Arguments& args) {
+  if (!args.IsSet("scale")) return 1;
+  bool number = false;
+  const int k = args.Value("scale").toInt(&number);
+  Require(number && k >= 1 && k <= kMaxCardScale,
+          "--scale takes a whole number from 1 to " + std::to_string(kMaxCardScale));
+  return k;
+}
+
 SingleCardOptions ReadCard(const Arguments& args) {
   const QStringList names = args.Names();
   Require(!names.isEmpty() && names.size() <= 2, "expected FRIEND [YOURS]");
@@ -172,6 +183,7 @@ SingleCardOptions ReadCard(const Arguments& args) {
   if (args.IsSet("output")) card.output = ReadOutputFile(args);
   if (args.IsSet("layers")) card.layers = args.Path("layers");
   card.quiet = args.IsSet("quiet");
+  card.scale = ReadScale(args);
   return card;
 }
 
@@ -184,6 +196,7 @@ double ReadFilmSeconds(const Arguments& args) {
 
 FilmCommand ReadFilm(const Arguments& args, const SingleCardOptions& card) {
   Require(!args.IsSet("layers") && !args.IsSet("seed"), "--film takes no --layers or --seed");
+  Require(!args.IsSet("scale"), "--film takes no --scale: films are 800 x 600");
   Require(card.output != kStandardOutputName, "--film writes no card to standard output; give -o a file");
   Require(FilmFormatOf(args.Path("film")).has_value(),
           "cannot write the film " + args.Path("film").string() + ": " + std::string(kFilmFormatsHint));
@@ -209,6 +222,8 @@ BatchOptions ReadBatch(const Arguments& args) {
   batch.filmSeconds = ReadFilmSeconds(args);
   Require(!args.IsSet("film-seconds") || FilmFormatNamed(batch.format), "--film-seconds goes with a film --format");
   batch.force = args.IsSet("force");
+  batch.scale = ReadScale(args);
+  Require(batch.scale == 1 || !FilmFormatNamed(batch.format), "--scale goes with --format png or bmp: films are 800 x 600");
   if (args.IsSet("jobs")) {
     const std::optional<long long> jobs = WholeNumber(args.Value("jobs").toStdString(), 1, kMaxJobs);
     Require(jobs.has_value(), "--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs));

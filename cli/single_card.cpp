@@ -42,12 +42,17 @@ void LetGoOfWorkCanvases(Card& card) {
   for (Canvas* canvas : {&card.Picture1, &card.Picture2, &card.Picture3, &card.Picture4, &card.Picture5}) {
     *canvas = Canvas(0, 0);
   }
+  if (card.scaled) {
+    const int k = card.scaled->picture6.Scale();
+    card.scaled->picture2 = ScaledCanvas(0, 0, k);
+    card.scaled->picture5 = ScaledCanvas(0, 0, k);
+  }
 }
 
 // The card as PNG on standard output; false when it could not be written
 // whole (a closed pipe, a full disk).
 bool WriteToStandardOutput(const Card& card) {
-  const std::string bytes = EncodeImage(card.Picture6.Image(), ImageFormat::Png);
+  const std::string bytes = EncodeImage(ScaledCard(card), ImageFormat::Png);
   return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
 }
 
@@ -60,7 +65,7 @@ int WriteCard(Card& card, const SingleCardOptions& options) {
       return ReportFailure(kExitFileError, "cannot write the card to standard output; is the pipe closed?");
     }
   } else if (!options.output.empty()) {
-    WriteImageFile(card.Picture6.Image(), options.output);
+    WriteImageFile(ScaledCard(card), options.output);
   } else {
     const std::filesystem::path strip = StripFilePath(card);
     card.folder = options.folder;
@@ -94,7 +99,8 @@ int RunSingleCard(const SingleCardOptions& options) {
   // the card paints, which needs no Qt until the text.
   const DateTime moment = runtime.Now();
   const QtTextRenderer qtText;
-  const AheadTextRenderer text(qtText, CardTexts(options.friendName, GreetingFor(options.greeting, moment), options.ownName));
+  const AheadTextRenderer text(
+      qtText, CardTexts(options.friendName, GreetingFor(options.greeting, moment), options.ownName, options.scale));
   Card card(runtime, &text, stripFolder.Path());
   card.greetingChoice = options.greeting;
   card.bands = true;  // nobody watches it painted: all cores, in bands
@@ -103,6 +109,7 @@ int RunSingleCard(const SingleCardOptions& options) {
   card.threads = QThread::idealThreadCount();
   try {
     StartUp(card);
+    SetCardScale(card, options.scale);
     StampCard(card, moment);
     PaintCard(card);
     if (options.layers.empty()) LetGoOfWorkCanvases(card);

@@ -17,6 +17,7 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/disc_stamp.h"
+#include "platform/canvas/scaled_canvas.h"
 
 namespace lumigram {
 
@@ -77,6 +78,10 @@ struct BandOptions {
   // The ends the layer's fans have in all, when known: kept in bands, they
   // take that room at once instead of growing into twice it.
   int fanEnds = 0;
+  // The device-pixel copy of what canvas (or mirror) holds, at a card's
+  // scale: every shape lands on it too, drawn in device pixels; in bands,
+  // when the layer is done, in bands of device rows.
+  ScaledCanvas* scaled = nullptr;
 };
 
 class BandDrawing {
@@ -136,9 +141,17 @@ class BandDrawing {
 
   void DrawBandBackToFront(Canvas::Band band);
   void FinishBackToFront(int top, int bottom, int bands);
+  void FinishCanvas();
+
+  // The shapes kept, in device pixels on the scaled copy: all of them in
+  // bands of device rows on the threads, or one clipped to rows.
+  void FinishScaled();
+  void DrawScaled(const Shape& s, const float* ends, DeviceRows rows);
+  void ScaledDisc(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings, DeviceRows rows = {});
 
   Canvas& canvas_;
   Canvas* const mirror_;
+  ScaledCanvas* const scaled_;
   const int threads_;
   KeptStamps* const kept_;  // the discs seen again, if kept
   const bool keep_;   // kept on one thread too: asked to draw back to front

@@ -31,7 +31,7 @@ void PaintOrnaments(Card& card) {
   const float apex = static_cast<float>(rnd.Next() * 40.0 + 70);
   const double height = card.vis1 - apex;
   BandDrawing canvas(card.Picture6, BandThreads(card, {&card.Picture6, &card.Picture4}),
-                     {.fanEnds = kTufts * kRays});
+                     {.fanEnds = kTufts * kRays, .scaled = ScaledOf(card, card.Picture6)});
   for (int tuft = 0; tuft < kTufts; ++tuft) {
     do {
       card.runtime.Yield();
@@ -46,12 +46,12 @@ void PaintOrnaments(Card& card) {
 }
 
 void PaintOrnamentRays(Card& card) {
-  BandDrawing canvas(card.Picture6, 1);
+  BandDrawing canvas(card.Picture6, 1, {.scaled = ScaledOf(card, card.Picture6)});
   PaintRays(card, canvas);
 }
 
 void PaintOrnamentCircles(Card& card) {
-  BandDrawing canvas(card.Picture6, 1);
+  BandDrawing canvas(card.Picture6, 1, {.scaled = ScaledOf(card, card.Picture6)});
   PaintBall(card, canvas);
 }
 
