@@ -4,7 +4,9 @@
 # gcc and clang at -O0 and -O2, for 64-bit ARM (run under qemu-aarch64) and for
 # 64-bit Windows (run under wine64), runs each with the scalar, SSE2 and AVX2
 # sine and cosine where it can, and checks that every run prints the same
-# canvas hashes as the first. Builds go to build/sameness/. Called by test.sh.
+# canvas hashes as the first (of cards at scale 1 and, for a few pairs, of
+# their device-pixel canvases at scale 2). Builds go to build/sameness/.
+# Called by test.sh.
 set -eu
 cd "$(dirname "$0")/.."
 out=build/sameness
