@@ -19,6 +19,7 @@
 #include "film/card_film.h"
 #include "film/film_format.h"
 #include "card/card_scale.h"
+#include "platform/qt/card_pdf.h"
 #include "platform/files/folders.h"
 #include "platform/files/image_format.h"
 #include "platform/whole_number.h"
@@ -48,7 +49,7 @@ struct Option {
 // and a line where its run reads it (ReadCard, ReadBatch).
 const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
-      {{"o", "output"}, "FILE", "write the card to FILE: .png, .jpg, .bmp; - for stdout", Scope::Card},
+      {{"o", "output"}, "FILE", "write the card to FILE: .png, .jpg, .bmp, .pdf; - for stdout", Scope::Card},
       {{"layers"}, "DIR", "also write the six canvases as DIR/Picture1-6.bmp", Scope::Card},
       {{"q", "quiet"}, "", "do not print the saved card's path or the film's size", Scope::Card},
       {{"seed"}, "", "print the seed of the two names and exit", Scope::Card},
@@ -156,14 +157,15 @@ std::filesystem::path ReadOutputFile(const Arguments& args) {
   if (file == kStandardOutputName) {
     Require(!IsTerminal(stdout), "will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)");
   } else {
-    Require(ImageFormatFor(file).has_value(),
-            "cannot tell the format of " + file.string() + ": give -o a name ending in " + kImageExtensions);
+    Require(ImageFormatFor(file).has_value() || IsPdfFile(file),
+            "cannot tell the format of " + file.string() + ": give -o a name ending in " + kImageExtensions +
+                ", or .pdf");
   }
   return file;
 }
 
-int ReadScale(const Arguments& args) {
-  if (!args.IsSet("scale")) return 1;
+int ReadScale(const Arguments& args, int unset = 1) {
+  if (!args.IsSet("scale")) return unset;
   bool number = false;
   const int k = args.Value("scale").toInt(&number);
   Require(number && k >= 1 && k <= kMaxCardScale,
@@ -183,7 +185,7 @@ SingleCardOptions ReadCard(const Arguments& args) {
   if (args.IsSet("output")) card.output = ReadOutputFile(args);
   if (args.IsSet("layers")) card.layers = args.Path("layers");
   card.quiet = args.IsSet("quiet");
-  card.scale = ReadScale(args);
+  card.scale = ReadScale(args, IsPdfFile(card.output) ? kPdfCardScale : 1);
   return card;
 }
 
@@ -197,6 +199,7 @@ double ReadFilmSeconds(const Arguments& args) {
 FilmCommand ReadFilm(const Arguments& args, const SingleCardOptions& card) {
   Require(!args.IsSet("layers") && !args.IsSet("seed"), "--film takes no --layers or --seed");
   Require(!args.IsSet("scale"), "--film takes no --scale: films are 800 x 600");
+  Require(!IsPdfFile(card.output), "--film writes its card as a picture; give -o a .png, .jpg or .bmp name");
   Require(card.output != kStandardOutputName, "--film writes no card to standard output; give -o a file");
   Require(FilmFormatOf(args.Path("film")).has_value(),
           "cannot write the film " + args.Path("film").string() + ": " + std::string(kFilmFormatsHint));

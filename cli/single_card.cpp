@@ -17,6 +17,7 @@
 #include "palette/personal_seed.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/folders.h"
+#include "platform/qt/card_pdf.h"
 #include "platform/qt/image_file.h"
 #include "platform/qt/text_renderer_ahead.h"
 #include "platform/qt/text_renderer_qt.h"
@@ -64,6 +65,8 @@ int WriteCard(Card& card, const SingleCardOptions& options) {
     if (!WriteToStandardOutput(card)) {
       return ReportFailure(kExitFileError, "cannot write the card to standard output; is the pipe closed?");
     }
+  } else if (IsPdfFile(options.output)) {
+    WriteCardPdf(ScaledCard(card), CardPdfTitle(options.friendName, options.ownName), options.output);
   } else if (!options.output.empty()) {
     WriteImageFile(ScaledCard(card), options.output);
   } else {

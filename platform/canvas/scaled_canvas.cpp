@@ -110,6 +110,46 @@ void ScaledCanvas::Circles(const Canvas::CircleCentre (&centres)[3], float r, Co
   }
 }
 
+namespace {
+
+// An outline's rows as its device pixels across them, for each |V| (rows
+// above and below the centre are mirror images): the U of the row's pixels
+// lie in (inner, outer], as RowAcross says.
+struct OutlineRows {
+  int rx = -1, ry = -1, k = 0;
+  std::vector<RowAcross> rows;  // at |V| / 2
+};
+
+OutlineRows MakeOutlineRows(int rx, int ry, int k) {
+  OutlineRows table{rx, ry, k, {}};
+  const int parity = (1 - k) & 1;
+  const long long B = static_cast<long long>(k) * (2 * ry + 1);
+  const bool exact = rx <= kExactRadius && ry <= kExactRadius;
+  for (long long V = parity; V < B; V += 2) {
+    table.rows.push_back(
+        exact ? RingRow<long long>(k * (2LL * rx + 1), B, k * (2LL * rx - 1), k * (2LL * ry - 1), V, parity)
+              : RingRow<double>(static_cast<double>(k * (2LL * rx + 1)), static_cast<double>(B),
+                                static_cast<double>(k * (2LL * rx - 1)), static_cast<double>(k * (2LL * ry - 1)),
+                                static_cast<double>(V), parity));
+  }
+  return table;
+}
+
+// The rows of the outlines drawn lately on this thread: the trails repeat
+// one radius, the discs of a layer their rings.
+constexpr std::size_t kKeptOutlines = 256;
+
+const OutlineRows& RowsOfOutline(int rx, int ry, int k) {
+  thread_local std::vector<OutlineRows> kept(kKeptOutlines);
+  // Radii of one disc fall in different places; the largest only share one.
+  const std::size_t place = (static_cast<std::size_t>(rx) * 31 + static_cast<std::size_t>(ry)) % kKeptOutlines;
+  OutlineRows& table = kept[place];
+  if (table.rx != rx || table.ry != ry || table.k != k) table = MakeOutlineRows(rx, ry, k);
+  return table;
+}
+
+}  // namespace
+
 void ScaledCanvas::Outline(int cx, int cy, int rx, int ry, std::uint32_t c, DeviceRows rows) {
   const long long k = k_;
   const long long left = k * (static_cast<long long>(cx) - rx), right = k * (static_cast<long long>(cx) + rx) + k - 1;
@@ -117,24 +157,20 @@ void ScaledCanvas::Outline(int cx, int cy, int rx, int ry, std::uint32_t c, Devi
   if (right < 0 || left >= width_) return;
   const int yFrom = static_cast<int>(std::max<long long>(top, rows.top));
   const int yTo = static_cast<int>(std::min<long long>(bottom, rows.bottom - 1));
+  if (yFrom > yTo) return;
   if (rx == 0 || ry == 0) {  // flat: the box of its blocks
     for (int y = yFrom; y <= yTo; ++y) Span(y, left, right, c);
     return;
   }
   // Offsets from the centre pixel's centre in units of 1 / (2k): a device
   // pixel's centre lies at U = 2 (X - k cx) + 1 - k.
-  const int parity = static_cast<int>((1 - k) & 1);
+  const OutlineRows& table = RowsOfOutline(rx, ry, k_);
   const long long centreX = k * cx, centreY = k * cy;
-  const bool exact = rx <= kExactRadius && ry <= kExactRadius;
+  auto column = [&](long long U) { return centreX + (U + k - 1) / 2; };
   for (int y = yFrom; y <= yTo; ++y) {
     const long long V = 2 * (y - centreY) + 1 - k;
-    const RowAcross across =
-        exact ? RingRow<long long>(k * (2 * rx + 1), k * (2 * ry + 1), k * (2 * rx - 1), k * (2 * ry - 1), V, parity)
-              : RingRow<double>(static_cast<double>(k * (2 * rx + 1)), static_cast<double>(k * (2 * ry + 1)),
-                                static_cast<double>(k * (2 * rx - 1)), static_cast<double>(k * (2 * ry - 1)),
-                                static_cast<double>(V), parity);
+    const RowAcross& across = table.rows[static_cast<std::size_t>((V < 0 ? -V : V) / 2)];
     if (across.outer < 0) continue;
-    auto column = [&](long long U) { return centreX + (U + k - 1) / 2; };
     if (across.inner < 0) {
       Span(y, column(-across.outer), column(across.outer), c);
       continue;
