@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "card/card_scale.h"
+#include "output/sharp_card.h"
 #include "platform/canvas/raster_hash.h"
 #include "tests/layer_support.h"
 
@@ -229,6 +230,27 @@ TEST(ScaledCard, stars_tree_and_balls_lie_at_k_times_their_1x_places) {
     for (const auto& ball : drawn.balls) expectAligned("ball", ball, 30);
     expectAligned("apex", drawn.apex, 35);
   }
+}
+
+// What leaves the window at another scale: the card on screen painted again
+// at that scale; a picture no names painted, enlarged.
+TEST(ScaledCard, the_card_at_another_scale_is_the_card_on_screen_painted_again) {
+  StagedCard onScreen("Mary", "John");
+  NewCard(*onScreen.card);
+  EXPECT_EQ(RasterHash(CardAtScale(*onScreen.card, 2)), RasterHash(Paint("Mary", "John", 2).scaled));
+  EXPECT_EQ(CardAtScale(*onScreen.card, 1), onScreen.card->Picture6.Image());
+
+  onScreen.card->Picture6.PSet(10, 10, RGB(255, 0, 0));  // no longer the names' card
+  const Raster enlarged = CardAtScale(*onScreen.card, 2);
+  EXPECT_EQ(enlarged.At(20, 20), PixelOf(RGB(255, 0, 0)));
+  EXPECT_EQ(enlarged.At(21, 21), PixelOf(RGB(255, 0, 0)));
+  EXPECT_EQ(Reduced(enlarged, 2), onScreen.card->Picture6.Image());
+
+  EXPECT_EQ(PrintScale(8000 / 1440.0), 3);  // 141 mm: 432 dpi
+  EXPECT_EQ(PrintScale(800 / 300.0), 1);
+  EXPECT_EQ(PrintScale(7.5), 3);   // fit to A4: 320 dpi
+  EXPECT_EQ(PrintScale(10.0), 4);  // A3: 320 dpi
+  EXPECT_EQ(PrintScale(20.0), 4);  // at most 4
 }
 
 }  // namespace
