@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/card_view.h"
@@ -23,6 +25,7 @@
 #include "app/keyboard_shortcuts.h"
 #include "app/main_menu.h"
 #include "app/window_commands.h"
+#include "card/card_scale.h"
 #include "painting/watched_picture.h"
 #include "painting/pipeline.h"
 #include "output/card_settings.h"
@@ -84,13 +87,19 @@ constexpr char kNoCardName[] = "No card yet: press new to paint one";
 // on screen and the names and file name that belong to it.
 struct ShownCard {
   Canvas picture6;
+  std::optional<ScaledCanvas> scaled6;  // at a scale above 1
   std::string t4, t5, t, imeslike, greeting;
 
   explicit ShownCard(const Card& card)
       : picture6(card.Picture6), t4(card.t4), t5(card.t5), t(card.t), imeslike(card.imeslike),
-        greeting(card.greeting) {}
+        greeting(card.greeting) {
+    if (card.scaled) scaled6 = card.scaled->picture6;
+  }
+  // The scale to restore it at.
+  int Scale() const { return scaled6 ? scaled6->Scale() : 1; }
   void RestoreTo(Card& card) const {
     card.Picture6 = picture6;
+    if (scaled6 && card.scaled) card.scaled->picture6 = *scaled6;
     card.t4 = t4;
     card.t5 = t5;
     card.t = t;
@@ -269,6 +278,15 @@ void MainWindow::RefreshCard() {
   picture6_->RefreshFrom(watched_);
 }
 
+int MainWindow::cardScale() const {
+  return std::clamp(static_cast<int>(std::ceil(devicePixelRatioF() - 1e-9)), 1, kMaxCardScale);
+}
+
+void MainWindow::UseCardScale(int k) {
+  SetCardScale(card_, k);
+  picture6_->ShowScaled(card_.scaled ? &card_.scaled->picture6 : nullptr);
+}
+
 void MainWindow::ShowStatus(const QString& text) { status_->setText(text); }
 
 QString MainWindow::statusText() const { return status_->text(); }
@@ -340,6 +358,7 @@ void MainWindow::PaintPresses(DateTime pressed) {
   std::optional<DateTime> press = pressed;
   while (press) {
     LoadGreetingSettings();
+    UseCardScale(cardScale());
     StampCard(card_, *press);
     press.reset();
     pace_.Start();
@@ -355,6 +374,7 @@ void MainWindow::PaintPresses(DateTime pressed) {
       runtime_.Resume();
       if (!exitRequested_) press = std::exchange(nextPress_, std::nullopt);
     } catch (const PromptCancelled&) {
+      UseCardScale(before.Scale());
       before.RestoreTo(card_);
       ShowStatus(before.imeslike.empty() ? tr("No card painted: the names were cancelled")
                                          : tr("No new card: the names were cancelled, the card before is kept"));

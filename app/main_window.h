@@ -59,6 +59,11 @@ class MainWindow : public QWidget {
   // Finishes the card being painted at once (a click on the card, Space on
   // it, Esc wherever the focus is in the window).
   void FinishPainting() { pace_.Hurry(); }
+  // The scale the window paints its cards at: its device pixel ratio
+  // rounded up (1 to kMaxCardScale), so that the card's device pixels meet
+  // the screen's one to one at a whole ratio.
+  int cardScale() const;
+
   // Says in the status line under the card what has just happened.
   void ShowStatus(const QString& text);
   QString statusText() const;
@@ -114,6 +119,8 @@ class MainWindow : public QWidget {
   void PaintFocusFrame();
   // Paints cards for the presses of "new" from pressed on, one at a time.
   void PaintPresses(DateTime pressed);
+  // Paints the next card at cardScale(), shown so.
+  void UseCardScale(int k);
   // The greeting settings for the next card; a bad one is shown and skipped.
   void LoadGreetingSettings();
   // Describes the card on screen for screen readers.

@@ -16,6 +16,7 @@
 #include "app/copy_web_link.h"
 #include "app/main_window.h"
 #include "app/paint_setting.h"
+#include "card/card_scale.h"
 #include "app/preferences_dialog.h"
 #include "app/print_card_dialog.h"
 #include "app/save_film.h"
@@ -28,6 +29,7 @@
 #include "output/print_card.h"
 #include "output/save_card.h"
 #include "output/save_card_as.h"
+#include "output/sharp_card.h"
 #include "output/send_greetings.h"
 #include "output/send_progress_dialog.h"
 #include "output/web_mail.h"
@@ -45,10 +47,21 @@ struct SaveFormat {
   const char* suffix;
 };
 const SaveFormat kSaveFormats[] = {
-    {MainWindow::tr("PNG picture (*.png)"), "png"},
-    {MainWindow::tr("JPEG picture (*.jpg *.jpeg)"), "jpg"},
-    {MainWindow::tr("BMP picture (*.bmp)"), "bmp"},
+    {MainWindow::tr("PNG picture, %1 × %2 (*.png)"), "png"},
+    {MainWindow::tr("JPEG picture, %1 × %2 (*.jpg *.jpeg)"), "jpg"},
+    {MainWindow::tr("BMP picture, %1 × %2 (*.bmp)"), "bmp"},
 };
+
+// Save As offers every format at every size: filter f * kMaxCardScale + k - 1
+// is format f at scale k.
+struct SaveChoice {
+  const SaveFormat& format;
+  int scale;
+};
+SaveChoice SaveChoiceAt(qsizetype filter) {
+  const auto at = static_cast<std::size_t>(std::max<qsizetype>(filter, 0));
+  return {kSaveFormats[at / kMaxCardScale % std::size(kSaveFormats)], static_cast<int>(at % kMaxCardScale) + 1};
+}
 
 // Runs an output command; a failure is shown under title (Try Again runs the
 // command again) and the window goes on.
@@ -104,19 +117,20 @@ void AskAndSaveAs(MainWindow& window) {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDirectory(QString::fromStdString(window.card().folder.string()));
   QStringList filters;
-  for (const SaveFormat& format : kSaveFormats) filters << format.filter;
+  for (const SaveFormat& format : kSaveFormats) {
+    for (int k = 1; k <= kMaxCardScale; ++k) filters << format.filter.arg(CardWidthAt(k)).arg(CardHeightAt(k));
+  }
   dialog.setNameFilters(filters);
+  dialog.selectNameFilter(filters[CardScale(window.card()) - 1]);  // PNG, as the card is on screen
   dialog.selectFile(QString::fromStdString(window.card().imeslike) + "." + kSaveFormats[0].suffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return window.ShowStatus(MainWindow::tr("Nothing was saved"));
   }
   std::filesystem::path file = dialog.selectedFiles().front().toStdString();
-  if (file.extension().empty()) {  // a name typed without one: the format chosen in the dialog
-    file +=
-        std::string(".") + kSaveFormats[std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()))].suffix;
-  }
-  Attempt(window, MainWindow::tr("The card was not saved"), [&window, file] {
-    SaveCardAs(window.card(), file);
+  const SaveChoice choice = SaveChoiceAt(filters.indexOf(dialog.selectedNameFilter()));
+  if (file.extension().empty()) file += std::string(".") + choice.format.suffix;  // the format chosen in the dialog
+  Attempt(window, MainWindow::tr("The card was not saved"), [&window, file, choice] {
+    SaveCardAs(window.card(), file, choice.scale);
     window.ShowStatus(MainWindow::tr("Saved %1").arg(Shown(file)));
   });
 }

@@ -18,7 +18,7 @@ void CopyCardToClipboard(const Card& card) {
   }
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->clear();
-  clipboard->setImage(ToQImage(card.Picture6));
+  clipboard->setImage(ToQImage(ScaledCard(card)));
   if (clipboard->image().isNull()) {
     throw OutputError("the desktop's clipboard did not take the picture.", {.retry = true});
   }
