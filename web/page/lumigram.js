@@ -186,8 +186,21 @@ async function withStrings(module, strings, f) {
 }
 
 function imageAt(module, pointer) {
-  const bytes = module.HEAPU8.slice(pointer, pointer + CARD_WIDTH * CARD_HEIGHT * 4);
-  return new ImageData(new Uint8ClampedArray(bytes.buffer), CARD_WIDTH, CARD_HEIGHT);
+  const k = module._lumigram_card_scale();
+  const bytes = module.HEAPU8.slice(pointer, pointer + CARD_WIDTH * CARD_HEIGHT * k * k * 4);
+  return new ImageData(new Uint8ClampedArray(bytes.buffer), CARD_WIDTH * k, CARD_HEIGHT * k);
+}
+
+// The most device pixels a page card takes for each of its pixels.
+export const MAX_PAGE_SCALE = 3;
+
+// The scale a card is painted at on this screen: the device pixel ratio
+// rounded up (a phone's 3, a laptop's 2), so that it is as sharp as the
+// screen, at most MAX_PAGE_SCALE; or the one asked for (1 to 4).
+export function pageScale(asked) {
+  const k = Number.parseInt(asked ?? '', 10);
+  if (k >= 1 && k <= 4) return k;
+  return Math.min(Math.max(Math.ceil(window.devicePixelRatio || 1), 1), MAX_PAGE_SCALE);
 }
 
 // What a person watching the painting sees now; the card once it is painted.
@@ -253,9 +266,15 @@ let queue = Promise.resolve();
 // A card being painted on a canvas.
 export class Painting {
   // Starts painting the card of the two names on canvas, over about seconds
-  // (0: at once). done resolves to '' when the card is painted, else to the
-  // reason it was refused.
-  constructor(canvas, friendName, ownName, year, seconds) {
+  // (0: at once), at scale (default pageScale()): the canvas takes 800 x 600
+  // times it, shown 800 x 600 at most. done resolves to '' when the card is
+  // painted, else to the reason it was refused.
+  constructor(canvas, friendName, ownName, year, seconds, scale = pageScale()) {
+    this.scale = scale;
+    canvas.width = CARD_WIDTH * scale;
+    canvas.height = CARD_HEIGHT * scale;
+    canvas.style.maxWidth = `${CARD_WIDTH}px`;
+    canvas.style.height = 'auto';
     this.ctx = canvas.getContext('2d');
     this.abandoned = false;
     this.pacer = new Pacer(() => this.show(), seconds);
@@ -268,6 +287,7 @@ export class Painting {
     const problem = await paintProblem(friendName, ownName, year);
     if (problem) return problem;
     module.pacer = this.pacer;
+    module._lumigram_set_scale(this.scale);
     this.pacer.begin();
     try {
       await withStrings(module, [friendName, ownName], (a, b) =>
