@@ -38,25 +38,11 @@ eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y: the client area, 
 
 known=""
 xdotool mousemove --sync $((X + scale * new_x)) $((Y + scale * new_y)) click 1
-for name in "$friend" "$own"; do
-  prompt=$(new_prompt) || fail "the prompt for \"$name\" did not open"
-  known="$known $prompt"
-  xdotool windowfocus --sync "$prompt" 2>/dev/null || true
-  xdotool type --delay 20 "$name"
-  xdotool key Return
-done
+answer_prompts "$friend" "$own"
 
 xdotool mousemove --sync $((X + scale * (card_x + card_w + 20))) $((Y + scale * (card_y + card_h + 20)))
-geometry="$((scale * card_w))x$((scale * card_h))+$((X + scale * card_x))+$((Y + scale * card_y))"
-shot() {
-  import -window root -crop "$geometry" +repage "$out/window-card.png"
-  [ "$(compare -metric AE "$out/expected.png" "$out/window-card.png" null: 2>&1 || true)" = "0" ]
-}
-if ! wait_until 1800 shot; then
-  compare "$out/expected.png" "$out/window-card.png" "$out/difference.png" 2>/dev/null || true
-  fail "the card on screen at scale factor $scale differs from lumigram-card --scale $scale in" \
-    "$(compare -metric AE "$out/expected.png" "$out/window-card.png" null: 2>&1 || true) pixels; see $out"
-fi
+wait_for_screen "$((scale * card_w))x$((scale * card_h))+$((X + scale * card_x))+$((Y + scale * card_y))" \
+  "$out/expected.png" "$out/window-card.png" "the card on screen at scale factor $scale"
 
 xdotool mousemove --sync $((X + scale * clipboard_x)) $((Y + scale * clipboard_y)) click 1
 pasted() {
