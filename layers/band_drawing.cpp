@@ -110,7 +110,10 @@ void BandDrawing::Disc(double i, double j, const DiscRings& rings) {
   const float largest = *std::max_element(rings.radii.begin(), rings.radii.begin() + static_cast<std::ptrdiff_t>(count));
   if (!InBands()) {
     DrawDisc({{i, j}, {i + 1, j}, {i, j + 1}}, rings, {0, canvas_.Height()}, kept_, stamp_);
-    if (scaled_ != nullptr) ScaledDisc({{i, j}, {i + 1, j}, {i, j + 1}}, rings);
+    if (scaled_ != nullptr) {
+      const Canvas::CircleCentre centres[3] = {{i, j}, {i + 1, j}, {i, j + 1}};
+      ScaledDisc(centres, rings, ScaledStampOf(centres, rings));
+    }
     return;
   }
   // A repeated disc's stamp is made here once, for all bands to share.
@@ -123,6 +126,7 @@ void BandDrawing::Disc(double i, double j, const DiscRings& rings) {
   // A kept stamp needs no rings, but the scaled copy draws them.
   const bool keepRings = stamp == nullptr || scaled_ != nullptr;
   if (keepRings) discs_.push_back(rings);
+  if (scaled_ != nullptr) scaledStamps_.push_back(ScaledStampOf(centres, rings));
   int top = 0, bottom = 0;
   RowsOf(static_cast<double>(centres[0].y) - largest, static_cast<double>(centres[2].y) + largest, top, bottom);
   Keep({centres[0].x, centres[0].y, centres[1].x, centres[2].y, largest, rings.aspect, 0,
@@ -327,12 +331,36 @@ void BandDrawing::DrawScaled(const Shape& s, const float* ends, DeviceRows rows)
       scaled_->Circles({{s.x0, s.y0}, {s.x0, s.y0}, {s.x0, s.y0}}, s.a, s.colour, 1.0f, rows);
       return;
     case Kind::kDisc:
-      ScaledDisc(centres, discs_[static_cast<std::size_t>(s.disc)], rows);
+      ScaledDisc(centres, discs_[static_cast<std::size_t>(s.disc)], scaledStamps_[static_cast<std::size_t>(s.disc)],
+                 rows);
       return;
   }
 }
 
-void BandDrawing::ScaledDisc(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings, DeviceRows rows) {
+const ScaledStamp* BandDrawing::ScaledStampOf(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings) {
+  const int count = static_cast<int>(std::min(rings.radii.size(), rings.colours.size()));
+  if (kept_ == nullptr || !ScaledStamp::Fits(centres, rings.radii.data(), count, rings.aspect)) return nullptr;
+  const int x = NearestPixel(centres[0].x), y = NearestPixel(centres[0].y);
+  const int offsets[4] = {NearestPixel(centres[1].x) - x, NearestPixel(centres[1].y) - y,
+                          NearestPixel(centres[2].x) - x, NearestPixel(centres[2].y) - y};
+  for (const ScaledKept& k : scaledKept_) {
+    if (std::equal(offsets, offsets + 4, k.offsets) && k.rings.aspect == rings.aspect &&
+        k.rings.radii == rings.radii && k.rings.colours == rings.colours) {
+      return &k.stamp;
+    }
+  }
+  ScaledKept& k = scaledKept_.emplace_back(ScaledKept{
+      rings, {offsets[0], offsets[1], offsets[2], offsets[3]},
+      ScaledStamp(centres, rings.radii.data(), rings.colours.data(), count, rings.aspect, scaled_->Scale())});
+  return &k.stamp;
+}
+
+void BandDrawing::ScaledDisc(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings,
+                             const ScaledStamp* stamp, DeviceRows rows) {
+  if (stamp != nullptr) {
+    stamp->DrawOn(*scaled_, NearestPixel(centres[0].x), NearestPixel(centres[0].y), rows);
+    return;
+  }
   const std::size_t count = std::min(rings.radii.size(), rings.colours.size());
   for (std::size_t k = 0; k < count; ++k) scaled_->Circles(centres, rings.radii[k], rings.colours[k], rings.aspect, rows);
 }
@@ -346,6 +374,7 @@ void BandDrawing::FinishCanvas() {
   if (top >= bottom) {
     shapes_.clear();
     discs_.clear();
+    scaledStamps_.clear();
     ends_.clear();
     return;
   }
@@ -359,6 +388,7 @@ void BandDrawing::FinishCanvas() {
     FinishBackToFront(top, bottom, bands);
     shapes_.clear();
     discs_.clear();
+    scaledStamps_.clear();
     return;
   }
   ComputeInOrder(
@@ -373,6 +403,7 @@ void BandDrawing::FinishCanvas() {
       [](int) {}, [](int) {});
   shapes_.clear();
   discs_.clear();
+  scaledStamps_.clear();
   ends_.clear();
 }
 

@@ -147,7 +147,11 @@ class BandDrawing {
   // bands of device rows on the threads, or one clipped to rows.
   void FinishScaled();
   void DrawScaled(const Shape& s, const float* ends, DeviceRows rows);
-  void ScaledDisc(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings, DeviceRows rows = {});
+  void ScaledDisc(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings, const ScaledStamp* stamp,
+                  DeviceRows rows = {});
+  // The scaled stamp of a disc the layer repeats (it keeps stamps), made on
+  // the calling thread; null when it keeps none or the disc takes none.
+  const ScaledStamp* ScaledStampOf(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings);
 
   Canvas& canvas_;
   Canvas* const mirror_;
@@ -158,6 +162,15 @@ class BandDrawing {
   bool backToFront_;  // until a shape comes that cannot be drawn so
   std::deque<Shape> shapes_;    // grows without copying what it holds
   std::deque<DiscRings> discs_;  // the rings of the discs in shapes_
+  // The scaled copy's stamps of repeated discs, and per disc in discs_ its
+  // stamp (or null).
+  struct ScaledKept {
+    DiscRings rings;
+    int offsets[4];
+    ScaledStamp stamp;
+  };
+  std::deque<ScaledKept> scaledKept_;
+  std::vector<const ScaledStamp*> scaledStamps_;
   std::vector<float> ends_;      // the fans' ends in order, x and y of each
   DiscStamp stamp_;              // drawn at once: the disc in hand
 };

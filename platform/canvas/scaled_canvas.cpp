@@ -251,4 +251,83 @@ void ScaledCanvas::Print(std::string_view utf8, const FontSpec& font, float x, f
   }
 }
 
+namespace {
+
+constexpr std::uint32_t kUntouched = 0xffffffffu;  // no pixel's colour has its top byte set
+
+// The largest whole radius of the rings, or -1 when none draws.
+int LargestRadius(const float* radii, int count, float aspect) {
+  int largest = -1;
+  for (int m = 0; m < count; ++m) {
+    int rx = 0, ry = 0;
+    if (outline::OutlineRadii(radii[m], aspect, rx, ry)) largest = std::max({largest, rx, ry});
+  }
+  return largest;
+}
+
+}  // namespace
+
+bool ScaledStamp::Fits(const Canvas::CircleCentre (&centres)[3], const float* radii, int count, float aspect) {
+  const int x = NearestPixel(centres[0].x), y = NearestPixel(centres[0].y);
+  for (int m = 1; m < 3; ++m) {
+    if (std::abs(NearestPixel(centres[m].x) - x) > kMaxOffset || std::abs(NearestPixel(centres[m].y) - y) > kMaxOffset) {
+      return false;
+    }
+  }
+  return LargestRadius(radii, count, aspect) <= kMaxRadius;
+}
+
+ScaledStamp::ScaledStamp(const Canvas::CircleCentre (&centres)[3], const float* radii, const Colour* colours,
+                         int count, float aspect, int scale)
+    : reach_(std::max(LargestRadius(radii, count, aspect), 0) + kMaxOffset), k_(std::clamp(scale, 1, ScaledCanvas::kMaxScale)) {
+  // The rings drawn about the middle of a picture of their own, untouched
+  // pixels marked.
+  const int logical = 2 * reach_ + 1;
+  ScaledCanvas picture(logical, logical, k_);
+  std::fill(picture.pixels_.begin(), picture.pixels_.end(), kUntouched);
+  const int x = NearestPixel(centres[0].x), y = NearestPixel(centres[0].y);
+  auto at = [&](int m) {
+    return Canvas::CircleCentre(reach_ + NearestPixel(centres[m].x) - x, reach_ + NearestPixel(centres[m].y) - y);
+  };
+  const Canvas::CircleCentre here[3] = {at(0), at(1), at(2)};
+  for (int m = 0; m < count; ++m) picture.Circles(here, radii[m], colours[m], aspect);
+  side_ = picture.width_;
+  pixels_ = std::move(picture.pixels_);
+  from_.assign(static_cast<std::size_t>(side_), 0);
+  to_.assign(static_cast<std::size_t>(side_), 0);
+  solid_.assign(static_cast<std::size_t>(side_), 0);
+  for (int v = 0; v < side_; ++v) {
+    const std::uint32_t* const row = pixels_.data() + static_cast<std::size_t>(v) * side_;
+    int from = 0, to = side_;
+    while (from < to && row[from] == kUntouched) ++from;
+    while (to > from && row[to - 1] == kUntouched) --to;
+    from_[static_cast<std::size_t>(v)] = from;
+    to_[static_cast<std::size_t>(v)] = to;
+    solid_[static_cast<std::size_t>(v)] = std::find(row + from, row + to, kUntouched) == row + to;
+  }
+}
+
+void ScaledStamp::DrawOn(ScaledCanvas& canvas, int x, int y, DeviceRows rows) const {
+  rows = canvas.Clip(rows);
+  const long long ox = static_cast<long long>(k_) * (static_cast<long long>(x) - reach_);
+  const long long oy = static_cast<long long>(k_) * (static_cast<long long>(y) - reach_);
+  const long long vFrom = std::max<long long>(0, rows.top - oy), vTo = std::min<long long>(side_, rows.bottom - oy);
+  for (long long v = vFrom; v < vTo; ++v) {
+    const std::size_t at = static_cast<std::size_t>(v);
+    const long long from = std::max<long long>(ox + from_[at], 0);
+    const long long to = std::min<long long>(ox + to_[at], canvas.width_);
+    if (from >= to) continue;
+    const std::uint32_t* src = pixels_.data() + at * side_ + static_cast<std::size_t>(from - ox);
+    std::uint32_t* dst = canvas.Row(static_cast<int>(oy + v)) + from;
+    const std::size_t n = static_cast<std::size_t>(to - from);
+    if (solid_[at] != 0) {
+      std::copy(src, src + n, dst);
+      continue;
+    }
+    for (std::size_t t = 0; t < n; ++t) {
+      if (src[t] != kUntouched) dst[t] = src[t];
+    }
+  }
+}
+
 }  // namespace lumigram

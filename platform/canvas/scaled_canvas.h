@@ -104,10 +104,41 @@ class ScaledCanvas {
   // Device columns [from, to] of row y, cut to the picture.
   void Span(int y, long long from, long long to, std::uint32_t c);
 
+  friend class ScaledStamp;  // draws into a picture of its own, then copies
+
   int k_;
   int width_, height_;
   std::vector<std::uint32_t> pixels_;
   const TextRenderer* text_ = nullptr;
+};
+
+// A shaded disc drawn once in device pixels, to be copied wherever it
+// repeats: its rings, each at its three centres, as ScaledCanvas::Circles
+// draws them one after another, so a copy leaves the pixels that drawing
+// the rings there leaves.
+class ScaledStamp {
+ public:
+  // Rings k = 0 .. count - 1 of radius radii[k] in colours[k], at scale
+  // scale; false from Fits when they are too large or their centres too far
+  // apart (draw those ring by ring).
+  ScaledStamp(const Canvas::CircleCentre (&centres)[3], const float* radii, const Colour* colours, int count,
+              float aspect, int scale);
+  static bool Fits(const Canvas::CircleCentre (&centres)[3], const float* radii, int count, float aspect);
+
+  // Draws it on canvas (of the same scale) with its first centre at the
+  // logical pixel (x, y), in rows.
+  void DrawOn(ScaledCanvas& canvas, int x, int y, DeviceRows rows = {}) const;
+
+  static constexpr int kMaxRadius = 512;
+  static constexpr int kMaxOffset = 8;
+
+ private:
+  int reach_ = 0;  // logical pixels from the first centre to the picture's edge
+  int k_ = 1;
+  int side_ = 0;   // device pixels each way
+  std::vector<std::uint32_t> pixels_;  // kUntouched where no ring reaches
+  std::vector<std::int32_t> from_, to_;  // per row, the columns [from, to) rings reach
+  std::vector<std::uint8_t> solid_;      // per row, whether they reach all of them
 };
 
 }  // namespace lumigram
