@@ -49,7 +49,7 @@ struct Option {
 // and a line where its run reads it (ReadCard, ReadBatch).
 const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
-      {{"o", "output"}, "FILE", "write the card to FILE: .png, .jpg, .bmp, .pdf; - for stdout", Scope::Card},
+      {{"o", "output"}, "FILE", "write to FILE: .png, .jpg, .bmp, .pdf; - for stdout", Scope::Card},
       {{"layers"}, "DIR", "also write the six canvases as DIR/Picture1-6.bmp", Scope::Card},
       {{"q", "quiet"}, "", "do not print the saved card's path or the film's size", Scope::Card},
       {{"seed"}, "", "print the seed of the two names and exit", Scope::Card},
@@ -68,7 +68,7 @@ const std::vector<Option>& Options() {
       {{"year"}, "N", "the New Year to greet (default: the coming one)", Scope::Any},
       {{"greeting"}, "TEXT", "the greeting's whole second line instead", Scope::Any},
       {{"folder"}, "DIR", "the output folder (default ~/wimgx)", Scope::Any},
-      {{"scale"}, "K", "paint the card K times as sharp: K x K pixels each, 1 to 4", Scope::Any},
+      {{"scale"}, "K", "paint K times as sharp (K x K pixels each), 1 to 4", Scope::Any},
       {{"film-seconds"}, "S", "a film's length in seconds, 3 to 600 (default 10)", Scope::Any},
       {{"h", "help"}, "", "show this help and exit", Scope::Any},
       {{"v", "version"}, "", "show the version and exit", Scope::Any},
