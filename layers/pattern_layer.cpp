@@ -13,6 +13,7 @@
 #include "layers/repeated_sum.h"
 #include "layers/stars.h"
 #include "layers/wave_samples.h"
+#include "palette/personal_seed.h"
 #include "platform/random_source.h"
 #include "platform/trig/trig.h"
 
@@ -493,6 +494,7 @@ void PaintPatternLayer(Card& card) {
       for (card.j = 1; card.j <= card.vis2; ++card.j) WarpPixel(card);
     }
     card.Picture5.SetPictureOf(card.Picture2);
+    WritePendingNotice(card);
     card.deform = 2;
     for (card.j = 1; card.j <= card.vis2; ++card.j) {
       card.runtime.Yield();
@@ -506,6 +508,7 @@ void PaintPatternLayer(Card& card) {
   card.deform = 1;
   first.Run();
   card.Picture5.SetPictureOf(card.Picture2);
+  WritePendingNotice(card);
   card.deform = 2;
   second.Run();
 }

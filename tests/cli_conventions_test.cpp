@@ -125,6 +125,25 @@ TEST(GnuConventions, version_names_program_package_version_and_licence) {
   }
 }
 
+TEST(GnuConventions, help_version_and_seed_are_answered_before_qt_starts) {
+  // A platform Qt cannot load: Qt's start would end the program.
+  const std::vector<std::string> noPlatform = {"QT_QPA_PLATFORM=no-such-platform"};
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--help"}, {"--version"}, {"--seed", "Mary", "John"}}) {
+    const Outcome run = RunCard(args, noPlatform);
+    EXPECT_EQ(run.status, 0) << args[0] << ": " << run.err;
+    EXPECT_EQ(run.err, "") << args[0];
+    EXPECT_FALSE(run.out.empty()) << args[0];
+  }
+  // A card starts Qt (on the text's thread), so the platform is refused there.
+  const QTemporaryDir dir;
+  const Outcome card = RunCard({"--folder", dir.path().toStdString(), "-o", Path(dir, "c.png"), "Mary", "John"},
+                               noPlatform);
+  EXPECT_NE(card.status, 0);
+  EXPECT_NE(card.err.find("platform plugin"), std::string::npos) << card.err;
+  EXPECT_FALSE(std::filesystem::exists(Path(dir, "c.png")));
+}
+
 TEST(GnuConventions, the_window_answers_help_and_version_without_a_display) {
   // An empty DISPLAY and no platform: without the two options it would say
   // there is no display.
