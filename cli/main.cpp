@@ -17,6 +17,7 @@
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
 #include "cli/single_card.h"
+#include "platform/trig/trig.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     return ReportFailure(kExitUsage, std::string(error.what()) + "\n" + TryHelpLine());
   }
   if (const std::optional<int> status = AnswerAtOnce(line)) return *status;
+  if (const std::string refusal = TrigLanesRefusal(); !refusal.empty()) return ReportFailure(kExitUsage, refusal);
   // One card: Qt and its fonts come up on the text's own thread while the
   // layers paint.
   if (line.action == CommandLine::Action::Card) return RunSingleCard(line.card, [&] { return StartQt(argv[0]); });

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The same card everywhere: builds the engine alone (lumigram-card-hashes) with
 # gcc and clang at -O0 and -O2, for 64-bit ARM (run under qemu-aarch64) and for
-# 64-bit Windows (run under wine64), runs each with the scalar, SSE2 and AVX2
-# sine and cosine where it can, and checks that every run prints the same
+# 64-bit Windows (run under wine64), runs each with the scalar, SSE2, AVX2 and
+# AVX-512 sine and cosine where the CPU has them (and says which it skips), and checks that every run prints the same
 # canvas hashes as the first. Builds go to build/sameness/. Called by test.sh.
 set -eu
 cd "$(dirname "$0")/.."
@@ -21,7 +21,12 @@ build() {  # name, then cmake options
 }
 
 lanes="scalar sse2"
-grep -qw avx2 /proc/cpuinfo && lanes="$lanes avx2"
+for wide in avx2 avx512; do
+  # /proc/cpuinfo calls AVX-512's foundation avx512f.
+  flag=$wide
+  [ "$wide" = avx512 ] && flag=avx512f
+  if grep -qw "$flag" /proc/cpuinfo; then lanes="$lanes $wide"; else echo "skipped: the $wide lanes (this CPU lacks $flag)"; fi
+done
 failed=0
 run() {  # name, lanes, then the command
   name=$1

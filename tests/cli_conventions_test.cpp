@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/trig/trig.h"
 #include "tests/terminal_run.h"
 
 extern char** environ;
@@ -142,6 +143,28 @@ TEST(GnuConventions, help_version_and_seed_are_answered_before_qt_starts) {
   EXPECT_NE(card.status, 0);
   EXPECT_NE(card.err.find("platform plugin"), std::string::npos) << card.err;
   EXPECT_FALSE(std::filesystem::exists(Path(dir, "c.png")));
+}
+
+// Every lane width of the sines gives the same card; one this CPU lacks is
+// refused before anything is painted (on a CPU with every width, none is).
+TEST(GnuConventions, every_lane_width_paints_the_same_card_and_one_the_cpu_lacks_is_refused) {
+  const std::vector<std::string> card = {"--year", "2026", "-o", "-", "Mary", "John"};
+  const Outcome chosen = RunCard(card);
+  ASSERT_EQ(chosen.status, 0) << chosen.err;
+  for (TrigLanes lanes : {TrigLanes::kScalar, TrigLanes::kSse2, TrigLanes::kAvx2, TrigLanes::kAvx512}) {
+    const std::string name(TrigLanesName(lanes));
+    const Outcome run = RunCard(card, {std::string(kTrigLanesVariable) + "=" + name});
+    if (TrigLanesSupported(lanes)) {
+      EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+      EXPECT_TRUE(run.out == chosen.out) << name;
+    } else {
+      EXPECT_EQ(run.status, 2) << name;
+      EXPECT_EQ(run.out, "") << name;
+      EXPECT_TRUE(run.err.starts_with("lumigram-card: " + std::string(kTrigLanesVariable) + "=" + name +
+                                      ": this CPU cannot run"))
+          << run.err;
+    }
+  }
 }
 
 TEST(GnuConventions, the_window_answers_help_and_version_without_a_display) {
