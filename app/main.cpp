@@ -9,6 +9,7 @@
 #include "app/paint_setting.h"
 #include "app/window_command_line.h"
 #include "output/mail_settings.h"
+#include "platform/heap.h"
 #include "platform/trig/trig.h"
 
 namespace {
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
                  "Start it from a desktop session, or paint cards without a window with lumigram-card.\n");
     return EXIT_FAILURE;
   }
+  lumigram::KeepFreedMemoryForTheNextCard();  // the window's next card reuses the last one's memory
   QApplication app(argc, argv);
   QApplication::setApplicationName("lumigram");
   QApplication::setDesktopFileName("lumigram");  // the installed entry, for the desktop's icon and name
