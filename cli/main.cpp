@@ -35,8 +35,6 @@ void QuietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& m
 std::shared_ptr<QGuiApplication> StartQt(char* program) {
   static int argc = 1;
   static char* argv[] = {program, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(QuietQtWarnings);
   return std::make_shared<QGuiApplication>(argc, argv);
 }
 
@@ -80,6 +78,10 @@ int main(int argc, char** argv) {
   }
   if (const std::optional<int> status = AnswerAtOnce(line)) return *status;
   if (const std::string refusal = TrigLanesRefusal(); !refusal.empty()) return ReportFailure(kExitUsage, refusal);
+  // The environment is read and set here, before any other thread runs.
+  ActiveTrigLanes();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietQtWarnings);
   // One card: Qt and its fonts come up on the text's own thread while the
   // layers paint.
   if (line.action == CommandLine::Action::Card) return RunSingleCard(line.card, [&] { return StartQt(argv[0]); });
