@@ -9,6 +9,8 @@
 #include "app/paint_setting.h"
 #include "app/window_command_line.h"
 #include "output/mail_settings.h"
+#include "platform/heap.h"
+#include "platform/trig/trig.h"
 
 namespace {
 
@@ -26,12 +28,17 @@ bool DisplayAvailable() {
 
 int main(int argc, char** argv) {
   if (const std::optional<int> status = lumigram::AnswerHelpOrVersion(argc, argv)) return *status;
+  if (const std::string refusal = lumigram::TrigLanesRefusal(); !refusal.empty()) {
+    std::fprintf(stderr, "lumigram: %s.\n", refusal.c_str());
+    return EXIT_FAILURE;
+  }
   if (!DisplayAvailable()) {
     std::fprintf(stderr,
                  "lumigram: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                  "Start it from a desktop session, or paint cards without a window with lumigram-card.\n");
     return EXIT_FAILURE;
   }
+  lumigram::KeepFreedMemoryForTheNextCard();  // the window's next card reuses the last one's memory
   QApplication app(argc, argv);
   QApplication::setApplicationName("lumigram");
   QApplication::setDesktopFileName("lumigram");  // the installed entry, for the desktop's icon and name

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -53,7 +54,33 @@ void BM_EncodePngQt(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+// The card three times as large (each pixel a 3 x 3 block, 2400 x 1800), as
+// a sharp card at 3x is encoded: its row groups deflated on N threads (/0:
+// one per core this process may use).
+void BM_EncodePngLarge(benchmark::State& state) {
+  const Raster& card = Card();
+  static const Raster large = [&] {
+    Raster r(3 * card.width, 3 * card.height, 0);
+    for (int y = 0; y < r.height; ++y) {
+      for (int x = 0; x < r.width; ++x) {
+        r.pixels[static_cast<std::size_t>(y) * r.width + x] = card.pixels[static_cast<std::size_t>(y / 3) * card.width + x / 3];
+      }
+    }
+    return r;
+  }();
+  const int threads = state.range(0) > 0 ? static_cast<int>(state.range(0)) : QThread::idealThreadCount();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string png = EncodePng(large, threads);
+    bytes = png.size();
+    benchmark::DoNotOptimize(png.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["threads"] = threads;
+}
+
 BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodePngLarge)->Arg(1)->Arg(6)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EncodePngQt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -85,6 +85,9 @@ struct Card {
   // the dabs from the last to the first. The same pixels; the host sees each
   // of these layers only before and after it, not dab by dab at its yields.
   bool bands = false;
+  // With bands, the working notice waits (AskNamesAndSeed) until the pattern
+  // layer first writes Picture6: the text may still be coming meanwhile.
+  bool noticePending = false;
 
   // At a scale above 1 (SetCardScale), the visible canvases' device-pixel
   // copies, which every stage draws on too; null at scale 1.

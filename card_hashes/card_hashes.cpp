@@ -82,6 +82,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s [FRIEND YOURS]...\n", argv[0]);
     return 2;
   }
+  if (const std::string refusal = TrigLanesRefusal(); !refusal.empty()) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], refusal.c_str());
+    return 2;
+  }
   // On stderr, so that the hashes of every build compare line for line.
   std::fprintf(stderr, "trig lanes: %s\n", std::string(TrigLanesName(ActiveTrigLanes())).c_str());
   if (argc == 1) {

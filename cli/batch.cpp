@@ -30,6 +30,7 @@
 #include "film/card_film.h"
 #include "film/film_format.h"
 #include "platform/files/folders.h"
+#include "platform/heap.h"
 #include "platform/qt/image_file.h"
 #include "platform/qt/text_renderer_qt.h"
 
@@ -244,6 +245,8 @@ bool IsBatchFormat(const std::string& format) {
 int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
   // From the start: a FIFO is waited on for its writer, which Ctrl-C ends.
   const InterruptGuard guard;
+  // Each worker's next card reuses the memory its last one freed.
+  KeepFreedMemoryForTheNextCard();
   std::optional<BatchFile> file;
   try {
     file.emplace(options.file, options.ownName);

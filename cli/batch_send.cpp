@@ -21,6 +21,7 @@
 #include "output/smtp_mail_client.h"
 #include "output/web_link.h"
 #include "platform/clock.h"
+#include "platform/heap.h"
 #include "platform/files/folders.h"
 #include "platform/qt/image_file.h"
 
@@ -421,6 +422,7 @@ int DryRun(std::vector<Letter>& letters, const SendJournal& journal, const SendO
 }  // namespace
 
 int RunBatchSend(const BatchOptions& batch, const SendOptions& send, std::FILE* out, std::FILE* err, bool terminal) {
+  KeepFreedMemoryForTheNextCard();  // the next card reuses the memory the last one freed
   const Reporter report(batch, err);
   const InterruptGuard guard;
   MailSettings settings;

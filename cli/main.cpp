@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
 #include "cli/single_card.h"
+#include "platform/trig/trig.h"
 
 namespace {
 
@@ -26,7 +29,17 @@ void QuietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& m
   if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-int Run(const CommandLine& line) {
+// Qt's application object (the card's text is drawn with Qt's fonts). Qt is
+// given the program's name alone, so that no name or file on the line is taken
+// for one of Qt's own options (-platform, -reverse, ...).
+std::shared_ptr<QGuiApplication> StartQt(char* program) {
+  static int argc = 1;
+  static char* argv[] = {program, nullptr};
+  return std::make_shared<QGuiApplication>(argc, argv);
+}
+
+// What needs no Qt: answered at once.
+std::optional<int> AnswerAtOnce(const CommandLine& line) {
   switch (line.action) {
     case CommandLine::Action::Help:
       std::fputs(HelpText().c_str(), stdout);
@@ -36,16 +49,22 @@ int Run(const CommandLine& line) {
       return kExitOk;
     case CommandLine::Action::Seed:
       return PrintSeed(line.card);
+    default:
+      return std::nullopt;
+  }
+}
+
+int RunWithQt(const CommandLine& line) {
+  switch (line.action) {
     case CommandLine::Action::Batch:
       return RunBatch(line.batch, stderr, CanRedraw(stderr));
     case CommandLine::Action::Send:
       return RunBatchSend(line.batch, line.send, stdout, stderr, CanRedraw(stderr));
     case CommandLine::Action::Film:
       return RunFilmCommand(line.film, stderr, CanRedraw(stderr));
-    case CommandLine::Action::Card:
-      break;
+    default:
+      return kExitOk;
   }
-  return RunSingleCard(line.card);
 }
 
 }  // namespace
@@ -57,12 +76,15 @@ int main(int argc, char** argv) {
   } catch (const UsageError& error) {
     return ReportFailure(kExitUsage, std::string(error.what()) + "\n" + TryHelpLine());
   }
+  if (const std::optional<int> status = AnswerAtOnce(line)) return *status;
+  if (const std::string refusal = TrigLanesRefusal(); !refusal.empty()) return ReportFailure(kExitUsage, refusal);
+  // The environment is read and set here, before any other thread runs.
+  ActiveTrigLanes();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQtWarnings);
-  // The card's text is drawn with Qt's fonts. Qt is given the program's name
-  // alone, so that no name or file on the line is taken for one of Qt's own
-  // options (-platform, -reverse, ...).
-  int qtArgc = 1;
-  QGuiApplication app(qtArgc, argv);
-  return Run(line);
+  // One card: Qt and its fonts come up on the text's own thread while the
+  // layers paint.
+  if (line.action == CommandLine::Action::Card) return RunSingleCard(line.card, [&] { return StartQt(argv[0]); });
+  const std::shared_ptr<QGuiApplication> app = StartQt(argv[0]);
+  return RunWithQt(line);
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/single_card.h"
 
-#include <QThread>
-
 #include <cstdio>
 #include <optional>
 
@@ -88,7 +86,7 @@ int PrintSeed(const SingleCardOptions& options) {
   return kExitOk;
 }
 
-int RunSingleCard(const SingleCardOptions& options) {
+int RunSingleCard(const SingleCardOptions& options, const std::function<std::shared_ptr<void>()>& startQt) {
   // The palette strip is painted into a folder of its own: a card for a
   // file leaves none beside it, a card saved in the output folder puts it
   // there once the card is written.
@@ -98,18 +96,19 @@ int RunSingleCard(const SingleCardOptions& options) {
   if (!stripFolder.Problem().empty()) return ReportFailure(kExitFileError, stripFolder.Problem());
   CommandLineRuntime runtime(options.friendName, options.ownName);
   // The card's one reading of the clock, taken first so that its text can be
-  // drawn through Qt on a thread of its own (the fonts load meanwhile) while
-  // the card paints, which needs no Qt until the text.
+  // drawn through Qt on a thread of its own (Qt's start and the fonts
+  // meanwhile) while the card paints, which needs no Qt until the text.
   const DateTime moment = runtime.Now();
   const QtTextRenderer qtText;
   const AheadTextRenderer text(
-      qtText, CardTexts(options.friendName, GreetingFor(options.greeting, moment), options.ownName, options.scale));
+      qtText, CardTexts(options.friendName, GreetingFor(options.greeting, moment), options.ownName, options.scale),
+      startQt);
   Card card(runtime, &text, stripFolder.Path());
   card.greetingChoice = options.greeting;
   card.bands = true;  // nobody watches it painted: all cores, in bands
-  // One thread per core this process may run on (taskset, cgroups), not per
-  // core of the machine: more would only take turns.
-  card.threads = QThread::idealThreadCount();
+  // One thread per core this process may run on (taskset), not per core of
+  // the machine: more would only take turns.
+  card.threads = 0;
   try {
     StartUp(card);
     SetCardScale(card, options.scale);

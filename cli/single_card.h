@@ -4,6 +4,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "card/greeting_year.h"
@@ -32,7 +34,10 @@ int PrintSeed(const SingleCardOptions& options);
 // nothing else is touched; or without output into the output folder under its
 // picture name, the strip beside it, and prints the card's path (one line on
 // standard output) unless quiet. Returns the exit status: 0, or 1 when a file
-// could not be written or read (reported on standard error).
-int RunSingleCard(const SingleCardOptions& options);
+// could not be written or read (reported on standard error). startQt makes
+// Qt's application object; it is called on the thread that draws the card's
+// text, while the layers paint, and what it returns is kept until the card is
+// written.
+int RunSingleCard(const SingleCardOptions& options, const std::function<std::shared_ptr<void>()>& startQt);
 
 }  // namespace lumigram

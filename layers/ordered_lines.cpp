@@ -8,10 +8,24 @@
 #include <thread>
 #include <vector>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace lumigram {
 
 int ThreadCount(int threads) {
   if (threads > 0) return threads;
+#ifdef __linux__
+  // The cores this process may run on (taskset, cpusets), not every core of
+  // the machine: more threads than those would only take turns.
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+    const int count = CPU_COUNT(&allowed);
+    if (count > 0) return count;
+  }
+#endif
   const unsigned cores = std::thread::hardware_concurrency();
   return cores > 0 ? static_cast<int>(cores) : 1;
 }

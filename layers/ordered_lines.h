@@ -52,7 +52,7 @@ class ChangeSignal {
 };
 
 // The threads that `threads` asks for: itself when positive, else one per
-// core (at least one).
+// core this process may run on (at least one).
 int ThreadCount(int threads);
 
 }  // namespace lumigram

@@ -15,6 +15,7 @@
 #include "layers/scaled_wave.h"
 #include "layers/stars.h"
 #include "layers/wave_samples.h"
+#include "palette/personal_seed.h"
 #include "platform/random_source.h"
 #include "platform/trig/trig.h"
 
@@ -590,6 +591,7 @@ void PaintPatternLayer(Card& card) {
       for (card.j = 1; card.j <= card.vis2; ++card.j) WarpPixel(card);
     }
     SetPictureOf(card, card.Picture5, card.Picture2);
+    WritePendingNotice(card);
     if (phases) Pass(card, 2, *phases, secondStep).RunScaled();
     card.deform = 2;
     for (card.j = 1; card.j <= card.vis2; ++card.j) {
@@ -604,6 +606,7 @@ void PaintPatternLayer(Card& card) {
   card.deform = 1;
   first.Run();
   SetPictureOf(card, card.Picture5, card.Picture2);
+  WritePendingNotice(card);
   card.deform = 2;
   second.Run();
 }

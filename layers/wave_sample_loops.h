@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The loops of wave_samples.h (Products, PhaseRun, SampleIndexRun), written once for the two builds of them
-// (wave_samples.cpp, wave_samples_avx2.cpp). Branch-free selects, so that the
-// compiler runs the steps in SIMD lanes; nothing but plain operators and
-// internal linkage, so that no AVX2 copy of a shared inline function can
-// reach the rest of the program.
+// The loops of wave_samples.h (Products, PhaseRun, SampleIndexRun), written
+// once for the three builds of them (wave_samples.cpp, wave_samples_avx2.cpp,
+// wave_samples_avx512.cpp). Branch-free selects, so that the compiler runs
+// the steps in SIMD lanes; nothing but plain operators and internal linkage,
+// so that no AVX2 or AVX-512 copy of a shared inline function can reach the
+// rest of the program.
 #pragma once
 
 #include "layers/wave_samples.h"

@@ -13,24 +13,26 @@ void WaveArgumentsAvx2(const double* phases, const double* q, int n, double* wav
 void PhasesAndWaveArgumentsAvx2(double base, double from, double increment, const double* q, int n, double* phases,
                                 double* waves);
 void SampleIndicesAvx2(const WaveSampling& sampling, const WaveSteps& steps, int* index);
+// In wave_samples_avx512.cpp, built for AVX-512F (without FMA).
+void WaveArgumentsAvx512(const double* phases, const double* q, int n, double* waves);
+void PhasesAndWaveArgumentsAvx512(double base, double from, double increment, const double* q, int n,
+                                  double* phases, double* waves);
+void SampleIndicesAvx512(const WaveSampling& sampling, const WaveSteps& steps, int* index);
 }  // namespace wave_loops
 
 namespace {
-// The lanes the sines and cosines run in: AVX2 only where the CPU has it.
-bool InAvx2() {
-  static const bool avx2 = ActiveTrigLanes() == TrigLanes::kAvx2;
-  return avx2;
+// The lanes the sines and cosines run in, which the CPU has.
+TrigLanes Lanes() {
+  static const TrigLanes lanes = ActiveTrigLanes();
+  return lanes;
 }
-}  // namespace
-#else
-namespace {
-bool InAvx2() { return false; }
 }  // namespace
 #endif
 
 void WaveArguments(const double* phases, const double* q, int n, double* waves) {
 #if defined(__x86_64__) || defined(_M_X64)
-  if (InAvx2()) return wave_loops::WaveArgumentsAvx2(phases, q, n, waves);
+  if (Lanes() == TrigLanes::kAvx512) return wave_loops::WaveArgumentsAvx512(phases, q, n, waves);
+  if (Lanes() == TrigLanes::kAvx2) return wave_loops::WaveArgumentsAvx2(phases, q, n, waves);
 #endif
   wave_loops::Products(phases, q, n, waves);
 }
@@ -38,14 +40,20 @@ void WaveArguments(const double* phases, const double* q, int n, double* waves) 
 void PhasesAndWaveArguments(double base, double from, double increment, const double* q, int n, double* phases,
                             double* waves) {
 #if defined(__x86_64__) || defined(_M_X64)
-  if (InAvx2()) return wave_loops::PhasesAndWaveArgumentsAvx2(base, from, increment, q, n, phases, waves);
+  if (Lanes() == TrigLanes::kAvx512) {
+    return wave_loops::PhasesAndWaveArgumentsAvx512(base, from, increment, q, n, phases, waves);
+  }
+  if (Lanes() == TrigLanes::kAvx2) {
+    return wave_loops::PhasesAndWaveArgumentsAvx2(base, from, increment, q, n, phases, waves);
+  }
 #endif
   wave_loops::PhaseRun(base, from, increment, q, n, phases, waves);
 }
 
 void SampleIndices(const WaveSampling& sampling, const WaveSteps& steps, int* index) {
 #if defined(__x86_64__) || defined(_M_X64)
-  if (InAvx2()) return wave_loops::SampleIndicesAvx2(sampling, steps, index);
+  if (Lanes() == TrigLanes::kAvx512) return wave_loops::SampleIndicesAvx512(sampling, steps, index);
+  if (Lanes() == TrigLanes::kAvx2) return wave_loops::SampleIndicesAvx2(sampling, steps, index);
 #endif
   wave_loops::SampleIndexRun(sampling, steps, index);
 }

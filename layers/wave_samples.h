@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pattern layer's arithmetic around the sines and cosines of a run of
 // pixel steps, over arrays: the waves' arguments before them, and the sample
-// each step reads after them. In four SIMD lanes where the CPU has AVX2 (and
-// the sines run in AVX2, platform/trig/trig.h), else as the compiler vectorizes
-// it; the same operations in the same order either way, so the same bits as
+// each step reads after them. In eight SIMD lanes where the sines run in
+// AVX-512, four where they run in AVX2 (platform/trig/trig.h), else as the
+// compiler vectorizes it; the same operations in the same order either way, so the same bits as
 // one step at a time (PositionFrom and Point in pattern_layer.cpp).
 #pragma once
 

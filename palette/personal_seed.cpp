@@ -122,6 +122,14 @@ void AskNamesAndSeed(Card& card) {
   card.Picture6.FontSize = kWorkingNoticeSize;
   DrawPaletteStrip(card);
   card.runtime.Files().Save(card.Picture4.Image(), StripFilePath(card));
+  // A card nobody watches does not wait for the text's fonts here.
+  card.noticePending = true;
+  if (!card.bands) WritePendingNotice(card);
+}
+
+void WritePendingNotice(Card& card) {
+  if (!card.noticePending) return;
+  card.noticePending = false;
   Print(card, card.Picture6, kWorkingNotice);
 }
 

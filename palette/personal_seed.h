@@ -42,9 +42,14 @@ inline constexpr double kWorkingNoticeSize = 15;
 // the two joined are longer than kMaxJoinedNames, the first prompt then led by
 // TooLongNotice and a line break, each holding the name typed before), stores t4, t5, t and codes,
 // and restarts the random source from the seed. Then draws the palette strip,
-// saves it as the strip file and writes "I'm working ..." on Picture6.
-// Throws FileError when the strip file cannot be written.
+// saves it as the strip file and writes "I'm working ..." on Picture6 (with
+// bands, later: WritePendingNotice). Throws FileError when the strip file
+// cannot be written.
 void AskNamesAndSeed(Card& card);
+
+// Writes the notice AskNamesAndSeed left pending, if any, as it would have
+// written it: nothing touches Picture6 in between.
+void WritePendingNotice(Card& card);
 
 // Why two names given up front cannot make a card (together longer than
 // kMaxJoinedNames characters, which the prompts would ask again for ever), in

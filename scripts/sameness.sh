@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The same card everywhere: builds the engine alone (lumigram-card-hashes) with
 # gcc and clang at -O0 and -O2, for 64-bit ARM (run under qemu-aarch64) and for
-# 64-bit Windows (run under wine64), runs each with the scalar, SSE2 and AVX2
-# sine and cosine where it can, and checks that every run prints the same
-# canvas hashes as the first (of cards at scale 1 and, for a few pairs, of
-# their device-pixel canvases at scale 2). Builds go to build/sameness/.
-# Called by test.sh.
+# 64-bit Windows (run under wine64), runs each with the scalar, SSE2, AVX2 and
+# AVX-512 sine and cosine where the CPU has them (and says which it skips),
+# and as WebAssembly with SIMD under Node, and checks that every run prints
+# the same canvas hashes as the first (of cards at scale 1 and, for a few
+# pairs, of their device-pixel canvases at scale 2). Builds go to
+# build/sameness/. Called by test.sh.
 set -eu
 cd "$(dirname "$0")/.."
 out=build/sameness
@@ -23,7 +24,12 @@ build() {  # name, then cmake options
 }
 
 lanes="scalar sse2"
-grep -qw avx2 /proc/cpuinfo && lanes="$lanes avx2"
+for wide in avx2 avx512; do
+  # /proc/cpuinfo calls AVX-512's foundation avx512f.
+  flag=$wide
+  [ "$wide" = avx512 ] && flag=avx512f
+  if grep -qw "$flag" /proc/cpuinfo; then lanes="$lanes $wide"; else echo "skipped: the $wide lanes (this CPU lacks $flag)"; fi
+done
 failed=0
 run() {  # name, lanes, then the command
   name=$1
@@ -60,6 +66,23 @@ build windows -DCMAKE_TOOLCHAIN_FILE="$PWD/scripts/toolchains/x86_64-w64-mingw32
 export WINEPREFIX="$PWD/$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 for l in $lanes; do run windows "$l" /usr/lib/wine/wine64 "$out/windows/card_hashes/lumigram-card-hashes.exe"; done
 /usr/lib/wine/wineserver -k 2>/dev/null || true
+
+# WebAssembly with SIMD, as the web page runs it, under Node: the page's own
+# engine build (build/web-engine) when there is one, else one of its own.
+if command -v emcmake >/dev/null && command -v node >/dev/null; then
+  wasm=build/web-engine
+  if [ ! -f "$wasm/CMakeCache.txt" ]; then
+    wasm=$out/wasm
+    NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DLUMIGRAM_ENGINE_ONLY=ON -DPCG_INCLUDE_DIR="$PWD/$out/pcg" >"$out/wasm.configure.log" 2>&1 ||
+      { cat "$out/wasm.configure.log"; exit 1; }
+  fi
+  NODE_PATH=/usr/share/nodejs cmake --build "$wasm" --target lumigram-card-hashes -j "$(nproc)" >"$out/wasm.build.log" 2>&1 ||
+    { cat "$out/wasm.build.log"; exit 1; }
+  run wasm-simd128 scalar node "$wasm/card_hashes/lumigram-card-hashes.js"
+else
+  echo "skipped: WebAssembly under Node (emcmake or node missing)"
+fi
 
 [ "$failed" -eq 0 ] && echo "The same canvases in every build." || echo "Builds differ: see $out/." >&2
 exit "$failed"

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 # icons from their SVG. Debian only: the README names the packages of other
 # systems.
 packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
-  libpcg-cpp-dev libcurl4-openssl-dev libdeflate-dev libavcodec-dev libavformat-dev libswscale-dev
+  libpcg-cpp-dev libcurl4-openssl-dev libdeflate-dev zlib1g-dev libavcodec-dev libavformat-dev libswscale-dev
   libavutil-dev libwebp-dev fonts-urw-base35 fontconfig xdg-utils
   fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji fonts-thai-tlwg-ttf
   librsvg2-bin"

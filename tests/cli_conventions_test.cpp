@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/trig/trig.h"
 #include "tests/terminal_run.h"
 
 extern char** environ;
@@ -122,6 +123,47 @@ TEST(GnuConventions, version_names_program_package_version_and_licence) {
     EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(lumigram-card \(Lumigram\) \d+\.\d+\.\d+)"))) << lines[0];
     EXPECT_TRUE(lines[1].starts_with("Copyright (C) ")) << lines[1];
     EXPECT_EQ(lines[2], "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.");
+  }
+}
+
+TEST(GnuConventions, help_version_and_seed_are_answered_before_qt_starts) {
+  // A platform Qt cannot load: Qt's start would end the program.
+  const std::vector<std::string> noPlatform = {"QT_QPA_PLATFORM=no-such-platform"};
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--help"}, {"--version"}, {"--seed", "Mary", "John"}}) {
+    const Outcome run = RunCard(args, noPlatform);
+    EXPECT_EQ(run.status, 0) << args[0] << ": " << run.err;
+    EXPECT_EQ(run.err, "") << args[0];
+    EXPECT_FALSE(run.out.empty()) << args[0];
+  }
+  // A card starts Qt (on the text's thread), so the platform is refused there.
+  const QTemporaryDir dir;
+  const Outcome card = RunCard({"--folder", dir.path().toStdString(), "-o", Path(dir, "c.png"), "Mary", "John"},
+                               noPlatform);
+  EXPECT_NE(card.status, 0);
+  EXPECT_NE(card.err.find("platform plugin"), std::string::npos) << card.err;
+  EXPECT_FALSE(std::filesystem::exists(Path(dir, "c.png")));
+}
+
+// Every lane width of the sines gives the same card; one this CPU lacks is
+// refused before anything is painted (on a CPU with every width, none is).
+TEST(GnuConventions, every_lane_width_paints_the_same_card_and_one_the_cpu_lacks_is_refused) {
+  const std::vector<std::string> card = {"--year", "2026", "-o", "-", "Mary", "John"};
+  const Outcome chosen = RunCard(card);
+  ASSERT_EQ(chosen.status, 0) << chosen.err;
+  for (TrigLanes lanes : {TrigLanes::kScalar, TrigLanes::kSse2, TrigLanes::kAvx2, TrigLanes::kAvx512}) {
+    const std::string name(TrigLanesName(lanes));
+    const Outcome run = RunCard(card, {std::string(kTrigLanesVariable) + "=" + name});
+    if (TrigLanesSupported(lanes)) {
+      EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+      EXPECT_TRUE(run.out == chosen.out) << name;
+    } else {
+      EXPECT_EQ(run.status, 2) << name;
+      EXPECT_EQ(run.out, "") << name;
+      EXPECT_TRUE(run.err.starts_with("lumigram-card: " + std::string(kTrigLanesVariable) + "=" + name +
+                                      ": this CPU cannot run"))
+          << run.err;
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <stdexcept>
@@ -162,6 +163,58 @@ TEST(PngEncoder, file_is_ihdr_one_idat_iend_rgb8_with_every_row_sub_filtered) {
     EXPECT_EQ(got, rows.size()) << c.name;
     for (int y = 0; y < c.image.height; ++y) EXPECT_EQ(rows[rowBytes * y], 1) << c.name << " row " << y;
   }
+}
+
+// The finished card three times as large (each pixel a 3 x 3 block), and one
+// row more of noise, so that the rows do not split evenly into groups.
+Raster LargeCard() {
+  const Raster& card = FinishedCard();
+  Raster large(3 * card.width, 3 * card.height + 1, 0);
+  for (int y = 0; y < 3 * card.height; ++y) {
+    for (int x = 0; x < large.width; ++x) {
+      large.pixels[static_cast<std::size_t>(y) * large.width + x] =
+          card.pixels[static_cast<std::size_t>(y / 3) * card.width + x / 3];
+    }
+  }
+  const Raster noise = Noise(large.width, 1);
+  std::copy(noise.pixels.begin(), noise.pixels.end(), large.pixels.end() - large.width);
+  return large;
+}
+
+// A large image deflated in row groups on threads is one valid zlib stream
+// (its checksum is checked) in one IDAT, and decodes back to its pixels in Qt
+// and ImageMagick, whatever the number of threads.
+TEST(PngEncoder, a_large_image_deflated_in_row_groups_on_threads_decodes_back_to_its_pixels) {
+  const Raster large = LargeCard();
+  ASSERT_GT(static_cast<long long>(large.width) * large.height, kPngPixelsForThreads);
+  const std::string alone = EncodePng(large);
+  const std::size_t inTwo = EncodePng(large, 2).size();
+  QTemporaryDir dir;
+  for (int threads : {2, 5, 16}) {
+    SCOPED_TRACE(threads);
+    const std::string png = EncodePng(large, threads);
+    EXPECT_NE(png, alone);  // the groups' stream, not the one of a single thread
+    const std::vector<Chunk> chunks = Chunks(png);
+    ASSERT_EQ(chunks.size(), 3u);
+    ASSERT_EQ(chunks[1].type, "IDAT");
+    const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(large.width);
+    std::vector<std::uint8_t> rows(rowBytes * large.height);
+    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+    std::size_t got = 0;
+    EXPECT_EQ(libdeflate_zlib_decompress(inflater, chunks[1].data.data(), chunks[1].data.size(), rows.data(),
+                                         rows.size(), &got),
+              LIBDEFLATE_SUCCESS);
+    libdeflate_free_decompressor(inflater);
+    EXPECT_EQ(got, rows.size());
+    EXPECT_EQ(DecodeWithQt(png), large);
+    EXPECT_TRUE(DecodeWithImageMagick(png, dir) == RgbBytes(large));
+    // zlib's fastest level makes a little more than libdeflate's; primed with
+    // the rows before them, the groups lose next to nothing to the cuts.
+    EXPECT_LE(static_cast<double>(png.size()), 1.3 * static_cast<double>(alone.size()));
+    EXPECT_LE(static_cast<double>(png.size()), 1.01 * static_cast<double>(inTwo));
+  }
+  // A card at 1x keeps its single stream, its bytes as before, however many threads.
+  EXPECT_EQ(EncodePng(FinishedCard(), 16), EncodePng(FinishedCard()));
 }
 
 TEST(PngEncoder, a_card_is_at_most_15_percent_larger_than_qt_writes_it) {

@@ -5,6 +5,9 @@
 // caller of the line.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -91,6 +94,50 @@ TEST(AheadTextRenderer, a_line_that_fails_throws_where_it_is_asked_and_the_other
   EXPECT_THROW(ahead.Render("bad", {}), std::runtime_error);
   EXPECT_EQ(ahead.Render("good", {}).lineHeight, 4);
   EXPECT_EQ(ahead.Render("other", {}).lineHeight, 5);
+}
+
+TEST(AheadTextRenderer, its_set_up_runs_on_its_thread_first_and_is_let_go_there_last) {
+  // Notes where and when the set-up, the lines and the set-up's end come.
+  struct Journal {
+    std::mutex mutex;
+    std::vector<std::string> events;
+    std::set<std::thread::id> threads;
+    void Note(std::string event) {
+      const std::lock_guard<std::mutex> lock(mutex);
+      events.push_back(std::move(event));
+      threads.insert(std::this_thread::get_id());
+    }
+  } journal;
+  class Noting : public TextRenderer {
+   public:
+    explicit Noting(Journal& journal) : journal_(journal) {}
+    GlyphMask Render(std::string_view utf8, const FontSpec&) const override {
+      journal_.Note(std::string(utf8));
+      return {};
+    }
+
+   private:
+    Journal& journal_;
+  } renderer(journal);
+  {
+    const AheadTextRenderer ahead(renderer, {{"a", {}}, {"b", {}}}, [&] {
+      journal.Note("set up");
+      return std::shared_ptr<void>(nullptr, [&](void*) { journal.Note("let go"); });
+    });
+    ahead.Render("b", {});
+    const std::lock_guard<std::mutex> lock(journal.mutex);
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"set up", "a", "b"}));  // held while the owner draws
+  }
+  EXPECT_EQ(journal.events, (std::vector<std::string>{"set up", "a", "b", "let go"}));
+  EXPECT_EQ(journal.threads.size(), 1u);
+  EXPECT_EQ(journal.threads.count(std::this_thread::get_id()), 0u);
+
+  // A set-up that fails: every line, listed or not, throws its error.
+  const AheadTextRenderer failed(renderer, {{"a", {}}}, []() -> std::shared_ptr<void> {
+    throw std::runtime_error("no display");
+  });
+  EXPECT_THROW(failed.Render("a", {}), std::runtime_error);
+  EXPECT_THROW(failed.Render("other", {}), std::runtime_error);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "card/card.h"
@@ -96,54 +98,46 @@ std::vector<std::uint64_t> Bits(const std::vector<double>& v) {
   return b;
 }
 
-TEST(Trig, every_lane_width_gives_the_scalar_bits) {
-  std::vector<double> x = Sample();
+// The values of the batch checks below, and their scalar sines and cosines.
+struct Expected {
+  std::vector<double> x, sines, cosines;
+};
+
+Expected EveryKindOfArgument() {
+  Expected e{Sample(), {}, {}};
   for (double v : {kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN(), 0x1.0000000000001p20, -0.0}) {
-    x.push_back(v);
+    e.x.push_back(v);
   }
-  std::vector<double> sines, cosines;
-  for (double v : x) sines.push_back(Sin(v)), cosines.push_back(Cos(v));
-  int widths = 0;
-  for (TrigLanes lanes : {TrigLanes::kScalar, TrigLanes::kSse2, TrigLanes::kAvx2}) {
-    if (!TrigLanesSupported(lanes)) continue;
-    ++widths;
-    // Every length up to 9 from every start, for the tails, then all at once.
-    for (std::size_t n = 0; n <= 9; ++n) {
-      std::vector<double> s(n), c(n);
-      SinCosManyIn(lanes, x.data() + n, s.data(), c.data(), n);
-      for (std::size_t k = 0; k < n; ++k) {
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(s[k]), std::bit_cast<std::uint64_t>(sines[n + k]));
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(c[k]), std::bit_cast<std::uint64_t>(cosines[n + k]));
-      }
+  for (double v : e.x) e.sines.push_back(Sin(v)), e.cosines.push_back(Cos(v));
+  return e;
+}
+
+void ExpectScalarBitsIn(TrigLanes lanes, const Expected& e) {
+  // Every length up to 17 from every start, for the tails of one and two
+  // vectors of up to eight lanes, then all at once.
+  for (std::size_t n = 0; n <= 17; ++n) {
+    std::vector<double> s(n), c(n), alone(n);
+    SinCosManyIn(lanes, e.x.data() + n, s.data(), c.data(), n);
+    SinCosManyIn(lanes, e.x.data() + n, alone.data(), nullptr, n);
+    for (std::size_t k = 0; k < n; ++k) {
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(s[k]), std::bit_cast<std::uint64_t>(e.sines[n + k]));
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(c[k]), std::bit_cast<std::uint64_t>(e.cosines[n + k]));
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(alone[k]), std::bit_cast<std::uint64_t>(e.sines[n + k]));
     }
-    std::vector<double> s(x.size()), c(x.size());
-    SinCosManyIn(lanes, x.data(), s.data(), c.data(), x.size());
-    EXPECT_EQ(Bits(s), Bits(sines)) << TrigLanesName(lanes);
-    EXPECT_EQ(Bits(c), Bits(cosines)) << TrigLanesName(lanes);
-    std::vector<double> alone(x.size());
-    SinCosManyIn(lanes, x.data(), alone.data(), nullptr, x.size());
-    EXPECT_EQ(Bits(alone), Bits(sines)) << TrigLanesName(lanes) << ", sines alone";
   }
-  // Every width this CPU runs was held to the scalar bits: the scalar lanes
-  // everywhere, SSE2 on every x86-64, AVX2 where the CPU has it.
-  int runnable = 1;
-#if defined(__x86_64__)
-  __builtin_cpu_init();
-  runnable += 1 + (__builtin_cpu_supports("avx2") ? 1 : 0);
-#endif
-  EXPECT_EQ(widths, runnable);
-  std::vector<double> s(x.size()), s2(x.size()), c(x.size());
-  SinMany(x.data(), s.data(), x.size());
-  SinCosMany(x.data(), s2.data(), c.data(), x.size());
-  EXPECT_EQ(Bits(s), Bits(sines));
-  EXPECT_EQ(Bits(s2), Bits(sines));
-  EXPECT_EQ(Bits(c), Bits(cosines));
+  std::vector<double> s(e.x.size()), c(e.x.size());
+  SinCosManyIn(lanes, e.x.data(), s.data(), c.data(), e.x.size());
+  EXPECT_EQ(Bits(s), Bits(e.sines)) << TrigLanesName(lanes);
+  EXPECT_EQ(Bits(c), Bits(e.cosines)) << TrigLanesName(lanes);
+  std::vector<double> alone(e.x.size());
+  SinCosManyIn(lanes, e.x.data(), alone.data(), nullptr, e.x.size());
+  EXPECT_EQ(Bits(alone), Bits(e.sines)) << TrigLanesName(lanes) << ", sines alone";
 }
 
 // Sines alone run one kernel where neighbouring lanes share a quadrant's
 // parity: runs of slowly changing arguments, some crossing n * pi/2 between
 // or inside the lanes, give the scalar bits in every width.
-TEST(Trig, sines_alone_give_the_scalar_bits_across_quadrant_edges) {
+void ExpectScalarBitsAcrossQuadrantEdgesIn(TrigLanes lanes) {
   std::vector<double> x;
   for (double start : {0.1, 1.5707963, 3.1415926, 4.71238, 19.7, 55.2, -1.5707964, 1e5}) {
     for (int k = 0; k < 64; ++k) x.push_back(start + k * 1.3e-8);
@@ -156,15 +150,68 @@ TEST(Trig, sines_alone_give_the_scalar_bits_across_quadrant_edges) {
   }
   std::vector<double> sines;
   for (double v : x) sines.push_back(Sin(v));
+  for (std::size_t from : {0, 1, 3, 5, 7}) {  // every alignment of the runs to the lanes
+    std::vector<double> alone(x.size() - from);
+    SinCosManyIn(lanes, x.data() + from, alone.data(), nullptr, alone.size());
+    EXPECT_EQ(Bits(alone), Bits(std::vector<double>(sines.begin() + static_cast<std::ptrdiff_t>(from), sines.end())))
+        << TrigLanesName(lanes) << " from " << from;
+  }
+}
+
+TEST(Trig, every_lane_width_gives_the_scalar_bits) {
+  const Expected e = EveryKindOfArgument();
+  int widths = 0;
   for (TrigLanes lanes : {TrigLanes::kScalar, TrigLanes::kSse2, TrigLanes::kAvx2}) {
     if (!TrigLanesSupported(lanes)) continue;
-    for (std::size_t from : {0, 1, 3, 5}) {  // every alignment of the runs to the lanes
-      std::vector<double> alone(x.size() - from);
-      SinCosManyIn(lanes, x.data() + from, alone.data(), nullptr, alone.size());
-      EXPECT_EQ(Bits(alone), Bits(std::vector<double>(sines.begin() + static_cast<std::ptrdiff_t>(from), sines.end())))
-          << TrigLanesName(lanes) << " from " << from;
+    ++widths;
+    ExpectScalarBitsIn(lanes, e);
+    ExpectScalarBitsAcrossQuadrantEdgesIn(lanes);
+  }
+  // Every width this CPU runs was held to the scalar bits: the scalar lanes
+  // everywhere, SSE2 on every x86-64, AVX2 where the CPU has it (AVX-512:
+  // the test below).
+  int runnable = 1;
+#if defined(__x86_64__)
+  __builtin_cpu_init();
+  runnable += 1 + (__builtin_cpu_supports("avx2") ? 1 : 0);
+#endif
+  EXPECT_EQ(widths, runnable);
+  std::vector<double> s(e.x.size()), s2(e.x.size()), c(e.x.size());
+  SinMany(e.x.data(), s.data(), e.x.size());
+  SinCosMany(e.x.data(), s2.data(), c.data(), e.x.size());
+  EXPECT_EQ(Bits(s), Bits(e.sines));
+  EXPECT_EQ(Bits(s2), Bits(e.sines));
+  EXPECT_EQ(Bits(c), Bits(e.cosines));
+}
+
+// Run only on a CPU with AVX-512F; reported as skipped elsewhere.
+TEST(Trig, the_eight_avx512_lanes_give_the_scalar_bits) {
+  if (!TrigLanesSupported(TrigLanes::kAvx512)) GTEST_SKIP() << "this CPU lacks AVX-512F: the eight lanes are not run";
+  ExpectScalarBitsIn(TrigLanes::kAvx512, EveryKindOfArgument());
+  ExpectScalarBitsAcrossQuadrantEdgesIn(TrigLanes::kAvx512);
+}
+
+// The environment's width: one this CPU has is taken, one it lacks is
+// refused by name, anything else leaves the choice to the CPU.
+TEST(Trig, a_forced_width_the_cpu_lacks_is_refused_by_name) {
+  for (TrigLanes lanes : {TrigLanes::kScalar, TrigLanes::kSse2, TrigLanes::kAvx2, TrigLanes::kAvx512}) {
+    const std::string name(TrigLanesName(lanes));
+    ::setenv(kTrigLanesVariable, name.c_str(), 1);
+    const std::string refusal = TrigLanesRefusal();
+    if (TrigLanesSupported(lanes)) {
+      EXPECT_EQ(refusal, "") << name;
+    } else {
+      EXPECT_NE(refusal.find(std::string(kTrigLanesVariable) + "=" + name + ": this CPU cannot run"),
+                std::string::npos)
+          << refusal;
+      EXPECT_NE(refusal.find("scalar"), std::string::npos) << refusal;  // what it can run instead
     }
   }
+  for (const char* other : {"", "avx1024", "AVX2"}) {
+    ::setenv(kTrigLanesVariable, other, 1);
+    EXPECT_EQ(TrigLanesRefusal(), "") << other;
+  }
+  ::unsetenv(kTrigLanesVariable);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/qt/qt_image.h"
 
 #include <QBuffer>
+#include <QThread>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -45,7 +46,8 @@ Raster DecodedBitmap(QIODevice& device, const std::filesystem::path& path) {
 }  // namespace
 
 std::string EncodeImage(const Raster& image, ImageFormat format) {
-  if (format == ImageFormat::Png) return EncodePng(image);
+  // A large card's rows are deflated on every core this process may use.
+  if (format == ImageFormat::Png) return EncodePng(image, QThread::idealThreadCount());
   if (format == ImageFormat::Bmp) return EncodeBmp(image);
   QByteArray bytes;
   QBuffer buffer(&bytes);

@@ -17,14 +17,34 @@ bool SameFont(const FontSpec& a, const FontSpec& b) {
 
 }  // namespace
 
-AheadTextRenderer::AheadTextRenderer(const TextRenderer& renderer, std::vector<TextLine> lines)
-    : renderer_(renderer), lines_(std::move(lines)), drawn_(lines_.size()), thread_([this] { DrawAll(); }) {}
+AheadTextRenderer::AheadTextRenderer(const TextRenderer& renderer, std::vector<TextLine> lines, SetUp setUp)
+    : renderer_(renderer),
+      lines_(std::move(lines)),
+      drawn_(lines_.size()),
+      setUp_(std::move(setUp)),
+      thread_([this] { DrawAll(); }) {}
 
-AheadTextRenderer::~AheadTextRenderer() { thread_.join(); }
+AheadTextRenderer::~AheadTextRenderer() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    finishing_ = true;
+  }
+  progressed_.notify_all();
+  thread_.join();
+}
 
 void AheadTextRenderer::DrawAll() {
+  std::shared_ptr<void> held;
+  if (setUp_) {
+    try {
+      held = setUp_();
+    } catch (...) {
+      setUpError_ = std::current_exception();
+    }
+  }
   for (std::size_t k = 0; k < lines_.size(); ++k) {
     try {
+      if (setUpError_) std::rethrow_exception(setUpError_);
       drawn_[k].mask = renderer_.Render(lines_[k].utf8, lines_[k].font);
     } catch (...) {
       drawn_[k].error = std::current_exception();
@@ -38,6 +58,14 @@ void AheadTextRenderer::DrawAll() {
   // rather than waiting in this thread's heap: less memory for the card.
   malloc_trim(0);
 #endif
+  if (setUp_) {
+    // What the set-up made is let go here, on the thread that made it, once
+    // the renderer's owner is done with the text.
+    std::unique_lock<std::mutex> lock(mutex_);
+    progressed_.wait(lock, [&] { return finishing_; });
+    lock.unlock();
+    held.reset();
+  }
 }
 
 void AheadTextRenderer::WaitFor(std::size_t count) const {
@@ -52,6 +80,7 @@ GlyphMask AheadTextRenderer::Render(std::string_view utf8, const FontSpec& font)
   if (line == lines_.end()) {
     // One renderer at a time: the list's thread is finished first.
     WaitFor(lines_.size());
+    if (setUpError_) std::rethrow_exception(setUpError_);
     return renderer_.Render(utf8, font);
   }
   const std::size_t k = static_cast<std::size_t>(line - lines_.begin());

@@ -5,6 +5,8 @@
 
 #include <condition_variable>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,9 +21,15 @@ namespace lumigram {
 // (the first moments of the other renderer, such as loading the fonts, go on
 // meanwhile); any other text is drawn on the calling thread once the list is
 // done. The masks are the other renderer's own.
+//
+// A set-up, where given, runs on that thread before the first line (a host
+// that needs an application object for its fonts makes it there, while the
+// card paints); what it returns is held, and let go on that thread, until the
+// renderer is destroyed.
 class AheadTextRenderer : public TextRenderer {
  public:
-  AheadTextRenderer(const TextRenderer& renderer, std::vector<TextLine> lines);
+  using SetUp = std::function<std::shared_ptr<void>()>;
+  AheadTextRenderer(const TextRenderer& renderer, std::vector<TextLine> lines, SetUp setUp = {});
   ~AheadTextRenderer() override;  // waits for the thread
   AheadTextRenderer(const AheadTextRenderer&) = delete;
   AheadTextRenderer& operator=(const AheadTextRenderer&) = delete;
@@ -44,6 +52,9 @@ class AheadTextRenderer : public TextRenderer {
   mutable std::mutex mutex_;
   mutable std::condition_variable progressed_;
   std::size_t done_ = 0;  // lines drawn so far, guarded by mutex_
+  bool finishing_ = false;  // the renderer is being destroyed, guarded by mutex_
+  const SetUp setUp_;
+  std::exception_ptr setUpError_;  // what the set-up threw: every line throws it
   std::thread thread_;
 };
 

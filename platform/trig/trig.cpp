@@ -2,6 +2,8 @@
 #include "platform/trig/trig.h"
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/trig/lanes_scalar.h"
@@ -15,8 +17,10 @@ namespace lumigram {
 
 #if LUMIGRAM_TRIG_X86
 namespace trig_lanes {
-// In trig_avx2.cpp, built for AVX2 (without FMA).
+// In trig_avx2.cpp and trig_avx512.cpp, built for AVX2 and AVX-512F (without
+// FMA).
 void SinCosRunAvx2(const double* x, double* sines, double* cosines, std::size_t n);
+void SinCosRunAvx512(const double* x, double* sines, double* cosines, std::size_t n);
 }  // namespace trig_lanes
 #endif
 
@@ -30,6 +34,8 @@ using Run = void (*)(const double*, double*, double*, std::size_t);
 Run RunFor(TrigLanes lanes) {
   switch (lanes) {
 #if LUMIGRAM_TRIG_X86
+    case TrigLanes::kAvx512:
+      return trig_lanes::SinCosRunAvx512;
     case TrigLanes::kAvx2:
       return trig_lanes::SinCosRunAvx2;
     case TrigLanes::kSse2:
@@ -40,20 +46,28 @@ Run RunFor(TrigLanes lanes) {
   }
 }
 
+constexpr TrigLanes kEveryWidth[] = {TrigLanes::kScalar, TrigLanes::kSse2, TrigLanes::kAvx2, TrigLanes::kAvx512};
+
 TrigLanes WidestSupported() {
-  for (TrigLanes lanes : {TrigLanes::kAvx2, TrigLanes::kSse2}) {
+  for (TrigLanes lanes : {TrigLanes::kAvx512, TrigLanes::kAvx2, TrigLanes::kSse2}) {
     if (TrigLanesSupported(lanes)) return lanes;
   }
   return TrigLanes::kScalar;
 }
 
-TrigLanes PickLanes() {
-  const char* forced = std::getenv("LUMIGRAM_TRIG_LANES");
+// The width the environment names, if it names one.
+std::optional<TrigLanes> Forced() {
+  const char* forced = std::getenv(kTrigLanesVariable);
   const std::string_view want = forced != nullptr ? forced : "";
-  for (TrigLanes lanes : {TrigLanes::kScalar, TrigLanes::kSse2, TrigLanes::kAvx2}) {
-    if (want == TrigLanesName(lanes) && TrigLanesSupported(lanes)) return lanes;
+  for (TrigLanes lanes : kEveryWidth) {
+    if (want == TrigLanesName(lanes)) return lanes;
   }
-  return WidestSupported();
+  return std::nullopt;
+}
+
+TrigLanes PickLanes() {
+  const std::optional<TrigLanes> forced = Forced();
+  return forced && TrigLanesSupported(*forced) ? *forced : WidestSupported();
 }
 
 Run ActiveRun() {
@@ -93,6 +107,10 @@ bool TrigLanesSupported(TrigLanes lanes) {
     case TrigLanes::kAvx2:
       __builtin_cpu_init();
       return __builtin_cpu_supports("avx2");
+    case TrigLanes::kAvx512:
+      // The CPU's and the system's: the system must save the 512-bit registers.
+      __builtin_cpu_init();
+      return __builtin_cpu_supports("avx512f");
 #endif
     default:
       return false;
@@ -110,9 +128,24 @@ std::string_view TrigLanesName(TrigLanes lanes) {
       return "sse2";
     case TrigLanes::kAvx2:
       return "avx2";
+    case TrigLanes::kAvx512:
+      return "avx512";
     default:
       return "scalar";
   }
+}
+
+std::string TrigLanesRefusal() {
+  const std::optional<TrigLanes> forced = Forced();
+  if (!forced || TrigLanesSupported(*forced)) return {};
+  const std::string name(TrigLanesName(*forced));
+  std::string others;
+  for (TrigLanes lanes : kEveryWidth) {
+    if (!TrigLanesSupported(lanes)) continue;
+    others += (others.empty() ? "" : ", ") + std::string(TrigLanesName(lanes));
+  }
+  return std::string(kTrigLanesVariable) + "=" + name + ": this CPU cannot run the " + name +
+         " lanes; unset it or name one it can run (" + others + ")";
 }
 
 void SinCosManyIn(TrigLanes lanes, const double* x, double* sines, double* cosines, std::size_t n) {

@@ -16,13 +16,16 @@
 //   SinMany(x, out, n);            // the same bits as Sin, element by element
 //   SinCosMany(x, sines, cosines, n);
 //
-// The batch forms run in SIMD lanes where the CPU has them (SSE2, AVX2 on
-// x86-64), picked once at first use; LUMIGRAM_TRIG_LANES=scalar|sse2|avx2 in
-// the environment forces a width (one the CPU lacks falls back to the widest
-// it has). Every width gives the same bits.
+// The batch forms run in SIMD lanes where the CPU has them (SSE2, AVX2,
+// AVX-512F on x86-64), picked once at first use;
+// LUMIGRAM_TRIG_LANES=scalar|sse2|avx2|avx512 in the environment forces a
+// width. Programs refuse to start when it names one the CPU lacks
+// (TrigLanesRefusal); the library alone falls back to the widest it has.
+// Every width gives the same bits.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace lumigram {
@@ -37,13 +40,19 @@ void SinMany(const double* x, double* sines, std::size_t n);
 void SinCosMany(const double* x, double* sines, double* cosines, std::size_t n);
 
 // The lane widths the batch forms can run in.
-enum class TrigLanes { kScalar, kSse2, kAvx2 };
+enum class TrigLanes { kScalar, kSse2, kAvx2, kAvx512 };
+
+// The environment variable that forces a width.
+inline constexpr char kTrigLanesVariable[] = "LUMIGRAM_TRIG_LANES";
 
 // Whether this CPU (and build) can run them.
 bool TrigLanesSupported(TrigLanes lanes);
 // The width the batch forms use: the environment's choice, else the widest.
 TrigLanes ActiveTrigLanes();
 std::string_view TrigLanesName(TrigLanes lanes);
+// Why the program cannot run as the environment asks: it forces a width this
+// CPU lacks (the message names it and what to do); empty otherwise.
+std::string TrigLanesRefusal();
 
 // The batch forms in the given width (which must be supported), for tests
 // that hold the widths equal.
