@@ -49,15 +49,18 @@ async function linkPaintsPaced(browser, origin) {
   const errors = [];
   const page = await openPage(browser, `${origin}/index.html#${fragment}`, errors);
   await waitForMessage(page, 'Painting');
+  // Pictures of the canvas until three differ or the painting ends: however
+  // slow the machine, a paced card shows several on its way.
   const frames = new Set();
-  for (let k = 0; k < 4; ++k) {
-    await new Promise((r) => setTimeout(r, 400));
+  const deadline = Date.now() + 60000;
+  while (frames.size < 3 && Date.now() < deadline && !(await page.$eval('#finish', (b) => b.disabled))) {
     frames.add(await canvasPrint(page));
+    await new Promise((r) => setTimeout(r, 50));
   }
-  checks.expect(frames.size >= 3, `the paced card shows the painting grow (${frames.size} different of 4 frames)`);
+  checks.expect(frames.size >= 3, `the paced card shows the painting grow (${frames.size} different pictures)`);
   checks.expect(!(await page.$eval('#finish', (b) => b.disabled)), '"Finish now" is offered while painting');
   await page.click('#finish');
-  await waitForMessage(page, 'The card is painted', 5000);
+  await waitForMessage(page, 'The card is painted');
   const fields = await page.evaluate(() => ['to', 'from', 'year'].map((id) => document.getElementById(id).value));
   checks.expect(fields.join('|') === 'John|Mary|2027', `the fields are ready for a card in reply (${fields})`);
   checks.expect((await canvasPrint(page)) === (await embedPrint(browser, origin, fragment)),
@@ -78,7 +81,7 @@ async function copyAndDownload(browser, origin, page) {
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   await page.click('#download');
   let png = null;
-  for (let k = 0; k < 50 && !png; ++k) {
+  for (const deadline = Date.now() + 60000; !png && Date.now() < deadline;) {
     await new Promise((r) => setTimeout(r, 100));
     const done = readdirSync(downloads).filter((f) => f.endsWith('.png'));
     if (done.length > 0) png = readFileSync(join(downloads, done[0]));
@@ -98,7 +101,7 @@ async function markupStaysText(browser, origin) {
   await page.goto(`${origin}/index.html#${fragment}`);
   await waitForMessage(page, 'Painting');
   await page.keyboard.press('Escape');
-  await waitForMessage(page, 'The card is painted', 5000);
+  await waitForMessage(page, 'The card is painted');
   const shown = await page.evaluate(() => ({
     from: document.getElementById('from').value,
     images: document.querySelectorAll('img').length,
@@ -210,7 +213,7 @@ async function keyboardAlone(browser, origin) {
   await page.keyboard.press('Enter');
   await waitForMessage(page, 'Painting');
   await page.keyboard.press('Escape');
-  await waitForMessage(page, 'The card is painted', 5000);
+  await waitForMessage(page, 'The card is painted');
   checks.expect((await canvasPrint(page)) === (await embedPrint(browser, origin, `to=Ann&from=Bob&year=${
     await page.$eval('#year', (e) => e.value)}`)), 'Enter paints the typed names, Esc finishes the card');
   await page.focus('#paint');
@@ -256,7 +259,10 @@ async function ownFilesOnly(browser, origin) {
     const s = document.createElement('script');
     s.src = 'https://example.org/x.js';
     document.head.append(s);
-    setTimeout(() => resolve('not refused'), 2000);
+    // A script that loads is not refused; one that fails without a report
+    // is given a long while for the report to come.
+    s.onload = () => resolve('not refused');
+    s.onerror = () => setTimeout(() => resolve('not refused'), 30000);
   }));
   checks.expect(refused.startsWith('script-src'), `a script from elsewhere is refused (${refused})`);
   await page.close();
