@@ -44,7 +44,7 @@ std::string CardWebLink(MainWindow& window) {
   const Card& card = window.card();
   if (page.empty() || card.imeslike.empty()) return {};
   const int year = card.greetingChoice.year.value_or(GreetingYear(window.runtime().Now()));
-  return WebLink(page, card.t4, card.t5, year);
+  return WebLink(page, card.t4, card.t5, year, card.greetingChoice.language.value_or(""));
 }
 
 QAction* AddCopyWebLinkAction(MainWindow& window) {

@@ -82,7 +82,20 @@ PreferencesDialog::PreferencesDialog(std::filesystem::path file, QWidget* parent
   QFormLayout* form = nullptr;
   QWidget* card = Page(pages_, tr("&Card"), form);
   year_ = Number(card, "Year", kMinGreetingYear - 1, kMaxGreetingYear, tr("the coming New Year (%1)").arg(coming));
-  greeting_ = Field(card, "Greeting", QString::fromStdString(GreetingLine(coming)));
+  language_ = new QComboBox(card);
+  language_->setObjectName("Language");
+  for (const GreetingLanguage& language : GreetingLanguages()) {
+    language_->addItem(QString::fromUtf8(language.name.data(), static_cast<qsizetype>(language.name.size())),
+                       QString::fromUtf8(language.code.data(), static_cast<qsizetype>(language.code.size())));
+  }
+  greeting_ = Field(card, "Greeting");
+  // The empty line shows the words of the chosen language.
+  const auto showLine = [this, coming] {
+    greeting_->setPlaceholderText(
+        QString::fromStdString(GreetingLine(coming, language_->currentData().toString().toStdString())));
+  };
+  connect(language_, &QComboBox::currentIndexChanged, this, showLine);
+  showLine();
   paintSeconds_ = new QDoubleSpinBox(card);
   paintSeconds_->setObjectName("PaintSeconds");
   paintSeconds_->setRange(0, kMaxPaintSeconds);
@@ -90,6 +103,7 @@ PreferencesDialog::PreferencesDialog(std::filesystem::path file, QWidget* parent
   paintSeconds_->setSuffix(tr(" s"));
   paintSeconds_->setSpecialValueText(tr("as fast as the computer can"));
   form->addRow(tr("New &Year:"), year_);
+  form->addRow(tr("Greeting &language:"), language_);
   form->addRow(tr("&Greeting line:"), greeting_);
   form->addRow(tr("&Painting takes:"), paintSeconds_);
 
@@ -170,6 +184,8 @@ void PreferencesDialog::Load() {
     unreadable << QString::fromStdString(error.what());
   }
   year_->setValue(greeting.year.value_or(year_->minimum()));
+  const std::string language = greeting.language.value_or(std::string(kDefaultGreetingLanguage));
+  language_->setCurrentIndex(std::max(0, language_->findData(QString::fromStdString(language))));
   greeting_->setText(QString::fromStdString(greeting.text.value_or("")));
   host_->setText(QString::fromStdString(mail.smtp.host));
   port_->setValue(mail.smtp.port);
@@ -206,6 +222,7 @@ void PreferencesDialog::accept() {
   if (problem.isEmpty()) {
     GreetingChoice greeting;
     if (year_->value() != year_->minimum()) greeting.year = year_->value();
+    if (language_->currentIndex() > 0) greeting.language = language_->currentData().toString().toStdString();
     if (!greeting_->text().isEmpty()) greeting.text = greeting_->text().toStdString();
     MailSettings mail;
     mail.smtp.host = Text(host_);

@@ -44,6 +44,7 @@ class PreferencesDialog : public QDialog {
   QTabWidget* pages_;
   QSpinBox* year_;
   QDoubleSpinBox* paintSeconds_;
+  QComboBox* language_;
   QLineEdit* greeting_;
   QLineEdit* host_;
   QSpinBox* port_;

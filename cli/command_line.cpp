@@ -66,6 +66,7 @@ const std::vector<Option>& Options() {
       {{"message"}, "TEXT", "with --send: the text for lines without a message", Scope::Batch},
       {{"resend-unknown"}, "", "with --send: send again what may have arrived", Scope::Batch},
       {{"year"}, "N", "the New Year to greet (default: the coming one)", Scope::Any},
+      {{"language"}, "CODE", "the greeting's language: en (default), de, fr, ...", Scope::Any},
       {{"greeting"}, "TEXT", "the greeting's whole second line instead", Scope::Any},
       {{"folder"}, "DIR", "the output folder (default ~/wimgx)", Scope::Any},
       {{"scale"}, "K", "paint K times as sharp (K x K pixels each), 1 to 4", Scope::Any},
@@ -246,8 +247,8 @@ SendOptions ReadSend(const Arguments& args) {
           AskPasswordOnTerminal};
 }
 
-// The card settings of the settings file with --year and --greeting laid over
-// them.
+// The card settings of the settings file with --year, --language and
+// --greeting laid over them.
 GreetingChoice ReadGreeting(const Arguments& args) {
   GreetingChoice choice;
   try {
@@ -258,6 +259,11 @@ GreetingChoice ReadGreeting(const Arguments& args) {
   if (args.IsSet("year")) {
     choice.year = ParseGreetingYear(args.Value("year").toStdString());
     Require(choice.year.has_value(), "--year takes a year from 1 to 9999");
+  }
+  if (args.IsSet("language")) {
+    const GreetingLanguage* language = FindGreetingLanguage(args.Value("language").toStdString());
+    Require(language != nullptr, "--language takes one of " + GreetingLanguageCodes());
+    choice.language = std::string(language->code);
   }
   if (args.IsSet("greeting")) choice.text = args.Name(args.Value("greeting"), "--greeting");
   return choice;

@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QString>
 
+#include "card/greeting_year.h"
 #include "output/output_error.h"
 #include "output/settings_text.h"
 
@@ -65,9 +66,11 @@ void StoreWebPageAddress(std::string_view address, const std::filesystem::path& 
   }
 }
 
-std::string WebLink(std::string_view page, std::string_view friendName, std::string_view ownName, int year) {
+std::string WebLink(std::string_view page, std::string_view friendName, std::string_view ownName, int year,
+                    std::string_view language) {
   std::string link = std::string(page) + "#to=" + FormEncoded(friendName) + "&from=" + FormEncoded(ownName);
   if (year > 0) link += "&year=" + std::to_string(year);
+  if (!language.empty() && language != kDefaultGreetingLanguage) link += "&lang=" + FormEncoded(language);
   return link;
 }
 

@@ -479,13 +479,18 @@ TEST(CommandLine, year_and_greeting_from_options_over_settings) {
     std::string settings;
     GreetingChoice expected;
   } cases[] = {
-      {"--year", {"--year", "2027"}, "", {2027, std::nullopt}},
-      {"--greeting", {"--greeting", "Sretan Božić, Mary!"}, "", {std::nullopt, "Sretan Božić, Mary!"}},
-      {"settings year", {}, "[card]\nyear=2030\n", {2030, std::nullopt}},
+      {"--year", {"--year", "2027"}, "", {2027, std::nullopt, std::nullopt}},
+      {"--greeting", {"--greeting", "Sretan Božić, Mary!"}, "", {std::nullopt, "Sretan Božić, Mary!", std::nullopt}},
+      {"settings year", {}, "[card]\nyear=2030\n", {2030, std::nullopt, std::nullopt}},
       {"settings greeting with a comma", {}, "[card]\ngreeting=Frohe Weihnachten, Mary\n",
-       {std::nullopt, "Frohe Weihnachten, Mary"}},
-      {"--year over settings", {"--year", "2028"}, "[card]\nyear=2030\n", {2028, std::nullopt}},
-      {"--greeting over settings year", {"--greeting", "Hi"}, "[card]\nyear=2030\n", {2030, "Hi"}},
+       {std::nullopt, "Frohe Weihnachten, Mary", std::nullopt}},
+      {"--year over settings", {"--year", "2028"}, "[card]\nyear=2030\n", {2028, std::nullopt, std::nullopt}},
+      {"--greeting over settings year", {"--greeting", "Hi"}, "[card]\nyear=2030\n", {2030, "Hi", std::nullopt}},
+      {"--language", {"--language", "de", "--year", "2027"}, "", {2027, std::nullopt, "de"}},
+      {"settings language", {"--year", "2027"}, "[card]\nlanguage=pt_br\n", {2027, std::nullopt, "pt-BR"}},
+      {"--language over settings", {"--language", "FR", "--year", "2027"}, "[card]\nlanguage=de\n",
+       {2027, std::nullopt, "fr"}},
+      {"--greeting over --language", {"--language", "nl", "--greeting", "Hoi"}, "", {std::nullopt, "Hoi", "nl"}},
   };
   QTemporaryDir dir;
   for (const Case& c : cases) {
@@ -498,7 +503,7 @@ TEST(CommandLine, year_and_greeting_from_options_over_settings) {
   // Without any: the coming New Year of today's clock.
   const QString today = dir.filePath("today.bmp");
   ASSERT_EQ(RunWithSettings({"--folder", dir.path(), "-o", today, "Mary", "John"}, "").status, 0);
-  EXPECT_EQ(LoadPicture(today.toStdString()), CardWithGreeting({GreetingYear(LocalNow()), std::nullopt}));
+  EXPECT_EQ(LoadPicture(today.toStdString()), CardWithGreeting({GreetingYear(LocalNow()), std::nullopt, std::nullopt}));
 }
 
 // Every number option reads its value one way: decimal digits alone, in range.
@@ -529,6 +534,19 @@ TEST(CommandLine, every_number_option_takes_decimal_digits_alone) {
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.err.find("card/year"), std::string::npos) << bad.err;
   EXPECT_NE(bad.err.find("\"next\""), std::string::npos) << bad.err;
+}
+
+TEST(CommandLine, a_language_the_greeting_has_not_is_refused_with_the_choice) {
+  for (const char* language : {"xx", "", "de-DE", "pt"}) {
+    const Outcome run = RunWithSettings({"--language", language, "Mary", "John"}, "");
+    EXPECT_EQ(run.status, 2) << language;
+    EXPECT_NE(run.err.find("--language takes one of en, de, fr, es, it, pl, pt-BR, nl"), std::string::npos)
+        << language << ": " << run.err;
+  }
+  const Outcome bad = RunWithSettings({"Mary", "John"}, "[card]\nlanguage=klingon\n");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("card/language"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("\"klingon\""), std::string::npos) << bad.err;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // platform: shortcuts, Enter on a button, accessible names, the card's context
 // menu, the status line, Save As in each format, the print dialog's presets and
 // the preferences.
+#include <QComboBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -347,12 +348,19 @@ void WindowKeysTest::preferences_are_stored_and_the_next_card_uses_them() {
     QCOMPARE(dialog.findChild<QLineEdit*>("SmtpHost")->text(), QString("smtp.example.com"));
     QCOMPARE(dialog.findChild<QSpinBox*>("SmtpPort")->value(), 587);
     dialog.findChild<QSpinBox*>("Year")->setValue(2030);
+    auto* language = dialog.findChild<QComboBox*>("Language");
+    QCOMPARE(language->currentText(), QString("English"));
+    QCOMPARE(language->count(), static_cast<int>(GreetingLanguages().size()));
+    language->setCurrentIndex(language->findData("de"));
+    // The empty line shows the chosen language's words.
+    QVERIFY(dialog.findChild<QLineEdit*>("Greeting")->placeholderText().startsWith("Frohe Weihnachten"));
     dialog.findChild<QLineEdit*>("WebMailHost")->setText("webmail.example.net");
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
   }
   const GreetingChoice choice = LoadGreetingChoice(file);
   QCOMPARE(choice.year, std::optional<int>(2030));
+  QCOMPARE(choice.language, std::optional<std::string>("de"));
   QVERIFY(!choice.text);
   const MailSettings mail = LoadMailSettings(file);
   QCOMPARE(QString::fromStdString(mail.smtp.host), QString("smtp.example.com"));
@@ -361,7 +369,11 @@ void WindowKeysTest::preferences_are_stored_and_the_next_card_uses_them() {
   QCOMPARE(QString::fromStdString(mail.webmailHost), QString("webmail.example.net"));
 
   PaintCardOf("Mary", "John");
-  QCOMPARE(QString::fromStdString(window_->card().greeting), QString("Merry Christmas and Happy New Year 2030"));
+  QCOMPARE(QString::fromStdString(window_->card().greeting), QString("Frohe Weihnachten und ein glückliches neues Jahr 2030"));
+  {
+    PreferencesDialog dialog(file);
+    QCOMPARE(dialog.findChild<QComboBox*>("Language")->currentText(), QString("Deutsch"));
+  }
 }
 
 void WindowKeysTest::preferences_refuse_a_bad_host() {
