@@ -111,11 +111,15 @@ struct PageCard {
 };
 
 // Why the card cannot be painted (the names' rule of every entry of the
-// program, a year out of range), in words for the visitor; "" when it can.
-std::string PaintProblem(const char* friendName, const char* ownName, int year) {
+// program, a year out of range, a language the greeting has not), in words
+// for the visitor; "" when it can. An empty language is the default one.
+std::string PaintProblem(const char* friendName, const char* ownName, int year, const char* language) {
   std::string why = NamesProblem(friendName, ownName);
   if (why.empty() && year != 0 && (year < kMinGreetingYear || year > kMaxGreetingYear)) {
     why = "the New Year must be from " + std::to_string(kMinGreetingYear) + " to " + std::to_string(kMaxGreetingYear);
+  }
+  if (why.empty() && *language != '\0' && !FindGreetingLanguage(language)) {
+    why = "the greeting has no language \"" + std::string(language) + "\"; choose one of " + GreetingLanguageCodes();
   }
   return why;
 }
@@ -146,9 +150,11 @@ using namespace lumigram;
 extern "C" {
 
 // Why the card of the two names for the New Year `year` (0: the one the
-// browser's clock gives) cannot be painted; "" when it can.
-EMSCRIPTEN_KEEPALIVE const char* lumigram_paint_problem(const char* friendName, const char* ownName, int year) {
-  problem = PaintProblem(friendName, ownName, year);
+// browser's clock gives) with the greeting in `language` (a code of
+// translations/greetings.json; "": English) cannot be painted; "" when it can.
+EMSCRIPTEN_KEEPALIVE const char* lumigram_paint_problem(const char* friendName, const char* ownName, int year,
+                                                        const char* language) {
+  problem = PaintProblem(friendName, ownName, year, language);
   return problem.c_str();
 }
 
@@ -163,14 +169,15 @@ EMSCRIPTEN_KEEPALIVE int lumigram_card_scale() { return current ? CardScale(curr
 EMSCRIPTEN_KEEPALIVE int lumigram_greeting_year() { return GreetingYear(LocalNow()); }
 
 // Paints the card of the two names for the New Year `year` (0: the one the
-// browser's clock gives): 0 when painted, 1 when refused
-// (lumigram_paint_problem says why). The page calls it again only after the
-// card before has returned.
-EMSCRIPTEN_KEEPALIVE int lumigram_paint(const char* friendName, const char* ownName, int year) {
-  if (!PaintProblem(friendName, ownName, year).empty()) return 1;
+// browser's clock gives) in `language` ("": English): 0 when painted, 1 when
+// refused (lumigram_paint_problem says why). The page calls it again only
+// after the card before has returned.
+EMSCRIPTEN_KEEPALIVE int lumigram_paint(const char* friendName, const char* ownName, int year, const char* language) {
+  if (!PaintProblem(friendName, ownName, year, language).empty()) return 1;
   current = std::make_unique<PageCard>(friendName, ownName);
   if (year != 0) current->card.greetingChoice.year = year;
   SetCardScale(current->card, nextScale);
+  if (*language != '\0') current->card.greetingChoice.language = std::string(FindGreetingLanguage(language)->code);
   StampCard(current->card, LocalNow());
   PaintPicture(current->card);
   current->runtime.PictureFinished();

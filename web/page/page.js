@@ -7,11 +7,13 @@
 // screen. "Download PNG" saves it as "Card for Mary from John.png"; "Share"
 // (where the browser can share) or "Copy link" hands on the link that paints
 // it again. A service worker keeps the page's files for offline visits.
-import { PACED_SECONDS, Painting, cardFromFragment, cardLink, greetingYear } from './lumigram.js';
+import {
+  PACED_SECONDS, Painting, cardFromFragment, cardLink, greetingYear, loadTranslations, pageScale,
+} from './lumigram.js';
 import { cardFileName, greetingHeading } from './greeting.js';
 
 const form = document.getElementById('names');
-const fields = { to: form.elements.to, from: form.elements.from, year: form.elements.year };
+const fields = { to: form.elements.to, from: form.elements.from, year: form.elements.year, lang: form.elements.lang };
 const heading = document.getElementById('heading');
 const maker = document.getElementById('maker');
 const frame = document.getElementById('card-frame');
@@ -65,10 +67,31 @@ function setCardButtons(enabled) {
   for (const button of [downloadButton, shareButton, copyButton]) button.disabled = !enabled;
 }
 
-async function paint({ to, from, year }) {
+// The greeting languages' codes; a link's lang outside them greets in English.
+let greetingCodes = ['en'];
+const knownLanguage = (lang) => (greetingCodes.includes(lang) ? lang : 'en');
+
+// The form's list of greeting languages, each in its own name.
+function offerLanguages(languages) {
+  greetingCodes = languages.map((language) => language.code);
+  fields.lang.replaceChildren(...languages.map(({ code, name }) => {
+    const option = document.createElement('option');
+    option.value = code;
+    option.lang = code;
+    option.textContent = name;
+    return option;
+  }));
+}
+
+// The form's card: its names, year and greeting language.
+const formCard = () => ({
+  to: fields.to.value, from: fields.from.value, year: Number(fields.year.value) || null, lang: fields.lang.value,
+});
+
+async function paint({ to, from, year, lang }) {
   if (painting) painting.abandon();
   leaveFullScreen();
-  const mine = new Painting(canvas, to, from, year, PACED_SECONDS);
+  const mine = new Painting(canvas, to, from, year, PACED_SECONDS, pageScale(), lang);
   painting = mine;
   painted = null;
   finishButton.disabled = false;
@@ -91,7 +114,7 @@ async function paint({ to, from, year }) {
     return;
   }
   canvas.setAttribute('aria-label', `The card for ${to || 'your friend'} from ${from || 'you'}`);
-  const link = cardLink(pageAddress(), { to, from, year });
+  const link = cardLink(pageAddress(), { to, from, year, lang });
   history.replaceState(null, '', link);
   linkField.value = link;
   const png = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
@@ -103,12 +126,13 @@ async function paint({ to, from, year }) {
 }
 
 // Paints a link's card and readies the form for a card in reply: the friend
-// the card came from is the one to send it to.
+// the card came from is the one to send it to, in the card's language.
 function paintAndOfferReply(card) {
   fields.to.value = card.from;
   fields.from.value = card.to;
   if (card.year > 0) fields.year.value = String(card.year);
-  paint({ to: card.to, from: card.from, year: card.year ?? (Number(fields.year.value) || null) });
+  fields.lang.value = knownLanguage(card.lang);
+  paint({ ...formCard(), to: card.to, from: card.from, year: card.year ?? (Number(fields.year.value) || null) });
 }
 
 // The card of the page's link when it names someone or is damaged, else null.
@@ -155,7 +179,7 @@ const isFullScreen = () => document.fullscreenElement === frame || frame.classLi
 form.addEventListener('submit', (event) => {
   event.preventDefault();
   showView(null);
-  paint({ to: fields.to.value, from: fields.from.value, year: Number(fields.year.value) || null });
+  paint(formCard());
 });
 finishButton.addEventListener('click', finishNow);
 canvas.addEventListener('click', () => {
@@ -215,7 +239,8 @@ if ('serviceWorker' in navigator) {
     console.warn(`The page cannot be kept for offline visits: ${error.message}`));
 }
 
-greetingYear().then((year) => {
+Promise.all([greetingYear(), loadTranslations()]).then(([year, table]) => {
+  offerLanguages(table.languages);
   fields.year.value = String(year);
   document.body.dataset.state = 'ready';
   openLink();

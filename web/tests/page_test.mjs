@@ -2,8 +2,8 @@
 // index.html and embed.html in Chromium as a visitor meets them: a link paints
 // its card (paced, finished at once on request) and the fields show its names
 // as typed, swapped for a reply; a name that looks like markup stays text;
-// names too long are refused with the program's message; the link's year is
-// the card's; "Copy link", "Download PNG"; the keyboard alone; a phone-sized
+// names too long are refused with the program's message; the link's year and
+// greeting language are the card's; "Copy link", "Download PNG"; the keyboard alone; a phone-sized
 // screen; an accessibility check (axe-core); the page loads nothing but its
 // own files; the whole page's size.
 //
@@ -192,6 +192,68 @@ async function yearOfTheCard(browser, origin) {
   await page.close();
 }
 
+// The link's lang is the greeting's language, from the program's own table:
+// each language changes the greeting line and nothing else; the form offers
+// them all, its choice rides in the link and a reply keeps it; a lang the
+// table has not is refused by embed.html, greeted in English by the page.
+async function languageOfTheGreeting(browser, origin) {
+  const { languages } = JSON.parse(readFileSync(join(folder, 'greetings.json'), 'utf8'));
+  const hashesOf = (page) => page.evaluate(async () => {
+    const engine = await (await import('./lumigram.js')).loadEngine();
+    return engine.UTF8ToString(engine._lumigram_hashes());
+  });
+  const prints = new Set();
+  const pictures = new Set();
+  for (const { code } of languages) {
+    const page = await openPage(browser, `${origin}/embed.html#to=Mary&from=John&year=2027&lang=${code}`);
+    checks.expect((await embedDone(page)) === 'painted', `embed.html paints lang=${code}`);
+    prints.add(await canvasPrint(page));
+    pictures.add(await hashesOf(page));
+    await page.close();
+  }
+  checks.expect(prints.size === languages.length && pictures.size === 1,
+    `each of the ${languages.length} languages changes the greeting and nothing else (${prints.size} cards, ${
+      pictures.size} pictures above the text)`);
+  checks.expect((await embedPrint(browser, origin, 'to=Mary&from=John&year=2027&lang=de')) ===
+    (await embedPrint(browser, origin, 'to=Mary&from=John&year=2027&lang=DE')), 'lang=DE is lang=de');
+  const refused = await openPage(browser, `${origin}/embed.html#to=Mary&from=John&lang=xx`);
+  const state = await embedDone(refused);
+  const said = await messageOf(refused);
+  checks.expect(state === 'refused' && said.includes('choose one of en, de,'), `embed.html refuses lang=xx: "${said}"`);
+  await refused.close();
+
+  const page = await openPage(browser, `${origin}/index.html`);
+  await page.waitForFunction(() => document.body.dataset.state === 'ready');
+  const offered = await page.$$eval('#lang option', (options) => options.map((o) => `${o.value}:${o.textContent}`));
+  checks.expect(offered.join('|') === languages.map(({ code, name }) => `${code}:${name}`).join('|') &&
+    (await page.$eval('#lang', (e) => e.value)) === 'en',
+  `the form offers every language, English first and chosen (${offered.join('|')})`);
+  await page.type('#to', 'Mary');
+  await page.type('#from', 'John');
+  await page.$eval('#year', (e) => { e.value = '2027'; });
+  await page.select('#lang', 'pt-BR');
+  await page.click('#paint');
+  await waitForMessage(page, 'Painting');
+  await page.click('#finish');
+  await waitForMessage(page, 'The card is painted');
+  const link = await page.$eval('#link', (e) => e.value);
+  checks.expect(link.endsWith('#to=Mary&from=John&year=2027&lang=pt-BR') &&
+    (await canvasPrint(page)) === (await embedPrint(browser, origin, 'to=Mary&from=John&year=2027&lang=pt-BR')),
+  `the chosen language rides in the link (${link})`);
+  await page.close();
+  const reply = await openPage(browser, `${origin}/index.html#to=Mary&from=John&year=2027&lang=nl`);
+  await reply.waitForFunction(() => document.body.dataset.state === 'painting');
+  checks.expect((await reply.$eval('#lang', (e) => e.value)) === 'nl', 'a reply keeps the card\'s language');
+  await reply.close();
+  const unknown = await openPage(browser, `${origin}/index.html#to=Mary&from=John&year=2027&lang=xx`);
+  await unknown.waitForFunction(() => document.body.dataset.state === 'painting');
+  await unknown.click('#finish');
+  await waitForMessage(unknown, 'The card is painted');
+  checks.expect((await canvasPrint(unknown)) === (await embedPrint(browser, origin, 'to=Mary&from=John&year=2027')),
+    'a link with a language the table has not greets in English');
+  await unknown.close();
+}
+
 // Tab reaches every control in order with a visible focus ring; Enter paints,
 // Esc finishes.
 async function keyboardAlone(browser, origin) {
@@ -199,12 +261,12 @@ async function keyboardAlone(browser, origin) {
   await page.waitForFunction(() => document.body.dataset.state === 'ready');
   const order = [];
   const rings = [];
-  for (let k = 0; k < 4; ++k) {
+  for (let k = 0; k < 5; ++k) {
     await page.keyboard.press('Tab');
     order.push(await page.evaluate(() => document.activeElement.id));
     rings.push(await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle));
   }
-  checks.expect(order.join(',') === 'to,from,year,paint', `Tab goes through the form in order (${order})`);
+  checks.expect(order.join(',') === 'to,from,year,lang,paint', `Tab goes through the form in order (${order})`);
   checks.expect(rings.every((r) => r !== 'none'), `the focused control shows a focus ring (${rings})`);
   await page.focus('#to');
   await page.keyboard.type('Ann');
@@ -302,6 +364,7 @@ await withBrowser(folder, async (browser, origin) => {
   await longNamesRefused(browser, origin);
   await yearOfTheCard(browser, origin);
   await badLinksRefused(browser, origin);
+  await languageOfTheGreeting(browser, origin);
   await keyboardAlone(browser, origin);
   await phoneAndAccessibility(browser, origin);
   await ownFilesOnly(browser, origin);
