@@ -6,11 +6,13 @@ set -eu
 cd "$(dirname "$0")/.."
 
 # Build and runtime: compiler, Qt 6, the random source, mail, PNG compression,
-# films (FFmpeg with libx264, libwebp), Qt's translation tools, the script font, fonts that draw names
-# in the scripts and emoji the script font lacks, and what draws the small
-# icons from their SVG. Debian only: the README names the packages of other
+# films (FFmpeg with libx264, libwebp), Qt's translation tools and its own
+# words' translations, the script font, fonts that draw names in the scripts
+# and emoji the script font lacks, and what draws the small icons from their
+# SVG. Debian only: the README names the packages of other
 # systems.
-packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-tools-dev libgl-dev
+packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-tools-dev
+  qt6-translations-l10n libgl-dev
   libpcg-cpp-dev libcurl4-openssl-dev libdeflate-dev zlib1g-dev libavcodec-dev libavformat-dev libswscale-dev
   libavutil-dev libwebp-dev fonts-urw-base35 fontconfig xdg-utils
   fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji fonts-thai-tlwg-ttf

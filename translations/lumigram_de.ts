@@ -1,0 +1,431 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Copy web link</source>
+        <translation>Weblink kopieren</translation>
+    </message>
+    <message>
+        <source>Making the film %1 …</source>
+        <translation>Film %1 wird erstellt …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save &amp;film…</source>
+        <translation>&amp;Film speichern…</translation>
+    </message>
+    <message>
+        <source>Paint a card with &quot;new&quot; first; then save its film.</source>
+        <translation>Male zuerst eine Karte mit „new“; speichere dann ihren Film.</translation>
+    </message>
+    <message>
+        <source>Save film</source>
+        <translation>Film speichern</translation>
+    </message>
+    <message>
+        <source>MP4 film (*.mp4);;Animated WebP (*.webp)</source>
+        <translation>MP4-Film (*.mp4);;Animiertes WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>Saving the film</source>
+        <translation>Film wird gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::ComposeDialog</name>
+    <message>
+        <source>Send greetings</source>
+        <translation>Grüße senden</translation>
+    </message>
+    <message>
+        <source>friend@example.com</source>
+        <translation>freundin@example.com</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;An:</translation>
+    </message>
+    <message>
+        <source>&amp;Message:</source>
+        <translation>&amp;Nachricht:</translation>
+    </message>
+    <message>
+        <source>Attachment:</source>
+        <translation>Anhang:</translation>
+    </message>
+    <message>
+        <source>Attach the &amp;film of the painting instead (MP4)</source>
+        <translation>Stattdessen den &amp;Film des Malens anhängen (MP4)</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <source>Type your friend&apos;s e-mail address, such as mary@example.com.</source>
+        <translation>Gib die E-Mail-Adresse deiner Freundin oder deines Freundes ein, etwa mary@example.com.</translation>
+    </message>
+    <message>
+        <source>This is not one e-mail address. Type one address, such as mary@example.com.</source>
+        <translation>Das ist keine einzelne E-Mail-Adresse. Gib eine Adresse ein, etwa mary@example.com.</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::MainWindow</name>
+    <message>
+        <source>Paint a new card: asks your friend&apos;s name and yours (Ctrl+N)</source>
+        <translation>Eine neue Karte malen: fragt nach dem Namen deines Gegenübers und deinem (Strg+N)</translation>
+    </message>
+    <message>
+        <source>Save the card as a BMP picture in %1 (Ctrl+S; Save As: Ctrl+Shift+S)</source>
+        <translation>Die Karte als BMP-Bild in %1 speichern (Strg+S; Speichern unter: Strg+Umschalt+S)</translation>
+    </message>
+    <message>
+        <source>Copy the card to the clipboard as a picture (Ctrl+C)</source>
+        <translation>Die Karte als Bild in die Zwischenablage kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Send the card to a friend by e-mail</source>
+        <translation>Die Karte per E-Mail an jemanden senden</translation>
+    </message>
+    <message>
+        <source>Open your web mail inbox in the browser, to send a saved card from there</source>
+        <translation>Deinen Webmail-Posteingang im Browser öffnen, um eine gespeicherte Karte von dort zu senden</translation>
+    </message>
+    <message>
+        <source>Print the card on the default printer (Ctrl+P: choose printer and paper)</source>
+        <translation>Die Karte auf dem Standarddrucker drucken (Strg+P: Drucker und Papier wählen)</translation>
+    </message>
+    <message>
+        <source>Close Lumigram (Ctrl+Q)</source>
+        <translation>Lumigram schließen (Strg+Q)</translation>
+    </message>
+    <message>
+        <source>The greeting card. Right-click it for more commands.</source>
+        <translation>Die Grußkarte. Rechtsklick für weitere Befehle.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Card for %1 from %2</source>
+        <translation>Karte für %1 von %2</translation>
+    </message>
+    <message>
+        <source>Make a card first with new</source>
+        <translation>Erstelle zuerst eine Karte mit new</translation>
+    </message>
+    <message>
+        <source>%1 failed: the file %2 could not be written or read (%3).</source>
+        <translation>%1 fehlgeschlagen: Die Datei %2 konnte nicht geschrieben oder gelesen werden (%3).</translation>
+    </message>
+    <message>
+        <source>Make sure the folder %1 exists and that you may write to it, then try again.</source>
+        <translation>Prüfe, ob der Ordner %1 existiert und du darin schreiben darfst, und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Try again; the card on screen is kept.</source>
+        <translation>Versuche es noch einmal; die Karte auf dem Bildschirm bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>No card painted: the names were cancelled</source>
+        <translation>Keine Karte gemalt: Die Namen wurden abgebrochen</translation>
+    </message>
+    <message>
+        <source>No new card: the names were cancelled, the card before is kept</source>
+        <translation>Keine neue Karte: Die Namen wurden abgebrochen, die vorige Karte bleibt</translation>
+    </message>
+    <message>
+        <source>Painting the new card</source>
+        <translation>Die neue Karte wird gemalt</translation>
+    </message>
+    <message>
+        <source>Reading the card&apos;s settings</source>
+        <translation>Die Einstellungen der Karte werden gelesen</translation>
+    </message>
+    <message>
+        <source>This card names the coming New Year; correct the setting in Preferences (Ctrl+,).</source>
+        <translation>Diese Karte nennt das kommende neue Jahr; korrigiere die Einstellung in den Einstellungen (Strg+,).</translation>
+    </message>
+    <message>
+        <source>&amp;New card</source>
+        <translation>&amp;Neue Karte</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Send by &amp;mail…</source>
+        <translation>Per &amp;E-Mail senden…</translation>
+    </message>
+    <message>
+        <source>Open &amp;web mail</source>
+        <translation>&amp;Webmail öffnen</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences…</source>
+        <translation>E&amp;instellungen…</translation>
+    </message>
+    <message>
+        <source>&amp;About Lumigram</source>
+        <translation>&amp;Über Lumigram</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bild (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)</source>
+        <translation>BMP-Bild (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Saving the card</source>
+        <translation>Karte wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Save the card as</source>
+        <translation>Karte speichern unter</translation>
+    </message>
+    <message>
+        <source>Copying the card to the clipboard</source>
+        <translation>Karte wird in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>Copied the card to the clipboard</source>
+        <translation>Karte in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>Printing the card</source>
+        <translation>Karte wird gedruckt</translation>
+    </message>
+    <message>
+        <source>Sent the card to the printer %1</source>
+        <translation>Karte an den Drucker %1 gesendet</translation>
+    </message>
+    <message>
+        <source>Sending the card by mail</source>
+        <translation>Karte wird per E-Mail gesendet</translation>
+    </message>
+    <message>
+        <source>Handing the card to your mail program</source>
+        <translation>Karte wird an dein E-Mail-Programm übergeben</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card: send it from there</source>
+        <translation>Dein E-Mail-Programm hat die Karte: Sende sie von dort</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card for %1: send it from there</source>
+        <translation>Dein E-Mail-Programm hat die Karte für %1: Sende sie von dort</translation>
+    </message>
+    <message>
+        <source>Sent the card to %1</source>
+        <translation>Karte an %1 gesendet</translation>
+    </message>
+    <message>
+        <source>Opening your mail program with the card…</source>
+        <translation>Dein E-Mail-Programm wird mit der Karte geöffnet…</translation>
+    </message>
+    <message>
+        <source>Opening the web mail inbox</source>
+        <translation>Webmail-Posteingang wird geöffnet</translation>
+    </message>
+    <message>
+        <source>Opening the web mail inbox in your browser…</source>
+        <translation>Webmail-Posteingang wird im Browser geöffnet…</translation>
+    </message>
+    <message>
+        <source>Opened the web mail inbox in your browser</source>
+        <translation>Webmail-Posteingang im Browser geöffnet</translation>
+    </message>
+    <message>
+        <source>Saved the preferences; the next card uses them</source>
+        <translation>Einstellungen gespeichert; die nächste Karte verwendet sie</translation>
+    </message>
+    <message>
+        <source>About Lumigram</source>
+        <translation>Über Lumigram</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Paints a personal Christmas and New Year card as generative art from two names: the same names always give the same card.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Malt aus zwei Namen eine persönliche Weihnachts- und Neujahrskarte als generative Kunst: Dieselben Namen ergeben immer dieselbe Karte.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PreferencesDialog</name>
+    <message>
+        <source>Lumigram preferences</source>
+        <translation>Lumigram-Einstellungen</translation>
+    </message>
+    <message>
+        <source>the coming New Year (%1)</source>
+        <translation>das kommende neue Jahr (%1)</translation>
+    </message>
+    <message>
+        <source>none: your desktop&apos;s mail program sends the card</source>
+        <translation>keiner: Das E-Mail-Programm deines Desktops sendet die Karte</translation>
+    </message>
+    <message>
+        <source>the usual port</source>
+        <translation>der übliche Port</translation>
+    </message>
+    <message>
+        <source>TLS from the start (smtps)</source>
+        <translation>TLS von Anfang an (smtps)</translation>
+    </message>
+    <message>
+        <source>STARTTLS</source>
+        <translation>STARTTLS</translation>
+    </message>
+    <message>
+        <source>none (this computer only)</source>
+        <translation>keine (nur dieser Computer)</translation>
+    </message>
+    <message>
+        <source>none: no login</source>
+        <translation>keine: ohne Anmeldung</translation>
+    </message>
+    <message>
+        <source>the login name, when it is an address</source>
+        <translation>der Anmeldename, wenn er eine Adresse ist</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>The card</source>
+        <translation>Die Karte</translation>
+    </message>
+    <message>
+        <source>New &amp;Year:</source>
+        <translation>Neues &amp;Jahr:</translation>
+    </message>
+    <message>
+        <source>Greeting &amp;language:</source>
+        <translation>&amp;Sprache des Grußes:</translation>
+    </message>
+    <message>
+        <source>&amp;Greeting line:</source>
+        <translation>&amp;Grußzeile:</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Mail &amp;server:</source>
+        <translation>E-Mail-&amp;Server:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Encryption:</source>
+        <translation>&amp;Verschlüsselung:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Anmeldung:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for the server:</source>
+        <translation>Auf den Server &amp;warten:</translation>
+    </message>
+    <message>
+        <source>Web &amp;mail host:</source>
+        <translation>&amp;Webmail-Host:</translation>
+    </message>
+    <message>
+        <source>The password is never stored: it is asked for when the card is sent.</source>
+        <translation>Das Passwort wird nie gespeichert: Es wird beim Senden der Karte abgefragt.</translation>
+    </message>
+    <message>
+        <source>Shown with the defaults, as the file could not be read: %1</source>
+        <translation>Mit den Standardwerten angezeigt, da die Datei nicht gelesen werden konnte: %1</translation>
+    </message>
+    <message>
+        <source>The mail server is not a host name.</source>
+        <translation>Der E-Mail-Server ist kein Hostname.</translation>
+    </message>
+    <message>
+        <source>From is not one e-mail address.</source>
+        <translation>„Von“ ist keine einzelne E-Mail-Adresse.</translation>
+    </message>
+    <message>
+        <source>The web mail host is not a host name.</source>
+        <translation>Der Webmail-Host ist kein Hostname.</translation>
+    </message>
+    <message>
+        <source>Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.</source>
+        <translation>Ohne Verschlüsselung kann nur ein E-Mail-Server auf diesem Computer verwendet werden: Wähle TLS oder STARTTLS.</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PrintCardDialog</name>
+    <message>
+        <source>Print the card</source>
+        <translation>Karte drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to page</source>
+        <translation>An Seite &amp;anpassen</translation>
+    </message>
+    <message>
+        <source>Off: the card 26 mm from the paper&apos;s top left, 141 × 106 mm. On: as large as the page allows.</source>
+        <translation>Aus: die Karte 26 mm von der oberen linken Ecke des Papiers, 141 × 106 mm. An: so groß, wie die Seite erlaubt.</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter:</source>
+        <translation>&amp;Drucker:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+</context>
+</TS>

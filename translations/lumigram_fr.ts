@@ -1,0 +1,431 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Copy web link</source>
+        <translation>Copier le lien web</translation>
+    </message>
+    <message>
+        <source>Making the film %1 …</source>
+        <translation>Création du film %1 …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save &amp;film…</source>
+        <translation>Enregistrer le &amp;film…</translation>
+    </message>
+    <message>
+        <source>Paint a card with &quot;new&quot; first; then save its film.</source>
+        <translation>Peignez d’abord une carte avec « new », puis enregistrez son film.</translation>
+    </message>
+    <message>
+        <source>Save film</source>
+        <translation>Enregistrer le film</translation>
+    </message>
+    <message>
+        <source>MP4 film (*.mp4);;Animated WebP (*.webp)</source>
+        <translation>Film MP4 (*.mp4);;WebP animé (*.webp)</translation>
+    </message>
+    <message>
+        <source>Saving the film</source>
+        <translation>Enregistrement du film</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::ComposeDialog</name>
+    <message>
+        <source>Send greetings</source>
+        <translation>Envoyer des vœux</translation>
+    </message>
+    <message>
+        <source>friend@example.com</source>
+        <translation>ami@example.com</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;À :</translation>
+    </message>
+    <message>
+        <source>&amp;Message:</source>
+        <translation>&amp;Message :</translation>
+    </message>
+    <message>
+        <source>Attachment:</source>
+        <translation>Pièce jointe :</translation>
+    </message>
+    <message>
+        <source>Attach the &amp;film of the painting instead (MP4)</source>
+        <translation>Joindre plutôt le &amp;film de la peinture (MP4)</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Envoyer</translation>
+    </message>
+    <message>
+        <source>Type your friend&apos;s e-mail address, such as mary@example.com.</source>
+        <translation>Saisissez l’adresse e-mail de votre ami, par exemple mary@example.com.</translation>
+    </message>
+    <message>
+        <source>This is not one e-mail address. Type one address, such as mary@example.com.</source>
+        <translation>Ce n’est pas une adresse e-mail unique. Saisissez une seule adresse, par exemple mary@example.com.</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::MainWindow</name>
+    <message>
+        <source>Paint a new card: asks your friend&apos;s name and yours (Ctrl+N)</source>
+        <translation>Peindre une nouvelle carte : demande le nom de votre ami et le vôtre (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Save the card as a BMP picture in %1 (Ctrl+S; Save As: Ctrl+Shift+S)</source>
+        <translation>Enregistrer la carte en image BMP dans %1 (Ctrl+S ; Enregistrer sous : Ctrl+Maj+S)</translation>
+    </message>
+    <message>
+        <source>Copy the card to the clipboard as a picture (Ctrl+C)</source>
+        <translation>Copier la carte dans le presse-papiers comme image (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Send the card to a friend by e-mail</source>
+        <translation>Envoyer la carte à un ami par e-mail</translation>
+    </message>
+    <message>
+        <source>Open your web mail inbox in the browser, to send a saved card from there</source>
+        <translation>Ouvrir votre boîte de réception web dans le navigateur pour y envoyer une carte enregistrée</translation>
+    </message>
+    <message>
+        <source>Print the card on the default printer (Ctrl+P: choose printer and paper)</source>
+        <translation>Imprimer la carte sur l’imprimante par défaut (Ctrl+P : choisir l’imprimante et le papier)</translation>
+    </message>
+    <message>
+        <source>Close Lumigram (Ctrl+Q)</source>
+        <translation>Fermer Lumigram (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>The greeting card. Right-click it for more commands.</source>
+        <translation>La carte de vœux. Clic droit pour d’autres commandes.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Card for %1 from %2</source>
+        <translation>Carte pour %1 de la part de %2</translation>
+    </message>
+    <message>
+        <source>Make a card first with new</source>
+        <translation>Créez d’abord une carte avec new</translation>
+    </message>
+    <message>
+        <source>%1 failed: the file %2 could not be written or read (%3).</source>
+        <translation>%1 a échoué : le fichier %2 n’a pas pu être écrit ou lu (%3).</translation>
+    </message>
+    <message>
+        <source>Make sure the folder %1 exists and that you may write to it, then try again.</source>
+        <translation>Vérifiez que le dossier %1 existe et que vous pouvez y écrire, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>Try again; the card on screen is kept.</source>
+        <translation>Réessayez ; la carte à l’écran est conservée.</translation>
+    </message>
+    <message>
+        <source>No card painted: the names were cancelled</source>
+        <translation>Aucune carte peinte : la saisie des noms a été annulée</translation>
+    </message>
+    <message>
+        <source>No new card: the names were cancelled, the card before is kept</source>
+        <translation>Pas de nouvelle carte : la saisie des noms a été annulée, la carte précédente est conservée</translation>
+    </message>
+    <message>
+        <source>Painting the new card</source>
+        <translation>Peinture de la nouvelle carte</translation>
+    </message>
+    <message>
+        <source>Reading the card&apos;s settings</source>
+        <translation>Lecture des réglages de la carte</translation>
+    </message>
+    <message>
+        <source>This card names the coming New Year; correct the setting in Preferences (Ctrl+,).</source>
+        <translation>Cette carte nomme la prochaine nouvelle année ; corrigez le réglage dans les Préférences (Ctrl+,).</translation>
+    </message>
+    <message>
+        <source>&amp;New card</source>
+        <translation>&amp;Nouvelle carte</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Send by &amp;mail…</source>
+        <translation>Envoyer par &amp;e-mail…</translation>
+    </message>
+    <message>
+        <source>Open &amp;web mail</source>
+        <translation>Ouvrir le &amp;webmail</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences…</source>
+        <translation>Pr&amp;éférences…</translation>
+    </message>
+    <message>
+        <source>&amp;About Lumigram</source>
+        <translation>À &amp;propos de Lumigram</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>Image JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)</source>
+        <translation>Image BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Saving the card</source>
+        <translation>Enregistrement de la carte</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Save the card as</source>
+        <translation>Enregistrer la carte sous</translation>
+    </message>
+    <message>
+        <source>Copying the card to the clipboard</source>
+        <translation>Copie de la carte dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Copied the card to the clipboard</source>
+        <translation>Carte copiée dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Printing the card</source>
+        <translation>Impression de la carte</translation>
+    </message>
+    <message>
+        <source>Sent the card to the printer %1</source>
+        <translation>Carte envoyée à l’imprimante %1</translation>
+    </message>
+    <message>
+        <source>Sending the card by mail</source>
+        <translation>Envoi de la carte par e-mail</translation>
+    </message>
+    <message>
+        <source>Handing the card to your mail program</source>
+        <translation>Transmission de la carte à votre logiciel de messagerie</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card: send it from there</source>
+        <translation>Votre logiciel de messagerie a la carte : envoyez-la depuis celui-ci</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card for %1: send it from there</source>
+        <translation>Votre logiciel de messagerie a la carte pour %1 : envoyez-la depuis celui-ci</translation>
+    </message>
+    <message>
+        <source>Sent the card to %1</source>
+        <translation>Carte envoyée à %1</translation>
+    </message>
+    <message>
+        <source>Opening your mail program with the card…</source>
+        <translation>Ouverture de votre logiciel de messagerie avec la carte…</translation>
+    </message>
+    <message>
+        <source>Opening the web mail inbox</source>
+        <translation>Ouverture de la boîte de réception web</translation>
+    </message>
+    <message>
+        <source>Opening the web mail inbox in your browser…</source>
+        <translation>Ouverture de la boîte de réception web dans votre navigateur…</translation>
+    </message>
+    <message>
+        <source>Opened the web mail inbox in your browser</source>
+        <translation>Boîte de réception web ouverte dans votre navigateur</translation>
+    </message>
+    <message>
+        <source>Saved the preferences; the next card uses them</source>
+        <translation>Préférences enregistrées ; la prochaine carte les utilise</translation>
+    </message>
+    <message>
+        <source>About Lumigram</source>
+        <translation>À propos de Lumigram</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Paints a personal Christmas and New Year card as generative art from two names: the same names always give the same card.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Peint à partir de deux noms une carte personnelle de Noël et de Nouvel An, œuvre d’art génératif : les mêmes noms donnent toujours la même carte.&lt;/p&gt;&lt;p&gt;Logiciel libre sous licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PreferencesDialog</name>
+    <message>
+        <source>Lumigram preferences</source>
+        <translation>Préférences de Lumigram</translation>
+    </message>
+    <message>
+        <source>the coming New Year (%1)</source>
+        <translation>la prochaine nouvelle année (%1)</translation>
+    </message>
+    <message>
+        <source>none: your desktop&apos;s mail program sends the card</source>
+        <translation>aucun : le logiciel de messagerie de votre bureau envoie la carte</translation>
+    </message>
+    <message>
+        <source>the usual port</source>
+        <translation>le port habituel</translation>
+    </message>
+    <message>
+        <source>TLS from the start (smtps)</source>
+        <translation>TLS dès le début (smtps)</translation>
+    </message>
+    <message>
+        <source>STARTTLS</source>
+        <translation>STARTTLS</translation>
+    </message>
+    <message>
+        <source>none (this computer only)</source>
+        <translation>aucun (cet ordinateur seulement)</translation>
+    </message>
+    <message>
+        <source>none: no login</source>
+        <translation>aucun : sans identification</translation>
+    </message>
+    <message>
+        <source>the login name, when it is an address</source>
+        <translation>l’identifiant, s’il s’agit d’une adresse</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>The card</source>
+        <translation>La carte</translation>
+    </message>
+    <message>
+        <source>New &amp;Year:</source>
+        <translation>Nouvelle &amp;année :</translation>
+    </message>
+    <message>
+        <source>Greeting &amp;language:</source>
+        <translation>&amp;Langue des vœux :</translation>
+    </message>
+    <message>
+        <source>&amp;Greeting line:</source>
+        <translation>Ligne de &amp;vœux :</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Messagerie</translation>
+    </message>
+    <message>
+        <source>Mail &amp;server:</source>
+        <translation>&amp;Serveur de messagerie :</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>&amp;Encryption:</source>
+        <translation>&amp;Chiffrement :</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Identifiant :</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;De :</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for the server:</source>
+        <translation>&amp;Attendre le serveur :</translation>
+    </message>
+    <message>
+        <source>Web &amp;mail host:</source>
+        <translation>Hôte du &amp;webmail :</translation>
+    </message>
+    <message>
+        <source>The password is never stored: it is asked for when the card is sent.</source>
+        <translation>Le mot de passe n’est jamais enregistré : il est demandé à l’envoi de la carte.</translation>
+    </message>
+    <message>
+        <source>Shown with the defaults, as the file could not be read: %1</source>
+        <translation>Affiché avec les valeurs par défaut, car le fichier n’a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>The mail server is not a host name.</source>
+        <translation>Le serveur de messagerie n’est pas un nom d’hôte.</translation>
+    </message>
+    <message>
+        <source>From is not one e-mail address.</source>
+        <translation>« De » n’est pas une adresse e-mail unique.</translation>
+    </message>
+    <message>
+        <source>The web mail host is not a host name.</source>
+        <translation>L’hôte du webmail n’est pas un nom d’hôte.</translation>
+    </message>
+    <message>
+        <source>Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.</source>
+        <translation>Sans chiffrement, seul un serveur de messagerie sur cet ordinateur peut servir : choisissez TLS ou STARTTLS.</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PrintCardDialog</name>
+    <message>
+        <source>Print the card</source>
+        <translation>Imprimer la carte</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to page</source>
+        <translation>&amp;Ajuster à la page</translation>
+    </message>
+    <message>
+        <source>Off: the card 26 mm from the paper&apos;s top left, 141 × 106 mm. On: as large as the page allows.</source>
+        <translation>Désactivé : la carte à 26 mm du coin supérieur gauche du papier, 141 × 106 mm. Activé : aussi grande que la page le permet.</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter:</source>
+        <translation>Imp&amp;rimante :</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>&amp;Papier :</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+</context>
+</TS>

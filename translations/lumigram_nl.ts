@@ -1,0 +1,431 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Copy web link</source>
+        <translation>Weblink kopiëren</translation>
+    </message>
+    <message>
+        <source>Making the film %1 …</source>
+        <translation>Film %1 wordt gemaakt …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Save &amp;film…</source>
+        <translation>&amp;Film opslaan…</translation>
+    </message>
+    <message>
+        <source>Paint a card with &quot;new&quot; first; then save its film.</source>
+        <translation>Schilder eerst een kaart met ‘new’; sla daarna de film ervan op.</translation>
+    </message>
+    <message>
+        <source>Save film</source>
+        <translation>Film opslaan</translation>
+    </message>
+    <message>
+        <source>MP4 film (*.mp4);;Animated WebP (*.webp)</source>
+        <translation>MP4-film (*.mp4);;Geanimeerde WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>Saving the film</source>
+        <translation>Film wordt opgeslagen</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::ComposeDialog</name>
+    <message>
+        <source>Send greetings</source>
+        <translation>Groeten versturen</translation>
+    </message>
+    <message>
+        <source>friend@example.com</source>
+        <translation>vriend@example.com</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Aan:</translation>
+    </message>
+    <message>
+        <source>&amp;Message:</source>
+        <translation>&amp;Bericht:</translation>
+    </message>
+    <message>
+        <source>Attachment:</source>
+        <translation>Bijlage:</translation>
+    </message>
+    <message>
+        <source>Attach the &amp;film of the painting instead (MP4)</source>
+        <translation>In plaats daarvan de &amp;film van het schilderen bijvoegen (MP4)</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Versturen</translation>
+    </message>
+    <message>
+        <source>Type your friend&apos;s e-mail address, such as mary@example.com.</source>
+        <translation>Typ het e-mailadres van je vriend, bijvoorbeeld mary@example.com.</translation>
+    </message>
+    <message>
+        <source>This is not one e-mail address. Type one address, such as mary@example.com.</source>
+        <translation>Dit is niet één e-mailadres. Typ één adres, bijvoorbeeld mary@example.com.</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::MainWindow</name>
+    <message>
+        <source>Paint a new card: asks your friend&apos;s name and yours (Ctrl+N)</source>
+        <translation>Een nieuwe kaart schilderen: vraagt de naam van je vriend en de jouwe (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Save the card as a BMP picture in %1 (Ctrl+S; Save As: Ctrl+Shift+S)</source>
+        <translation>De kaart als BMP-afbeelding opslaan in %1 (Ctrl+S; Opslaan als: Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Copy the card to the clipboard as a picture (Ctrl+C)</source>
+        <translation>De kaart als afbeelding naar het klembord kopiëren (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Send the card to a friend by e-mail</source>
+        <translation>De kaart per e-mail naar een vriend sturen</translation>
+    </message>
+    <message>
+        <source>Open your web mail inbox in the browser, to send a saved card from there</source>
+        <translation>Je webmail-inbox in de browser openen om daar een opgeslagen kaart te versturen</translation>
+    </message>
+    <message>
+        <source>Print the card on the default printer (Ctrl+P: choose printer and paper)</source>
+        <translation>De kaart op de standaardprinter afdrukken (Ctrl+P: printer en papier kiezen)</translation>
+    </message>
+    <message>
+        <source>Close Lumigram (Ctrl+Q)</source>
+        <translation>Lumigram sluiten (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>The greeting card. Right-click it for more commands.</source>
+        <translation>De wenskaart. Klik met rechts voor meer opdrachten.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Card for %1 from %2</source>
+        <translation>Kaart voor %1 van %2</translation>
+    </message>
+    <message>
+        <source>Make a card first with new</source>
+        <translation>Maak eerst een kaart met new</translation>
+    </message>
+    <message>
+        <source>%1 failed: the file %2 could not be written or read (%3).</source>
+        <translation>%1 mislukt: het bestand %2 kon niet worden geschreven of gelezen (%3).</translation>
+    </message>
+    <message>
+        <source>Make sure the folder %1 exists and that you may write to it, then try again.</source>
+        <translation>Controleer of de map %1 bestaat en of je erin mag schrijven, en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 mislukt: %2</translation>
+    </message>
+    <message>
+        <source>Try again; the card on screen is kept.</source>
+        <translation>Probeer het opnieuw; de kaart op het scherm blijft behouden.</translation>
+    </message>
+    <message>
+        <source>No card painted: the names were cancelled</source>
+        <translation>Geen kaart geschilderd: de namen zijn geannuleerd</translation>
+    </message>
+    <message>
+        <source>No new card: the names were cancelled, the card before is kept</source>
+        <translation>Geen nieuwe kaart: de namen zijn geannuleerd, de vorige kaart blijft</translation>
+    </message>
+    <message>
+        <source>Painting the new card</source>
+        <translation>De nieuwe kaart wordt geschilderd</translation>
+    </message>
+    <message>
+        <source>Reading the card&apos;s settings</source>
+        <translation>De instellingen van de kaart worden gelezen</translation>
+    </message>
+    <message>
+        <source>This card names the coming New Year; correct the setting in Preferences (Ctrl+,).</source>
+        <translation>Deze kaart noemt het komende nieuwe jaar; corrigeer de instelling in Voorkeuren (Ctrl+,).</translation>
+    </message>
+    <message>
+        <source>&amp;New card</source>
+        <translation>&amp;Nieuwe kaart</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Opslaan</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Opslaan &amp;als…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Afdrukken…</translation>
+    </message>
+    <message>
+        <source>Send by &amp;mail…</source>
+        <translation>Per &amp;e-mail versturen…</translation>
+    </message>
+    <message>
+        <source>Open &amp;web mail</source>
+        <translation>&amp;Webmail openen</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences…</source>
+        <translation>Voo&amp;rkeuren…</translation>
+    </message>
+    <message>
+        <source>&amp;About Lumigram</source>
+        <translation>&amp;Over Lumigram</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>A&amp;fsluiten</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-afbeelding (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>JPEG-afbeelding (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)</source>
+        <translation>BMP-afbeelding (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Saving the card</source>
+        <translation>Kaart wordt opgeslagen</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 opgeslagen</translation>
+    </message>
+    <message>
+        <source>Save the card as</source>
+        <translation>Kaart opslaan als</translation>
+    </message>
+    <message>
+        <source>Copying the card to the clipboard</source>
+        <translation>Kaart wordt naar het klembord gekopieerd</translation>
+    </message>
+    <message>
+        <source>Copied the card to the clipboard</source>
+        <translation>Kaart naar het klembord gekopieerd</translation>
+    </message>
+    <message>
+        <source>Printing the card</source>
+        <translation>Kaart wordt afgedrukt</translation>
+    </message>
+    <message>
+        <source>Sent the card to the printer %1</source>
+        <translation>Kaart naar printer %1 gestuurd</translation>
+    </message>
+    <message>
+        <source>Sending the card by mail</source>
+        <translation>Kaart wordt per e-mail verstuurd</translation>
+    </message>
+    <message>
+        <source>Handing the card to your mail program</source>
+        <translation>Kaart wordt aan je e-mailprogramma doorgegeven</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card: send it from there</source>
+        <translation>Je e-mailprogramma heeft de kaart: verstuur hem vanuit daar</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card for %1: send it from there</source>
+        <translation>Je e-mailprogramma heeft de kaart voor %1: verstuur hem vanuit daar</translation>
+    </message>
+    <message>
+        <source>Sent the card to %1</source>
+        <translation>Kaart verstuurd naar %1</translation>
+    </message>
+    <message>
+        <source>Opening your mail program with the card…</source>
+        <translation>Je e-mailprogramma wordt met de kaart geopend…</translation>
+    </message>
+    <message>
+        <source>Opening the web mail inbox</source>
+        <translation>Webmail-inbox wordt geopend</translation>
+    </message>
+    <message>
+        <source>Opening the web mail inbox in your browser…</source>
+        <translation>Webmail-inbox wordt in je browser geopend…</translation>
+    </message>
+    <message>
+        <source>Opened the web mail inbox in your browser</source>
+        <translation>Webmail-inbox in je browser geopend</translation>
+    </message>
+    <message>
+        <source>Saved the preferences; the next card uses them</source>
+        <translation>Voorkeuren opgeslagen; de volgende kaart gebruikt ze</translation>
+    </message>
+    <message>
+        <source>About Lumigram</source>
+        <translation>Over Lumigram</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Paints a personal Christmas and New Year card as generative art from two names: the same names always give the same card.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Schildert uit twee namen een persoonlijke kerst- en nieuwjaarskaart als generatieve kunst: dezelfde namen geven altijd dezelfde kaart.&lt;/p&gt;&lt;p&gt;Vrije software onder de GNU General Public License, versie 3 of later (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PreferencesDialog</name>
+    <message>
+        <source>Lumigram preferences</source>
+        <translation>Voorkeuren van Lumigram</translation>
+    </message>
+    <message>
+        <source>the coming New Year (%1)</source>
+        <translation>het komende nieuwe jaar (%1)</translation>
+    </message>
+    <message>
+        <source>none: your desktop&apos;s mail program sends the card</source>
+        <translation>geen: het e-mailprogramma van je bureaublad verstuurt de kaart</translation>
+    </message>
+    <message>
+        <source>the usual port</source>
+        <translation>de gebruikelijke poort</translation>
+    </message>
+    <message>
+        <source>TLS from the start (smtps)</source>
+        <translation>TLS vanaf het begin (smtps)</translation>
+    </message>
+    <message>
+        <source>STARTTLS</source>
+        <translation>STARTTLS</translation>
+    </message>
+    <message>
+        <source>none (this computer only)</source>
+        <translation>geen (alleen deze computer)</translation>
+    </message>
+    <message>
+        <source>none: no login</source>
+        <translation>geen: zonder aanmelden</translation>
+    </message>
+    <message>
+        <source>the login name, when it is an address</source>
+        <translation>de aanmeldnaam, als het een adres is</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>The card</source>
+        <translation>De kaart</translation>
+    </message>
+    <message>
+        <source>New &amp;Year:</source>
+        <translation>Nieuw &amp;jaar:</translation>
+    </message>
+    <message>
+        <source>Greeting &amp;language:</source>
+        <translation>&amp;Taal van de groet:</translation>
+    </message>
+    <message>
+        <source>&amp;Greeting line:</source>
+        <translation>&amp;Groetregel:</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Mail &amp;server:</source>
+        <translation>Mail&amp;server:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Poort:</translation>
+    </message>
+    <message>
+        <source>&amp;Encryption:</source>
+        <translation>&amp;Versleuteling:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Aanmelden:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Van:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for the server:</source>
+        <translation>&amp;Wachten op de server:</translation>
+    </message>
+    <message>
+        <source>Web &amp;mail host:</source>
+        <translation>&amp;Webmailhost:</translation>
+    </message>
+    <message>
+        <source>The password is never stored: it is asked for when the card is sent.</source>
+        <translation>Het wachtwoord wordt nooit bewaard: het wordt gevraagd wanneer de kaart wordt verstuurd.</translation>
+    </message>
+    <message>
+        <source>Shown with the defaults, as the file could not be read: %1</source>
+        <translation>Getoond met de standaardwaarden, omdat het bestand niet gelezen kon worden: %1</translation>
+    </message>
+    <message>
+        <source>The mail server is not a host name.</source>
+        <translation>De mailserver is geen hostnaam.</translation>
+    </message>
+    <message>
+        <source>From is not one e-mail address.</source>
+        <translation>‘Van’ is niet één e-mailadres.</translation>
+    </message>
+    <message>
+        <source>The web mail host is not a host name.</source>
+        <translation>De webmailhost is geen hostnaam.</translation>
+    </message>
+    <message>
+        <source>Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.</source>
+        <translation>Zonder versleuteling kan alleen een mailserver op deze computer worden gebruikt: kies TLS of STARTTLS.</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PrintCardDialog</name>
+    <message>
+        <source>Print the card</source>
+        <translation>Kaart afdrukken</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to page</source>
+        <translation>&amp;Aanpassen aan pagina</translation>
+    </message>
+    <message>
+        <source>Off: the card 26 mm from the paper&apos;s top left, 141 × 106 mm. On: as large as the page allows.</source>
+        <translation>Uit: de kaart op 26 mm van de linkerbovenhoek van het papier, 141 × 106 mm. Aan: zo groot als de pagina toelaat.</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter:</source>
+        <translation>P&amp;rinter:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>P&amp;apier:</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Afdrukken</translation>
+    </message>
+</context>
+</TS>

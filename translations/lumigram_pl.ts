@@ -1,0 +1,431 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Copy web link</source>
+        <translation>Kopiuj link do strony</translation>
+    </message>
+    <message>
+        <source>Making the film %1 …</source>
+        <translation>Tworzenie filmu %1 …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Save &amp;film…</source>
+        <translation>Zapisz &amp;film…</translation>
+    </message>
+    <message>
+        <source>Paint a card with &quot;new&quot; first; then save its film.</source>
+        <translation>Najpierw namaluj kartkę przyciskiem „new”, potem zapisz jej film.</translation>
+    </message>
+    <message>
+        <source>Save film</source>
+        <translation>Zapisz film</translation>
+    </message>
+    <message>
+        <source>MP4 film (*.mp4);;Animated WebP (*.webp)</source>
+        <translation>Film MP4 (*.mp4);;Animowany WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>Saving the film</source>
+        <translation>Zapisywanie filmu</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::ComposeDialog</name>
+    <message>
+        <source>Send greetings</source>
+        <translation>Wyślij życzenia</translation>
+    </message>
+    <message>
+        <source>friend@example.com</source>
+        <translation>przyjaciel@example.com</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Do:</translation>
+    </message>
+    <message>
+        <source>&amp;Message:</source>
+        <translation>&amp;Wiadomość:</translation>
+    </message>
+    <message>
+        <source>Attachment:</source>
+        <translation>Załącznik:</translation>
+    </message>
+    <message>
+        <source>Attach the &amp;film of the painting instead (MP4)</source>
+        <translation>Zamiast tego dołącz &amp;film z malowania (MP4)</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Wyślij</translation>
+    </message>
+    <message>
+        <source>Type your friend&apos;s e-mail address, such as mary@example.com.</source>
+        <translation>Wpisz adres e-mail przyjaciela, na przykład mary@example.com.</translation>
+    </message>
+    <message>
+        <source>This is not one e-mail address. Type one address, such as mary@example.com.</source>
+        <translation>To nie jest jeden adres e-mail. Wpisz jeden adres, na przykład mary@example.com.</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::MainWindow</name>
+    <message>
+        <source>Paint a new card: asks your friend&apos;s name and yours (Ctrl+N)</source>
+        <translation>Namaluj nową kartkę: pyta o imię przyjaciela i twoje (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Save the card as a BMP picture in %1 (Ctrl+S; Save As: Ctrl+Shift+S)</source>
+        <translation>Zapisz kartkę jako obraz BMP w %1 (Ctrl+S; Zapisz jako: Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Copy the card to the clipboard as a picture (Ctrl+C)</source>
+        <translation>Skopiuj kartkę do schowka jako obraz (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Send the card to a friend by e-mail</source>
+        <translation>Wyślij kartkę przyjacielowi e-mailem</translation>
+    </message>
+    <message>
+        <source>Open your web mail inbox in the browser, to send a saved card from there</source>
+        <translation>Otwórz skrzynkę poczty w przeglądarce, aby wysłać stamtąd zapisaną kartkę</translation>
+    </message>
+    <message>
+        <source>Print the card on the default printer (Ctrl+P: choose printer and paper)</source>
+        <translation>Wydrukuj kartkę na drukarce domyślnej (Ctrl+P: wybór drukarki i papieru)</translation>
+    </message>
+    <message>
+        <source>Close Lumigram (Ctrl+Q)</source>
+        <translation>Zamknij Lumigram (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>The greeting card. Right-click it for more commands.</source>
+        <translation>Kartka z życzeniami. Kliknij prawym przyciskiem, aby zobaczyć więcej poleceń.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Card for %1 from %2</source>
+        <translation>Kartka dla %1 od %2</translation>
+    </message>
+    <message>
+        <source>Make a card first with new</source>
+        <translation>Najpierw utwórz kartkę przyciskiem new</translation>
+    </message>
+    <message>
+        <source>%1 failed: the file %2 could not be written or read (%3).</source>
+        <translation>%1 nie powiodło się: nie można zapisać ani odczytać pliku %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Make sure the folder %1 exists and that you may write to it, then try again.</source>
+        <translation>Sprawdź, czy folder %1 istnieje i czy możesz w nim zapisywać, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 nie powiodło się: %2</translation>
+    </message>
+    <message>
+        <source>Try again; the card on screen is kept.</source>
+        <translation>Spróbuj ponownie; kartka na ekranie zostaje.</translation>
+    </message>
+    <message>
+        <source>No card painted: the names were cancelled</source>
+        <translation>Nie namalowano kartki: anulowano podawanie imion</translation>
+    </message>
+    <message>
+        <source>No new card: the names were cancelled, the card before is kept</source>
+        <translation>Brak nowej kartki: anulowano podawanie imion, poprzednia kartka zostaje</translation>
+    </message>
+    <message>
+        <source>Painting the new card</source>
+        <translation>Malowanie nowej kartki</translation>
+    </message>
+    <message>
+        <source>Reading the card&apos;s settings</source>
+        <translation>Odczytywanie ustawień kartki</translation>
+    </message>
+    <message>
+        <source>This card names the coming New Year; correct the setting in Preferences (Ctrl+,).</source>
+        <translation>Ta kartka podaje nadchodzący Nowy Rok; popraw ustawienie w Preferencjach (Ctrl+,).</translation>
+    </message>
+    <message>
+        <source>&amp;New card</source>
+        <translation>&amp;Nowa kartka</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Zapisz &amp;jako…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drukuj…</translation>
+    </message>
+    <message>
+        <source>Send by &amp;mail…</source>
+        <translation>Wyślij e-&amp;mailem…</translation>
+    </message>
+    <message>
+        <source>Open &amp;web mail</source>
+        <translation>Otwórz pocztę w &amp;przeglądarce</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences…</source>
+        <translation>Pr&amp;eferencje…</translation>
+    </message>
+    <message>
+        <source>&amp;About Lumigram</source>
+        <translation>&amp;O programie Lumigram</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Obraz PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>Obraz JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)</source>
+        <translation>Obraz BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Saving the card</source>
+        <translation>Zapisywanie kartki</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Zapisano %1</translation>
+    </message>
+    <message>
+        <source>Save the card as</source>
+        <translation>Zapisz kartkę jako</translation>
+    </message>
+    <message>
+        <source>Copying the card to the clipboard</source>
+        <translation>Kopiowanie kartki do schowka</translation>
+    </message>
+    <message>
+        <source>Copied the card to the clipboard</source>
+        <translation>Skopiowano kartkę do schowka</translation>
+    </message>
+    <message>
+        <source>Printing the card</source>
+        <translation>Drukowanie kartki</translation>
+    </message>
+    <message>
+        <source>Sent the card to the printer %1</source>
+        <translation>Wysłano kartkę do drukarki %1</translation>
+    </message>
+    <message>
+        <source>Sending the card by mail</source>
+        <translation>Wysyłanie kartki e-mailem</translation>
+    </message>
+    <message>
+        <source>Handing the card to your mail program</source>
+        <translation>Przekazywanie kartki do programu pocztowego</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card: send it from there</source>
+        <translation>Program pocztowy ma kartkę: wyślij ją stamtąd</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card for %1: send it from there</source>
+        <translation>Program pocztowy ma kartkę dla %1: wyślij ją stamtąd</translation>
+    </message>
+    <message>
+        <source>Sent the card to %1</source>
+        <translation>Wysłano kartkę do %1</translation>
+    </message>
+    <message>
+        <source>Opening your mail program with the card…</source>
+        <translation>Otwieranie programu pocztowego z kartką…</translation>
+    </message>
+    <message>
+        <source>Opening the web mail inbox</source>
+        <translation>Otwieranie skrzynki poczty w przeglądarce</translation>
+    </message>
+    <message>
+        <source>Opening the web mail inbox in your browser…</source>
+        <translation>Otwieranie skrzynki poczty w przeglądarce…</translation>
+    </message>
+    <message>
+        <source>Opened the web mail inbox in your browser</source>
+        <translation>Otwarto skrzynkę poczty w przeglądarce</translation>
+    </message>
+    <message>
+        <source>Saved the preferences; the next card uses them</source>
+        <translation>Zapisano preferencje; następna kartka z nich skorzysta</translation>
+    </message>
+    <message>
+        <source>About Lumigram</source>
+        <translation>O programie Lumigram</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Paints a personal Christmas and New Year card as generative art from two names: the same names always give the same card.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Maluje z dwóch imion osobistą kartkę bożonarodzeniową i noworoczną jako sztukę generatywną: te same imiona zawsze dają tę samą kartkę.&lt;/p&gt;&lt;p&gt;Wolne oprogramowanie na licencji GNU General Public License w wersji 3 lub późniejszej (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PreferencesDialog</name>
+    <message>
+        <source>Lumigram preferences</source>
+        <translation>Preferencje Lumigram</translation>
+    </message>
+    <message>
+        <source>the coming New Year (%1)</source>
+        <translation>nadchodzący Nowy Rok (%1)</translation>
+    </message>
+    <message>
+        <source>none: your desktop&apos;s mail program sends the card</source>
+        <translation>brak: kartkę wyśle program pocztowy pulpitu</translation>
+    </message>
+    <message>
+        <source>the usual port</source>
+        <translation>zwykły port</translation>
+    </message>
+    <message>
+        <source>TLS from the start (smtps)</source>
+        <translation>TLS od początku (smtps)</translation>
+    </message>
+    <message>
+        <source>STARTTLS</source>
+        <translation>STARTTLS</translation>
+    </message>
+    <message>
+        <source>none (this computer only)</source>
+        <translation>brak (tylko ten komputer)</translation>
+    </message>
+    <message>
+        <source>none: no login</source>
+        <translation>brak: bez logowania</translation>
+    </message>
+    <message>
+        <source>the login name, when it is an address</source>
+        <translation>login, jeśli jest adresem</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>The card</source>
+        <translation>Kartka</translation>
+    </message>
+    <message>
+        <source>New &amp;Year:</source>
+        <translation>Nowy &amp;Rok:</translation>
+    </message>
+    <message>
+        <source>Greeting &amp;language:</source>
+        <translation>&amp;Język życzeń:</translation>
+    </message>
+    <message>
+        <source>&amp;Greeting line:</source>
+        <translation>Wiersz ż&amp;yczeń:</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Poczta</translation>
+    </message>
+    <message>
+        <source>Mail &amp;server:</source>
+        <translation>&amp;Serwer poczty:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Encryption:</source>
+        <translation>Sz&amp;yfrowanie:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Login:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Od:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for the server:</source>
+        <translation>&amp;Czekaj na serwer:</translation>
+    </message>
+    <message>
+        <source>Web &amp;mail host:</source>
+        <translation>Host poczty w &amp;przeglądarce:</translation>
+    </message>
+    <message>
+        <source>The password is never stored: it is asked for when the card is sent.</source>
+        <translation>Hasło nigdy nie jest zapisywane: program pyta o nie przy wysyłaniu kartki.</translation>
+    </message>
+    <message>
+        <source>Shown with the defaults, as the file could not be read: %1</source>
+        <translation>Pokazano wartości domyślne, ponieważ nie można odczytać pliku: %1</translation>
+    </message>
+    <message>
+        <source>The mail server is not a host name.</source>
+        <translation>Serwer poczty nie jest nazwą hosta.</translation>
+    </message>
+    <message>
+        <source>From is not one e-mail address.</source>
+        <translation>„Od” nie jest jednym adresem e-mail.</translation>
+    </message>
+    <message>
+        <source>The web mail host is not a host name.</source>
+        <translation>Host poczty w przeglądarce nie jest nazwą hosta.</translation>
+    </message>
+    <message>
+        <source>Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.</source>
+        <translation>Bez szyfrowania można używać tylko serwera poczty na tym komputerze: wybierz TLS lub STARTTLS.</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PrintCardDialog</name>
+    <message>
+        <source>Print the card</source>
+        <translation>Drukuj kartkę</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to page</source>
+        <translation>&amp;Dopasuj do strony</translation>
+    </message>
+    <message>
+        <source>Off: the card 26 mm from the paper&apos;s top left, 141 × 106 mm. On: as large as the page allows.</source>
+        <translation>Wyłączone: kartka 26 mm od lewego górnego rogu papieru, 141 × 106 mm. Włączone: tak duża, jak pozwala strona.</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter:</source>
+        <translation>D&amp;rukarka:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>P&amp;apier:</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drukuj</translation>
+    </message>
+</context>
+</TS>
