@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Writes the C++ rows of the greeting languages from translations/greetings.json
+# Writes the C++ rows of the greeting languages from translations/languages.json
 # into ${out}: one {code, name, line} row each, in the file's order. Runs at
 # configure time; editing the file configures again.
 function(lumigram_greeting_table json_file out)

@@ -5,7 +5,7 @@
 // year, one made before 1 July the current one (24 Dec 2024 -> 2025,
 // 22 Dec 2026 -> 2027, 3 Jan 2027 -> 2027). The year is taken from the same
 // clock reading as the picture name. The line is in one of the languages of
-// GreetingLanguages() (translations/greetings.json), English unless the host
+// GreetingLanguages() (translations/languages.json), English unless the host
 // chooses another. The host may fix the year, the language or the whole line
 // from its settings or options; the painting code only prints the line.
 #pragma once

@@ -7,7 +7,7 @@
 //   greeting=Happy holidays!  ; the whole second line; missing: the line of
 //                             ; the language below with the year
 //   language=de               ; the line's language, a code of
-//                             ; translations/greetings.json; missing or empty:
+//                             ; translations/languages.json; missing or empty:
 //                             ; English, whatever the desktop's language
 //
 // The window reads them for every card, lumigram-card at start (its --year,

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The greeting's languages: the program's table is the one in
-// translations/greetings.json, each line reads as written with the year in
+// translations/languages.json, each line reads as written with the year in
 // its place, and a card differs between languages only in that line.
 #include <gtest/gtest.h>
 
@@ -46,8 +46,8 @@ TEST(GreetingLanguage, each_line_with_the_year_in_its_place) {
 }
 
 TEST(GreetingLanguage, the_programs_table_is_the_one_the_page_reads) {
-  QFile file(LUMIGRAM_GREETINGS_JSON);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << LUMIGRAM_GREETINGS_JSON;
+  QFile file(LUMIGRAM_LANGUAGES_JSON);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << LUMIGRAM_LANGUAGES_JSON;
   const QJsonArray languages = QJsonDocument::fromJson(file.readAll()).object()["languages"].toArray();
   ASSERT_EQ(static_cast<std::size_t>(languages.size()), GreetingLanguages().size());
   for (qsizetype k = 0; k < languages.size(); ++k) {

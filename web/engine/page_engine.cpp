@@ -151,7 +151,7 @@ extern "C" {
 
 // Why the card of the two names for the New Year `year` (0: the one the
 // browser's clock gives) with the greeting in `language` (a code of
-// translations/greetings.json; "": English) cannot be painted; "" when it can.
+// translations/languages.json; "": English) cannot be painted; "" when it can.
 EMSCRIPTEN_KEEPALIVE const char* lumigram_paint_problem(const char* friendName, const char* ownName, int year,
                                                         const char* language) {
   problem = PaintProblem(friendName, ownName, year, language);

@@ -154,7 +154,7 @@ function inkedBox(rgba, width, height) {
 }
 
 // Why the card of the two names for the New Year (null: the one the clock
-// gives) with the greeting in lang (a code of greetings.json; '': English)
+// gives) with the greeting in lang (a code of languages.json; '': English)
 // cannot be painted, or '' when it can (the names' rule and words are the
 // desktop program's).
 export async function paintProblem(friendName, ownName, year, lang = '') {
@@ -165,7 +165,7 @@ export async function paintProblem(friendName, ownName, year, lang = '') {
 
 // The greeting's languages, the program's own table: [{code, name,
 // greeting}], English first.
-const TRANSLATIONS_FILE = 'greetings.json';
+const TRANSLATIONS_FILE = 'languages.json';
 let translations = null;
 
 export function loadTranslations() {

@@ -11,6 +11,7 @@ import {
   PACED_SECONDS, Painting, cardFromFragment, cardLink, greetingYear, loadTranslations, pageScale,
 } from './lumigram.js';
 import { cardFileName, greetingHeading } from './greeting.js';
+import { fill, pageLanguage, showWords } from './words.js';
 
 const form = document.getElementById('names');
 const fields = { to: form.elements.to, from: form.elements.from, year: form.elements.year, lang: form.elements.lang };
@@ -26,7 +27,9 @@ const copyButton = document.getElementById('copy');
 const linkBox = document.getElementById('link-box');
 const linkField = document.getElementById('link');
 const makerHeading = heading.textContent;
-const makerTitle = document.title;
+// The page's words: English as the HTML has them until the table is read.
+let words = null;
+const say = (key, values) => { message.textContent = fill(words.page[key], values); };
 
 // Where the browser offers the Web Share API, "Share" takes the place of
 // "Copy link".
@@ -38,10 +41,6 @@ let painting = null;
 // The painted card: its names and its PNG, made once for download and share.
 let painted = null;
 
-function say(text) {
-  message.textContent = text;
-}
-
 // The address of this page without its fragment.
 function pageAddress() {
   return location.href.replace(/#.*$/, '');
@@ -52,8 +51,8 @@ function pageAddress() {
 function showView(card) {
   const greeting = Boolean(card);
   document.body.dataset.view = greeting ? 'greeting' : 'maker';
-  heading.textContent = greeting ? greetingHeading(card) : makerHeading;
-  document.title = greeting ? heading.textContent : makerTitle;
+  heading.textContent = greeting ? greetingHeading(card, words.page) : makerHeading;
+  document.title = greeting ? heading.textContent : words.page.title;
   linkBox.hidden = greeting;
   if (greeting) {
     maker.open = false;
@@ -98,31 +97,34 @@ async function paint({ to, from, year, lang }) {
   finishButton.hidden = false;
   setCardButtons(false);
   document.body.dataset.state = 'painting';
-  say('Painting the card…');
+  say('painting');
   let problem;
   try {
     problem = await mine.done;
   } catch (error) {
-    problem = `the painter failed (${error.message}); reload the page to try again`;
+    problem = fill(words.page.painterFailed, { error: error.message });
   }
   if (painting !== mine) return;  // a newer card took over
   finishButton.disabled = true;
   finishButton.hidden = true;
   if (problem) {
     document.body.dataset.state = 'refused';
-    say(`Cannot paint this card: ${problem}.`);
+    say('cannotPaint', { problem });
     return;
   }
-  canvas.setAttribute('aria-label', `The card for ${to || 'your friend'} from ${from || 'you'}`);
+  const named = { to: to || words.page.yourFriend, from: from || words.page.you };
+  canvas.setAttribute('aria-label', fill(words.page.cardFor, named));
   const link = cardLink(pageAddress(), { to, from, year, lang });
   history.replaceState(null, '', link);
   linkField.value = link;
   const png = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
   if (painting !== mine) return;
-  painted = { link, png, fileName: cardFileName({ to, from }), title: greetingHeading({ to, from }) };
+  painted = {
+    link, png, fileName: cardFileName({ to, from }, words.page), title: greetingHeading({ to, from }, words.page),
+  };
   setCardButtons(true);
   document.body.dataset.state = 'painted';
-  say('The card is painted.');
+  say('painted');
 }
 
 // Paints a link's card and readies the form for a card in reply: the friend
@@ -148,7 +150,7 @@ function openLink() {
   if (card?.problem) {
     showView(null);
     document.body.dataset.state = 'refused';
-    say(`Cannot paint this card: ${card.problem}.`);
+    say('cannotPaint', { problem: card.problem });
     return;
   }
   showView(card);
@@ -205,12 +207,12 @@ downloadButton.addEventListener('click', () => {
 async function copyLink() {
   try {
     await navigator.clipboard.writeText(linkField.value);
-    say('The link is copied: paste it into a message to your friend.');
+    say('copied');
   } catch {
     linkBox.hidden = false;
     linkField.focus();
     linkField.select();
-    say('Copying is not allowed here: the link is selected below, copy it with Ctrl+C.');
+    say('copyRefused');
   }
 }
 
@@ -224,24 +226,34 @@ shareButton.addEventListener('click', async () => {
   if (navigator.canShare?.({ files: [file] })) data.files = [file];
   try {
     await navigator.share(data);
-    say('The card is shared.');
+    say('shared');
   } catch (error) {
-    if (error.name === 'AbortError') say('Sharing was cancelled.');
+    if (error.name === 'AbortError') say('shareCancelled');
     else await copyLink();
   }
 });
 
-window.addEventListener('hashchange', openLink);
-showView(namedCard());  // at once, while the engine loads
+window.addEventListener('hashchange', () => { if (words) openLink(); });
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch((error) =>
     console.warn(`The page cannot be kept for offline visits: ${error.message}`));
 }
 
-Promise.all([greetingYear(), loadTranslations()]).then(([year, table]) => {
-  offerLanguages(table.languages);
+// The page in the browser's language at once, while the engine loads.
+const table = loadTranslations().then(({ languages }) => {
+  words = pageLanguage(languages, navigator.languages ?? [navigator.language]);
+  showWords(document, words);
+  offerLanguages(languages);
+  showView(namedCard());
+  return languages;
+});
+
+Promise.all([greetingYear(), table]).then(([year]) => {
   fields.year.value = String(year);
   document.body.dataset.state = 'ready';
   openLink();
-}, (error) => say(`The painter could not be loaded: ${error.message}. Reload the page to try again.`));
+}, (error) => {
+  const why = `The painter could not be loaded: ${error.message}. Reload the page to try again.`;
+  message.textContent = words ? fill(words.page.loadFailed, { error: error.message }) : why;
+});

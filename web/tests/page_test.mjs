@@ -197,7 +197,7 @@ async function yearOfTheCard(browser, origin) {
 // them all, its choice rides in the link and a reply keeps it; a lang the
 // table has not is refused by embed.html, greeted in English by the page.
 async function languageOfTheGreeting(browser, origin) {
-  const { languages } = JSON.parse(readFileSync(join(folder, 'greetings.json'), 'utf8'));
+  const { languages } = JSON.parse(readFileSync(join(folder, 'languages.json'), 'utf8'));
   const hashesOf = (page) => page.evaluate(async () => {
     const engine = await (await import('./lumigram.js')).loadEngine();
     return engine.UTF8ToString(engine._lumigram_hashes());
