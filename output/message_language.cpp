@@ -65,16 +65,27 @@ QStringList ProgramLanguages() {
 QString InstallTranslations() {
   const QString language =
       MessageLanguage(DesktopLanguages([](const char* name) { return qEnvironmentVariable(name); }), ProgramLanguages());
+  InstallTranslations(language);
+  return language;
+}
+
+bool InstallTranslations(const QString& language) {
   // English has a file of its own too: the plural forms of its counts.
   auto* program = new QTranslator(QCoreApplication::instance());
-  if (program->load(kProgramFile + language, kResourceFolder)) QCoreApplication::installTranslator(program);
+  if (!program->load(kProgramFile + language, kResourceFolder)) {
+    delete program;
+    return false;
+  }
+  QCoreApplication::installTranslator(program);
   if (language != kEnglish) {
     auto* qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(kQtFile + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
       QCoreApplication::installTranslator(qt);
+    } else {
+      delete qt;
     }
   }
-  return language;
+  return true;
 }
 
 }  // namespace lumigram

@@ -37,4 +37,9 @@ QStringList ProgramLanguages();
 // Returns the language ("en" when there is none to install).
 QString InstallTranslations();
 
+// Installs the translations of language ("en", "de", "pt_BR", ...: one of
+// ProgramLanguages()), whatever the environment says; false when there are
+// none of that language.
+bool InstallTranslations(const QString& language);
+
 }  // namespace lumigram

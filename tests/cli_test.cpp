@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -547,6 +548,57 @@ TEST(CommandLine, a_language_the_greeting_has_not_is_refused_with_the_choice) {
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.err.find("card/language"), std::string::npos) << bad.err;
   EXPECT_NE(bad.err.find("\"klingon\""), std::string::npos) << bad.err;
+}
+
+}  // namespace
+}  // namespace lumigram
+
+namespace lumigram {
+namespace {
+
+// lumigram-card with these variables of the desktop's language (the others of
+// them removed).
+Outcome RunInLanguage(const QStringList& args, const QMap<QString, QString>& language) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) env.remove(name);
+  for (auto it = language.begin(); it != language.end(); ++it) env.insert(it.key(), it.value());
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(LUMIGRAM_CARD_BIN, args);
+  process.waitForFinished(120000);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+TEST(CommandLine, speaks_the_desktops_language) {
+  struct Case {
+    QStringList args;
+    QMap<QString, QString> language;
+    std::string err;
+  } cases[] = {
+      {{"--bogus"}, {{"LANGUAGE", "fr"}},
+       "lumigram-card: Option inconnue \"bogus\".\nEssayez « lumigram-card --help ».\n"},
+      {{"--bogus"}, {{"LANGUAGE", "fr"}, {"LANG", "C.UTF-8"}},
+       "lumigram-card: Option inconnue \"bogus\".\nEssayez « lumigram-card --help ».\n"},
+      {{"--year", "0", "Mary"}, {{"LANG", "de_DE.UTF-8"}},
+       "lumigram-card: --year nimmt ein Jahr von 1 bis 9999\nMehr Informationen mit „lumigram-card --help“.\n"},
+      {{"--jobs", "0", "--batch", "x"}, {{"LANGUAGE", "pl:de"}, {"LANG", "en_US.UTF-8"}},
+       "lumigram-card: --jobs przyjmuje liczbę całkowitą od 1 do 1024\nSpróbuj 'lumigram-card --help'.\n"},
+      // A script that asks for the C locale reads English, whatever LANGUAGE says.
+      {{"--bogus"}, {{"LANGUAGE", "fr"}, {"LC_ALL", "C"}},
+       "lumigram-card: Unknown option 'bogus'.\nTry 'lumigram-card --help'.\n"},
+      {{"--bogus"}, {{"LANG", "sv_SE.UTF-8"}}, "lumigram-card: Unknown option 'bogus'.\nTry 'lumigram-card --help'.\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = RunInLanguage(c.args, c.language);
+    EXPECT_EQ(run.status, 2) << c.language.values().join(' ').toStdString();
+    EXPECT_EQ(run.err, c.err) << c.language.values().join(' ').toStdString();
+  }
+  const Outcome help = RunInLanguage({"--help"}, {{"LANGUAGE", "es"}});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Uso: lumigram-card [OPCIÓN]... [--] FRIEND [YOURS]"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("--language CODE"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("el idioma de la felicitación"), std::string::npos) << help.out;
 }
 
 }  // namespace

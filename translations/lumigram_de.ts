@@ -2,6 +2,240 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BatchSummary</name>
+    <message numerus="yes">
+        <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
+        <translation>
+            <numerusform>%1 übersprungen, %n geschrieben nach %2 in %3 s, %4 Karten/s</numerusform>
+            <numerusform>%1 übersprungen, %n geschrieben nach %2 in %3 s, %4 Karten/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) written to %1 in %2 s, %3 cards/s</source>
+        <translation>
+            <numerusform>%n Karte nach %1 geschrieben in %2 s, %3 Karten/s</numerusform>
+            <numerusform>%n Karten nach %1 geschrieben in %2 s, %3 Karten/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n line(s) failed</source>
+        <translation>
+            <numerusform>; %n Zeile fehlgeschlagen</numerusform>
+            <numerusform>; %n Zeilen fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>write the card to FILE: .png, .jpg, .bmp; - for stdout</source>
+        <translation>die Karte in FILE schreiben: .png, .jpg, .bmp; - für stdout</translation>
+    </message>
+    <message>
+        <source>also write the six canvases as DIR/Picture1-6.bmp</source>
+        <translation>auch die sechs Leinwände als DIR/Picture1-6.bmp schreiben</translation>
+    </message>
+    <message>
+        <source>do not print the saved card&apos;s path</source>
+        <translation>den Pfad der gespeicherten Karte nicht ausgeben</translation>
+    </message>
+    <message>
+        <source>print the seed of the two names and exit</source>
+        <translation>den Startwert der zwei Namen ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>write the painting as a film: FILE.mp4 or FILE.webp</source>
+        <translation>das Malen als Film schreiben: FILE.mp4 oder FILE.webp</translation>
+    </message>
+    <message>
+        <source>a card for each line of FILE (TAB-separated or CSV)</source>
+        <translation>eine Karte für jede Zeile von FILE (durch TAB getrennt oder CSV)</translation>
+    </message>
+    <message>
+        <source>YOURS for lines without a TAB (default empty)</source>
+        <translation>YOURS für Zeilen ohne TAB (Standard: leer)</translation>
+    </message>
+    <message>
+        <source>write the cards into DIR (default the output folder)</source>
+        <translation>die Karten in DIR schreiben (Standard: der Ausgabeordner)</translation>
+    </message>
+    <message>
+        <source>png (default), bmp, or a film: mp4, webp</source>
+        <translation>png (Standard), bmp oder ein Film: mp4, webp</translation>
+    </message>
+    <message>
+        <source>paint again the cards that are already there</source>
+        <translation>die schon vorhandenen Karten neu malen</translation>
+    </message>
+    <message>
+        <source>paint N cards at once (default one per core)</source>
+        <translation>N Karten zugleich malen (Standard: eine je Kern)</translation>
+    </message>
+    <message>
+        <source>mail each card to its line&apos;s address (SMTP)</source>
+        <translation>jede Karte an die Adresse ihrer Zeile mailen (SMTP)</translation>
+    </message>
+    <message>
+        <source>with --send: show what would be sent; send nothing</source>
+        <translation>mit --send: zeigen, was gesendet würde; nichts senden</translation>
+    </message>
+    <message>
+        <source>with --send: the text for lines without a message</source>
+        <translation>mit --send: der Text für Zeilen ohne Nachricht</translation>
+    </message>
+    <message>
+        <source>with --send: send again what may have arrived</source>
+        <translation>mit --send: erneut senden, was vielleicht angekommen ist</translation>
+    </message>
+    <message>
+        <source>the New Year to greet (default: the coming one)</source>
+        <translation>das zu grüßende neue Jahr (Standard: das kommende)</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s language: en (default), de, fr, ...</source>
+        <translation>die Sprache des Grußes: en (Standard), de, fr, ...</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s whole second line instead</source>
+        <translation>stattdessen die ganze zweite Zeile des Grußes</translation>
+    </message>
+    <message>
+        <source>the output folder (default ~/wimgx)</source>
+        <translation>der Ausgabeordner (Standard: ~/wimgx)</translation>
+    </message>
+    <message>
+        <source>a film&apos;s length in seconds, 3 to 600 (default 10)</source>
+        <translation>die Länge eines Films in Sekunden, 3 bis 600 (Standard: 10)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>the name given to --%1 is not UTF-8; give a UTF-8 name</source>
+        <translation>der bei --%1 angegebene Name ist kein UTF-8; gib einen UTF-8-Namen an</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; give the name in UTF-8 (is the terminal set to a UTF-8 locale?)</source>
+        <translation>%1 ist kein UTF-8-Text; gib den Namen in UTF-8 an (ist das Terminal auf eine UTF-8-Locale eingestellt?)</translation>
+    </message>
+    <message>
+        <source>--batch takes no %1</source>
+        <translation>--batch nimmt kein %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --batch</source>
+        <translation>%1 gehört zu --batch</translation>
+    </message>
+    <message>
+        <source>%1 goes with --send</source>
+        <translation>%1 gehört zu --send</translation>
+    </message>
+    <message>
+        <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
+        <translation>schreibe kein PNG in ein Terminal; leite es in eine Pipe oder Datei (-o - | display)</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2</source>
+        <translation>das Format von %1 ist nicht erkennbar: gib -o einen Namen mit der Endung %2</translation>
+    </message>
+    <message>
+        <source>expected FRIEND [YOURS]</source>
+        <translation>erwartet FRIEND [YOURS]</translation>
+    </message>
+    <message>
+        <source>--film-seconds takes a number of seconds from 3 to 600</source>
+        <translation>--film-seconds nimmt eine Sekundenzahl von 3 bis 600</translation>
+    </message>
+    <message>
+        <source>--film takes no --layers or --seed</source>
+        <translation>--film nimmt kein --layers oder --seed</translation>
+    </message>
+    <message>
+        <source>--film writes no card to standard output; give -o a file</source>
+        <translation>--film schreibt keine Karte in die Standardausgabe; gib -o eine Datei</translation>
+    </message>
+    <message>
+        <source>--batch takes no FRIEND or YOURS</source>
+        <translation>--batch nimmt kein FRIEND oder YOURS</translation>
+    </message>
+    <message>
+        <source>--format is png, bmp, mp4 or webp</source>
+        <translation>--format ist png, bmp, mp4 oder webp</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with a film --format</source>
+        <translation>--film-seconds gehört zu einem Film-Format bei --format</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number from 1 to %1</source>
+        <translation>--jobs nimmt eine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>--year takes a year from 1 to 9999</source>
+        <translation>--year nimmt ein Jahr von 1 bis 9999</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1</source>
+        <translation>--language nimmt eine von %1</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with --film</source>
+        <translation>--film-seconds gehört zu --film</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] FRIEND [YOURS]
+  or:  %1 --batch FILE [OPTION]...
+Paint the Lumigram greeting card for FRIEND from YOURS (your own name, default
+empty). The same names always give the same card. Without -o the card is saved
+in the output folder and its path printed.
+
+One card:
+%2
+A card for every line of a file:
+%3
+Both:
+%4
+A name that starts with &apos;-&apos; comes after &apos;--&apos;:
+  %1 -- -Ann- John
+
+Exit status: 0 if all went well; 1 if a file could not be written or read, or a
+line of a batch failed; 2 on bad usage; 130 if Ctrl-C stopped a batch.
+
+Full documentation: man %1
+</source>
+        <translation>Aufruf: %1 [OPTION]... [--] FRIEND [YOURS]
+  oder: %1 --batch FILE [OPTION]...
+Malt die Lumigram-Grußkarte für FRIEND von YOURS (dein eigener Name, standardmäßig
+leer). Dieselben Namen ergeben immer dieselbe Karte. Ohne -o wird die Karte im
+Ausgabeordner gespeichert und ihr Pfad ausgegeben.
+
+Eine Karte:
+%2
+Eine Karte für jede Zeile einer Datei:
+%3
+Beides:
+%4
+Ein Name, der mit &apos;-&apos; beginnt, kommt nach &apos;--&apos;:
+  %1 -- -Ann- John
+
+Exit-Status: 0, wenn alles gut ging; 1, wenn eine Datei nicht geschrieben oder gelesen
+werden konnte oder eine Zeile eines Stapels fehlschlug; 2 bei falschem Aufruf;
+130, wenn Strg-C einen Stapel abbrach.
+
+Vollständige Dokumentation (englisch): man %1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Mehr Informationen mit „%1 --help“.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Copy web link</source>

@@ -2,6 +2,239 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BatchSummary</name>
+    <message numerus="yes">
+        <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
+        <translation>
+            <numerusform>%1 omitidas, %n escrita en %2 en %3 s, %4 tarjetas/s</numerusform>
+            <numerusform>%1 omitidas, %n escritas en %2 en %3 s, %4 tarjetas/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) written to %1 in %2 s, %3 cards/s</source>
+        <translation>
+            <numerusform>%n tarjeta escrita en %1 en %2 s, %3 tarjetas/s</numerusform>
+            <numerusform>%n tarjetas escritas en %1 en %2 s, %3 tarjetas/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n line(s) failed</source>
+        <translation>
+            <numerusform>; %n línea fallida</numerusform>
+            <numerusform>; %n líneas fallidas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>write the card to FILE: .png, .jpg, .bmp; - for stdout</source>
+        <translation>escribir la tarjeta en FILE: .png, .jpg, .bmp; - para stdout</translation>
+    </message>
+    <message>
+        <source>also write the six canvases as DIR/Picture1-6.bmp</source>
+        <translation>escribir también los seis lienzos como DIR/Picture1-6.bmp</translation>
+    </message>
+    <message>
+        <source>do not print the saved card&apos;s path</source>
+        <translation>no mostrar la ruta de la tarjeta guardada</translation>
+    </message>
+    <message>
+        <source>print the seed of the two names and exit</source>
+        <translation>mostrar la semilla de los dos nombres y salir</translation>
+    </message>
+    <message>
+        <source>write the painting as a film: FILE.mp4 or FILE.webp</source>
+        <translation>escribir la pintura como película: FILE.mp4 o FILE.webp</translation>
+    </message>
+    <message>
+        <source>a card for each line of FILE (TAB-separated or CSV)</source>
+        <translation>una tarjeta por cada línea de FILE (separada por TAB o CSV)</translation>
+    </message>
+    <message>
+        <source>YOURS for lines without a TAB (default empty)</source>
+        <translation>YOURS para las líneas sin TAB (vacío por defecto)</translation>
+    </message>
+    <message>
+        <source>write the cards into DIR (default the output folder)</source>
+        <translation>escribir las tarjetas en DIR (por defecto la carpeta de salida)</translation>
+    </message>
+    <message>
+        <source>png (default), bmp, or a film: mp4, webp</source>
+        <translation>png (por defecto), bmp o una película: mp4, webp</translation>
+    </message>
+    <message>
+        <source>paint again the cards that are already there</source>
+        <translation>volver a pintar las tarjetas que ya existen</translation>
+    </message>
+    <message>
+        <source>paint N cards at once (default one per core)</source>
+        <translation>pintar N tarjetas a la vez (por defecto una por núcleo)</translation>
+    </message>
+    <message>
+        <source>mail each card to its line&apos;s address (SMTP)</source>
+        <translation>enviar cada tarjeta a la dirección de su línea (SMTP)</translation>
+    </message>
+    <message>
+        <source>with --send: show what would be sent; send nothing</source>
+        <translation>con --send: mostrar lo que se enviaría; no enviar nada</translation>
+    </message>
+    <message>
+        <source>with --send: the text for lines without a message</source>
+        <translation>con --send: el texto para las líneas sin mensaje</translation>
+    </message>
+    <message>
+        <source>with --send: send again what may have arrived</source>
+        <translation>con --send: volver a enviar lo que quizá haya llegado</translation>
+    </message>
+    <message>
+        <source>the New Year to greet (default: the coming one)</source>
+        <translation>el Año Nuevo que felicitar (por defecto el próximo)</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s language: en (default), de, fr, ...</source>
+        <translation>el idioma de la felicitación: en (por defecto), de, fr, ...</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s whole second line instead</source>
+        <translation>en su lugar, toda la segunda línea de la felicitación</translation>
+    </message>
+    <message>
+        <source>the output folder (default ~/wimgx)</source>
+        <translation>la carpeta de salida (por defecto ~/wimgx)</translation>
+    </message>
+    <message>
+        <source>a film&apos;s length in seconds, 3 to 600 (default 10)</source>
+        <translation>la duración de una película en segundos, de 3 a 600 (por defecto 10)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostrar la versión y salir</translation>
+    </message>
+    <message>
+        <source>the name given to --%1 is not UTF-8; give a UTF-8 name</source>
+        <translation>el nombre dado a --%1 no es UTF-8; da un nombre en UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; give the name in UTF-8 (is the terminal set to a UTF-8 locale?)</source>
+        <translation>%1 no es texto UTF-8; da el nombre en UTF-8 (¿usa el terminal una configuración regional UTF-8?)</translation>
+    </message>
+    <message>
+        <source>--batch takes no %1</source>
+        <translation>--batch no admite %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --batch</source>
+        <translation>%1 va con --batch</translation>
+    </message>
+    <message>
+        <source>%1 goes with --send</source>
+        <translation>%1 va con --send</translation>
+    </message>
+    <message>
+        <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
+        <translation>no se escribe un PNG en un terminal; envíalo a una tubería o a un archivo (-o - | display)</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2</source>
+        <translation>no se sabe el formato de %1: da a -o un nombre terminado en %2</translation>
+    </message>
+    <message>
+        <source>expected FRIEND [YOURS]</source>
+        <translation>se esperaba FRIEND [YOURS]</translation>
+    </message>
+    <message>
+        <source>--film-seconds takes a number of seconds from 3 to 600</source>
+        <translation>--film-seconds admite un número de segundos de 3 a 600</translation>
+    </message>
+    <message>
+        <source>--film takes no --layers or --seed</source>
+        <translation>--film no admite --layers ni --seed</translation>
+    </message>
+    <message>
+        <source>--film writes no card to standard output; give -o a file</source>
+        <translation>--film no escribe ninguna tarjeta en la salida estándar; da un archivo a -o</translation>
+    </message>
+    <message>
+        <source>--batch takes no FRIEND or YOURS</source>
+        <translation>--batch no admite FRIEND ni YOURS</translation>
+    </message>
+    <message>
+        <source>--format is png, bmp, mp4 or webp</source>
+        <translation>--format es png, bmp, mp4 o webp</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with a film --format</source>
+        <translation>--film-seconds va con un --format de película</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number from 1 to %1</source>
+        <translation>--jobs admite un número entero de 1 a %1</translation>
+    </message>
+    <message>
+        <source>--year takes a year from 1 to 9999</source>
+        <translation>--year admite un año de 1 a 9999</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1</source>
+        <translation>--language admite uno de estos valores: %1</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with --film</source>
+        <translation>--film-seconds va con --film</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] FRIEND [YOURS]
+  or:  %1 --batch FILE [OPTION]...
+Paint the Lumigram greeting card for FRIEND from YOURS (your own name, default
+empty). The same names always give the same card. Without -o the card is saved
+in the output folder and its path printed.
+
+One card:
+%2
+A card for every line of a file:
+%3
+Both:
+%4
+A name that starts with &apos;-&apos; comes after &apos;--&apos;:
+  %1 -- -Ann- John
+
+Exit status: 0 if all went well; 1 if a file could not be written or read, or a
+line of a batch failed; 2 on bad usage; 130 if Ctrl-C stopped a batch.
+
+Full documentation: man %1
+</source>
+        <translation>Uso: %1 [OPCIÓN]... [--] FRIEND [YOURS]
+  o:  %1 --batch FILE [OPCIÓN]...
+Pinta la tarjeta de felicitación Lumigram para FRIEND de YOURS (tu propio nombre,
+vacío por defecto). Los mismos nombres dan siempre la misma tarjeta. Sin -o la
+tarjeta se guarda en la carpeta de salida y se muestra su ruta.
+
+Una tarjeta:
+%2
+Una tarjeta por cada línea de un archivo:
+%3
+Ambos:
+%4
+Un nombre que empieza por &apos;-&apos; va después de &apos;--&apos;:
+  %1 -- -Ann- John
+
+Estado de salida: 0 si todo fue bien; 1 si no se pudo escribir o leer un archivo,
+o falló una línea de un lote; 2 si el uso es incorrecto; 130 si Ctrl-C detuvo un lote.
+
+Documentación completa (en inglés): man %1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Pruebe &apos;%1 --help&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Copy web link</source>

@@ -2,6 +2,240 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BatchSummary</name>
+    <message numerus="yes">
+        <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
+        <translation>
+            <numerusform>%1 ignorées, %n écrite dans %2 en %3 s, %4 cartes/s</numerusform>
+            <numerusform>%1 ignorées, %n écrites dans %2 en %3 s, %4 cartes/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) written to %1 in %2 s, %3 cards/s</source>
+        <translation>
+            <numerusform>%n carte écrite dans %1 en %2 s, %3 cartes/s</numerusform>
+            <numerusform>%n cartes écrites dans %1 en %2 s, %3 cartes/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n line(s) failed</source>
+        <translation>
+            <numerusform>; %n ligne en échec</numerusform>
+            <numerusform>; %n lignes en échec</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>write the card to FILE: .png, .jpg, .bmp; - for stdout</source>
+        <translation>écrire la carte dans FILE : .png, .jpg, .bmp ; - pour stdout</translation>
+    </message>
+    <message>
+        <source>also write the six canvases as DIR/Picture1-6.bmp</source>
+        <translation>écrire aussi les six toiles en DIR/Picture1-6.bmp</translation>
+    </message>
+    <message>
+        <source>do not print the saved card&apos;s path</source>
+        <translation>ne pas afficher le chemin de la carte enregistrée</translation>
+    </message>
+    <message>
+        <source>print the seed of the two names and exit</source>
+        <translation>afficher la graine des deux noms et quitter</translation>
+    </message>
+    <message>
+        <source>write the painting as a film: FILE.mp4 or FILE.webp</source>
+        <translation>écrire la peinture en film : FILE.mp4 ou FILE.webp</translation>
+    </message>
+    <message>
+        <source>a card for each line of FILE (TAB-separated or CSV)</source>
+        <translation>une carte pour chaque ligne de FILE (séparée par TAB ou CSV)</translation>
+    </message>
+    <message>
+        <source>YOURS for lines without a TAB (default empty)</source>
+        <translation>YOURS pour les lignes sans TAB (vide par défaut)</translation>
+    </message>
+    <message>
+        <source>write the cards into DIR (default the output folder)</source>
+        <translation>écrire les cartes dans DIR (par défaut le dossier de sortie)</translation>
+    </message>
+    <message>
+        <source>png (default), bmp, or a film: mp4, webp</source>
+        <translation>png (par défaut), bmp ou un film : mp4, webp</translation>
+    </message>
+    <message>
+        <source>paint again the cards that are already there</source>
+        <translation>repeindre les cartes déjà présentes</translation>
+    </message>
+    <message>
+        <source>paint N cards at once (default one per core)</source>
+        <translation>peindre N cartes à la fois (par défaut une par cœur)</translation>
+    </message>
+    <message>
+        <source>mail each card to its line&apos;s address (SMTP)</source>
+        <translation>envoyer chaque carte à l’adresse de sa ligne (SMTP)</translation>
+    </message>
+    <message>
+        <source>with --send: show what would be sent; send nothing</source>
+        <translation>avec --send : montrer ce qui serait envoyé ; ne rien envoyer</translation>
+    </message>
+    <message>
+        <source>with --send: the text for lines without a message</source>
+        <translation>avec --send : le texte des lignes sans message</translation>
+    </message>
+    <message>
+        <source>with --send: send again what may have arrived</source>
+        <translation>avec --send : renvoyer ce qui est peut-être arrivé</translation>
+    </message>
+    <message>
+        <source>the New Year to greet (default: the coming one)</source>
+        <translation>la nouvelle année à souhaiter (par défaut la prochaine)</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s language: en (default), de, fr, ...</source>
+        <translation>la langue des vœux : en (par défaut), de, fr, ...</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s whole second line instead</source>
+        <translation>à la place, toute la deuxième ligne des vœux</translation>
+    </message>
+    <message>
+        <source>the output folder (default ~/wimgx)</source>
+        <translation>le dossier de sortie (par défaut ~/wimgx)</translation>
+    </message>
+    <message>
+        <source>a film&apos;s length in seconds, 3 to 600 (default 10)</source>
+        <translation>la durée d’un film en secondes, de 3 à 600 (par défaut 10)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>the name given to --%1 is not UTF-8; give a UTF-8 name</source>
+        <translation>le nom donné à --%1 n’est pas en UTF-8 ; donnez un nom en UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; give the name in UTF-8 (is the terminal set to a UTF-8 locale?)</source>
+        <translation>%1 n’est pas du texte UTF-8 ; donnez le nom en UTF-8 (le terminal utilise-t-il une locale UTF-8 ?)</translation>
+    </message>
+    <message>
+        <source>--batch takes no %1</source>
+        <translation>--batch n’accepte pas %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --batch</source>
+        <translation>%1 va avec --batch</translation>
+    </message>
+    <message>
+        <source>%1 goes with --send</source>
+        <translation>%1 va avec --send</translation>
+    </message>
+    <message>
+        <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
+        <translation>refus d’écrire un PNG dans un terminal ; envoyez-le dans un tube ou un fichier (-o - | display)</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2</source>
+        <translation>impossible de connaître le format de %1 : donnez à -o un nom finissant par %2</translation>
+    </message>
+    <message>
+        <source>expected FRIEND [YOURS]</source>
+        <translation>attendu : FRIEND [YOURS]</translation>
+    </message>
+    <message>
+        <source>--film-seconds takes a number of seconds from 3 to 600</source>
+        <translation>--film-seconds prend un nombre de secondes de 3 à 600</translation>
+    </message>
+    <message>
+        <source>--film takes no --layers or --seed</source>
+        <translation>--film n’accepte ni --layers ni --seed</translation>
+    </message>
+    <message>
+        <source>--film writes no card to standard output; give -o a file</source>
+        <translation>--film n’écrit pas de carte sur la sortie standard ; donnez un fichier à -o</translation>
+    </message>
+    <message>
+        <source>--batch takes no FRIEND or YOURS</source>
+        <translation>--batch n’accepte ni FRIEND ni YOURS</translation>
+    </message>
+    <message>
+        <source>--format is png, bmp, mp4 or webp</source>
+        <translation>--format vaut png, bmp, mp4 ou webp</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with a film --format</source>
+        <translation>--film-seconds va avec un --format de film</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number from 1 to %1</source>
+        <translation>--jobs prend un nombre entier de 1 à %1</translation>
+    </message>
+    <message>
+        <source>--year takes a year from 1 to 9999</source>
+        <translation>--year prend une année de 1 à 9999</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1</source>
+        <translation>--language prend l’une de ces valeurs : %1</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with --film</source>
+        <translation>--film-seconds va avec --film</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] FRIEND [YOURS]
+  or:  %1 --batch FILE [OPTION]...
+Paint the Lumigram greeting card for FRIEND from YOURS (your own name, default
+empty). The same names always give the same card. Without -o the card is saved
+in the output folder and its path printed.
+
+One card:
+%2
+A card for every line of a file:
+%3
+Both:
+%4
+A name that starts with &apos;-&apos; comes after &apos;--&apos;:
+  %1 -- -Ann- John
+
+Exit status: 0 if all went well; 1 if a file could not be written or read, or a
+line of a batch failed; 2 on bad usage; 130 if Ctrl-C stopped a batch.
+
+Full documentation: man %1
+</source>
+        <translation>Usage : %1 [OPTION]... [--] FRIEND [YOURS]
+   ou : %1 --batch FILE [OPTION]...
+Peint la carte de vœux Lumigram pour FRIEND de la part de YOURS (votre propre nom,
+vide par défaut). Les mêmes noms donnent toujours la même carte. Sans -o, la carte
+est enregistrée dans le dossier de sortie et son chemin affiché.
+
+Une carte :
+%2
+Une carte pour chaque ligne d’un fichier :
+%3
+Les deux :
+%4
+Un nom qui commence par « - » vient après « -- » :
+  %1 -- -Ann- John
+
+Code de sortie : 0 si tout s’est bien passé ; 1 si un fichier n’a pas pu être écrit
+ou lu, ou si une ligne d’un lot a échoué ; 2 en cas de mauvais usage ; 130 si Ctrl-C
+a arrêté un lot.
+
+Documentation complète (en anglais) : man %1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Essayez « %1 --help ».</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Copy web link</source>

@@ -2,6 +2,239 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>BatchSummary</name>
+    <message numerus="yes">
+        <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
+        <translation>
+            <numerusform>%1 saltati, %n scritto in %2 in %3 s, %4 biglietti/s</numerusform>
+            <numerusform>%1 saltati, %n scritti in %2 in %3 s, %4 biglietti/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) written to %1 in %2 s, %3 cards/s</source>
+        <translation>
+            <numerusform>%n biglietto scritto in %1 in %2 s, %3 biglietti/s</numerusform>
+            <numerusform>%n biglietti scritti in %1 in %2 s, %3 biglietti/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n line(s) failed</source>
+        <translation>
+            <numerusform>; %n riga non riuscita</numerusform>
+            <numerusform>; %n righe non riuscite</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>write the card to FILE: .png, .jpg, .bmp; - for stdout</source>
+        <translation>scrive il biglietto in FILE: .png, .jpg, .bmp; - per stdout</translation>
+    </message>
+    <message>
+        <source>also write the six canvases as DIR/Picture1-6.bmp</source>
+        <translation>scrive anche le sei tele come DIR/Picture1-6.bmp</translation>
+    </message>
+    <message>
+        <source>do not print the saved card&apos;s path</source>
+        <translation>non stampa il percorso del biglietto salvato</translation>
+    </message>
+    <message>
+        <source>print the seed of the two names and exit</source>
+        <translation>stampa il seme dei due nomi ed esce</translation>
+    </message>
+    <message>
+        <source>write the painting as a film: FILE.mp4 or FILE.webp</source>
+        <translation>scrive la pittura come filmato: FILE.mp4 o FILE.webp</translation>
+    </message>
+    <message>
+        <source>a card for each line of FILE (TAB-separated or CSV)</source>
+        <translation>un biglietto per ogni riga di FILE (separata da TAB o CSV)</translation>
+    </message>
+    <message>
+        <source>YOURS for lines without a TAB (default empty)</source>
+        <translation>YOURS per le righe senza TAB (vuoto in modo predefinito)</translation>
+    </message>
+    <message>
+        <source>write the cards into DIR (default the output folder)</source>
+        <translation>scrive i biglietti in DIR (in modo predefinito la cartella di uscita)</translation>
+    </message>
+    <message>
+        <source>png (default), bmp, or a film: mp4, webp</source>
+        <translation>png (predefinito), bmp o un filmato: mp4, webp</translation>
+    </message>
+    <message>
+        <source>paint again the cards that are already there</source>
+        <translation>dipinge di nuovo i biglietti già presenti</translation>
+    </message>
+    <message>
+        <source>paint N cards at once (default one per core)</source>
+        <translation>dipinge N biglietti alla volta (in modo predefinito uno per core)</translation>
+    </message>
+    <message>
+        <source>mail each card to its line&apos;s address (SMTP)</source>
+        <translation>invia ogni biglietto all’indirizzo della sua riga (SMTP)</translation>
+    </message>
+    <message>
+        <source>with --send: show what would be sent; send nothing</source>
+        <translation>con --send: mostra cosa verrebbe inviato; non invia nulla</translation>
+    </message>
+    <message>
+        <source>with --send: the text for lines without a message</source>
+        <translation>con --send: il testo per le righe senza messaggio</translation>
+    </message>
+    <message>
+        <source>with --send: send again what may have arrived</source>
+        <translation>con --send: invia di nuovo ciò che potrebbe essere arrivato</translation>
+    </message>
+    <message>
+        <source>the New Year to greet (default: the coming one)</source>
+        <translation>l’anno nuovo da augurare (in modo predefinito il prossimo)</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s language: en (default), de, fr, ...</source>
+        <translation>la lingua degli auguri: en (predefinita), de, fr, ...</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s whole second line instead</source>
+        <translation>al suo posto, l’intera seconda riga degli auguri</translation>
+    </message>
+    <message>
+        <source>the output folder (default ~/wimgx)</source>
+        <translation>la cartella di uscita (predefinita ~/wimgx)</translation>
+    </message>
+    <message>
+        <source>a film&apos;s length in seconds, 3 to 600 (default 10)</source>
+        <translation>la durata di un filmato in secondi, da 3 a 600 (predefinita 10)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostra questo aiuto ed esce</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostra la versione ed esce</translation>
+    </message>
+    <message>
+        <source>the name given to --%1 is not UTF-8; give a UTF-8 name</source>
+        <translation>il nome dato a --%1 non è UTF-8; dai un nome in UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; give the name in UTF-8 (is the terminal set to a UTF-8 locale?)</source>
+        <translation>%1 non è testo UTF-8; dai il nome in UTF-8 (il terminale usa una localizzazione UTF-8?)</translation>
+    </message>
+    <message>
+        <source>--batch takes no %1</source>
+        <translation>--batch non accetta %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --batch</source>
+        <translation>%1 va con --batch</translation>
+    </message>
+    <message>
+        <source>%1 goes with --send</source>
+        <translation>%1 va con --send</translation>
+    </message>
+    <message>
+        <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
+        <translation>non scrivo un PNG in un terminale; mandalo in una pipe o in un file (-o - | display)</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2</source>
+        <translation>impossibile capire il formato di %1: dai a -o un nome che finisca in %2</translation>
+    </message>
+    <message>
+        <source>expected FRIEND [YOURS]</source>
+        <translation>atteso FRIEND [YOURS]</translation>
+    </message>
+    <message>
+        <source>--film-seconds takes a number of seconds from 3 to 600</source>
+        <translation>--film-seconds accetta un numero di secondi da 3 a 600</translation>
+    </message>
+    <message>
+        <source>--film takes no --layers or --seed</source>
+        <translation>--film non accetta --layers né --seed</translation>
+    </message>
+    <message>
+        <source>--film writes no card to standard output; give -o a file</source>
+        <translation>--film non scrive biglietti sull’output standard; dai un file a -o</translation>
+    </message>
+    <message>
+        <source>--batch takes no FRIEND or YOURS</source>
+        <translation>--batch non accetta FRIEND né YOURS</translation>
+    </message>
+    <message>
+        <source>--format is png, bmp, mp4 or webp</source>
+        <translation>--format è png, bmp, mp4 o webp</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with a film --format</source>
+        <translation>--film-seconds va con un --format di filmato</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number from 1 to %1</source>
+        <translation>--jobs accetta un numero intero da 1 a %1</translation>
+    </message>
+    <message>
+        <source>--year takes a year from 1 to 9999</source>
+        <translation>--year accetta un anno da 1 a 9999</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1</source>
+        <translation>--language accetta uno di questi valori: %1</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with --film</source>
+        <translation>--film-seconds va con --film</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] FRIEND [YOURS]
+  or:  %1 --batch FILE [OPTION]...
+Paint the Lumigram greeting card for FRIEND from YOURS (your own name, default
+empty). The same names always give the same card. Without -o the card is saved
+in the output folder and its path printed.
+
+One card:
+%2
+A card for every line of a file:
+%3
+Both:
+%4
+A name that starts with &apos;-&apos; comes after &apos;--&apos;:
+  %1 -- -Ann- John
+
+Exit status: 0 if all went well; 1 if a file could not be written or read, or a
+line of a batch failed; 2 on bad usage; 130 if Ctrl-C stopped a batch.
+
+Full documentation: man %1
+</source>
+        <translation>Uso: %1 [OPZIONE]... [--] FRIEND [YOURS]
+  o:  %1 --batch FILE [OPZIONE]...
+Dipinge il biglietto d’auguri Lumigram per FRIEND da YOURS (il tuo nome, vuoto in
+modo predefinito). Gli stessi nomi danno sempre lo stesso biglietto. Senza -o il
+biglietto viene salvato nella cartella di uscita e ne viene stampato il percorso.
+
+Un biglietto:
+%2
+Un biglietto per ogni riga di un file:
+%3
+Entrambi:
+%4
+Un nome che inizia con &apos;-&apos; va dopo &apos;--&apos;:
+  %1 -- -Ann- John
+
+Stato di uscita: 0 se è andato tutto bene; 1 se un file non è stato scritto o letto,
+o una riga di un lotto non è riuscita; 2 per uso errato; 130 se Ctrl-C ha fermato un lotto.
+
+Documentazione completa (in inglese): man %1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Prova &apos;%1 --help&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Copy web link</source>

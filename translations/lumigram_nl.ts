@@ -2,6 +2,240 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>BatchSummary</name>
+    <message numerus="yes">
+        <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
+        <translation>
+            <numerusform>%1 overgeslagen, %n geschreven naar %2 in %3 s, %4 kaarten/s</numerusform>
+            <numerusform>%1 overgeslagen, %n geschreven naar %2 in %3 s, %4 kaarten/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) written to %1 in %2 s, %3 cards/s</source>
+        <translation>
+            <numerusform>%n kaart geschreven naar %1 in %2 s, %3 kaarten/s</numerusform>
+            <numerusform>%n kaarten geschreven naar %1 in %2 s, %3 kaarten/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n line(s) failed</source>
+        <translation>
+            <numerusform>; %n regel mislukt</numerusform>
+            <numerusform>; %n regels mislukt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>write the card to FILE: .png, .jpg, .bmp; - for stdout</source>
+        <translation>de kaart naar FILE schrijven: .png, .jpg, .bmp; - voor stdout</translation>
+    </message>
+    <message>
+        <source>also write the six canvases as DIR/Picture1-6.bmp</source>
+        <translation>ook de zes doeken schrijven als DIR/Picture1-6.bmp</translation>
+    </message>
+    <message>
+        <source>do not print the saved card&apos;s path</source>
+        <translation>het pad van de opgeslagen kaart niet tonen</translation>
+    </message>
+    <message>
+        <source>print the seed of the two names and exit</source>
+        <translation>het zaadgetal van de twee namen tonen en stoppen</translation>
+    </message>
+    <message>
+        <source>write the painting as a film: FILE.mp4 or FILE.webp</source>
+        <translation>het schilderen als film schrijven: FILE.mp4 of FILE.webp</translation>
+    </message>
+    <message>
+        <source>a card for each line of FILE (TAB-separated or CSV)</source>
+        <translation>een kaart voor elke regel van FILE (door TAB gescheiden of CSV)</translation>
+    </message>
+    <message>
+        <source>YOURS for lines without a TAB (default empty)</source>
+        <translation>YOURS voor regels zonder TAB (standaard leeg)</translation>
+    </message>
+    <message>
+        <source>write the cards into DIR (default the output folder)</source>
+        <translation>de kaarten in DIR schrijven (standaard de uitvoermap)</translation>
+    </message>
+    <message>
+        <source>png (default), bmp, or a film: mp4, webp</source>
+        <translation>png (standaard), bmp of een film: mp4, webp</translation>
+    </message>
+    <message>
+        <source>paint again the cards that are already there</source>
+        <translation>de kaarten die er al zijn opnieuw schilderen</translation>
+    </message>
+    <message>
+        <source>paint N cards at once (default one per core)</source>
+        <translation>N kaarten tegelijk schilderen (standaard één per kern)</translation>
+    </message>
+    <message>
+        <source>mail each card to its line&apos;s address (SMTP)</source>
+        <translation>elke kaart mailen naar het adres op zijn regel (SMTP)</translation>
+    </message>
+    <message>
+        <source>with --send: show what would be sent; send nothing</source>
+        <translation>met --send: tonen wat verstuurd zou worden; niets versturen</translation>
+    </message>
+    <message>
+        <source>with --send: the text for lines without a message</source>
+        <translation>met --send: de tekst voor regels zonder bericht</translation>
+    </message>
+    <message>
+        <source>with --send: send again what may have arrived</source>
+        <translation>met --send: opnieuw versturen wat misschien is aangekomen</translation>
+    </message>
+    <message>
+        <source>the New Year to greet (default: the coming one)</source>
+        <translation>het nieuwe jaar om te begroeten (standaard het komende)</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s language: en (default), de, fr, ...</source>
+        <translation>de taal van de groet: en (standaard), de, fr, ...</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s whole second line instead</source>
+        <translation>in plaats daarvan de hele tweede regel van de groet</translation>
+    </message>
+    <message>
+        <source>the output folder (default ~/wimgx)</source>
+        <translation>de uitvoermap (standaard ~/wimgx)</translation>
+    </message>
+    <message>
+        <source>a film&apos;s length in seconds, 3 to 600 (default 10)</source>
+        <translation>de lengte van een film in seconden, 3 tot 600 (standaard 10)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>deze hulp tonen en stoppen</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>de versie tonen en stoppen</translation>
+    </message>
+    <message>
+        <source>the name given to --%1 is not UTF-8; give a UTF-8 name</source>
+        <translation>de naam bij --%1 is geen UTF-8; geef een UTF-8-naam</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; give the name in UTF-8 (is the terminal set to a UTF-8 locale?)</source>
+        <translation>%1 is geen UTF-8-tekst; geef de naam in UTF-8 (staat de terminal op een UTF-8-locale?)</translation>
+    </message>
+    <message>
+        <source>--batch takes no %1</source>
+        <translation>--batch neemt geen %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --batch</source>
+        <translation>%1 hoort bij --batch</translation>
+    </message>
+    <message>
+        <source>%1 goes with --send</source>
+        <translation>%1 hoort bij --send</translation>
+    </message>
+    <message>
+        <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
+        <translation>schrijft geen PNG naar een terminal; stuur het naar een pipe of een bestand (-o - | display)</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2</source>
+        <translation>het formaat van %1 is niet te bepalen: geef -o een naam die eindigt op %2</translation>
+    </message>
+    <message>
+        <source>expected FRIEND [YOURS]</source>
+        <translation>verwacht: FRIEND [YOURS]</translation>
+    </message>
+    <message>
+        <source>--film-seconds takes a number of seconds from 3 to 600</source>
+        <translation>--film-seconds neemt een aantal seconden van 3 tot 600</translation>
+    </message>
+    <message>
+        <source>--film takes no --layers or --seed</source>
+        <translation>--film neemt geen --layers of --seed</translation>
+    </message>
+    <message>
+        <source>--film writes no card to standard output; give -o a file</source>
+        <translation>--film schrijft geen kaart naar standaarduitvoer; geef -o een bestand</translation>
+    </message>
+    <message>
+        <source>--batch takes no FRIEND or YOURS</source>
+        <translation>--batch neemt geen FRIEND of YOURS</translation>
+    </message>
+    <message>
+        <source>--format is png, bmp, mp4 or webp</source>
+        <translation>--format is png, bmp, mp4 of webp</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with a film --format</source>
+        <translation>--film-seconds hoort bij een film-formaat in --format</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number from 1 to %1</source>
+        <translation>--jobs neemt een geheel getal van 1 tot %1</translation>
+    </message>
+    <message>
+        <source>--year takes a year from 1 to 9999</source>
+        <translation>--year neemt een jaar van 1 tot 9999</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1</source>
+        <translation>--language neemt een van %1</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with --film</source>
+        <translation>--film-seconds hoort bij --film</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] FRIEND [YOURS]
+  or:  %1 --batch FILE [OPTION]...
+Paint the Lumigram greeting card for FRIEND from YOURS (your own name, default
+empty). The same names always give the same card. Without -o the card is saved
+in the output folder and its path printed.
+
+One card:
+%2
+A card for every line of a file:
+%3
+Both:
+%4
+A name that starts with &apos;-&apos; comes after &apos;--&apos;:
+  %1 -- -Ann- John
+
+Exit status: 0 if all went well; 1 if a file could not be written or read, or a
+line of a batch failed; 2 on bad usage; 130 if Ctrl-C stopped a batch.
+
+Full documentation: man %1
+</source>
+        <translation>Gebruik: %1 [OPTIE]... [--] FRIEND [YOURS]
+    of:  %1 --batch FILE [OPTIE]...
+Schildert de Lumigram-wenskaart voor FRIEND van YOURS (je eigen naam, standaard
+leeg). Dezelfde namen geven altijd dezelfde kaart. Zonder -o wordt de kaart in de
+uitvoermap opgeslagen en het pad getoond.
+
+Eén kaart:
+%2
+Een kaart voor elke regel van een bestand:
+%3
+Beide:
+%4
+Een naam die met &apos;-&apos; begint, komt na &apos;--&apos;:
+  %1 -- -Ann- John
+
+Afsluitstatus: 0 als alles goed ging; 1 als een bestand niet geschreven of gelezen
+kon worden, of een regel van een reeks mislukte; 2 bij verkeerd gebruik; 130 als
+Ctrl-C een reeks stopte.
+
+Volledige documentatie (Engels): man %1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Probeer &apos;%1 --help&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Copy web link</source>

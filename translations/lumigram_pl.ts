@@ -2,6 +2,243 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>BatchSummary</name>
+    <message numerus="yes">
+        <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
+        <translation>
+            <numerusform>pominięto %1, zapisano %n w %2 w %3 s, %4 kartek/s</numerusform>
+            <numerusform>pominięto %1, zapisano %n w %2 w %3 s, %4 kartek/s</numerusform>
+            <numerusform>pominięto %1, zapisano %n w %2 w %3 s, %4 kartek/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) written to %1 in %2 s, %3 cards/s</source>
+        <translation>
+            <numerusform>Zapisano %n kartkę w %1 w %2 s, %3 kartek/s</numerusform>
+            <numerusform>Zapisano %n kartki w %1 w %2 s, %3 kartek/s</numerusform>
+            <numerusform>Zapisano %n kartek w %1 w %2 s, %3 kartek/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n line(s) failed</source>
+        <translation>
+            <numerusform>; %n wiersz nie powiódł się</numerusform>
+            <numerusform>; %n wiersze nie powiodły się</numerusform>
+            <numerusform>; %n wierszy nie powiodło się</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>write the card to FILE: .png, .jpg, .bmp; - for stdout</source>
+        <translation>zapisz kartkę do FILE: .png, .jpg, .bmp; - dla stdout</translation>
+    </message>
+    <message>
+        <source>also write the six canvases as DIR/Picture1-6.bmp</source>
+        <translation>zapisz też sześć płócien jako DIR/Picture1-6.bmp</translation>
+    </message>
+    <message>
+        <source>do not print the saved card&apos;s path</source>
+        <translation>nie wypisuj ścieżki zapisanej kartki</translation>
+    </message>
+    <message>
+        <source>print the seed of the two names and exit</source>
+        <translation>wypisz ziarno dwóch imion i zakończ</translation>
+    </message>
+    <message>
+        <source>write the painting as a film: FILE.mp4 or FILE.webp</source>
+        <translation>zapisz malowanie jako film: FILE.mp4 lub FILE.webp</translation>
+    </message>
+    <message>
+        <source>a card for each line of FILE (TAB-separated or CSV)</source>
+        <translation>kartka dla każdego wiersza FILE (rozdzielanego TAB lub CSV)</translation>
+    </message>
+    <message>
+        <source>YOURS for lines without a TAB (default empty)</source>
+        <translation>YOURS dla wierszy bez TAB (domyślnie puste)</translation>
+    </message>
+    <message>
+        <source>write the cards into DIR (default the output folder)</source>
+        <translation>zapisz kartki do DIR (domyślnie folder wyjściowy)</translation>
+    </message>
+    <message>
+        <source>png (default), bmp, or a film: mp4, webp</source>
+        <translation>png (domyślnie), bmp lub film: mp4, webp</translation>
+    </message>
+    <message>
+        <source>paint again the cards that are already there</source>
+        <translation>namaluj ponownie kartki, które już istnieją</translation>
+    </message>
+    <message>
+        <source>paint N cards at once (default one per core)</source>
+        <translation>maluj N kartek naraz (domyślnie jedną na rdzeń)</translation>
+    </message>
+    <message>
+        <source>mail each card to its line&apos;s address (SMTP)</source>
+        <translation>wyślij każdą kartkę na adres z jej wiersza (SMTP)</translation>
+    </message>
+    <message>
+        <source>with --send: show what would be sent; send nothing</source>
+        <translation>z --send: pokaż, co zostałoby wysłane; nic nie wysyłaj</translation>
+    </message>
+    <message>
+        <source>with --send: the text for lines without a message</source>
+        <translation>z --send: tekst dla wierszy bez wiadomości</translation>
+    </message>
+    <message>
+        <source>with --send: send again what may have arrived</source>
+        <translation>z --send: wyślij ponownie to, co mogło dotrzeć</translation>
+    </message>
+    <message>
+        <source>the New Year to greet (default: the coming one)</source>
+        <translation>Nowy Rok w życzeniach (domyślnie nadchodzący)</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s language: en (default), de, fr, ...</source>
+        <translation>język życzeń: en (domyślnie), de, fr, ...</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s whole second line instead</source>
+        <translation>zamiast tego cały drugi wiersz życzeń</translation>
+    </message>
+    <message>
+        <source>the output folder (default ~/wimgx)</source>
+        <translation>folder wyjściowy (domyślnie ~/wimgx)</translation>
+    </message>
+    <message>
+        <source>a film&apos;s length in seconds, 3 to 600 (default 10)</source>
+        <translation>długość filmu w sekundach, od 3 do 600 (domyślnie 10)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>pokaż tę pomoc i zakończ</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>pokaż wersję i zakończ</translation>
+    </message>
+    <message>
+        <source>the name given to --%1 is not UTF-8; give a UTF-8 name</source>
+        <translation>nazwa podana w --%1 nie jest w UTF-8; podaj nazwę w UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; give the name in UTF-8 (is the terminal set to a UTF-8 locale?)</source>
+        <translation>%1 nie jest tekstem UTF-8; podaj imię w UTF-8 (czy terminal używa lokalizacji UTF-8?)</translation>
+    </message>
+    <message>
+        <source>--batch takes no %1</source>
+        <translation>--batch nie przyjmuje %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --batch</source>
+        <translation>%1 działa tylko z --batch</translation>
+    </message>
+    <message>
+        <source>%1 goes with --send</source>
+        <translation>%1 działa tylko z --send</translation>
+    </message>
+    <message>
+        <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
+        <translation>nie zapiszę PNG do terminala; skieruj go do potoku lub pliku (-o - | display)</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2</source>
+        <translation>nie można rozpoznać formatu %1: podaj w -o nazwę kończącą się na %2</translation>
+    </message>
+    <message>
+        <source>expected FRIEND [YOURS]</source>
+        <translation>oczekiwano FRIEND [YOURS]</translation>
+    </message>
+    <message>
+        <source>--film-seconds takes a number of seconds from 3 to 600</source>
+        <translation>--film-seconds przyjmuje liczbę sekund od 3 do 600</translation>
+    </message>
+    <message>
+        <source>--film takes no --layers or --seed</source>
+        <translation>--film nie przyjmuje --layers ani --seed</translation>
+    </message>
+    <message>
+        <source>--film writes no card to standard output; give -o a file</source>
+        <translation>--film nie zapisuje kartki na standardowe wyjście; podaj plik w -o</translation>
+    </message>
+    <message>
+        <source>--batch takes no FRIEND or YOURS</source>
+        <translation>--batch nie przyjmuje FRIEND ani YOURS</translation>
+    </message>
+    <message>
+        <source>--format is png, bmp, mp4 or webp</source>
+        <translation>--format to png, bmp, mp4 lub webp</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with a film --format</source>
+        <translation>--film-seconds działa tylko z filmowym --format</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number from 1 to %1</source>
+        <translation>--jobs przyjmuje liczbę całkowitą od 1 do %1</translation>
+    </message>
+    <message>
+        <source>--year takes a year from 1 to 9999</source>
+        <translation>--year przyjmuje rok od 1 do 9999</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1</source>
+        <translation>--language przyjmuje jedną z wartości: %1</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with --film</source>
+        <translation>--film-seconds działa tylko z --film</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] FRIEND [YOURS]
+  or:  %1 --batch FILE [OPTION]...
+Paint the Lumigram greeting card for FRIEND from YOURS (your own name, default
+empty). The same names always give the same card. Without -o the card is saved
+in the output folder and its path printed.
+
+One card:
+%2
+A card for every line of a file:
+%3
+Both:
+%4
+A name that starts with &apos;-&apos; comes after &apos;--&apos;:
+  %1 -- -Ann- John
+
+Exit status: 0 if all went well; 1 if a file could not be written or read, or a
+line of a batch failed; 2 on bad usage; 130 if Ctrl-C stopped a batch.
+
+Full documentation: man %1
+</source>
+        <translation>Użycie: %1 [OPCJA]... [--] FRIEND [YOURS]
+   lub: %1 --batch FILE [OPCJA]...
+Maluje kartkę z życzeniami Lumigram dla FRIEND od YOURS (twoje imię, domyślnie
+puste). Te same imiona zawsze dają tę samą kartkę. Bez -o kartka jest zapisywana
+w folderze wyjściowym, a jej ścieżka wypisywana.
+
+Jedna kartka:
+%2
+Kartka dla każdego wiersza pliku:
+%3
+Oba tryby:
+%4
+Imię zaczynające się od &apos;-&apos; podaje się po &apos;--&apos;:
+  %1 -- -Ann- John
+
+Kod wyjścia: 0, jeśli wszystko się udało; 1, jeśli nie udało się zapisać lub odczytać
+pliku albo wiersz partii się nie powiódł; 2 przy błędnym użyciu; 130, jeśli Ctrl-C
+przerwał partię.
+
+Pełna dokumentacja (po angielsku): man %1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Spróbuj &apos;%1 --help&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Copy web link</source>

@@ -2,6 +2,239 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>BatchSummary</name>
+    <message numerus="yes">
+        <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
+        <translation>
+            <numerusform>%1 ignorados, %n gravado em %2 em %3 s, %4 cartões/s</numerusform>
+            <numerusform>%1 ignorados, %n gravados em %2 em %3 s, %4 cartões/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) written to %1 in %2 s, %3 cards/s</source>
+        <translation>
+            <numerusform>%n cartão gravado em %1 em %2 s, %3 cartões/s</numerusform>
+            <numerusform>%n cartões gravados em %1 em %2 s, %3 cartões/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n line(s) failed</source>
+        <translation>
+            <numerusform>; %n linha falhou</numerusform>
+            <numerusform>; %n linhas falharam</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>write the card to FILE: .png, .jpg, .bmp; - for stdout</source>
+        <translation>grava o cartão em FILE: .png, .jpg, .bmp; - para stdout</translation>
+    </message>
+    <message>
+        <source>also write the six canvases as DIR/Picture1-6.bmp</source>
+        <translation>grava também as seis telas como DIR/Picture1-6.bmp</translation>
+    </message>
+    <message>
+        <source>do not print the saved card&apos;s path</source>
+        <translation>não mostra o caminho do cartão salvo</translation>
+    </message>
+    <message>
+        <source>print the seed of the two names and exit</source>
+        <translation>mostra a semente dos dois nomes e sai</translation>
+    </message>
+    <message>
+        <source>write the painting as a film: FILE.mp4 or FILE.webp</source>
+        <translation>grava a pintura como filme: FILE.mp4 ou FILE.webp</translation>
+    </message>
+    <message>
+        <source>a card for each line of FILE (TAB-separated or CSV)</source>
+        <translation>um cartão para cada linha de FILE (separada por TAB ou CSV)</translation>
+    </message>
+    <message>
+        <source>YOURS for lines without a TAB (default empty)</source>
+        <translation>YOURS para linhas sem TAB (vazio por padrão)</translation>
+    </message>
+    <message>
+        <source>write the cards into DIR (default the output folder)</source>
+        <translation>grava os cartões em DIR (por padrão a pasta de saída)</translation>
+    </message>
+    <message>
+        <source>png (default), bmp, or a film: mp4, webp</source>
+        <translation>png (padrão), bmp ou um filme: mp4, webp</translation>
+    </message>
+    <message>
+        <source>paint again the cards that are already there</source>
+        <translation>pinta de novo os cartões que já existem</translation>
+    </message>
+    <message>
+        <source>paint N cards at once (default one per core)</source>
+        <translation>pinta N cartões de uma vez (por padrão um por núcleo)</translation>
+    </message>
+    <message>
+        <source>mail each card to its line&apos;s address (SMTP)</source>
+        <translation>envia cada cartão ao endereço da sua linha (SMTP)</translation>
+    </message>
+    <message>
+        <source>with --send: show what would be sent; send nothing</source>
+        <translation>com --send: mostra o que seria enviado; não envia nada</translation>
+    </message>
+    <message>
+        <source>with --send: the text for lines without a message</source>
+        <translation>com --send: o texto para linhas sem mensagem</translation>
+    </message>
+    <message>
+        <source>with --send: send again what may have arrived</source>
+        <translation>com --send: envia de novo o que pode ter chegado</translation>
+    </message>
+    <message>
+        <source>the New Year to greet (default: the coming one)</source>
+        <translation>o Ano Novo a saudar (por padrão o próximo)</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s language: en (default), de, fr, ...</source>
+        <translation>o idioma dos votos: en (padrão), de, fr, ...</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s whole second line instead</source>
+        <translation>em vez disso, toda a segunda linha dos votos</translation>
+    </message>
+    <message>
+        <source>the output folder (default ~/wimgx)</source>
+        <translation>a pasta de saída (padrão ~/wimgx)</translation>
+    </message>
+    <message>
+        <source>a film&apos;s length in seconds, 3 to 600 (default 10)</source>
+        <translation>a duração de um filme em segundos, de 3 a 600 (padrão 10)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostra esta ajuda e sai</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostra a versão e sai</translation>
+    </message>
+    <message>
+        <source>the name given to --%1 is not UTF-8; give a UTF-8 name</source>
+        <translation>o nome dado a --%1 não é UTF-8; dê um nome em UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; give the name in UTF-8 (is the terminal set to a UTF-8 locale?)</source>
+        <translation>%1 não é texto UTF-8; dê o nome em UTF-8 (o terminal usa uma localidade UTF-8?)</translation>
+    </message>
+    <message>
+        <source>--batch takes no %1</source>
+        <translation>--batch não aceita %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --batch</source>
+        <translation>%1 só funciona com --batch</translation>
+    </message>
+    <message>
+        <source>%1 goes with --send</source>
+        <translation>%1 só funciona com --send</translation>
+    </message>
+    <message>
+        <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
+        <translation>não grava um PNG num terminal; mande-o para um pipe ou um arquivo (-o - | display)</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2</source>
+        <translation>não é possível saber o formato de %1: dê a -o um nome terminado em %2</translation>
+    </message>
+    <message>
+        <source>expected FRIEND [YOURS]</source>
+        <translation>esperado FRIEND [YOURS]</translation>
+    </message>
+    <message>
+        <source>--film-seconds takes a number of seconds from 3 to 600</source>
+        <translation>--film-seconds aceita um número de segundos de 3 a 600</translation>
+    </message>
+    <message>
+        <source>--film takes no --layers or --seed</source>
+        <translation>--film não aceita --layers nem --seed</translation>
+    </message>
+    <message>
+        <source>--film writes no card to standard output; give -o a file</source>
+        <translation>--film não grava cartão na saída padrão; dê um arquivo a -o</translation>
+    </message>
+    <message>
+        <source>--batch takes no FRIEND or YOURS</source>
+        <translation>--batch não aceita FRIEND nem YOURS</translation>
+    </message>
+    <message>
+        <source>--format is png, bmp, mp4 or webp</source>
+        <translation>--format é png, bmp, mp4 ou webp</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with a film --format</source>
+        <translation>--film-seconds só funciona com um --format de filme</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number from 1 to %1</source>
+        <translation>--jobs aceita um número inteiro de 1 a %1</translation>
+    </message>
+    <message>
+        <source>--year takes a year from 1 to 9999</source>
+        <translation>--year aceita um ano de 1 a 9999</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1</source>
+        <translation>--language aceita um destes valores: %1</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with --film</source>
+        <translation>--film-seconds só funciona com --film</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] FRIEND [YOURS]
+  or:  %1 --batch FILE [OPTION]...
+Paint the Lumigram greeting card for FRIEND from YOURS (your own name, default
+empty). The same names always give the same card. Without -o the card is saved
+in the output folder and its path printed.
+
+One card:
+%2
+A card for every line of a file:
+%3
+Both:
+%4
+A name that starts with &apos;-&apos; comes after &apos;--&apos;:
+  %1 -- -Ann- John
+
+Exit status: 0 if all went well; 1 if a file could not be written or read, or a
+line of a batch failed; 2 on bad usage; 130 if Ctrl-C stopped a batch.
+
+Full documentation: man %1
+</source>
+        <translation>Uso: %1 [OPÇÃO]... [--] FRIEND [YOURS]
+  ou: %1 --batch FILE [OPÇÃO]...
+Pinta o cartão de votos Lumigram para FRIEND de YOURS (seu próprio nome, vazio por
+padrão). Os mesmos nomes sempre dão o mesmo cartão. Sem -o o cartão é salvo na
+pasta de saída e seu caminho é mostrado.
+
+Um cartão:
+%2
+Um cartão para cada linha de um arquivo:
+%3
+Ambos:
+%4
+Um nome que começa com &apos;-&apos; vem depois de &apos;--&apos;:
+  %1 -- -Ann- John
+
+Status de saída: 0 se tudo deu certo; 1 se um arquivo não pôde ser gravado ou lido,
+ou uma linha de um lote falhou; 2 em caso de uso incorreto; 130 se Ctrl-C parou um lote.
+
+Documentação completa (em inglês): man %1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Tente &apos;%1 --help&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Copy web link</source>
