@@ -90,7 +90,10 @@ std::vector<Letter> LettersOf(const std::vector<BatchLine>& lines, int digits, c
     }
     letters.push_back({&line, CardFilePath(batch, line, digits), WithAsciiDomain(address),
                        line.message.empty() ? send.message : line.message,
-                       page.empty() ? std::string() : WebLink(page, line.friendName, line.ownName, year), {}});
+                       page.empty() ? std::string()
+                                    : WebLink(page, line.friendName, line.ownName, year,
+                                              batch.greeting.language.value_or("")),
+                       {}});
   }
   return letters;
 }

@@ -293,10 +293,6 @@ Vollständige Dokumentation (englisch): man %1
         <translation>Anhang:</translation>
     </message>
     <message>
-        <source>Attach the &amp;film of the painting instead (MP4)</source>
-        <translation>Stattdessen den &amp;Film des Malens anhängen (MP4)</translation>
-    </message>
-    <message>
         <source>&amp;Send</source>
         <translation>&amp;Senden</translation>
     </message>
@@ -307,6 +303,10 @@ Vollständige Dokumentation (englisch): man %1
     <message>
         <source>This is not one e-mail address. Type one address, such as mary@example.com.</source>
         <translation>Das ist keine einzelne E-Mail-Adresse. Gib eine Adresse ein, etwa mary@example.com.</translation>
+    </message>
+    <message>
+        <source>Attach the &amp;film of the painting (MP4)</source>
+        <translation>Den &amp;Film des Malens anhängen (MP4)</translation>
     </message>
 </context>
 <context>
@@ -518,6 +518,26 @@ Vollständige Dokumentation (englisch): man %1
     <message>
         <source>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Paints a personal Christmas and New Year card as generative art from two names: the same names always give the same card.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Malt aus zwei Namen eine persönliche Weihnachts- und Neujahrskarte als generative Kunst: Dieselben Namen ergeben immer dieselbe Karte.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Your desktop sends mail with a web browser, which cannot take the card. The card is saved as %1; attach it by hand, or set up sending in Preferences.</source>
+        <translation>Dein Desktop versendet E-Mails über einen Webbrowser, der die Karte nicht übernehmen kann. Die Karte ist als %1 gespeichert; hänge sie von Hand an oder richte das Senden in den Einstellungen ein.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Preferences</source>
+        <translation>&amp;Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Show the card&apos;s file</source>
+        <translation>Datei der Karte &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>The card was not sent; it is saved as %1</source>
+        <translation>Die Karte wurde nicht gesendet; sie ist als %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Showing the card&apos;s file</source>
+        <translation>Datei der Karte wird gezeigt</translation>
     </message>
 </context>
 <context>

@@ -292,10 +292,6 @@ Documentación completa (en inglés): man %1
         <translation>Adjunto:</translation>
     </message>
     <message>
-        <source>Attach the &amp;film of the painting instead (MP4)</source>
-        <translation>Adjuntar en su lugar la &amp;película de la pintura (MP4)</translation>
-    </message>
-    <message>
         <source>&amp;Send</source>
         <translation>&amp;Enviar</translation>
     </message>
@@ -306,6 +302,10 @@ Documentación completa (en inglés): man %1
     <message>
         <source>This is not one e-mail address. Type one address, such as mary@example.com.</source>
         <translation>Esto no es una sola dirección de correo. Escribe una dirección, por ejemplo mary@example.com.</translation>
+    </message>
+    <message>
+        <source>Attach the &amp;film of the painting (MP4)</source>
+        <translation>Adjuntar la &amp;película de la pintura (MP4)</translation>
     </message>
 </context>
 <context>
@@ -517,6 +517,26 @@ Documentación completa (en inglés): man %1
     <message>
         <source>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Paints a personal Christmas and New Year card as generative art from two names: the same names always give the same card.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Pinta a partir de dos nombres una tarjeta personal de Navidad y Año Nuevo como arte generativo: los mismos nombres dan siempre la misma tarjeta.&lt;/p&gt;&lt;p&gt;Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Your desktop sends mail with a web browser, which cannot take the card. The card is saved as %1; attach it by hand, or set up sending in Preferences.</source>
+        <translation>Tu escritorio envía el correo con un navegador web, que no puede recibir la tarjeta. La tarjeta está guardada como %1; adjúntala a mano o configura el envío en Preferencias.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Preferences</source>
+        <translation>Abrir &amp;Preferencias</translation>
+    </message>
+    <message>
+        <source>&amp;Show the card&apos;s file</source>
+        <translation>&amp;Mostrar el archivo de la tarjeta</translation>
+    </message>
+    <message>
+        <source>The card was not sent; it is saved as %1</source>
+        <translation>La tarjeta no se envió; está guardada como %1</translation>
+    </message>
+    <message>
+        <source>Showing the card&apos;s file</source>
+        <translation>Mostrando el archivo de la tarjeta</translation>
     </message>
 </context>
 <context>

@@ -293,10 +293,6 @@ Documentation complète (en anglais) : man %1
         <translation>Pièce jointe :</translation>
     </message>
     <message>
-        <source>Attach the &amp;film of the painting instead (MP4)</source>
-        <translation>Joindre plutôt le &amp;film de la peinture (MP4)</translation>
-    </message>
-    <message>
         <source>&amp;Send</source>
         <translation>&amp;Envoyer</translation>
     </message>
@@ -307,6 +303,10 @@ Documentation complète (en anglais) : man %1
     <message>
         <source>This is not one e-mail address. Type one address, such as mary@example.com.</source>
         <translation>Ce n’est pas une adresse e-mail unique. Saisissez une seule adresse, par exemple mary@example.com.</translation>
+    </message>
+    <message>
+        <source>Attach the &amp;film of the painting (MP4)</source>
+        <translation>Joindre le &amp;film de la peinture (MP4)</translation>
     </message>
 </context>
 <context>
@@ -518,6 +518,26 @@ Documentation complète (en anglais) : man %1
     <message>
         <source>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Paints a personal Christmas and New Year card as generative art from two names: the same names always give the same card.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Peint à partir de deux noms une carte personnelle de Noël et de Nouvel An, œuvre d’art génératif : les mêmes noms donnent toujours la même carte.&lt;/p&gt;&lt;p&gt;Logiciel libre sous licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Your desktop sends mail with a web browser, which cannot take the card. The card is saved as %1; attach it by hand, or set up sending in Preferences.</source>
+        <translation>Votre bureau envoie le courrier avec un navigateur web, qui ne peut pas prendre la carte. La carte est enregistrée sous %1 ; joignez-la à la main, ou configurez l’envoi dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Preferences</source>
+        <translation>Ouvrir les &amp;Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;Show the card&apos;s file</source>
+        <translation>&amp;Montrer le fichier de la carte</translation>
+    </message>
+    <message>
+        <source>The card was not sent; it is saved as %1</source>
+        <translation>La carte n’a pas été envoyée ; elle est enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>Showing the card&apos;s file</source>
+        <translation>Affichage du fichier de la carte</translation>
     </message>
 </context>
 <context>

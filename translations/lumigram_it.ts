@@ -292,10 +292,6 @@ Documentazione completa (in inglese): man %1
         <translation>Allegato:</translation>
     </message>
     <message>
-        <source>Attach the &amp;film of the painting instead (MP4)</source>
-        <translation>Allega invece il &amp;filmato della pittura (MP4)</translation>
-    </message>
-    <message>
         <source>&amp;Send</source>
         <translation>&amp;Invia</translation>
     </message>
@@ -306,6 +302,10 @@ Documentazione completa (in inglese): man %1
     <message>
         <source>This is not one e-mail address. Type one address, such as mary@example.com.</source>
         <translation>Questo non è un singolo indirizzo e-mail. Scrivi un solo indirizzo, per esempio mary@example.com.</translation>
+    </message>
+    <message>
+        <source>Attach the &amp;film of the painting (MP4)</source>
+        <translation>Allega il &amp;filmato della pittura (MP4)</translation>
     </message>
 </context>
 <context>
@@ -517,6 +517,26 @@ Documentazione completa (in inglese): man %1
     <message>
         <source>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Paints a personal Christmas and New Year card as generative art from two names: the same names always give the same card.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Dipinge da due nomi un biglietto personale di Natale e Capodanno come arte generativa: gli stessi nomi danno sempre lo stesso biglietto.&lt;/p&gt;&lt;p&gt;Software libero sotto la GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Your desktop sends mail with a web browser, which cannot take the card. The card is saved as %1; attach it by hand, or set up sending in Preferences.</source>
+        <translation>Il tuo desktop invia la posta con un browser web, che non può ricevere il biglietto. Il biglietto è salvato come %1; allegalo a mano oppure configura l’invio nelle Preferenze.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Preferences</source>
+        <translation>Apri le &amp;Preferenze</translation>
+    </message>
+    <message>
+        <source>&amp;Show the card&apos;s file</source>
+        <translation>&amp;Mostra il file del biglietto</translation>
+    </message>
+    <message>
+        <source>The card was not sent; it is saved as %1</source>
+        <translation>Il biglietto non è stato inviato; è salvato come %1</translation>
+    </message>
+    <message>
+        <source>Showing the card&apos;s file</source>
+        <translation>Visualizzazione del file del biglietto</translation>
     </message>
 </context>
 <context>

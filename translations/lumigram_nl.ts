@@ -293,10 +293,6 @@ Volledige documentatie (Engels): man %1
         <translation>Bijlage:</translation>
     </message>
     <message>
-        <source>Attach the &amp;film of the painting instead (MP4)</source>
-        <translation>In plaats daarvan de &amp;film van het schilderen bijvoegen (MP4)</translation>
-    </message>
-    <message>
         <source>&amp;Send</source>
         <translation>&amp;Versturen</translation>
     </message>
@@ -307,6 +303,10 @@ Volledige documentatie (Engels): man %1
     <message>
         <source>This is not one e-mail address. Type one address, such as mary@example.com.</source>
         <translation>Dit is niet één e-mailadres. Typ één adres, bijvoorbeeld mary@example.com.</translation>
+    </message>
+    <message>
+        <source>Attach the &amp;film of the painting (MP4)</source>
+        <translation>De &amp;film van het schilderen bijvoegen (MP4)</translation>
     </message>
 </context>
 <context>
@@ -518,6 +518,26 @@ Volledige documentatie (Engels): man %1
     <message>
         <source>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Paints a personal Christmas and New Year card as generative art from two names: the same names always give the same card.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Schildert uit twee namen een persoonlijke kerst- en nieuwjaarskaart als generatieve kunst: dezelfde namen geven altijd dezelfde kaart.&lt;/p&gt;&lt;p&gt;Vrije software onder de GNU General Public License, versie 3 of later (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Your desktop sends mail with a web browser, which cannot take the card. The card is saved as %1; attach it by hand, or set up sending in Preferences.</source>
+        <translation>Je bureaublad verstuurt e-mail met een webbrowser, die de kaart niet kan overnemen. De kaart is opgeslagen als %1; voeg hem met de hand toe of stel het versturen in bij Voorkeuren.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Preferences</source>
+        <translation>&amp;Voorkeuren openen</translation>
+    </message>
+    <message>
+        <source>&amp;Show the card&apos;s file</source>
+        <translation>Bestand van de kaart &amp;tonen</translation>
+    </message>
+    <message>
+        <source>The card was not sent; it is saved as %1</source>
+        <translation>De kaart is niet verstuurd; hij is opgeslagen als %1</translation>
+    </message>
+    <message>
+        <source>Showing the card&apos;s file</source>
+        <translation>Bestand van de kaart wordt getoond</translation>
     </message>
 </context>
 <context>

@@ -296,10 +296,6 @@ Pełna dokumentacja (po angielsku): man %1
         <translation>Załącznik:</translation>
     </message>
     <message>
-        <source>Attach the &amp;film of the painting instead (MP4)</source>
-        <translation>Zamiast tego dołącz &amp;film z malowania (MP4)</translation>
-    </message>
-    <message>
         <source>&amp;Send</source>
         <translation>&amp;Wyślij</translation>
     </message>
@@ -310,6 +306,10 @@ Pełna dokumentacja (po angielsku): man %1
     <message>
         <source>This is not one e-mail address. Type one address, such as mary@example.com.</source>
         <translation>To nie jest jeden adres e-mail. Wpisz jeden adres, na przykład mary@example.com.</translation>
+    </message>
+    <message>
+        <source>Attach the &amp;film of the painting (MP4)</source>
+        <translation>Dołącz &amp;film z malowania (MP4)</translation>
     </message>
 </context>
 <context>
@@ -521,6 +521,26 @@ Pełna dokumentacja (po angielsku): man %1
     <message>
         <source>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Paints a personal Christmas and New Year card as generative art from two names: the same names always give the same card.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Maluje z dwóch imion osobistą kartkę bożonarodzeniową i noworoczną jako sztukę generatywną: te same imiona zawsze dają tę samą kartkę.&lt;/p&gt;&lt;p&gt;Wolne oprogramowanie na licencji GNU General Public License w wersji 3 lub późniejszej (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Your desktop sends mail with a web browser, which cannot take the card. The card is saved as %1; attach it by hand, or set up sending in Preferences.</source>
+        <translation>Twój pulpit wysyła pocztę przez przeglądarkę, która nie przyjmie kartki. Kartka jest zapisana jako %1; dołącz ją ręcznie albo skonfiguruj wysyłanie w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Preferences</source>
+        <translation>Otwórz &amp;Preferencje</translation>
+    </message>
+    <message>
+        <source>&amp;Show the card&apos;s file</source>
+        <translation>&amp;Pokaż plik kartki</translation>
+    </message>
+    <message>
+        <source>The card was not sent; it is saved as %1</source>
+        <translation>Kartki nie wysłano; jest zapisana jako %1</translation>
+    </message>
+    <message>
+        <source>Showing the card&apos;s file</source>
+        <translation>Pokazywanie pliku kartki</translation>
     </message>
 </context>
 <context>

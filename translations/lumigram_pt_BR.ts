@@ -292,10 +292,6 @@ Documentação completa (em inglês): man %1
         <translation>Anexo:</translation>
     </message>
     <message>
-        <source>Attach the &amp;film of the painting instead (MP4)</source>
-        <translation>Anexar em vez disso o &amp;filme da pintura (MP4)</translation>
-    </message>
-    <message>
         <source>&amp;Send</source>
         <translation>&amp;Enviar</translation>
     </message>
@@ -306,6 +302,10 @@ Documentação completa (em inglês): man %1
     <message>
         <source>This is not one e-mail address. Type one address, such as mary@example.com.</source>
         <translation>Isto não é um único endereço de e-mail. Digite um endereço, por exemplo mary@example.com.</translation>
+    </message>
+    <message>
+        <source>Attach the &amp;film of the painting (MP4)</source>
+        <translation>Anexar o &amp;filme da pintura (MP4)</translation>
     </message>
 </context>
 <context>
@@ -517,6 +517,26 @@ Documentação completa (em inglês): man %1
     <message>
         <source>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Paints a personal Christmas and New Year card as generative art from two names: the same names always give the same card.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Pinta a partir de dois nomes um cartão pessoal de Natal e Ano Novo como arte generativa: os mesmos nomes sempre dão o mesmo cartão.&lt;/p&gt;&lt;p&gt;Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Your desktop sends mail with a web browser, which cannot take the card. The card is saved as %1; attach it by hand, or set up sending in Preferences.</source>
+        <translation>Sua área de trabalho envia e-mail com um navegador web, que não consegue receber o cartão. O cartão está salvo como %1; anexe-o à mão ou configure o envio nas Preferências.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Preferences</source>
+        <translation>Abrir &amp;Preferências</translation>
+    </message>
+    <message>
+        <source>&amp;Show the card&apos;s file</source>
+        <translation>&amp;Mostrar o arquivo do cartão</translation>
+    </message>
+    <message>
+        <source>The card was not sent; it is saved as %1</source>
+        <translation>O cartão não foi enviado; está salvo como %1</translation>
+    </message>
+    <message>
+        <source>Showing the card&apos;s file</source>
+        <translation>Mostrando o arquivo do cartão</translation>
     </message>
 </context>
 <context>
