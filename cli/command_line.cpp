@@ -137,8 +137,10 @@ class Arguments {
       // first one unknown, and the way to give such a name.
       const QStringList unknown = parser_.unknownOptionNames();
       if (unknown.isEmpty()) throw UsageError(parser_.errorText().toStdString());
-      throw UsageError("unknown option '" + Dashed(unknown.front()).toStdString() +
-                       "'; a name that starts with '-' goes after '--'");
+      throw UsageError(QCoreApplication::translate("CommandLine",
+                                                   "unknown option '%1'; a name that starts with '-' goes after '--'")
+                           .arg(Dashed(unknown.front()))
+                           .toStdString());
     }
   }
 
@@ -247,7 +249,8 @@ FilmCommand ReadFilm(const Arguments& args, const SingleCardOptions& card) {
           QCoreApplication::translate("CommandLine", "--film writes no card to standard output; give -o a file"));
   Require(FilmFormatOf(args.Path("film")).has_value(),
           QCoreApplication::translate("CommandLine", "cannot write the film %1: %2")
-              .arg(QString::fromStdString(args.Path("film").string()), QString::fromUtf8(kFilmFormatsHint.data(), kFilmFormatsHint.size())));
+              .arg(QString::fromStdString(args.Path("film").string()),
+                   QString::fromUtf8(kFilmFormatsHint.data(), static_cast<qsizetype>(kFilmFormatsHint.size()))));
   FilmCommand film;
   film.quiet = card.quiet;
   film.friendName = card.friendName;

@@ -577,17 +577,22 @@ TEST(CommandLine, speaks_the_desktops_language) {
     std::string err;
   } cases[] = {
       {{"--bogus"}, {{"LANGUAGE", "fr"}},
-       "lumigram-card: Option inconnue \"bogus\".\nEssayez « lumigram-card --help ».\n"},
+       "lumigram-card: option inconnue « --bogus » ; un nom qui commence par « - » vient après « -- »\n"
+       "Essayez « lumigram-card --help ».\n"},
       {{"--bogus"}, {{"LANGUAGE", "fr"}, {"LANG", "C.UTF-8"}},
-       "lumigram-card: Option inconnue \"bogus\".\nEssayez « lumigram-card --help ».\n"},
+       "lumigram-card: option inconnue « --bogus » ; un nom qui commence par « - » vient après « -- »\n"
+       "Essayez « lumigram-card --help ».\n"},
       {{"--year", "0", "Mary"}, {{"LANG", "de_DE.UTF-8"}},
        "lumigram-card: --year nimmt ein Jahr von 1 bis 9999\nMehr Informationen mit „lumigram-card --help“.\n"},
       {{"--jobs", "0", "--batch", "x"}, {{"LANGUAGE", "pl:de"}, {"LANG", "en_US.UTF-8"}},
        "lumigram-card: --jobs przyjmuje liczbę całkowitą od 1 do 1024\nSpróbuj 'lumigram-card --help'.\n"},
       // A script that asks for the C locale reads English, whatever LANGUAGE says.
       {{"--bogus"}, {{"LANGUAGE", "fr"}, {"LC_ALL", "C"}},
-       "lumigram-card: Unknown option 'bogus'.\nTry 'lumigram-card --help'.\n"},
-      {{"--bogus"}, {{"LANG", "sv_SE.UTF-8"}}, "lumigram-card: Unknown option 'bogus'.\nTry 'lumigram-card --help'.\n"},
+       "lumigram-card: unknown option '--bogus'; a name that starts with '-' goes after '--'\n"
+       "Try 'lumigram-card --help'.\n"},
+      {{"--bogus"}, {{"LANG", "sv_SE.UTF-8"}},
+       "lumigram-card: unknown option '--bogus'; a name that starts with '-' goes after '--'\n"
+       "Try 'lumigram-card --help'.\n"},
   };
   for (const Case& c : cases) {
     const Outcome run = RunInLanguage(c.args, c.language);

@@ -36,10 +36,6 @@
         <translation>auch die sechs Leinwände als DIR/Picture1-6.bmp schreiben</translation>
     </message>
     <message>
-        <source>do not print the saved card&apos;s path</source>
-        <translation>den Pfad der gespeicherten Karte nicht ausgeben</translation>
-    </message>
-    <message>
         <source>print the seed of the two names and exit</source>
         <translation>den Startwert der zwei Namen ausgeben und beenden</translation>
     </message>
@@ -234,13 +230,21 @@ Vollständige Dokumentation (englisch): man %1
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Mehr Informationen mit „%1 --help“.</translation>
     </message>
+    <message>
+        <source>do not print the saved card&apos;s path or the film&apos;s size</source>
+        <translation>den Pfad der gespeicherten Karte oder die Größe des Films nicht ausgeben</translation>
+    </message>
+    <message>
+        <source>cannot write the film %1: %2</source>
+        <translation>der Film %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
+        <translation>unbekannte Option „%1“; ein Name, der mit „-“ beginnt, kommt nach „--“</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
-    <message>
-        <source>Copy web link</source>
-        <translation>Weblink kopieren</translation>
-    </message>
     <message>
         <source>Making the film %1 …</source>
         <translation>Film %1 wird erstellt …</translation>
@@ -248,14 +252,6 @@ Vollständige Dokumentation (englisch): man %1
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Save &amp;film…</source>
-        <translation>&amp;Film speichern…</translation>
-    </message>
-    <message>
-        <source>Paint a card with &quot;new&quot; first; then save its film.</source>
-        <translation>Male zuerst eine Karte mit „new“; speichere dann ihren Film.</translation>
     </message>
     <message>
         <source>Save film</source>
@@ -266,8 +262,68 @@ Vollständige Dokumentation (englisch): man %1
         <translation>MP4-Film (*.mp4);;Animiertes WebP (*.webp)</translation>
     </message>
     <message>
-        <source>Saving the film</source>
-        <translation>Film wird gespeichert</translation>
+        <source>Copy the link to the web page that paints this card</source>
+        <translation>Den Link zur Webseite kopieren, die diese Karte malt</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Web Link</source>
+        <translation>&amp;Weblink kopieren</translation>
+    </message>
+    <message>
+        <source>Copied the web link to the clipboard: %1</source>
+        <translation>Weblink in die Zwischenablage kopiert: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written or read (%2). Make sure the folder %3 exists and that you may write to it, then try again.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben oder gelesen werden (%2). Prüfe, ob der Ordner %3 existiert und du darin schreiben darfst, und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>Open Preferences</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Noch einmal versuchen</translation>
+    </message>
+    <message>
+        <source>Show the Folder</source>
+        <translation>Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Save &amp;Film…</source>
+        <translation>&amp;Film speichern…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>The film was cancelled; nothing was saved</source>
+        <translation>Der Film wurde abgebrochen; nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>Saved the film %1 (%2)</source>
+        <translation>Film %1 gespeichert (%2)</translation>
+    </message>
+    <message>
+        <source>The film was not saved</source>
+        <translation>Der Film wurde nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -340,10 +396,6 @@ Vollständige Dokumentation (englisch): man %1
         <translation>Lumigram schließen (Strg+Q)</translation>
     </message>
     <message>
-        <source>The greeting card. Right-click it for more commands.</source>
-        <translation>Die Grußkarte. Rechtsklick für weitere Befehle.</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -356,40 +408,12 @@ Vollständige Dokumentation (englisch): man %1
         <translation>Erstelle zuerst eine Karte mit new</translation>
     </message>
     <message>
-        <source>%1 failed: the file %2 could not be written or read (%3).</source>
-        <translation>%1 fehlgeschlagen: Die Datei %2 konnte nicht geschrieben oder gelesen werden (%3).</translation>
-    </message>
-    <message>
-        <source>Make sure the folder %1 exists and that you may write to it, then try again.</source>
-        <translation>Prüfe, ob der Ordner %1 existiert und du darin schreiben darfst, und versuche es dann noch einmal.</translation>
-    </message>
-    <message>
-        <source>%1 failed: %2</source>
-        <translation>%1 fehlgeschlagen: %2</translation>
-    </message>
-    <message>
-        <source>Try again; the card on screen is kept.</source>
-        <translation>Versuche es noch einmal; die Karte auf dem Bildschirm bleibt erhalten.</translation>
-    </message>
-    <message>
         <source>No card painted: the names were cancelled</source>
         <translation>Keine Karte gemalt: Die Namen wurden abgebrochen</translation>
     </message>
     <message>
         <source>No new card: the names were cancelled, the card before is kept</source>
         <translation>Keine neue Karte: Die Namen wurden abgebrochen, die vorige Karte bleibt</translation>
-    </message>
-    <message>
-        <source>Painting the new card</source>
-        <translation>Die neue Karte wird gemalt</translation>
-    </message>
-    <message>
-        <source>Reading the card&apos;s settings</source>
-        <translation>Die Einstellungen der Karte werden gelesen</translation>
-    </message>
-    <message>
-        <source>This card names the coming New Year; correct the setting in Preferences (Ctrl+,).</source>
-        <translation>Diese Karte nennt das kommende neue Jahr; korrigiere die Einstellung in den Einstellungen (Strg+,).</translation>
     </message>
     <message>
         <source>&amp;New card</source>
@@ -444,10 +468,6 @@ Vollständige Dokumentation (englisch): man %1
         <translation>BMP-Bild (*.bmp)</translation>
     </message>
     <message>
-        <source>Saving the card</source>
-        <translation>Karte wird gespeichert</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
@@ -456,28 +476,12 @@ Vollständige Dokumentation (englisch): man %1
         <translation>Karte speichern unter</translation>
     </message>
     <message>
-        <source>Copying the card to the clipboard</source>
-        <translation>Karte wird in die Zwischenablage kopiert</translation>
-    </message>
-    <message>
         <source>Copied the card to the clipboard</source>
         <translation>Karte in die Zwischenablage kopiert</translation>
     </message>
     <message>
-        <source>Printing the card</source>
-        <translation>Karte wird gedruckt</translation>
-    </message>
-    <message>
         <source>Sent the card to the printer %1</source>
         <translation>Karte an den Drucker %1 gesendet</translation>
-    </message>
-    <message>
-        <source>Sending the card by mail</source>
-        <translation>Karte wird per E-Mail gesendet</translation>
-    </message>
-    <message>
-        <source>Handing the card to your mail program</source>
-        <translation>Karte wird an dein E-Mail-Programm übergeben</translation>
     </message>
     <message>
         <source>Your mail program has the card: send it from there</source>
@@ -494,10 +498,6 @@ Vollständige Dokumentation (englisch): man %1
     <message>
         <source>Opening your mail program with the card…</source>
         <translation>Dein E-Mail-Programm wird mit der Karte geöffnet…</translation>
-    </message>
-    <message>
-        <source>Opening the web mail inbox</source>
-        <translation>Webmail-Posteingang wird geöffnet</translation>
     </message>
     <message>
         <source>Opening the web mail inbox in your browser…</source>
@@ -536,8 +536,124 @@ Vollständige Dokumentation (englisch): man %1
         <translation>Die Karte wurde nicht gesendet; sie ist als %1 gespeichert</translation>
     </message>
     <message>
-        <source>Showing the card&apos;s file</source>
-        <translation>Datei der Karte wird gezeigt</translation>
+        <source>Main menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Main menu (F10)</source>
+        <translation>Hauptmenü (F10)</translation>
+    </message>
+    <message>
+        <source>Open the main menu</source>
+        <translation>Das Hauptmenü öffnen</translation>
+    </message>
+    <message>
+        <source>The greeting card. Right-click it or press F10 for more commands.</source>
+        <translation>Die Grußkarte. Rechtsklick oder F10 für weitere Befehle.</translation>
+    </message>
+    <message>
+        <source>Painting… click the card or press Esc to finish now</source>
+        <translation>Es wird gemalt… Klicke auf die Karte oder drücke Esc, um sofort fertig zu werden</translation>
+    </message>
+    <message>
+        <source>Painted the card for %1 from %2</source>
+        <translation>Karte für %1 von %2 gemalt</translation>
+    </message>
+    <message>
+        <source>The new card was not painted</source>
+        <translation>Die neue Karte wurde nicht gemalt</translation>
+    </message>
+    <message>
+        <source>The card&apos;s settings could not be read</source>
+        <translation>Die Einstellungen der Karte konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Click on the card, Space on it</source>
+        <translation>Klick auf die Karte, Leertaste auf ihr</translation>
+    </message>
+    <message>
+        <source>Finish the painting now</source>
+        <translation>Das Malen sofort beenden</translation>
+    </message>
+    <message>
+        <source>Right-click on the card, Menu key</source>
+        <translation>Rechtsklick auf die Karte, Menütaste</translation>
+    </message>
+    <message>
+        <source>The card&apos;s menu</source>
+        <translation>Das Menü der Karte</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons and the card</source>
+        <translation>Zwischen den Knöpfen und der Karte wechseln</translation>
+    </message>
+    <message>
+        <source>Space, Enter on a button</source>
+        <translation>Leertaste, Eingabe auf einem Knopf</translation>
+    </message>
+    <message>
+        <source>Press it</source>
+        <translation>Ihn drücken</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>The card&apos;s file was not shown</source>
+        <translation>Die Datei der Karte wurde nicht gezeigt</translation>
+    </message>
+    <message>
+        <source>The card was not saved</source>
+        <translation>Die Karte wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>The card was not copied</source>
+        <translation>Die Karte wurde nicht kopiert</translation>
+    </message>
+    <message>
+        <source>The card was not printed</source>
+        <translation>Die Karte wurde nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>Nothing was printed</source>
+        <translation>Nichts wurde gedruckt</translation>
+    </message>
+    <message>
+        <source>The card was not sent</source>
+        <translation>Die Karte wurde nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Nothing was sent</source>
+        <translation>Nichts wurde gesendet</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the film was cancelled</source>
+        <translation>Nichts wurde gesendet: Der Film wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>The card was not handed to your mail program</source>
+        <translation>Die Karte wurde nicht an dein E-Mail-Programm übergeben</translation>
+    </message>
+    <message>
+        <source>Sending the card to %1…</source>
+        <translation>Karte wird an %1 gesendet…</translation>
+    </message>
+    <message>
+        <source>The web mail inbox was not opened</source>
+        <translation>Der Webmail-Posteingang wurde nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The preferences were left as they were</source>
+        <translation>Die Einstellungen blieben, wie sie waren</translation>
     </message>
 </context>
 <context>
@@ -583,10 +699,6 @@ Vollständige Dokumentation (englisch): man %1
         <translation> s</translation>
     </message>
     <message>
-        <source>The card</source>
-        <translation>Die Karte</translation>
-    </message>
-    <message>
         <source>New &amp;Year:</source>
         <translation>Neues &amp;Jahr:</translation>
     </message>
@@ -599,16 +711,8 @@ Vollständige Dokumentation (englisch): man %1
         <translation>&amp;Grußzeile:</translation>
     </message>
     <message>
-        <source>Mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
         <source>Mail &amp;server:</source>
         <translation>E-Mail-&amp;Server:</translation>
-    </message>
-    <message>
-        <source>&amp;Port:</source>
-        <translation>&amp;Port:</translation>
     </message>
     <message>
         <source>&amp;Encryption:</source>
@@ -625,10 +729,6 @@ Vollständige Dokumentation (englisch): man %1
     <message>
         <source>&amp;Wait for the server:</source>
         <translation>Auf den Server &amp;warten:</translation>
-    </message>
-    <message>
-        <source>Web &amp;mail host:</source>
-        <translation>&amp;Webmail-Host:</translation>
     </message>
     <message>
         <source>The password is never stored: it is asked for when the card is sent.</source>
@@ -653,6 +753,50 @@ Vollständige Dokumentation (englisch): man %1
     <message>
         <source>Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.</source>
         <translation>Ohne Verschlüsselung kann nur ein E-Mail-Server auf diesem Computer verwendet werden: Wähle TLS oder STARTTLS.</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Karte</translation>
+    </message>
+    <message>
+        <source>as fast as the computer can</source>
+        <translation>so schnell der Computer kann</translation>
+    </message>
+    <message>
+        <source>&amp;Painting takes:</source>
+        <translation>&amp;Malen dauert:</translation>
+    </message>
+    <message>
+        <source>&amp;Mail</source>
+        <translation>E-&amp;Mail</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Web mail &amp;host:</source>
+        <translation>Webmail-&amp;Host:</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>none: no web links (https://…)</source>
+        <translation>keine: keine Weblinks (https://…)</translation>
+    </message>
+    <message>
+        <source>Web &amp;page&apos;s address:</source>
+        <translation>&amp;Adresse der Webseite:</translation>
+    </message>
+    <message>
+        <source>The page that paints a card in the browser; Copy Web Link puts a link to it, with the card&apos;s names, on the clipboard.</source>
+        <translation>Die Seite, die eine Karte im Browser malt; „Weblink kopieren“ legt einen Link zu ihr, mit den Namen der Karte, in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The web page&apos;s address is no address of a web page: it starts with https:// or http://.</source>
+        <translation>Die Adresse der Webseite ist keine Adresse einer Webseite: Sie beginnt mit https:// oder http://.</translation>
     </message>
 </context>
 <context>

@@ -36,10 +36,6 @@
         <translation>escribir también los seis lienzos como DIR/Picture1-6.bmp</translation>
     </message>
     <message>
-        <source>do not print the saved card&apos;s path</source>
-        <translation>no mostrar la ruta de la tarjeta guardada</translation>
-    </message>
-    <message>
         <source>print the seed of the two names and exit</source>
         <translation>mostrar la semilla de los dos nombres y salir</translation>
     </message>
@@ -233,13 +229,21 @@ Documentación completa (en inglés): man %1
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Pruebe &apos;%1 --help&apos;.</translation>
     </message>
+    <message>
+        <source>do not print the saved card&apos;s path or the film&apos;s size</source>
+        <translation>no mostrar la ruta de la tarjeta guardada ni el tamaño de la película</translation>
+    </message>
+    <message>
+        <source>cannot write the film %1: %2</source>
+        <translation>no se puede escribir la película %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
+        <translation>opción desconocida «%1»; un nombre que empieza por «-» va después de «--»</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
-    <message>
-        <source>Copy web link</source>
-        <translation>Copiar enlace web</translation>
-    </message>
     <message>
         <source>Making the film %1 …</source>
         <translation>Creando la película %1 …</translation>
@@ -247,14 +251,6 @@ Documentación completa (en inglés): man %1
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Save &amp;film…</source>
-        <translation>Guardar &amp;película…</translation>
-    </message>
-    <message>
-        <source>Paint a card with &quot;new&quot; first; then save its film.</source>
-        <translation>Pinta primero una tarjeta con «new»; luego guarda su película.</translation>
     </message>
     <message>
         <source>Save film</source>
@@ -265,8 +261,68 @@ Documentación completa (en inglés): man %1
         <translation>Película MP4 (*.mp4);;WebP animado (*.webp)</translation>
     </message>
     <message>
-        <source>Saving the film</source>
-        <translation>Guardando la película</translation>
+        <source>Copy the link to the web page that paints this card</source>
+        <translation>Copiar el enlace a la página web que pinta esta tarjeta</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Web Link</source>
+        <translation>Copiar enlace &amp;web</translation>
+    </message>
+    <message>
+        <source>Copied the web link to the clipboard: %1</source>
+        <translation>Enlace web copiado al portapapeles: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written or read (%2). Make sure the folder %3 exists and that you may write to it, then try again.</source>
+        <translation>No se pudo escribir ni leer el archivo %1 (%2). Comprueba que la carpeta %3 existe y que puedes escribir en ella, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Open Preferences</source>
+        <translation>Abrir Preferencias</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Show the Folder</source>
+        <translation>Mostrar la carpeta</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Save &amp;Film…</source>
+        <translation>Guardar &amp;película…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>No se guardó nada</translation>
+    </message>
+    <message>
+        <source>The film was cancelled; nothing was saved</source>
+        <translation>Se canceló la película; no se guardó nada</translation>
+    </message>
+    <message>
+        <source>Saved the film %1 (%2)</source>
+        <translation>Película %1 guardada (%2)</translation>
+    </message>
+    <message>
+        <source>The film was not saved</source>
+        <translation>La película no se guardó</translation>
     </message>
 </context>
 <context>
@@ -339,10 +395,6 @@ Documentación completa (en inglés): man %1
         <translation>Cerrar Lumigram (Ctrl+Q)</translation>
     </message>
     <message>
-        <source>The greeting card. Right-click it for more commands.</source>
-        <translation>La tarjeta de felicitación. Haz clic derecho para más órdenes.</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -355,40 +407,12 @@ Documentación completa (en inglés): man %1
         <translation>Crea primero una tarjeta con new</translation>
     </message>
     <message>
-        <source>%1 failed: the file %2 could not be written or read (%3).</source>
-        <translation>%1 ha fallado: no se pudo escribir ni leer el archivo %2 (%3).</translation>
-    </message>
-    <message>
-        <source>Make sure the folder %1 exists and that you may write to it, then try again.</source>
-        <translation>Comprueba que la carpeta %1 existe y que puedes escribir en ella, y vuelve a intentarlo.</translation>
-    </message>
-    <message>
-        <source>%1 failed: %2</source>
-        <translation>%1 ha fallado: %2</translation>
-    </message>
-    <message>
-        <source>Try again; the card on screen is kept.</source>
-        <translation>Vuelve a intentarlo; la tarjeta en pantalla se conserva.</translation>
-    </message>
-    <message>
         <source>No card painted: the names were cancelled</source>
         <translation>Ninguna tarjeta pintada: se cancelaron los nombres</translation>
     </message>
     <message>
         <source>No new card: the names were cancelled, the card before is kept</source>
         <translation>Ninguna tarjeta nueva: se cancelaron los nombres; se conserva la anterior</translation>
-    </message>
-    <message>
-        <source>Painting the new card</source>
-        <translation>Pintando la tarjeta nueva</translation>
-    </message>
-    <message>
-        <source>Reading the card&apos;s settings</source>
-        <translation>Leyendo los ajustes de la tarjeta</translation>
-    </message>
-    <message>
-        <source>This card names the coming New Year; correct the setting in Preferences (Ctrl+,).</source>
-        <translation>Esta tarjeta nombra el próximo Año Nuevo; corrige el ajuste en Preferencias (Ctrl+,).</translation>
     </message>
     <message>
         <source>&amp;New card</source>
@@ -443,10 +467,6 @@ Documentación completa (en inglés): man %1
         <translation>Imagen BMP (*.bmp)</translation>
     </message>
     <message>
-        <source>Saving the card</source>
-        <translation>Guardando la tarjeta</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>Guardado %1</translation>
     </message>
@@ -455,28 +475,12 @@ Documentación completa (en inglés): man %1
         <translation>Guardar la tarjeta como</translation>
     </message>
     <message>
-        <source>Copying the card to the clipboard</source>
-        <translation>Copiando la tarjeta al portapapeles</translation>
-    </message>
-    <message>
         <source>Copied the card to the clipboard</source>
         <translation>Tarjeta copiada al portapapeles</translation>
     </message>
     <message>
-        <source>Printing the card</source>
-        <translation>Imprimiendo la tarjeta</translation>
-    </message>
-    <message>
         <source>Sent the card to the printer %1</source>
         <translation>Tarjeta enviada a la impresora %1</translation>
-    </message>
-    <message>
-        <source>Sending the card by mail</source>
-        <translation>Enviando la tarjeta por correo</translation>
-    </message>
-    <message>
-        <source>Handing the card to your mail program</source>
-        <translation>Pasando la tarjeta a tu programa de correo</translation>
     </message>
     <message>
         <source>Your mail program has the card: send it from there</source>
@@ -493,10 +497,6 @@ Documentación completa (en inglés): man %1
     <message>
         <source>Opening your mail program with the card…</source>
         <translation>Abriendo tu programa de correo con la tarjeta…</translation>
-    </message>
-    <message>
-        <source>Opening the web mail inbox</source>
-        <translation>Abriendo la bandeja de entrada web</translation>
     </message>
     <message>
         <source>Opening the web mail inbox in your browser…</source>
@@ -535,8 +535,124 @@ Documentación completa (en inglés): man %1
         <translation>La tarjeta no se envió; está guardada como %1</translation>
     </message>
     <message>
-        <source>Showing the card&apos;s file</source>
-        <translation>Mostrando el archivo de la tarjeta</translation>
+        <source>Main menu</source>
+        <translation>Menú principal</translation>
+    </message>
+    <message>
+        <source>Main menu (F10)</source>
+        <translation>Menú principal (F10)</translation>
+    </message>
+    <message>
+        <source>Open the main menu</source>
+        <translation>Abrir el menú principal</translation>
+    </message>
+    <message>
+        <source>The greeting card. Right-click it or press F10 for more commands.</source>
+        <translation>La tarjeta de felicitación. Haz clic derecho o pulsa F10 para más órdenes.</translation>
+    </message>
+    <message>
+        <source>Painting… click the card or press Esc to finish now</source>
+        <translation>Pintando… haz clic en la tarjeta o pulsa Esc para terminar ya</translation>
+    </message>
+    <message>
+        <source>Painted the card for %1 from %2</source>
+        <translation>Tarjeta para %1 de %2 pintada</translation>
+    </message>
+    <message>
+        <source>The new card was not painted</source>
+        <translation>La tarjeta nueva no se pintó</translation>
+    </message>
+    <message>
+        <source>The card&apos;s settings could not be read</source>
+        <translation>No se pudieron leer los ajustes de la tarjeta</translation>
+    </message>
+    <message>
+        <source>Click on the card, Space on it</source>
+        <translation>Clic en la tarjeta, Espacio sobre ella</translation>
+    </message>
+    <message>
+        <source>Finish the painting now</source>
+        <translation>Terminar la pintura ya</translation>
+    </message>
+    <message>
+        <source>Right-click on the card, Menu key</source>
+        <translation>Clic derecho en la tarjeta, tecla Menú</translation>
+    </message>
+    <message>
+        <source>The card&apos;s menu</source>
+        <translation>El menú de la tarjeta</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons and the card</source>
+        <translation>Moverse entre los botones y la tarjeta</translation>
+    </message>
+    <message>
+        <source>Space, Enter on a button</source>
+        <translation>Espacio, Intro sobre un botón</translation>
+    </message>
+    <message>
+        <source>Press it</source>
+        <translation>Pulsarlo</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>The card&apos;s file was not shown</source>
+        <translation>El archivo de la tarjeta no se mostró</translation>
+    </message>
+    <message>
+        <source>The card was not saved</source>
+        <translation>La tarjeta no se guardó</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>No se guardó nada</translation>
+    </message>
+    <message>
+        <source>The card was not copied</source>
+        <translation>La tarjeta no se copió</translation>
+    </message>
+    <message>
+        <source>The card was not printed</source>
+        <translation>La tarjeta no se imprimió</translation>
+    </message>
+    <message>
+        <source>Nothing was printed</source>
+        <translation>No se imprimió nada</translation>
+    </message>
+    <message>
+        <source>The card was not sent</source>
+        <translation>La tarjeta no se envió</translation>
+    </message>
+    <message>
+        <source>Nothing was sent</source>
+        <translation>No se envió nada</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the film was cancelled</source>
+        <translation>No se envió nada: se canceló la película</translation>
+    </message>
+    <message>
+        <source>The card was not handed to your mail program</source>
+        <translation>La tarjeta no se pasó a tu programa de correo</translation>
+    </message>
+    <message>
+        <source>Sending the card to %1…</source>
+        <translation>Enviando la tarjeta a %1…</translation>
+    </message>
+    <message>
+        <source>The web mail inbox was not opened</source>
+        <translation>La bandeja de entrada web no se abrió</translation>
+    </message>
+    <message>
+        <source>The preferences were left as they were</source>
+        <translation>Las preferencias se quedaron como estaban</translation>
     </message>
 </context>
 <context>
@@ -582,10 +698,6 @@ Documentación completa (en inglés): man %1
         <translation> s</translation>
     </message>
     <message>
-        <source>The card</source>
-        <translation>La tarjeta</translation>
-    </message>
-    <message>
         <source>New &amp;Year:</source>
         <translation>Año &amp;Nuevo:</translation>
     </message>
@@ -598,16 +710,8 @@ Documentación completa (en inglés): man %1
         <translation>Línea de &amp;felicitación:</translation>
     </message>
     <message>
-        <source>Mail</source>
-        <translation>Correo</translation>
-    </message>
-    <message>
         <source>Mail &amp;server:</source>
         <translation>&amp;Servidor de correo:</translation>
-    </message>
-    <message>
-        <source>&amp;Port:</source>
-        <translation>&amp;Puerto:</translation>
     </message>
     <message>
         <source>&amp;Encryption:</source>
@@ -624,10 +728,6 @@ Documentación completa (en inglés): man %1
     <message>
         <source>&amp;Wait for the server:</source>
         <translation>&amp;Esperar al servidor:</translation>
-    </message>
-    <message>
-        <source>Web &amp;mail host:</source>
-        <translation>Servidor de correo &amp;web:</translation>
     </message>
     <message>
         <source>The password is never stored: it is asked for when the card is sent.</source>
@@ -652,6 +752,50 @@ Documentación completa (en inglés): man %1
     <message>
         <source>Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.</source>
         <translation>Sin cifrado solo se puede usar un servidor de correo en este equipo: elige TLS o STARTTLS.</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Tarjeta</translation>
+    </message>
+    <message>
+        <source>as fast as the computer can</source>
+        <translation>tan rápido como pueda el equipo</translation>
+    </message>
+    <message>
+        <source>&amp;Painting takes:</source>
+        <translation>La &amp;pintura dura:</translation>
+    </message>
+    <message>
+        <source>&amp;Mail</source>
+        <translation>&amp;Correo</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;uerto:</translation>
+    </message>
+    <message>
+        <source>Web mail &amp;host:</source>
+        <translation>&amp;Servidor de correo web:</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>none: no web links (https://…)</source>
+        <translation>ninguna: sin enlaces web (https://…)</translation>
+    </message>
+    <message>
+        <source>Web &amp;page&apos;s address:</source>
+        <translation>Dirección de la &amp;página web:</translation>
+    </message>
+    <message>
+        <source>The page that paints a card in the browser; Copy Web Link puts a link to it, with the card&apos;s names, on the clipboard.</source>
+        <translation>La página que pinta una tarjeta en el navegador; «Copiar enlace web» pone en el portapapeles un enlace a ella, con los nombres de la tarjeta.</translation>
+    </message>
+    <message>
+        <source>The web page&apos;s address is no address of a web page: it starts with https:// or http://.</source>
+        <translation>La dirección de la página web no es la dirección de una página web: empieza por https:// o http://.</translation>
     </message>
 </context>
 <context>

@@ -36,10 +36,6 @@
         <translation>écrire aussi les six toiles en DIR/Picture1-6.bmp</translation>
     </message>
     <message>
-        <source>do not print the saved card&apos;s path</source>
-        <translation>ne pas afficher le chemin de la carte enregistrée</translation>
-    </message>
-    <message>
         <source>print the seed of the two names and exit</source>
         <translation>afficher la graine des deux noms et quitter</translation>
     </message>
@@ -234,13 +230,21 @@ Documentation complète (en anglais) : man %1
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Essayez « %1 --help ».</translation>
     </message>
+    <message>
+        <source>do not print the saved card&apos;s path or the film&apos;s size</source>
+        <translation>ne pas afficher le chemin de la carte enregistrée ni la taille du film</translation>
+    </message>
+    <message>
+        <source>cannot write the film %1: %2</source>
+        <translation>impossible d’écrire le film %1 : %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
+        <translation>option inconnue « %1 » ; un nom qui commence par « - » vient après « -- »</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
-    <message>
-        <source>Copy web link</source>
-        <translation>Copier le lien web</translation>
-    </message>
     <message>
         <source>Making the film %1 …</source>
         <translation>Création du film %1 …</translation>
@@ -248,14 +252,6 @@ Documentation complète (en anglais) : man %1
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Save &amp;film…</source>
-        <translation>Enregistrer le &amp;film…</translation>
-    </message>
-    <message>
-        <source>Paint a card with &quot;new&quot; first; then save its film.</source>
-        <translation>Peignez d’abord une carte avec « new », puis enregistrez son film.</translation>
     </message>
     <message>
         <source>Save film</source>
@@ -266,8 +262,68 @@ Documentation complète (en anglais) : man %1
         <translation>Film MP4 (*.mp4);;WebP animé (*.webp)</translation>
     </message>
     <message>
-        <source>Saving the film</source>
-        <translation>Enregistrement du film</translation>
+        <source>Copy the link to the web page that paints this card</source>
+        <translation>Copier le lien vers la page web qui peint cette carte</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Web Link</source>
+        <translation>Copier le lien &amp;web</translation>
+    </message>
+    <message>
+        <source>Copied the web link to the clipboard: %1</source>
+        <translation>Lien web copié dans le presse-papiers : %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written or read (%2). Make sure the folder %3 exists and that you may write to it, then try again.</source>
+        <translation>Le fichier %1 n’a pas pu être écrit ou lu (%2). Vérifiez que le dossier %3 existe et que vous pouvez y écrire, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Open Preferences</source>
+        <translation>Ouvrir les Préférences</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Show the Folder</source>
+        <translation>Montrer le dossier</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Save &amp;Film…</source>
+        <translation>Enregistrer le &amp;film…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Rien n’a été enregistré</translation>
+    </message>
+    <message>
+        <source>The film was cancelled; nothing was saved</source>
+        <translation>Le film a été annulé ; rien n’a été enregistré</translation>
+    </message>
+    <message>
+        <source>Saved the film %1 (%2)</source>
+        <translation>Film %1 enregistré (%2)</translation>
+    </message>
+    <message>
+        <source>The film was not saved</source>
+        <translation>Le film n’a pas été enregistré</translation>
     </message>
 </context>
 <context>
@@ -340,10 +396,6 @@ Documentation complète (en anglais) : man %1
         <translation>Fermer Lumigram (Ctrl+Q)</translation>
     </message>
     <message>
-        <source>The greeting card. Right-click it for more commands.</source>
-        <translation>La carte de vœux. Clic droit pour d’autres commandes.</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -356,40 +408,12 @@ Documentation complète (en anglais) : man %1
         <translation>Créez d’abord une carte avec new</translation>
     </message>
     <message>
-        <source>%1 failed: the file %2 could not be written or read (%3).</source>
-        <translation>%1 a échoué : le fichier %2 n’a pas pu être écrit ou lu (%3).</translation>
-    </message>
-    <message>
-        <source>Make sure the folder %1 exists and that you may write to it, then try again.</source>
-        <translation>Vérifiez que le dossier %1 existe et que vous pouvez y écrire, puis réessayez.</translation>
-    </message>
-    <message>
-        <source>%1 failed: %2</source>
-        <translation>%1 a échoué : %2</translation>
-    </message>
-    <message>
-        <source>Try again; the card on screen is kept.</source>
-        <translation>Réessayez ; la carte à l’écran est conservée.</translation>
-    </message>
-    <message>
         <source>No card painted: the names were cancelled</source>
         <translation>Aucune carte peinte : la saisie des noms a été annulée</translation>
     </message>
     <message>
         <source>No new card: the names were cancelled, the card before is kept</source>
         <translation>Pas de nouvelle carte : la saisie des noms a été annulée, la carte précédente est conservée</translation>
-    </message>
-    <message>
-        <source>Painting the new card</source>
-        <translation>Peinture de la nouvelle carte</translation>
-    </message>
-    <message>
-        <source>Reading the card&apos;s settings</source>
-        <translation>Lecture des réglages de la carte</translation>
-    </message>
-    <message>
-        <source>This card names the coming New Year; correct the setting in Preferences (Ctrl+,).</source>
-        <translation>Cette carte nomme la prochaine nouvelle année ; corrigez le réglage dans les Préférences (Ctrl+,).</translation>
     </message>
     <message>
         <source>&amp;New card</source>
@@ -444,10 +468,6 @@ Documentation complète (en anglais) : man %1
         <translation>Image BMP (*.bmp)</translation>
     </message>
     <message>
-        <source>Saving the card</source>
-        <translation>Enregistrement de la carte</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>%1 enregistré</translation>
     </message>
@@ -456,28 +476,12 @@ Documentation complète (en anglais) : man %1
         <translation>Enregistrer la carte sous</translation>
     </message>
     <message>
-        <source>Copying the card to the clipboard</source>
-        <translation>Copie de la carte dans le presse-papiers</translation>
-    </message>
-    <message>
         <source>Copied the card to the clipboard</source>
         <translation>Carte copiée dans le presse-papiers</translation>
     </message>
     <message>
-        <source>Printing the card</source>
-        <translation>Impression de la carte</translation>
-    </message>
-    <message>
         <source>Sent the card to the printer %1</source>
         <translation>Carte envoyée à l’imprimante %1</translation>
-    </message>
-    <message>
-        <source>Sending the card by mail</source>
-        <translation>Envoi de la carte par e-mail</translation>
-    </message>
-    <message>
-        <source>Handing the card to your mail program</source>
-        <translation>Transmission de la carte à votre logiciel de messagerie</translation>
     </message>
     <message>
         <source>Your mail program has the card: send it from there</source>
@@ -494,10 +498,6 @@ Documentation complète (en anglais) : man %1
     <message>
         <source>Opening your mail program with the card…</source>
         <translation>Ouverture de votre logiciel de messagerie avec la carte…</translation>
-    </message>
-    <message>
-        <source>Opening the web mail inbox</source>
-        <translation>Ouverture de la boîte de réception web</translation>
     </message>
     <message>
         <source>Opening the web mail inbox in your browser…</source>
@@ -536,8 +536,124 @@ Documentation complète (en anglais) : man %1
         <translation>La carte n’a pas été envoyée ; elle est enregistrée sous %1</translation>
     </message>
     <message>
-        <source>Showing the card&apos;s file</source>
-        <translation>Affichage du fichier de la carte</translation>
+        <source>Main menu</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <source>Main menu (F10)</source>
+        <translation>Menu principal (F10)</translation>
+    </message>
+    <message>
+        <source>Open the main menu</source>
+        <translation>Ouvrir le menu principal</translation>
+    </message>
+    <message>
+        <source>The greeting card. Right-click it or press F10 for more commands.</source>
+        <translation>La carte de vœux. Clic droit ou F10 pour d’autres commandes.</translation>
+    </message>
+    <message>
+        <source>Painting… click the card or press Esc to finish now</source>
+        <translation>Peinture en cours… cliquez sur la carte ou appuyez sur Échap pour terminer tout de suite</translation>
+    </message>
+    <message>
+        <source>Painted the card for %1 from %2</source>
+        <translation>Carte pour %1 de la part de %2 peinte</translation>
+    </message>
+    <message>
+        <source>The new card was not painted</source>
+        <translation>La nouvelle carte n’a pas été peinte</translation>
+    </message>
+    <message>
+        <source>The card&apos;s settings could not be read</source>
+        <translation>Les réglages de la carte n’ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>Click on the card, Space on it</source>
+        <translation>Clic sur la carte, Espace sur elle</translation>
+    </message>
+    <message>
+        <source>Finish the painting now</source>
+        <translation>Terminer la peinture tout de suite</translation>
+    </message>
+    <message>
+        <source>Right-click on the card, Menu key</source>
+        <translation>Clic droit sur la carte, touche Menu</translation>
+    </message>
+    <message>
+        <source>The card&apos;s menu</source>
+        <translation>Le menu de la carte</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons and the card</source>
+        <translation>Passer d’un bouton à l’autre et à la carte</translation>
+    </message>
+    <message>
+        <source>Space, Enter on a button</source>
+        <translation>Espace, Entrée sur un bouton</translation>
+    </message>
+    <message>
+        <source>Press it</source>
+        <translation>L’actionner</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>Raccourcis &amp;clavier</translation>
+    </message>
+    <message>
+        <source>The card&apos;s file was not shown</source>
+        <translation>Le fichier de la carte n’a pas été montré</translation>
+    </message>
+    <message>
+        <source>The card was not saved</source>
+        <translation>La carte n’a pas été enregistrée</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Rien n’a été enregistré</translation>
+    </message>
+    <message>
+        <source>The card was not copied</source>
+        <translation>La carte n’a pas été copiée</translation>
+    </message>
+    <message>
+        <source>The card was not printed</source>
+        <translation>La carte n’a pas été imprimée</translation>
+    </message>
+    <message>
+        <source>Nothing was printed</source>
+        <translation>Rien n’a été imprimé</translation>
+    </message>
+    <message>
+        <source>The card was not sent</source>
+        <translation>La carte n’a pas été envoyée</translation>
+    </message>
+    <message>
+        <source>Nothing was sent</source>
+        <translation>Rien n’a été envoyé</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the film was cancelled</source>
+        <translation>Rien n’a été envoyé : le film a été annulé</translation>
+    </message>
+    <message>
+        <source>The card was not handed to your mail program</source>
+        <translation>La carte n’a pas été transmise à votre logiciel de messagerie</translation>
+    </message>
+    <message>
+        <source>Sending the card to %1…</source>
+        <translation>Envoi de la carte à %1…</translation>
+    </message>
+    <message>
+        <source>The web mail inbox was not opened</source>
+        <translation>La boîte de réception web n’a pas été ouverte</translation>
+    </message>
+    <message>
+        <source>The preferences were left as they were</source>
+        <translation>Les préférences sont restées telles quelles</translation>
     </message>
 </context>
 <context>
@@ -583,10 +699,6 @@ Documentation complète (en anglais) : man %1
         <translation> s</translation>
     </message>
     <message>
-        <source>The card</source>
-        <translation>La carte</translation>
-    </message>
-    <message>
         <source>New &amp;Year:</source>
         <translation>Nouvelle &amp;année :</translation>
     </message>
@@ -599,16 +711,8 @@ Documentation complète (en anglais) : man %1
         <translation>Ligne de &amp;vœux :</translation>
     </message>
     <message>
-        <source>Mail</source>
-        <translation>Messagerie</translation>
-    </message>
-    <message>
         <source>Mail &amp;server:</source>
         <translation>&amp;Serveur de messagerie :</translation>
-    </message>
-    <message>
-        <source>&amp;Port:</source>
-        <translation>&amp;Port :</translation>
     </message>
     <message>
         <source>&amp;Encryption:</source>
@@ -625,10 +729,6 @@ Documentation complète (en anglais) : man %1
     <message>
         <source>&amp;Wait for the server:</source>
         <translation>&amp;Attendre le serveur :</translation>
-    </message>
-    <message>
-        <source>Web &amp;mail host:</source>
-        <translation>Hôte du &amp;webmail :</translation>
     </message>
     <message>
         <source>The password is never stored: it is asked for when the card is sent.</source>
@@ -653,6 +753,50 @@ Documentation complète (en anglais) : man %1
     <message>
         <source>Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.</source>
         <translation>Sans chiffrement, seul un serveur de messagerie sur cet ordinateur peut servir : choisissez TLS ou STARTTLS.</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Carte</translation>
+    </message>
+    <message>
+        <source>as fast as the computer can</source>
+        <translation>aussi vite que l’ordinateur le peut</translation>
+    </message>
+    <message>
+        <source>&amp;Painting takes:</source>
+        <translation>La &amp;peinture dure :</translation>
+    </message>
+    <message>
+        <source>&amp;Mail</source>
+        <translation>&amp;Messagerie</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort :</translation>
+    </message>
+    <message>
+        <source>Web mail &amp;host:</source>
+        <translation>&amp;Hôte du webmail :</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>none: no web links (https://…)</source>
+        <translation>aucune : pas de liens web (https://…)</translation>
+    </message>
+    <message>
+        <source>Web &amp;page&apos;s address:</source>
+        <translation>Adresse de la &amp;page web :</translation>
+    </message>
+    <message>
+        <source>The page that paints a card in the browser; Copy Web Link puts a link to it, with the card&apos;s names, on the clipboard.</source>
+        <translation>La page qui peint une carte dans le navigateur ; « Copier le lien web » place un lien vers elle, avec les noms de la carte, dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The web page&apos;s address is no address of a web page: it starts with https:// or http://.</source>
+        <translation>L’adresse de la page web n’est pas l’adresse d’une page web : elle commence par https:// ou http://.</translation>
     </message>
 </context>
 <context>

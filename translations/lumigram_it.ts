@@ -36,10 +36,6 @@
         <translation>scrive anche le sei tele come DIR/Picture1-6.bmp</translation>
     </message>
     <message>
-        <source>do not print the saved card&apos;s path</source>
-        <translation>non stampa il percorso del biglietto salvato</translation>
-    </message>
-    <message>
         <source>print the seed of the two names and exit</source>
         <translation>stampa il seme dei due nomi ed esce</translation>
     </message>
@@ -233,13 +229,21 @@ Documentazione completa (in inglese): man %1
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Prova &apos;%1 --help&apos;.</translation>
     </message>
+    <message>
+        <source>do not print the saved card&apos;s path or the film&apos;s size</source>
+        <translation>non stampa il percorso del biglietto salvato né la dimensione del filmato</translation>
+    </message>
+    <message>
+        <source>cannot write the film %1: %2</source>
+        <translation>impossibile scrivere il filmato %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
+        <translation>opzione sconosciuta «%1»; un nome che inizia con «-» va dopo «--»</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
-    <message>
-        <source>Copy web link</source>
-        <translation>Copia link web</translation>
-    </message>
     <message>
         <source>Making the film %1 …</source>
         <translation>Creazione del filmato %1 …</translation>
@@ -247,14 +251,6 @@ Documentazione completa (in inglese): man %1
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Save &amp;film…</source>
-        <translation>Salva &amp;filmato…</translation>
-    </message>
-    <message>
-        <source>Paint a card with &quot;new&quot; first; then save its film.</source>
-        <translation>Dipingi prima un biglietto con «new», poi salva il suo filmato.</translation>
     </message>
     <message>
         <source>Save film</source>
@@ -265,8 +261,68 @@ Documentazione completa (in inglese): man %1
         <translation>Filmato MP4 (*.mp4);;WebP animato (*.webp)</translation>
     </message>
     <message>
-        <source>Saving the film</source>
-        <translation>Salvataggio del filmato</translation>
+        <source>Copy the link to the web page that paints this card</source>
+        <translation>Copia il link alla pagina web che dipinge questo biglietto</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Web Link</source>
+        <translation>Copia link &amp;web</translation>
+    </message>
+    <message>
+        <source>Copied the web link to the clipboard: %1</source>
+        <translation>Link web copiato negli appunti: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written or read (%2). Make sure the folder %3 exists and that you may write to it, then try again.</source>
+        <translation>Non è stato possibile scrivere o leggere il file %1 (%2). Verifica che la cartella %3 esista e che tu possa scriverci, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Open Preferences</source>
+        <translation>Apri le Preferenze</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Show the Folder</source>
+        <translation>Mostra la cartella</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Save &amp;Film…</source>
+        <translation>Salva &amp;filmato…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Non è stato salvato nulla</translation>
+    </message>
+    <message>
+        <source>The film was cancelled; nothing was saved</source>
+        <translation>Il filmato è stato annullato; non è stato salvato nulla</translation>
+    </message>
+    <message>
+        <source>Saved the film %1 (%2)</source>
+        <translation>Filmato %1 salvato (%2)</translation>
+    </message>
+    <message>
+        <source>The film was not saved</source>
+        <translation>Il filmato non è stato salvato</translation>
     </message>
 </context>
 <context>
@@ -339,10 +395,6 @@ Documentazione completa (in inglese): man %1
         <translation>Chiudi Lumigram (Ctrl+Q)</translation>
     </message>
     <message>
-        <source>The greeting card. Right-click it for more commands.</source>
-        <translation>Il biglietto d’auguri. Fai clic destro per altri comandi.</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
@@ -355,40 +407,12 @@ Documentazione completa (in inglese): man %1
         <translation>Crea prima un biglietto con new</translation>
     </message>
     <message>
-        <source>%1 failed: the file %2 could not be written or read (%3).</source>
-        <translation>%1 non riuscito: non è stato possibile scrivere o leggere il file %2 (%3).</translation>
-    </message>
-    <message>
-        <source>Make sure the folder %1 exists and that you may write to it, then try again.</source>
-        <translation>Verifica che la cartella %1 esista e che tu possa scriverci, poi riprova.</translation>
-    </message>
-    <message>
-        <source>%1 failed: %2</source>
-        <translation>%1 non riuscito: %2</translation>
-    </message>
-    <message>
-        <source>Try again; the card on screen is kept.</source>
-        <translation>Riprova; il biglietto sullo schermo resta.</translation>
-    </message>
-    <message>
         <source>No card painted: the names were cancelled</source>
         <translation>Nessun biglietto dipinto: i nomi sono stati annullati</translation>
     </message>
     <message>
         <source>No new card: the names were cancelled, the card before is kept</source>
         <translation>Nessun nuovo biglietto: i nomi sono stati annullati, resta quello di prima</translation>
-    </message>
-    <message>
-        <source>Painting the new card</source>
-        <translation>Pittura del nuovo biglietto</translation>
-    </message>
-    <message>
-        <source>Reading the card&apos;s settings</source>
-        <translation>Lettura delle impostazioni del biglietto</translation>
-    </message>
-    <message>
-        <source>This card names the coming New Year; correct the setting in Preferences (Ctrl+,).</source>
-        <translation>Questo biglietto nomina il prossimo anno nuovo; correggi l’impostazione nelle Preferenze (Ctrl+,).</translation>
     </message>
     <message>
         <source>&amp;New card</source>
@@ -443,10 +467,6 @@ Documentazione completa (in inglese): man %1
         <translation>Immagine BMP (*.bmp)</translation>
     </message>
     <message>
-        <source>Saving the card</source>
-        <translation>Salvataggio del biglietto</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>Salvato %1</translation>
     </message>
@@ -455,28 +475,12 @@ Documentazione completa (in inglese): man %1
         <translation>Salva il biglietto come</translation>
     </message>
     <message>
-        <source>Copying the card to the clipboard</source>
-        <translation>Copia del biglietto negli appunti</translation>
-    </message>
-    <message>
         <source>Copied the card to the clipboard</source>
         <translation>Biglietto copiato negli appunti</translation>
     </message>
     <message>
-        <source>Printing the card</source>
-        <translation>Stampa del biglietto</translation>
-    </message>
-    <message>
         <source>Sent the card to the printer %1</source>
         <translation>Biglietto inviato alla stampante %1</translation>
-    </message>
-    <message>
-        <source>Sending the card by mail</source>
-        <translation>Invio del biglietto per e-mail</translation>
-    </message>
-    <message>
-        <source>Handing the card to your mail program</source>
-        <translation>Passaggio del biglietto al tuo programma di posta</translation>
     </message>
     <message>
         <source>Your mail program has the card: send it from there</source>
@@ -493,10 +497,6 @@ Documentazione completa (in inglese): man %1
     <message>
         <source>Opening your mail program with the card…</source>
         <translation>Apertura del tuo programma di posta con il biglietto…</translation>
-    </message>
-    <message>
-        <source>Opening the web mail inbox</source>
-        <translation>Apertura della posta in arrivo web</translation>
     </message>
     <message>
         <source>Opening the web mail inbox in your browser…</source>
@@ -535,8 +535,124 @@ Documentazione completa (in inglese): man %1
         <translation>Il biglietto non è stato inviato; è salvato come %1</translation>
     </message>
     <message>
-        <source>Showing the card&apos;s file</source>
-        <translation>Visualizzazione del file del biglietto</translation>
+        <source>Main menu</source>
+        <translation>Menu principale</translation>
+    </message>
+    <message>
+        <source>Main menu (F10)</source>
+        <translation>Menu principale (F10)</translation>
+    </message>
+    <message>
+        <source>Open the main menu</source>
+        <translation>Apri il menu principale</translation>
+    </message>
+    <message>
+        <source>The greeting card. Right-click it or press F10 for more commands.</source>
+        <translation>Il biglietto d’auguri. Fai clic destro o premi F10 per altri comandi.</translation>
+    </message>
+    <message>
+        <source>Painting… click the card or press Esc to finish now</source>
+        <translation>Pittura in corso… fai clic sul biglietto o premi Esc per terminare subito</translation>
+    </message>
+    <message>
+        <source>Painted the card for %1 from %2</source>
+        <translation>Dipinto il biglietto per %1 da %2</translation>
+    </message>
+    <message>
+        <source>The new card was not painted</source>
+        <translation>Il nuovo biglietto non è stato dipinto</translation>
+    </message>
+    <message>
+        <source>The card&apos;s settings could not be read</source>
+        <translation>Non è stato possibile leggere le impostazioni del biglietto</translation>
+    </message>
+    <message>
+        <source>Click on the card, Space on it</source>
+        <translation>Clic sul biglietto, Spazio su di esso</translation>
+    </message>
+    <message>
+        <source>Finish the painting now</source>
+        <translation>Termina subito la pittura</translation>
+    </message>
+    <message>
+        <source>Right-click on the card, Menu key</source>
+        <translation>Clic destro sul biglietto, tasto Menu</translation>
+    </message>
+    <message>
+        <source>The card&apos;s menu</source>
+        <translation>Il menu del biglietto</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maiusc+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons and the card</source>
+        <translation>Spostarsi tra i pulsanti e il biglietto</translation>
+    </message>
+    <message>
+        <source>Space, Enter on a button</source>
+        <translation>Spazio, Invio su un pulsante</translation>
+    </message>
+    <message>
+        <source>Press it</source>
+        <translation>Premerlo</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>The card&apos;s file was not shown</source>
+        <translation>Il file del biglietto non è stato mostrato</translation>
+    </message>
+    <message>
+        <source>The card was not saved</source>
+        <translation>Il biglietto non è stato salvato</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Non è stato salvato nulla</translation>
+    </message>
+    <message>
+        <source>The card was not copied</source>
+        <translation>Il biglietto non è stato copiato</translation>
+    </message>
+    <message>
+        <source>The card was not printed</source>
+        <translation>Il biglietto non è stato stampato</translation>
+    </message>
+    <message>
+        <source>Nothing was printed</source>
+        <translation>Non è stato stampato nulla</translation>
+    </message>
+    <message>
+        <source>The card was not sent</source>
+        <translation>Il biglietto non è stato inviato</translation>
+    </message>
+    <message>
+        <source>Nothing was sent</source>
+        <translation>Non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the film was cancelled</source>
+        <translation>Non è stato inviato nulla: il filmato è stato annullato</translation>
+    </message>
+    <message>
+        <source>The card was not handed to your mail program</source>
+        <translation>Il biglietto non è stato passato al tuo programma di posta</translation>
+    </message>
+    <message>
+        <source>Sending the card to %1…</source>
+        <translation>Invio del biglietto a %1…</translation>
+    </message>
+    <message>
+        <source>The web mail inbox was not opened</source>
+        <translation>La posta in arrivo web non è stata aperta</translation>
+    </message>
+    <message>
+        <source>The preferences were left as they were</source>
+        <translation>Le preferenze sono rimaste com’erano</translation>
     </message>
 </context>
 <context>
@@ -582,10 +698,6 @@ Documentazione completa (in inglese): man %1
         <translation> s</translation>
     </message>
     <message>
-        <source>The card</source>
-        <translation>Il biglietto</translation>
-    </message>
-    <message>
         <source>New &amp;Year:</source>
         <translation>Anno &amp;nuovo:</translation>
     </message>
@@ -598,16 +710,8 @@ Documentazione completa (in inglese): man %1
         <translation>Riga di au&amp;guri:</translation>
     </message>
     <message>
-        <source>Mail</source>
-        <translation>Posta</translation>
-    </message>
-    <message>
         <source>Mail &amp;server:</source>
         <translation>&amp;Server di posta:</translation>
-    </message>
-    <message>
-        <source>&amp;Port:</source>
-        <translation>&amp;Porta:</translation>
     </message>
     <message>
         <source>&amp;Encryption:</source>
@@ -624,10 +728,6 @@ Documentazione completa (in inglese): man %1
     <message>
         <source>&amp;Wait for the server:</source>
         <translation>A&amp;ttendi il server:</translation>
-    </message>
-    <message>
-        <source>Web &amp;mail host:</source>
-        <translation>Host della posta &amp;web:</translation>
     </message>
     <message>
         <source>The password is never stored: it is asked for when the card is sent.</source>
@@ -652,6 +752,50 @@ Documentazione completa (in inglese): man %1
     <message>
         <source>Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.</source>
         <translation>Senza cifratura si può usare solo un server di posta su questo computer: scegli TLS o STARTTLS.</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Biglietto</translation>
+    </message>
+    <message>
+        <source>as fast as the computer can</source>
+        <translation>alla velocità massima del computer</translation>
+    </message>
+    <message>
+        <source>&amp;Painting takes:</source>
+        <translation>La &amp;pittura dura:</translation>
+    </message>
+    <message>
+        <source>&amp;Mail</source>
+        <translation>&amp;Posta</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;orta:</translation>
+    </message>
+    <message>
+        <source>Web mail &amp;host:</source>
+        <translation>&amp;Host della posta web:</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>none: no web links (https://…)</source>
+        <translation>nessuno: nessun link web (https://…)</translation>
+    </message>
+    <message>
+        <source>Web &amp;page&apos;s address:</source>
+        <translation>Indirizzo della &amp;pagina web:</translation>
+    </message>
+    <message>
+        <source>The page that paints a card in the browser; Copy Web Link puts a link to it, with the card&apos;s names, on the clipboard.</source>
+        <translation>La pagina che dipinge un biglietto nel browser; «Copia link web» mette negli appunti un link ad essa, con i nomi del biglietto.</translation>
+    </message>
+    <message>
+        <source>The web page&apos;s address is no address of a web page: it starts with https:// or http://.</source>
+        <translation>L’indirizzo della pagina web non è un indirizzo di una pagina web: inizia con https:// o http://.</translation>
     </message>
 </context>
 <context>

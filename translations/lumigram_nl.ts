@@ -36,10 +36,6 @@
         <translation>ook de zes doeken schrijven als DIR/Picture1-6.bmp</translation>
     </message>
     <message>
-        <source>do not print the saved card&apos;s path</source>
-        <translation>het pad van de opgeslagen kaart niet tonen</translation>
-    </message>
-    <message>
         <source>print the seed of the two names and exit</source>
         <translation>het zaadgetal van de twee namen tonen en stoppen</translation>
     </message>
@@ -234,13 +230,21 @@ Volledige documentatie (Engels): man %1
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Probeer &apos;%1 --help&apos;.</translation>
     </message>
+    <message>
+        <source>do not print the saved card&apos;s path or the film&apos;s size</source>
+        <translation>het pad van de opgeslagen kaart of de grootte van de film niet tonen</translation>
+    </message>
+    <message>
+        <source>cannot write the film %1: %2</source>
+        <translation>de film %1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
+        <translation>onbekende optie ‘%1’; een naam die met ‘-’ begint, komt na ‘--’</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
-    <message>
-        <source>Copy web link</source>
-        <translation>Weblink kopiëren</translation>
-    </message>
     <message>
         <source>Making the film %1 …</source>
         <translation>Film %1 wordt gemaakt …</translation>
@@ -248,14 +252,6 @@ Volledige documentatie (Engels): man %1
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Save &amp;film…</source>
-        <translation>&amp;Film opslaan…</translation>
-    </message>
-    <message>
-        <source>Paint a card with &quot;new&quot; first; then save its film.</source>
-        <translation>Schilder eerst een kaart met ‘new’; sla daarna de film ervan op.</translation>
     </message>
     <message>
         <source>Save film</source>
@@ -266,8 +262,68 @@ Volledige documentatie (Engels): man %1
         <translation>MP4-film (*.mp4);;Geanimeerde WebP (*.webp)</translation>
     </message>
     <message>
-        <source>Saving the film</source>
-        <translation>Film wordt opgeslagen</translation>
+        <source>Copy the link to the web page that paints this card</source>
+        <translation>De link kopiëren naar de webpagina die deze kaart schildert</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Web Link</source>
+        <translation>&amp;Weblink kopiëren</translation>
+    </message>
+    <message>
+        <source>Copied the web link to the clipboard: %1</source>
+        <translation>Weblink naar het klembord gekopieerd: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written or read (%2). Make sure the folder %3 exists and that you may write to it, then try again.</source>
+        <translation>Het bestand %1 kon niet worden geschreven of gelezen (%2). Controleer of de map %3 bestaat en of je erin mag schrijven, en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Open Preferences</source>
+        <translation>Voorkeuren openen</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Show the Folder</source>
+        <translation>Map tonen</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Opdracht</translation>
+    </message>
+    <message>
+        <source>Save &amp;Film…</source>
+        <translation>&amp;Film opslaan…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Er is niets opgeslagen</translation>
+    </message>
+    <message>
+        <source>The film was cancelled; nothing was saved</source>
+        <translation>De film is geannuleerd; er is niets opgeslagen</translation>
+    </message>
+    <message>
+        <source>Saved the film %1 (%2)</source>
+        <translation>Film %1 opgeslagen (%2)</translation>
+    </message>
+    <message>
+        <source>The film was not saved</source>
+        <translation>De film is niet opgeslagen</translation>
     </message>
 </context>
 <context>
@@ -340,10 +396,6 @@ Volledige documentatie (Engels): man %1
         <translation>Lumigram sluiten (Ctrl+Q)</translation>
     </message>
     <message>
-        <source>The greeting card. Right-click it for more commands.</source>
-        <translation>De wenskaart. Klik met rechts voor meer opdrachten.</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -356,40 +408,12 @@ Volledige documentatie (Engels): man %1
         <translation>Maak eerst een kaart met new</translation>
     </message>
     <message>
-        <source>%1 failed: the file %2 could not be written or read (%3).</source>
-        <translation>%1 mislukt: het bestand %2 kon niet worden geschreven of gelezen (%3).</translation>
-    </message>
-    <message>
-        <source>Make sure the folder %1 exists and that you may write to it, then try again.</source>
-        <translation>Controleer of de map %1 bestaat en of je erin mag schrijven, en probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>%1 failed: %2</source>
-        <translation>%1 mislukt: %2</translation>
-    </message>
-    <message>
-        <source>Try again; the card on screen is kept.</source>
-        <translation>Probeer het opnieuw; de kaart op het scherm blijft behouden.</translation>
-    </message>
-    <message>
         <source>No card painted: the names were cancelled</source>
         <translation>Geen kaart geschilderd: de namen zijn geannuleerd</translation>
     </message>
     <message>
         <source>No new card: the names were cancelled, the card before is kept</source>
         <translation>Geen nieuwe kaart: de namen zijn geannuleerd, de vorige kaart blijft</translation>
-    </message>
-    <message>
-        <source>Painting the new card</source>
-        <translation>De nieuwe kaart wordt geschilderd</translation>
-    </message>
-    <message>
-        <source>Reading the card&apos;s settings</source>
-        <translation>De instellingen van de kaart worden gelezen</translation>
-    </message>
-    <message>
-        <source>This card names the coming New Year; correct the setting in Preferences (Ctrl+,).</source>
-        <translation>Deze kaart noemt het komende nieuwe jaar; corrigeer de instelling in Voorkeuren (Ctrl+,).</translation>
     </message>
     <message>
         <source>&amp;New card</source>
@@ -444,10 +468,6 @@ Volledige documentatie (Engels): man %1
         <translation>BMP-afbeelding (*.bmp)</translation>
     </message>
     <message>
-        <source>Saving the card</source>
-        <translation>Kaart wordt opgeslagen</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>%1 opgeslagen</translation>
     </message>
@@ -456,28 +476,12 @@ Volledige documentatie (Engels): man %1
         <translation>Kaart opslaan als</translation>
     </message>
     <message>
-        <source>Copying the card to the clipboard</source>
-        <translation>Kaart wordt naar het klembord gekopieerd</translation>
-    </message>
-    <message>
         <source>Copied the card to the clipboard</source>
         <translation>Kaart naar het klembord gekopieerd</translation>
     </message>
     <message>
-        <source>Printing the card</source>
-        <translation>Kaart wordt afgedrukt</translation>
-    </message>
-    <message>
         <source>Sent the card to the printer %1</source>
         <translation>Kaart naar printer %1 gestuurd</translation>
-    </message>
-    <message>
-        <source>Sending the card by mail</source>
-        <translation>Kaart wordt per e-mail verstuurd</translation>
-    </message>
-    <message>
-        <source>Handing the card to your mail program</source>
-        <translation>Kaart wordt aan je e-mailprogramma doorgegeven</translation>
     </message>
     <message>
         <source>Your mail program has the card: send it from there</source>
@@ -494,10 +498,6 @@ Volledige documentatie (Engels): man %1
     <message>
         <source>Opening your mail program with the card…</source>
         <translation>Je e-mailprogramma wordt met de kaart geopend…</translation>
-    </message>
-    <message>
-        <source>Opening the web mail inbox</source>
-        <translation>Webmail-inbox wordt geopend</translation>
     </message>
     <message>
         <source>Opening the web mail inbox in your browser…</source>
@@ -536,8 +536,124 @@ Volledige documentatie (Engels): man %1
         <translation>De kaart is niet verstuurd; hij is opgeslagen als %1</translation>
     </message>
     <message>
-        <source>Showing the card&apos;s file</source>
-        <translation>Bestand van de kaart wordt getoond</translation>
+        <source>Main menu</source>
+        <translation>Hoofdmenu</translation>
+    </message>
+    <message>
+        <source>Main menu (F10)</source>
+        <translation>Hoofdmenu (F10)</translation>
+    </message>
+    <message>
+        <source>Open the main menu</source>
+        <translation>Het hoofdmenu openen</translation>
+    </message>
+    <message>
+        <source>The greeting card. Right-click it or press F10 for more commands.</source>
+        <translation>De wenskaart. Klik met rechts of druk op F10 voor meer opdrachten.</translation>
+    </message>
+    <message>
+        <source>Painting… click the card or press Esc to finish now</source>
+        <translation>Bezig met schilderen… klik op de kaart of druk op Esc om nu af te maken</translation>
+    </message>
+    <message>
+        <source>Painted the card for %1 from %2</source>
+        <translation>Kaart voor %1 van %2 geschilderd</translation>
+    </message>
+    <message>
+        <source>The new card was not painted</source>
+        <translation>De nieuwe kaart is niet geschilderd</translation>
+    </message>
+    <message>
+        <source>The card&apos;s settings could not be read</source>
+        <translation>De instellingen van de kaart konden niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Click on the card, Space on it</source>
+        <translation>Klik op de kaart, spatie erop</translation>
+    </message>
+    <message>
+        <source>Finish the painting now</source>
+        <translation>Het schilderen nu afmaken</translation>
+    </message>
+    <message>
+        <source>Right-click on the card, Menu key</source>
+        <translation>Rechtsklik op de kaart, menutoets</translation>
+    </message>
+    <message>
+        <source>The card&apos;s menu</source>
+        <translation>Het menu van de kaart</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons and the card</source>
+        <translation>Tussen de knoppen en de kaart wisselen</translation>
+    </message>
+    <message>
+        <source>Space, Enter on a button</source>
+        <translation>Spatie, Enter op een knop</translation>
+    </message>
+    <message>
+        <source>Press it</source>
+        <translation>Erop drukken</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>The card&apos;s file was not shown</source>
+        <translation>Het bestand van de kaart is niet getoond</translation>
+    </message>
+    <message>
+        <source>The card was not saved</source>
+        <translation>De kaart is niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Er is niets opgeslagen</translation>
+    </message>
+    <message>
+        <source>The card was not copied</source>
+        <translation>De kaart is niet gekopieerd</translation>
+    </message>
+    <message>
+        <source>The card was not printed</source>
+        <translation>De kaart is niet afgedrukt</translation>
+    </message>
+    <message>
+        <source>Nothing was printed</source>
+        <translation>Er is niets afgedrukt</translation>
+    </message>
+    <message>
+        <source>The card was not sent</source>
+        <translation>De kaart is niet verstuurd</translation>
+    </message>
+    <message>
+        <source>Nothing was sent</source>
+        <translation>Er is niets verstuurd</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the film was cancelled</source>
+        <translation>Er is niets verstuurd: de film is geannuleerd</translation>
+    </message>
+    <message>
+        <source>The card was not handed to your mail program</source>
+        <translation>De kaart is niet aan je e-mailprogramma doorgegeven</translation>
+    </message>
+    <message>
+        <source>Sending the card to %1…</source>
+        <translation>Kaart wordt naar %1 verstuurd…</translation>
+    </message>
+    <message>
+        <source>The web mail inbox was not opened</source>
+        <translation>De webmail-inbox is niet geopend</translation>
+    </message>
+    <message>
+        <source>The preferences were left as they were</source>
+        <translation>De voorkeuren zijn gebleven zoals ze waren</translation>
     </message>
 </context>
 <context>
@@ -583,10 +699,6 @@ Volledige documentatie (Engels): man %1
         <translation> s</translation>
     </message>
     <message>
-        <source>The card</source>
-        <translation>De kaart</translation>
-    </message>
-    <message>
         <source>New &amp;Year:</source>
         <translation>Nieuw &amp;jaar:</translation>
     </message>
@@ -599,16 +711,8 @@ Volledige documentatie (Engels): man %1
         <translation>&amp;Groetregel:</translation>
     </message>
     <message>
-        <source>Mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
         <source>Mail &amp;server:</source>
         <translation>Mail&amp;server:</translation>
-    </message>
-    <message>
-        <source>&amp;Port:</source>
-        <translation>&amp;Poort:</translation>
     </message>
     <message>
         <source>&amp;Encryption:</source>
@@ -625,10 +729,6 @@ Volledige documentatie (Engels): man %1
     <message>
         <source>&amp;Wait for the server:</source>
         <translation>&amp;Wachten op de server:</translation>
-    </message>
-    <message>
-        <source>Web &amp;mail host:</source>
-        <translation>&amp;Webmailhost:</translation>
     </message>
     <message>
         <source>The password is never stored: it is asked for when the card is sent.</source>
@@ -653,6 +753,50 @@ Volledige documentatie (Engels): man %1
     <message>
         <source>Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.</source>
         <translation>Zonder versleuteling kan alleen een mailserver op deze computer worden gebruikt: kies TLS of STARTTLS.</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Kaart</translation>
+    </message>
+    <message>
+        <source>as fast as the computer can</source>
+        <translation>zo snel als de computer kan</translation>
+    </message>
+    <message>
+        <source>&amp;Painting takes:</source>
+        <translation>Het &amp;schilderen duurt:</translation>
+    </message>
+    <message>
+        <source>&amp;Mail</source>
+        <translation>&amp;E-mail</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;oort:</translation>
+    </message>
+    <message>
+        <source>Web mail &amp;host:</source>
+        <translation>Webmail&amp;host:</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>none: no web links (https://…)</source>
+        <translation>geen: geen weblinks (https://…)</translation>
+    </message>
+    <message>
+        <source>Web &amp;page&apos;s address:</source>
+        <translation>Adres van de &amp;webpagina:</translation>
+    </message>
+    <message>
+        <source>The page that paints a card in the browser; Copy Web Link puts a link to it, with the card&apos;s names, on the clipboard.</source>
+        <translation>De pagina die een kaart in de browser schildert; ‘Weblink kopiëren’ zet een link ernaartoe, met de namen van de kaart, op het klembord.</translation>
+    </message>
+    <message>
+        <source>The web page&apos;s address is no address of a web page: it starts with https:// or http://.</source>
+        <translation>Het adres van de webpagina is geen adres van een webpagina: het begint met https:// of http://.</translation>
     </message>
 </context>
 <context>

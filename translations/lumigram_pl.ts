@@ -39,10 +39,6 @@
         <translation>zapisz też sześć płócien jako DIR/Picture1-6.bmp</translation>
     </message>
     <message>
-        <source>do not print the saved card&apos;s path</source>
-        <translation>nie wypisuj ścieżki zapisanej kartki</translation>
-    </message>
-    <message>
         <source>print the seed of the two names and exit</source>
         <translation>wypisz ziarno dwóch imion i zakończ</translation>
     </message>
@@ -237,13 +233,21 @@ Pełna dokumentacja (po angielsku): man %1
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Spróbuj &apos;%1 --help&apos;.</translation>
     </message>
+    <message>
+        <source>do not print the saved card&apos;s path or the film&apos;s size</source>
+        <translation>nie wypisuj ścieżki zapisanej kartki ani rozmiaru filmu</translation>
+    </message>
+    <message>
+        <source>cannot write the film %1: %2</source>
+        <translation>nie można zapisać filmu %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
+        <translation>nieznana opcja „%1”; imię zaczynające się od „-” podaje się po „--”</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
-    <message>
-        <source>Copy web link</source>
-        <translation>Kopiuj link do strony</translation>
-    </message>
     <message>
         <source>Making the film %1 …</source>
         <translation>Tworzenie filmu %1 …</translation>
@@ -251,14 +255,6 @@ Pełna dokumentacja (po angielsku): man %1
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Save &amp;film…</source>
-        <translation>Zapisz &amp;film…</translation>
-    </message>
-    <message>
-        <source>Paint a card with &quot;new&quot; first; then save its film.</source>
-        <translation>Najpierw namaluj kartkę przyciskiem „new”, potem zapisz jej film.</translation>
     </message>
     <message>
         <source>Save film</source>
@@ -269,8 +265,68 @@ Pełna dokumentacja (po angielsku): man %1
         <translation>Film MP4 (*.mp4);;Animowany WebP (*.webp)</translation>
     </message>
     <message>
-        <source>Saving the film</source>
-        <translation>Zapisywanie filmu</translation>
+        <source>Copy the link to the web page that paints this card</source>
+        <translation>Skopiuj link do strony, która maluje tę kartkę</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Web Link</source>
+        <translation>Kopiuj link do &amp;strony</translation>
+    </message>
+    <message>
+        <source>Copied the web link to the clipboard: %1</source>
+        <translation>Skopiowano link do schowka: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written or read (%2). Make sure the folder %3 exists and that you may write to it, then try again.</source>
+        <translation>Nie można zapisać ani odczytać pliku %1 (%2). Sprawdź, czy folder %3 istnieje i czy możesz w nim zapisywać, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Open Preferences</source>
+        <translation>Otwórz Preferencje</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Show the Folder</source>
+        <translation>Pokaż folder</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>Save &amp;Film…</source>
+        <translation>Zapisz &amp;film…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>The film was cancelled; nothing was saved</source>
+        <translation>Film anulowano; nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>Saved the film %1 (%2)</source>
+        <translation>Zapisano film %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The film was not saved</source>
+        <translation>Filmu nie zapisano</translation>
     </message>
 </context>
 <context>
@@ -343,10 +399,6 @@ Pełna dokumentacja (po angielsku): man %1
         <translation>Zamknij Lumigram (Ctrl+Q)</translation>
     </message>
     <message>
-        <source>The greeting card. Right-click it for more commands.</source>
-        <translation>Kartka z życzeniami. Kliknij prawym przyciskiem, aby zobaczyć więcej poleceń.</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
@@ -359,40 +411,12 @@ Pełna dokumentacja (po angielsku): man %1
         <translation>Najpierw utwórz kartkę przyciskiem new</translation>
     </message>
     <message>
-        <source>%1 failed: the file %2 could not be written or read (%3).</source>
-        <translation>%1 nie powiodło się: nie można zapisać ani odczytać pliku %2 (%3).</translation>
-    </message>
-    <message>
-        <source>Make sure the folder %1 exists and that you may write to it, then try again.</source>
-        <translation>Sprawdź, czy folder %1 istnieje i czy możesz w nim zapisywać, a potem spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>%1 failed: %2</source>
-        <translation>%1 nie powiodło się: %2</translation>
-    </message>
-    <message>
-        <source>Try again; the card on screen is kept.</source>
-        <translation>Spróbuj ponownie; kartka na ekranie zostaje.</translation>
-    </message>
-    <message>
         <source>No card painted: the names were cancelled</source>
         <translation>Nie namalowano kartki: anulowano podawanie imion</translation>
     </message>
     <message>
         <source>No new card: the names were cancelled, the card before is kept</source>
         <translation>Brak nowej kartki: anulowano podawanie imion, poprzednia kartka zostaje</translation>
-    </message>
-    <message>
-        <source>Painting the new card</source>
-        <translation>Malowanie nowej kartki</translation>
-    </message>
-    <message>
-        <source>Reading the card&apos;s settings</source>
-        <translation>Odczytywanie ustawień kartki</translation>
-    </message>
-    <message>
-        <source>This card names the coming New Year; correct the setting in Preferences (Ctrl+,).</source>
-        <translation>Ta kartka podaje nadchodzący Nowy Rok; popraw ustawienie w Preferencjach (Ctrl+,).</translation>
     </message>
     <message>
         <source>&amp;New card</source>
@@ -447,10 +471,6 @@ Pełna dokumentacja (po angielsku): man %1
         <translation>Obraz BMP (*.bmp)</translation>
     </message>
     <message>
-        <source>Saving the card</source>
-        <translation>Zapisywanie kartki</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>Zapisano %1</translation>
     </message>
@@ -459,28 +479,12 @@ Pełna dokumentacja (po angielsku): man %1
         <translation>Zapisz kartkę jako</translation>
     </message>
     <message>
-        <source>Copying the card to the clipboard</source>
-        <translation>Kopiowanie kartki do schowka</translation>
-    </message>
-    <message>
         <source>Copied the card to the clipboard</source>
         <translation>Skopiowano kartkę do schowka</translation>
     </message>
     <message>
-        <source>Printing the card</source>
-        <translation>Drukowanie kartki</translation>
-    </message>
-    <message>
         <source>Sent the card to the printer %1</source>
         <translation>Wysłano kartkę do drukarki %1</translation>
-    </message>
-    <message>
-        <source>Sending the card by mail</source>
-        <translation>Wysyłanie kartki e-mailem</translation>
-    </message>
-    <message>
-        <source>Handing the card to your mail program</source>
-        <translation>Przekazywanie kartki do programu pocztowego</translation>
     </message>
     <message>
         <source>Your mail program has the card: send it from there</source>
@@ -497,10 +501,6 @@ Pełna dokumentacja (po angielsku): man %1
     <message>
         <source>Opening your mail program with the card…</source>
         <translation>Otwieranie programu pocztowego z kartką…</translation>
-    </message>
-    <message>
-        <source>Opening the web mail inbox</source>
-        <translation>Otwieranie skrzynki poczty w przeglądarce</translation>
     </message>
     <message>
         <source>Opening the web mail inbox in your browser…</source>
@@ -539,8 +539,124 @@ Pełna dokumentacja (po angielsku): man %1
         <translation>Kartki nie wysłano; jest zapisana jako %1</translation>
     </message>
     <message>
-        <source>Showing the card&apos;s file</source>
-        <translation>Pokazywanie pliku kartki</translation>
+        <source>Main menu</source>
+        <translation>Menu główne</translation>
+    </message>
+    <message>
+        <source>Main menu (F10)</source>
+        <translation>Menu główne (F10)</translation>
+    </message>
+    <message>
+        <source>Open the main menu</source>
+        <translation>Otwórz menu główne</translation>
+    </message>
+    <message>
+        <source>The greeting card. Right-click it or press F10 for more commands.</source>
+        <translation>Kartka z życzeniami. Kliknij prawym przyciskiem lub naciśnij F10, aby zobaczyć więcej poleceń.</translation>
+    </message>
+    <message>
+        <source>Painting… click the card or press Esc to finish now</source>
+        <translation>Malowanie… kliknij kartkę lub naciśnij Esc, aby zakończyć teraz</translation>
+    </message>
+    <message>
+        <source>Painted the card for %1 from %2</source>
+        <translation>Namalowano kartkę dla %1 od %2</translation>
+    </message>
+    <message>
+        <source>The new card was not painted</source>
+        <translation>Nowej kartki nie namalowano</translation>
+    </message>
+    <message>
+        <source>The card&apos;s settings could not be read</source>
+        <translation>Nie można odczytać ustawień kartki</translation>
+    </message>
+    <message>
+        <source>Click on the card, Space on it</source>
+        <translation>Kliknięcie kartki, Spacja na niej</translation>
+    </message>
+    <message>
+        <source>Finish the painting now</source>
+        <translation>Zakończ malowanie teraz</translation>
+    </message>
+    <message>
+        <source>Right-click on the card, Menu key</source>
+        <translation>Prawy klik na kartce, klawisz menu</translation>
+    </message>
+    <message>
+        <source>The card&apos;s menu</source>
+        <translation>Menu kartki</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons and the card</source>
+        <translation>Przechodzenie między przyciskami a kartką</translation>
+    </message>
+    <message>
+        <source>Space, Enter on a button</source>
+        <translation>Spacja, Enter na przycisku</translation>
+    </message>
+    <message>
+        <source>Press it</source>
+        <translation>Naciśnij go</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>S&amp;króty klawiszowe</translation>
+    </message>
+    <message>
+        <source>The card&apos;s file was not shown</source>
+        <translation>Nie pokazano pliku kartki</translation>
+    </message>
+    <message>
+        <source>The card was not saved</source>
+        <translation>Kartki nie zapisano</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>The card was not copied</source>
+        <translation>Kartki nie skopiowano</translation>
+    </message>
+    <message>
+        <source>The card was not printed</source>
+        <translation>Kartki nie wydrukowano</translation>
+    </message>
+    <message>
+        <source>Nothing was printed</source>
+        <translation>Nic nie wydrukowano</translation>
+    </message>
+    <message>
+        <source>The card was not sent</source>
+        <translation>Kartki nie wysłano</translation>
+    </message>
+    <message>
+        <source>Nothing was sent</source>
+        <translation>Nic nie wysłano</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the film was cancelled</source>
+        <translation>Nic nie wysłano: film anulowano</translation>
+    </message>
+    <message>
+        <source>The card was not handed to your mail program</source>
+        <translation>Kartki nie przekazano do programu pocztowego</translation>
+    </message>
+    <message>
+        <source>Sending the card to %1…</source>
+        <translation>Wysyłanie kartki do %1…</translation>
+    </message>
+    <message>
+        <source>The web mail inbox was not opened</source>
+        <translation>Nie otwarto skrzynki poczty w przeglądarce</translation>
+    </message>
+    <message>
+        <source>The preferences were left as they were</source>
+        <translation>Preferencje pozostały bez zmian</translation>
     </message>
 </context>
 <context>
@@ -586,10 +702,6 @@ Pełna dokumentacja (po angielsku): man %1
         <translation> s</translation>
     </message>
     <message>
-        <source>The card</source>
-        <translation>Kartka</translation>
-    </message>
-    <message>
         <source>New &amp;Year:</source>
         <translation>Nowy &amp;Rok:</translation>
     </message>
@@ -602,16 +714,8 @@ Pełna dokumentacja (po angielsku): man %1
         <translation>Wiersz ż&amp;yczeń:</translation>
     </message>
     <message>
-        <source>Mail</source>
-        <translation>Poczta</translation>
-    </message>
-    <message>
         <source>Mail &amp;server:</source>
         <translation>&amp;Serwer poczty:</translation>
-    </message>
-    <message>
-        <source>&amp;Port:</source>
-        <translation>&amp;Port:</translation>
     </message>
     <message>
         <source>&amp;Encryption:</source>
@@ -628,10 +732,6 @@ Pełna dokumentacja (po angielsku): man %1
     <message>
         <source>&amp;Wait for the server:</source>
         <translation>&amp;Czekaj na serwer:</translation>
-    </message>
-    <message>
-        <source>Web &amp;mail host:</source>
-        <translation>Host poczty w &amp;przeglądarce:</translation>
     </message>
     <message>
         <source>The password is never stored: it is asked for when the card is sent.</source>
@@ -656,6 +756,50 @@ Pełna dokumentacja (po angielsku): man %1
     <message>
         <source>Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.</source>
         <translation>Bez szyfrowania można używać tylko serwera poczty na tym komputerze: wybierz TLS lub STARTTLS.</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Kartka</translation>
+    </message>
+    <message>
+        <source>as fast as the computer can</source>
+        <translation>tak szybko, jak potrafi komputer</translation>
+    </message>
+    <message>
+        <source>&amp;Painting takes:</source>
+        <translation>&amp;Malowanie trwa:</translation>
+    </message>
+    <message>
+        <source>&amp;Mail</source>
+        <translation>&amp;Poczta</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Web mail &amp;host:</source>
+        <translation>&amp;Host poczty w przeglądarce:</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Strona</translation>
+    </message>
+    <message>
+        <source>none: no web links (https://…)</source>
+        <translation>brak: bez linków do strony (https://…)</translation>
+    </message>
+    <message>
+        <source>Web &amp;page&apos;s address:</source>
+        <translation>&amp;Adres strony:</translation>
+    </message>
+    <message>
+        <source>The page that paints a card in the browser; Copy Web Link puts a link to it, with the card&apos;s names, on the clipboard.</source>
+        <translation>Strona, która maluje kartkę w przeglądarce; „Kopiuj link do strony” umieszcza w schowku link do niej z imionami z kartki.</translation>
+    </message>
+    <message>
+        <source>The web page&apos;s address is no address of a web page: it starts with https:// or http://.</source>
+        <translation>Adres strony nie jest adresem strony internetowej: zaczyna się od https:// lub http://.</translation>
     </message>
 </context>
 <context>

@@ -36,10 +36,6 @@
         <translation>grava também as seis telas como DIR/Picture1-6.bmp</translation>
     </message>
     <message>
-        <source>do not print the saved card&apos;s path</source>
-        <translation>não mostra o caminho do cartão salvo</translation>
-    </message>
-    <message>
         <source>print the seed of the two names and exit</source>
         <translation>mostra a semente dos dois nomes e sai</translation>
     </message>
@@ -233,13 +229,21 @@ Documentação completa (em inglês): man %1
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Tente &apos;%1 --help&apos;.</translation>
     </message>
+    <message>
+        <source>do not print the saved card&apos;s path or the film&apos;s size</source>
+        <translation>não mostra o caminho do cartão salvo nem o tamanho do filme</translation>
+    </message>
+    <message>
+        <source>cannot write the film %1: %2</source>
+        <translation>não é possível gravar o filme %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
+        <translation>opção desconhecida “%1”; um nome que começa com “-” vem depois de “--”</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
-    <message>
-        <source>Copy web link</source>
-        <translation>Copiar link da web</translation>
-    </message>
     <message>
         <source>Making the film %1 …</source>
         <translation>Criando o filme %1 …</translation>
@@ -247,14 +251,6 @@ Documentação completa (em inglês): man %1
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Save &amp;film…</source>
-        <translation>Salvar &amp;filme…</translation>
-    </message>
-    <message>
-        <source>Paint a card with &quot;new&quot; first; then save its film.</source>
-        <translation>Pinte primeiro um cartão com “new”; depois salve o filme dele.</translation>
     </message>
     <message>
         <source>Save film</source>
@@ -265,8 +261,68 @@ Documentação completa (em inglês): man %1
         <translation>Filme MP4 (*.mp4);;WebP animado (*.webp)</translation>
     </message>
     <message>
-        <source>Saving the film</source>
-        <translation>Salvando o filme</translation>
+        <source>Copy the link to the web page that paints this card</source>
+        <translation>Copiar o link para a página web que pinta este cartão</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Web Link</source>
+        <translation>Copiar link da &amp;web</translation>
+    </message>
+    <message>
+        <source>Copied the web link to the clipboard: %1</source>
+        <translation>Link da web copiado para a área de transferência: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written or read (%2). Make sure the folder %3 exists and that you may write to it, then try again.</source>
+        <translation>Não foi possível gravar nem ler o arquivo %1 (%2). Verifique se a pasta %3 existe e se você pode gravar nela; depois tente de novo.</translation>
+    </message>
+    <message>
+        <source>Open Preferences</source>
+        <translation>Abrir Preferências</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Show the Folder</source>
+        <translation>Mostrar a pasta</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Save &amp;Film…</source>
+        <translation>Salvar &amp;filme…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Nada foi salvo</translation>
+    </message>
+    <message>
+        <source>The film was cancelled; nothing was saved</source>
+        <translation>O filme foi cancelado; nada foi salvo</translation>
+    </message>
+    <message>
+        <source>Saved the film %1 (%2)</source>
+        <translation>Filme %1 salvo (%2)</translation>
+    </message>
+    <message>
+        <source>The film was not saved</source>
+        <translation>O filme não foi salvo</translation>
     </message>
 </context>
 <context>
@@ -339,10 +395,6 @@ Documentação completa (em inglês): man %1
         <translation>Fechar o Lumigram (Ctrl+Q)</translation>
     </message>
     <message>
-        <source>The greeting card. Right-click it for more commands.</source>
-        <translation>O cartão de votos. Clique com o botão direito para mais comandos.</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -355,40 +407,12 @@ Documentação completa (em inglês): man %1
         <translation>Crie primeiro um cartão com new</translation>
     </message>
     <message>
-        <source>%1 failed: the file %2 could not be written or read (%3).</source>
-        <translation>%1 falhou: não foi possível gravar nem ler o arquivo %2 (%3).</translation>
-    </message>
-    <message>
-        <source>Make sure the folder %1 exists and that you may write to it, then try again.</source>
-        <translation>Verifique se a pasta %1 existe e se você pode gravar nela; depois tente de novo.</translation>
-    </message>
-    <message>
-        <source>%1 failed: %2</source>
-        <translation>%1 falhou: %2</translation>
-    </message>
-    <message>
-        <source>Try again; the card on screen is kept.</source>
-        <translation>Tente de novo; o cartão na tela é mantido.</translation>
-    </message>
-    <message>
         <source>No card painted: the names were cancelled</source>
         <translation>Nenhum cartão pintado: os nomes foram cancelados</translation>
     </message>
     <message>
         <source>No new card: the names were cancelled, the card before is kept</source>
         <translation>Nenhum cartão novo: os nomes foram cancelados; o cartão anterior é mantido</translation>
-    </message>
-    <message>
-        <source>Painting the new card</source>
-        <translation>Pintando o cartão novo</translation>
-    </message>
-    <message>
-        <source>Reading the card&apos;s settings</source>
-        <translation>Lendo as configurações do cartão</translation>
-    </message>
-    <message>
-        <source>This card names the coming New Year; correct the setting in Preferences (Ctrl+,).</source>
-        <translation>Este cartão cita o próximo Ano Novo; corrija a configuração nas Preferências (Ctrl+,).</translation>
     </message>
     <message>
         <source>&amp;New card</source>
@@ -443,10 +467,6 @@ Documentação completa (em inglês): man %1
         <translation>Imagem BMP (*.bmp)</translation>
     </message>
     <message>
-        <source>Saving the card</source>
-        <translation>Salvando o cartão</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>Salvo %1</translation>
     </message>
@@ -455,28 +475,12 @@ Documentação completa (em inglês): man %1
         <translation>Salvar o cartão como</translation>
     </message>
     <message>
-        <source>Copying the card to the clipboard</source>
-        <translation>Copiando o cartão para a área de transferência</translation>
-    </message>
-    <message>
         <source>Copied the card to the clipboard</source>
         <translation>Cartão copiado para a área de transferência</translation>
     </message>
     <message>
-        <source>Printing the card</source>
-        <translation>Imprimindo o cartão</translation>
-    </message>
-    <message>
         <source>Sent the card to the printer %1</source>
         <translation>Cartão enviado para a impressora %1</translation>
-    </message>
-    <message>
-        <source>Sending the card by mail</source>
-        <translation>Enviando o cartão por e-mail</translation>
-    </message>
-    <message>
-        <source>Handing the card to your mail program</source>
-        <translation>Passando o cartão ao seu programa de e-mail</translation>
     </message>
     <message>
         <source>Your mail program has the card: send it from there</source>
@@ -493,10 +497,6 @@ Documentação completa (em inglês): man %1
     <message>
         <source>Opening your mail program with the card…</source>
         <translation>Abrindo seu programa de e-mail com o cartão…</translation>
-    </message>
-    <message>
-        <source>Opening the web mail inbox</source>
-        <translation>Abrindo a caixa de entrada do webmail</translation>
     </message>
     <message>
         <source>Opening the web mail inbox in your browser…</source>
@@ -535,8 +535,124 @@ Documentação completa (em inglês): man %1
         <translation>O cartão não foi enviado; está salvo como %1</translation>
     </message>
     <message>
-        <source>Showing the card&apos;s file</source>
-        <translation>Mostrando o arquivo do cartão</translation>
+        <source>Main menu</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <source>Main menu (F10)</source>
+        <translation>Menu principal (F10)</translation>
+    </message>
+    <message>
+        <source>Open the main menu</source>
+        <translation>Abrir o menu principal</translation>
+    </message>
+    <message>
+        <source>The greeting card. Right-click it or press F10 for more commands.</source>
+        <translation>O cartão de votos. Clique com o botão direito ou pressione F10 para mais comandos.</translation>
+    </message>
+    <message>
+        <source>Painting… click the card or press Esc to finish now</source>
+        <translation>Pintando… clique no cartão ou pressione Esc para terminar agora</translation>
+    </message>
+    <message>
+        <source>Painted the card for %1 from %2</source>
+        <translation>Cartão para %1 de %2 pintado</translation>
+    </message>
+    <message>
+        <source>The new card was not painted</source>
+        <translation>O cartão novo não foi pintado</translation>
+    </message>
+    <message>
+        <source>The card&apos;s settings could not be read</source>
+        <translation>Não foi possível ler as configurações do cartão</translation>
+    </message>
+    <message>
+        <source>Click on the card, Space on it</source>
+        <translation>Clique no cartão, Espaço sobre ele</translation>
+    </message>
+    <message>
+        <source>Finish the painting now</source>
+        <translation>Terminar a pintura agora</translation>
+    </message>
+    <message>
+        <source>Right-click on the card, Menu key</source>
+        <translation>Clique direito no cartão, tecla Menu</translation>
+    </message>
+    <message>
+        <source>The card&apos;s menu</source>
+        <translation>O menu do cartão</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons and the card</source>
+        <translation>Mover-se entre os botões e o cartão</translation>
+    </message>
+    <message>
+        <source>Space, Enter on a button</source>
+        <translation>Espaço, Enter sobre um botão</translation>
+    </message>
+    <message>
+        <source>Press it</source>
+        <translation>Pressioná-lo</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>The card&apos;s file was not shown</source>
+        <translation>O arquivo do cartão não foi mostrado</translation>
+    </message>
+    <message>
+        <source>The card was not saved</source>
+        <translation>O cartão não foi salvo</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Nada foi salvo</translation>
+    </message>
+    <message>
+        <source>The card was not copied</source>
+        <translation>O cartão não foi copiado</translation>
+    </message>
+    <message>
+        <source>The card was not printed</source>
+        <translation>O cartão não foi impresso</translation>
+    </message>
+    <message>
+        <source>Nothing was printed</source>
+        <translation>Nada foi impresso</translation>
+    </message>
+    <message>
+        <source>The card was not sent</source>
+        <translation>O cartão não foi enviado</translation>
+    </message>
+    <message>
+        <source>Nothing was sent</source>
+        <translation>Nada foi enviado</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the film was cancelled</source>
+        <translation>Nada foi enviado: o filme foi cancelado</translation>
+    </message>
+    <message>
+        <source>The card was not handed to your mail program</source>
+        <translation>O cartão não foi passado ao seu programa de e-mail</translation>
+    </message>
+    <message>
+        <source>Sending the card to %1…</source>
+        <translation>Enviando o cartão para %1…</translation>
+    </message>
+    <message>
+        <source>The web mail inbox was not opened</source>
+        <translation>A caixa de entrada do webmail não foi aberta</translation>
+    </message>
+    <message>
+        <source>The preferences were left as they were</source>
+        <translation>As preferências ficaram como estavam</translation>
     </message>
 </context>
 <context>
@@ -582,10 +698,6 @@ Documentação completa (em inglês): man %1
         <translation> s</translation>
     </message>
     <message>
-        <source>The card</source>
-        <translation>O cartão</translation>
-    </message>
-    <message>
         <source>New &amp;Year:</source>
         <translation>Ano &amp;Novo:</translation>
     </message>
@@ -598,16 +710,8 @@ Documentação completa (em inglês): man %1
         <translation>Linha de &amp;votos:</translation>
     </message>
     <message>
-        <source>Mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
         <source>Mail &amp;server:</source>
         <translation>&amp;Servidor de e-mail:</translation>
-    </message>
-    <message>
-        <source>&amp;Port:</source>
-        <translation>&amp;Porta:</translation>
     </message>
     <message>
         <source>&amp;Encryption:</source>
@@ -624,10 +728,6 @@ Documentação completa (em inglês): man %1
     <message>
         <source>&amp;Wait for the server:</source>
         <translation>Esperar o servi&amp;dor:</translation>
-    </message>
-    <message>
-        <source>Web &amp;mail host:</source>
-        <translation>Host do &amp;webmail:</translation>
     </message>
     <message>
         <source>The password is never stored: it is asked for when the card is sent.</source>
@@ -652,6 +752,50 @@ Documentação completa (em inglês): man %1
     <message>
         <source>Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.</source>
         <translation>Sem criptografia só é possível usar um servidor de e-mail neste computador: escolha TLS ou STARTTLS.</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Cartão</translation>
+    </message>
+    <message>
+        <source>as fast as the computer can</source>
+        <translation>tão rápido quanto o computador puder</translation>
+    </message>
+    <message>
+        <source>&amp;Painting takes:</source>
+        <translation>A &amp;pintura leva:</translation>
+    </message>
+    <message>
+        <source>&amp;Mail</source>
+        <translation>&amp;E-mail</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;orta:</translation>
+    </message>
+    <message>
+        <source>Web mail &amp;host:</source>
+        <translation>&amp;Host do webmail:</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>none: no web links (https://…)</source>
+        <translation>nenhum: sem links da web (https://…)</translation>
+    </message>
+    <message>
+        <source>Web &amp;page&apos;s address:</source>
+        <translation>Endereço da &amp;página web:</translation>
+    </message>
+    <message>
+        <source>The page that paints a card in the browser; Copy Web Link puts a link to it, with the card&apos;s names, on the clipboard.</source>
+        <translation>A página que pinta um cartão no navegador; “Copiar link da web” coloca na área de transferência um link para ela, com os nomes do cartão.</translation>
+    </message>
+    <message>
+        <source>The web page&apos;s address is no address of a web page: it starts with https:// or http://.</source>
+        <translation>O endereço da página web não é um endereço de página web: ele começa com https:// ou http://.</translation>
     </message>
 </context>
 <context>
