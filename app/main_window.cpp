@@ -39,11 +39,12 @@ namespace lumigram {
 namespace {
 
 // The buttons, left to right: caption, place and size in the client area,
-// what a tooltip says of them.
+// what a tooltip says of them. The captions are the program's English ones,
+// in the user's language where a translation is installed.
 struct ButtonSpec {
   int number;  // CommandN
-  QString caption;
-  QRect geometry;
+  const char* english;  // the caption in English, %1 for the output folder
+  QRect geometry;       // where the English caption stands
   void (MainWindow::*handler)();
   QString tip;
 };
@@ -51,19 +52,27 @@ struct ButtonSpec {
 std::array<ButtonSpec, 7> Buttons(const std::filesystem::path& folder) {
   const QString where = QString::fromStdString(DisplayName(folder));
   return {{
-      {2, "new", QRect(16, 8, 49, 17), &MainWindow::Command2_Click,
+      {2, QT_TRANSLATE_NOOP("lumigram::MainWindow", "new"), QRect(16, 8, 49, 17),
+       &MainWindow::Command2_Click,
        MainWindow::tr("Paint a new card: asks your friend's name and yours (Ctrl+N)")},
-      {4, "save " + where, QRect(72, 8, 97, 17), &MainWindow::Command4_Click,
+      {4, QT_TRANSLATE_NOOP("lumigram::MainWindow", "save %1"), QRect(72, 8, 97, 17),
+       &MainWindow::Command4_Click,
        MainWindow::tr("Save the card as a BMP picture in %1 (Ctrl+S; Save As: Ctrl+Shift+S)").arg(where)},
-      {7, "save to clipboard", QRect(176, 8, 105, 17), &MainWindow::Command7_Click,
+      {7, QT_TRANSLATE_NOOP("lumigram::MainWindow", "save to clipboard"), QRect(176, 8, 105, 17),
+       &MainWindow::Command7_Click,
        MainWindow::tr("Copy the card to the clipboard as a picture (Ctrl+C)")},
-      {3, "send greetings - use mail client", QRect(288, 8, 217, 17), &MainWindow::Command3_Click,
+      {3, QT_TRANSLATE_NOOP("lumigram::MainWindow", "send greetings - use mail client"), QRect(288, 8, 217, 17),
+       &MainWindow::Command3_Click,
        MainWindow::tr("Send the card to a friend by e-mail")},
-      {6, "send greetings - use GMAIL", QRect(512, 8, 153, 17), &MainWindow::Command6_Click,
+      {6, QT_TRANSLATE_NOOP("lumigram::MainWindow", "send greetings - use GMAIL"), QRect(512, 8, 153, 17),
+       &MainWindow::Command6_Click,
        MainWindow::tr("Open your web mail inbox in the browser, to send a saved card from there")},
-      {5, "print", QRect(720, 8, 41, 17), &MainWindow::Command5_Click,
+      {5, QT_TRANSLATE_NOOP("lumigram::MainWindow", "print"), QRect(720, 8, 41, 17),
+       &MainWindow::Command5_Click,
        MainWindow::tr("Print the card on the default printer (Ctrl+P: choose printer and paper)")},
-      {1, "exit", QRect(768, 8, 49, 17), &MainWindow::Command1_Click, MainWindow::tr("Close Lumigram (Ctrl+Q)")},
+      {1, QT_TRANSLATE_NOOP("lumigram::MainWindow", "exit"), QRect(768, 8, 49, 17),
+       &MainWindow::Command1_Click,
+       MainWindow::tr("Close Lumigram (Ctrl+Q)")},
   }};
 }
 
@@ -126,6 +135,7 @@ MainWindow::MainWindow(WindowRuntime::Clock clock, QWidget* parent)
   actions_.copyWebLink = AddCopyWebLinkAction(*this);
   BuildCardMenu();
   BuildMainMenu(row_);
+  FitRowToCaptions();
 
   // Keyboard focus follows the row as it stands, left to right, then the card.
   QWidget* previous = picture6_;
@@ -194,29 +204,45 @@ MainWindow::~MainWindow() = default;
 void MainWindow::BuildButtons(QWidget* row) {
   QFont buttonFont = font();
   buttonFont.setPixelSize(kButtonFontPixels);
+  const QString where = QString::fromStdString(DisplayName(card_.folder));
   for (const ButtonSpec& layout : Buttons(card_.folder)) {
-    auto* button = new CommandButton(layout.caption, row);
+    QString caption = tr(layout.english);
+    if (caption.contains(QLatin1String("%1"))) caption = caption.arg(where);
+    auto* button = new CommandButton(caption, row);
     button->setObjectName(QStringLiteral("Command%1").arg(layout.number));
     button->setFont(buttonFont);
-    button->setGeometry(layout.geometry);
     button->setToolTip(layout.tip);
-    button->setAccessibleName(layout.caption);
+    button->setAccessibleName(caption);
     button->setAccessibleDescription(layout.tip);
     connect(button, &QPushButton::clicked, this, layout.handler);
     command_[layout.number] = button;
-    rowPlaces_.push_back({button, layout.geometry});
+    rowPlaces_.push_back({button, layout.geometry, tr(layout.english) != QLatin1String(layout.english)});
   }
+}
+
+// A caption in another language may be longer than the English one: its
+// button grows to the width its words ask for, and the buttons after it move
+// right to keep their gap. English captions keep their places.
+void MainWindow::FitRowToCaptions() {
+  int right = 0;  // the right edge of the button before
+  for (RowPlace& place : rowPlaces_) {
+    QRect& geometry = place.geometry;
+    if (place.translated) geometry.setWidth(std::max(geometry.width(), place.widget->sizeHint().width()));
+    if (right > 0) geometry.moveLeft(std::max(geometry.left(), right + kButtonGap));
+    right = geometry.right() + 1;
+  }
+  contentWidth_ = std::max(kContentWidth, right + kMargin);
 }
 
 void MainWindow::BuildMainMenu(QWidget* row) {
   menuButton_ = MakeMainMenuButton(*this, actions_, row);
   menuButton_->setGeometry(kMenuButtonGeometry);
-  rowPlaces_.push_back({menuButton_, kMenuButtonGeometry});
+  rowPlaces_.push_back({menuButton_, kMenuButtonGeometry, false});
 }
 
 void MainWindow::LayOutRow() {
   const int width = row_->width();
-  const bool room = width >= kContentWidth - kMargin / 2;
+  const bool room = width >= contentWidth_ - kMargin / 2;
   QPoint next(kCardPosition.x(), 8);  // where the next wrapped button goes
   for (const RowPlace& place : rowPlaces_) {
     QRect geometry = place.geometry;
@@ -235,7 +261,7 @@ void MainWindow::LayOutRow() {
 // The whole window where the screen has room for it, else as much as fits
 // (the card then scrolls).
 void MainWindow::FitToScreen() {
-  QSize size = kContentSize;
+  QSize size(contentWidth_, kContentSize.height());
   if (const QScreen* screen = this->screen()) {
     // Room for a window manager's frame and a panel.
     constexpr QSize kFrameAllowance(16, 48);

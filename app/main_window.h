@@ -112,6 +112,7 @@ class MainWindow : public QWidget {
   // The buttons at their places where the row has room for them, else
   // wrapped onto as many lines as it takes; the row's height follows.
   void LayOutRow();
+  void FitRowToCaptions();
   void FitToScreen();
   // The card centred in the room below the buttons.
   void PlaceCard();
@@ -140,9 +141,11 @@ class MainWindow : public QWidget {
   std::array<QPushButton*, 8> command_{};  // Command1 .. Command7 at their numbers
   struct RowPlace {
     QWidget* widget;
-    QRect geometry;  // its place where the row has room
+    QRect geometry;   // its place where the row has room
+    bool translated;  // its caption is in another language than English
   };
   std::vector<RowPlace> rowPlaces_;  // the row, left to right, the main menu button last
+  int contentWidth_ = 0;  // the row's and the card's width with their margins
   WindowActions actions_{};
 
   bool painting_ = false;

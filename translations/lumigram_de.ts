@@ -655,6 +655,34 @@ Vollständige Dokumentation (englisch): man %1
         <source>The preferences were left as they were</source>
         <translation>Die Einstellungen blieben, wie sie waren</translation>
     </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>save %1</source>
+        <translation>speichern in %1</translation>
+    </message>
+    <message>
+        <source>save to clipboard</source>
+        <translation>in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>send greetings - use mail client</source>
+        <translation>Grüße senden – mit E-Mail-Programm</translation>
+    </message>
+    <message>
+        <source>send greetings - use GMAIL</source>
+        <translation>Grüße senden – mit GMAIL</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>drucken</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>beenden</translation>
+    </message>
 </context>
 <context>
     <name>lumigram::PreferencesDialog</name>

@@ -654,6 +654,34 @@ Documentación completa (en inglés): man %1
         <source>The preferences were left as they were</source>
         <translation>Las preferencias se quedaron como estaban</translation>
     </message>
+    <message>
+        <source>new</source>
+        <translation>nueva</translation>
+    </message>
+    <message>
+        <source>save %1</source>
+        <translation>guardar en %1</translation>
+    </message>
+    <message>
+        <source>save to clipboard</source>
+        <translation>copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>send greetings - use mail client</source>
+        <translation>enviar felicitaciones – programa de correo</translation>
+    </message>
+    <message>
+        <source>send greetings - use GMAIL</source>
+        <translation>enviar felicitaciones – con GMAIL</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>imprimir</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>salir</translation>
+    </message>
 </context>
 <context>
     <name>lumigram::PreferencesDialog</name>

@@ -655,6 +655,34 @@ Documentation complète (en anglais) : man %1
         <source>The preferences were left as they were</source>
         <translation>Les préférences sont restées telles quelles</translation>
     </message>
+    <message>
+        <source>new</source>
+        <translation>nouvelle</translation>
+    </message>
+    <message>
+        <source>save %1</source>
+        <translation>enregistrer dans %1</translation>
+    </message>
+    <message>
+        <source>save to clipboard</source>
+        <translation>copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>send greetings - use mail client</source>
+        <translation>envoyer des vœux – logiciel de messagerie</translation>
+    </message>
+    <message>
+        <source>send greetings - use GMAIL</source>
+        <translation>envoyer des vœux – via GMAIL</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>imprimer</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>quitter</translation>
+    </message>
 </context>
 <context>
     <name>lumigram::PreferencesDialog</name>

@@ -654,6 +654,34 @@ Documentazione completa (in inglese): man %1
         <source>The preferences were left as they were</source>
         <translation>Le preferenze sono rimaste com’erano</translation>
     </message>
+    <message>
+        <source>new</source>
+        <translation>nuova</translation>
+    </message>
+    <message>
+        <source>save %1</source>
+        <translation>salva in %1</translation>
+    </message>
+    <message>
+        <source>save to clipboard</source>
+        <translation>copia negli appunti</translation>
+    </message>
+    <message>
+        <source>send greetings - use mail client</source>
+        <translation>invia auguri – programma di posta</translation>
+    </message>
+    <message>
+        <source>send greetings - use GMAIL</source>
+        <translation>invia auguri – con GMAIL</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>stampa</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>esci</translation>
+    </message>
 </context>
 <context>
     <name>lumigram::PreferencesDialog</name>

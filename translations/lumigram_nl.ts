@@ -655,6 +655,34 @@ Volledige documentatie (Engels): man %1
         <source>The preferences were left as they were</source>
         <translation>De voorkeuren zijn gebleven zoals ze waren</translation>
     </message>
+    <message>
+        <source>new</source>
+        <translation>nieuw</translation>
+    </message>
+    <message>
+        <source>save %1</source>
+        <translation>opslaan in %1</translation>
+    </message>
+    <message>
+        <source>save to clipboard</source>
+        <translation>naar het klembord</translation>
+    </message>
+    <message>
+        <source>send greetings - use mail client</source>
+        <translation>groeten sturen – e-mailprogramma</translation>
+    </message>
+    <message>
+        <source>send greetings - use GMAIL</source>
+        <translation>groeten sturen – via GMAIL</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>afdrukken</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>afsluiten</translation>
+    </message>
 </context>
 <context>
     <name>lumigram::PreferencesDialog</name>

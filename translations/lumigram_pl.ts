@@ -658,6 +658,34 @@ Pełna dokumentacja (po angielsku): man %1
         <source>The preferences were left as they were</source>
         <translation>Preferencje pozostały bez zmian</translation>
     </message>
+    <message>
+        <source>new</source>
+        <translation>nowa</translation>
+    </message>
+    <message>
+        <source>save %1</source>
+        <translation>zapisz w %1</translation>
+    </message>
+    <message>
+        <source>save to clipboard</source>
+        <translation>kopiuj do schowka</translation>
+    </message>
+    <message>
+        <source>send greetings - use mail client</source>
+        <translation>wyślij życzenia – program pocztowy</translation>
+    </message>
+    <message>
+        <source>send greetings - use GMAIL</source>
+        <translation>wyślij życzenia – przez GMAIL</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>drukuj</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>zakończ</translation>
+    </message>
 </context>
 <context>
     <name>lumigram::PreferencesDialog</name>

@@ -654,6 +654,34 @@ Documentação completa (em inglês): man %1
         <source>The preferences were left as they were</source>
         <translation>As preferências ficaram como estavam</translation>
     </message>
+    <message>
+        <source>new</source>
+        <translation>novo</translation>
+    </message>
+    <message>
+        <source>save %1</source>
+        <translation>salvar em %1</translation>
+    </message>
+    <message>
+        <source>save to clipboard</source>
+        <translation>copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>send greetings - use mail client</source>
+        <translation>enviar votos – programa de e-mail</translation>
+    </message>
+    <message>
+        <source>send greetings - use GMAIL</source>
+        <translation>enviar votos – pelo GMAIL</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>imprimir</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>sair</translation>
+    </message>
 </context>
 <context>
     <name>lumigram::PreferencesDialog</name>
