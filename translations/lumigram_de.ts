@@ -242,6 +242,14 @@ Vollständige Dokumentation (englisch): man %1
         <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
         <translation>unbekannte Option „%1“; ein Name, der mit „-“ beginnt, kommt nach „--“</translation>
     </message>
+    <message>
+        <source>only lines K, K+N, K+2N, ...: part K of N run at once</source>
+        <translation>nur die Zeilen K, K+N, K+2N, ...: Teil K von N gleichzeitigen Läufen</translation>
+    </message>
+    <message>
+        <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
+        <translation>--shard nimmt K/N, ganze Zahlen mit 1 &lt;= K &lt;= N &lt;= %1, etwa 2/8 für den zweiten von acht Teilen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

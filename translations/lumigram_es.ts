@@ -241,6 +241,14 @@ Documentación completa (en inglés): man %1
         <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
         <translation>opción desconocida «%1»; un nombre que empieza por «-» va después de «--»</translation>
     </message>
+    <message>
+        <source>only lines K, K+N, K+2N, ...: part K of N run at once</source>
+        <translation>solo las líneas K, K+N, K+2N, ...: parte K de N ejecuciones a la vez</translation>
+    </message>
+    <message>
+        <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
+        <translation>--shard admite K/N, números enteros con 1 &lt;= K &lt;= N &lt;= %1, por ejemplo 2/8 para la segunda de ocho partes</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

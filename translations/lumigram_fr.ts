@@ -242,6 +242,14 @@ Documentation complète (en anglais) : man %1
         <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
         <translation>option inconnue « %1 » ; un nom qui commence par « - » vient après « -- »</translation>
     </message>
+    <message>
+        <source>only lines K, K+N, K+2N, ...: part K of N run at once</source>
+        <translation>seulement les lignes K, K+N, K+2N, ... : partie K de N exécutions simultanées</translation>
+    </message>
+    <message>
+        <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
+        <translation>--shard prend K/N, des nombres entiers avec 1 &lt;= K &lt;= N &lt;= %1, par exemple 2/8 pour la deuxième de huit parties</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

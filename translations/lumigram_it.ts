@@ -241,6 +241,14 @@ Documentazione completa (in inglese): man %1
         <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
         <translation>opzione sconosciuta «%1»; un nome che inizia con «-» va dopo «--»</translation>
     </message>
+    <message>
+        <source>only lines K, K+N, K+2N, ...: part K of N run at once</source>
+        <translation>solo le righe K, K+N, K+2N, ...: parte K di N esecuzioni insieme</translation>
+    </message>
+    <message>
+        <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
+        <translation>--shard accetta K/N, numeri interi con 1 &lt;= K &lt;= N &lt;= %1, per esempio 2/8 per la seconda di otto parti</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -242,6 +242,14 @@ Volledige documentatie (Engels): man %1
         <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
         <translation>onbekende optie ‘%1’; een naam die met ‘-’ begint, komt na ‘--’</translation>
     </message>
+    <message>
+        <source>only lines K, K+N, K+2N, ...: part K of N run at once</source>
+        <translation>alleen de regels K, K+N, K+2N, ...: deel K van N gelijktijdige runs</translation>
+    </message>
+    <message>
+        <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
+        <translation>--shard neemt K/N, gehele getallen met 1 &lt;= K &lt;= N &lt;= %1, bijvoorbeeld 2/8 voor het tweede van acht delen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

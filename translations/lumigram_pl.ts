@@ -245,6 +245,14 @@ Pełna dokumentacja (po angielsku): man %1
         <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
         <translation>nieznana opcja „%1”; imię zaczynające się od „-” podaje się po „--”</translation>
     </message>
+    <message>
+        <source>only lines K, K+N, K+2N, ...: part K of N run at once</source>
+        <translation>tylko wiersze K, K+N, K+2N, ...: część K z N uruchomień naraz</translation>
+    </message>
+    <message>
+        <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
+        <translation>--shard przyjmuje K/N, liczby całkowite, 1 &lt;= K &lt;= N &lt;= %1, na przykład 2/8 dla drugiej z ośmiu części</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

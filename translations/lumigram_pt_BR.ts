@@ -241,6 +241,14 @@ Documentação completa (em inglês): man %1
         <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
         <translation>opção desconhecida “%1”; um nome que começa com “-” vem depois de “--”</translation>
     </message>
+    <message>
+        <source>only lines K, K+N, K+2N, ...: part K of N run at once</source>
+        <translation>só as linhas K, K+N, K+2N, ...: parte K de N execuções simultâneas</translation>
+    </message>
+    <message>
+        <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
+        <translation>--shard aceita K/N, números inteiros com 1 &lt;= K &lt;= N &lt;= %1, por exemplo 2/8 para a segunda de oito partes</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
