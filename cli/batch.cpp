@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <QThread>
 
 #include <unistd.h>
@@ -61,10 +63,6 @@ struct Shared {
     return line;
   }
 };
-
-std::string FileProblem(const FileError& error) {
-  return "cannot write or read " + error.file().string() + ": " + error.reason();
-}
 
 // What became of a line.
 struct LineOutcome {
@@ -219,23 +217,28 @@ std::string PrepareCardFolder(const std::filesystem::path& folder) {
   RemoveAbandonedStripFolders();
   std::error_code error;
   std::filesystem::create_directory(folder, error);
-  std::string reason;
+  QString reason;
   const int made = error.value();
   if (std::filesystem::is_directory(folder, error)) {
     if (::access(folder.c_str(), W_OK) != 0) {
-      reason = errno == EROFS ? "it is on a read-only file system" : "it is not writable (" + std::string(std::strerror(errno)) + ")";
+      const QString why = QString::fromLocal8Bit(std::strerror(errno));
+      reason = errno == EROFS ? QCoreApplication::translate("Batch", "it is on a read-only file system")
+                              : QCoreApplication::translate("Batch", "it is not writable (%1)").arg(why);
     }
   } else if (std::filesystem::exists(std::filesystem::symlink_status(folder, error))) {
-    reason = "it is a file, not a folder";
+    reason = QCoreApplication::translate("Batch", "it is a file, not a folder");
   } else if (made == EROFS) {
-    reason = "it cannot be made, as the file system is read-only";
+    reason = QCoreApplication::translate("Batch", "it cannot be made, as the file system is read-only");
   } else if (made == ENOENT) {
-    reason = "it cannot be made, as the folder above it does not exist";
+    reason = QCoreApplication::translate("Batch", "it cannot be made, as the folder above it does not exist");
   } else {
-    reason = "it cannot be made (" + std::string(std::strerror(made)) + ")";
+    reason = QCoreApplication::translate("Batch", "it cannot be made (%1)")
+                 .arg(QString::fromLocal8Bit(std::strerror(made)));
   }
-  if (reason.empty()) return {};
-  return "cannot write the cards into " + folder.string() + ": " + reason + "; give another with --out";
+  if (reason.isEmpty()) return {};
+  return QCoreApplication::translate("Batch", "cannot write the cards into %1: %2; give another with --out")
+      .arg(QString::fromStdString(folder.string()), reason)
+      .toStdString();
 }
 
 bool IsBatchFormat(const std::string& format) {
@@ -277,10 +280,14 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
   for (std::thread& worker : workers) worker.join();
   progress.Finish(shared.written, shared.skipped, failed, DisplayName(options.folder));
   if (Interrupted()) {
-    const std::string of = total == kUnknownTotal ? "" : " of " + std::to_string(total);
-    std::fprintf(err, "lumigram-card: interrupted after %d%s cards; the cards written are whole. Run the "
-                 "batch again to paint the rest: cards already there are skipped unless --force is given.\n",
-                 shared.done, of.c_str());
+    const QString done =
+        total == kUnknownTotal
+            ? QCoreApplication::translate("Batch", "interrupted after %n card(s)", nullptr, shared.done)
+            : QCoreApplication::translate("Batch", "interrupted after %n of %1 cards", nullptr, shared.done).arg(total);
+    const QString rest = QCoreApplication::translate(
+        "Batch", "%1; the cards written are whole. Run the batch again to paint the rest: cards already there are "
+                 "skipped unless --force is given.");
+    std::fprintf(err, "lumigram-card: %s\n", qPrintable(rest.arg(done)));
     return kExitInterrupted;
   }
   if (!file->error().empty()) {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/film_command.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -66,7 +69,11 @@ std::optional<double> FilmSecondsFrom(const std::string& text) {
 
 int RunFilmCommand(const FilmCommand& command, std::FILE* err, bool terminal) {
   if (!FilmFormatOf(command.film)) {
-    return Failed(err, kExitUsage, "cannot write the film " + command.film.string() + ": " + std::string(kFilmFormatsHint));
+    return Failed(err, kExitUsage,
+                  QCoreApplication::translate("CommandLine", "cannot write the film %1: %2")
+                      .arg(QString::fromStdString(command.film.string()),
+                           QString::fromUtf8(kFilmFormatsHint.data(), static_cast<qsizetype>(kFilmFormatsHint.size())))
+                      .toStdString());
   }
   const QtTextRenderer text;
   try {
@@ -81,9 +88,12 @@ int RunFilmCommand(const FilmCommand& command, std::FILE* err, bool terminal) {
     const Raster card = MakeCardFilm(request, &text);
     if (!command.card.empty()) WriteImageFile(card, command.card);
   } catch (const FileError& error) {
-    return Failed(err, kExitFileError, "cannot write or read " + error.file().string() + ": " + error.reason());
+    return Failed(err, kExitFileError, FileProblem(error));
   } catch (const FilmError& error) {
-    return Failed(err, kExitFileError, "cannot make the film " + command.film.string() + ": " + error.what());
+    return Failed(err, kExitFileError,
+                  QCoreApplication::translate("CommandLine", "cannot make the film %1: %2")
+                      .arg(QString::fromStdString(command.film.string()), QString::fromStdString(error.what()))
+                      .toStdString());
   }
   if (!command.quiet) std::fprintf(err, "%s\n", WroteLine(command.film, command.seconds).c_str());
   return 0;

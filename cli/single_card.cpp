@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/single_card.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <optional>
 
@@ -61,7 +63,10 @@ bool WriteToStandardOutput(const Card& card) {
 int WriteCard(Card& card, const SingleCardOptions& options) {
   if (options.output == kStandardOutputName) {
     if (!WriteToStandardOutput(card)) {
-      return ReportFailure(kExitFileError, "cannot write the card to standard output; is the pipe closed?");
+      return ReportFailure(kExitFileError,
+                           QCoreApplication::translate(
+                               "CommandLine", "cannot write the card to standard output; is the pipe closed?")
+                               .toStdString());
     }
   } else if (IsPdfFile(options.output)) {
     WriteCardPdf(ScaledCard(card), CardPdfTitle(options.friendName, options.ownName), options.output);
@@ -118,7 +123,7 @@ int RunSingleCard(const SingleCardOptions& options, const std::function<std::sha
     if (const int status = WriteCard(card, options); status != kExitOk) return status;
     if (!options.layers.empty()) WriteLayers(card, options.layers);
   } catch (const FileError& error) {
-    return ReportFailure(kExitFileError, "cannot write or read " + error.file().string() + ": " + error.reason());
+    return ReportFailure(kExitFileError, FileProblem(error));
   }
   return kExitOk;
 }

@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Batch</name>
+    <message numerus="yes">
+        <source>interrupted after %n card(s)</source>
+        <translation>
+            <numerusform>abgebrochen nach %n Karte</numerusform>
+            <numerusform>abgebrochen nach %n Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted after %n of %1 cards</source>
+        <translation>
+            <numerusform>abgebrochen nach %n von %1 Karten</numerusform>
+            <numerusform>abgebrochen nach %n von %1 Karten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; the cards written are whole. Run the batch again to paint the rest: cards already there are skipped unless --force is given.</source>
+        <translation>%1; die geschriebenen Karten sind vollständig. Starte den Stapel noch einmal, um den Rest zu malen: Vorhandene Karten werden übersprungen, außer mit --force.</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>er liegt auf einem schreibgeschützten Dateisystem</translation>
+    </message>
+    <message>
+        <source>it is not writable (%1)</source>
+        <translation>er ist nicht beschreibbar (%1)</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>er ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the file system is read-only</source>
+        <translation>er kann nicht angelegt werden, da das Dateisystem schreibgeschützt ist</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the folder above it does not exist</source>
+        <translation>er kann nicht angelegt werden, da der übergeordnete Ordner nicht existiert</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>er kann nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write the cards into %1: %2; give another with --out</source>
+        <translation>die Karten können nicht in %1 geschrieben werden: %2; gib mit --out einen anderen an</translation>
+    </message>
+</context>
+<context>
     <name>BatchSummary</name>
     <message numerus="yes">
         <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
@@ -249,6 +298,18 @@ Vollständige Dokumentation (englisch): man %1
     <message>
         <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
         <translation>--shard nimmt K/N, ganze Zahlen mit 1 &lt;= K &lt;= N &lt;= %1, etwa 2/8 für den zweiten von acht Teilen</translation>
+    </message>
+    <message>
+        <source>cannot write or read %1: %2</source>
+        <translation>%1 kann nicht geschrieben oder gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the film %1: %2</source>
+        <translation>der Film %1 kann nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the card to standard output; is the pipe closed?</source>
+        <translation>die Karte kann nicht in die Standardausgabe geschrieben werden; ist die Pipe geschlossen?</translation>
     </message>
 </context>
 <context>

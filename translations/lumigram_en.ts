@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Batch</name>
+    <message numerus="yes">
+        <source>interrupted after %n card(s)</source>
+        <translation>
+            <numerusform>interrupted after %n card</numerusform>
+            <numerusform>interrupted after %n cards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted after %n of %1 cards</source>
+        <translation>
+            <numerusform>interrupted after %n of %1 cards</numerusform>
+            <numerusform>interrupted after %n of %1 cards</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BatchSummary</name>
     <message numerus="yes">
         <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>

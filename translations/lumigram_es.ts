@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Batch</name>
+    <message numerus="yes">
+        <source>interrupted after %n card(s)</source>
+        <translation>
+            <numerusform>interrumpido tras %n tarjeta</numerusform>
+            <numerusform>interrumpido tras %n tarjetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted after %n of %1 cards</source>
+        <translation>
+            <numerusform>interrumpido tras %n de %1 tarjetas</numerusform>
+            <numerusform>interrumpido tras %n de %1 tarjetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; the cards written are whole. Run the batch again to paint the rest: cards already there are skipped unless --force is given.</source>
+        <translation>%1; las tarjetas escritas están completas. Vuelve a ejecutar el lote para pintar el resto: las tarjetas que ya existen se omiten salvo con --force.</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>está en un sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>it is not writable (%1)</source>
+        <translation>no se puede escribir en ella (%1)</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>es un archivo, no una carpeta</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the file system is read-only</source>
+        <translation>no se puede crear, porque el sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the folder above it does not exist</source>
+        <translation>no se puede crear, porque la carpeta superior no existe</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>no se puede crear (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write the cards into %1: %2; give another with --out</source>
+        <translation>no se pueden escribir las tarjetas en %1: %2; indica otra con --out</translation>
+    </message>
+</context>
+<context>
     <name>BatchSummary</name>
     <message numerus="yes">
         <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
@@ -248,6 +297,18 @@ Documentación completa (en inglés): man %1
     <message>
         <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
         <translation>--shard admite K/N, números enteros con 1 &lt;= K &lt;= N &lt;= %1, por ejemplo 2/8 para la segunda de ocho partes</translation>
+    </message>
+    <message>
+        <source>cannot write or read %1: %2</source>
+        <translation>no se puede escribir ni leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the film %1: %2</source>
+        <translation>no se puede crear la película %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the card to standard output; is the pipe closed?</source>
+        <translation>no se puede escribir la tarjeta en la salida estándar; ¿está cerrada la tubería?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Batch</name>
+    <message numerus="yes">
+        <source>interrupted after %n card(s)</source>
+        <translation>
+            <numerusform>interrompu après %n carte</numerusform>
+            <numerusform>interrompu après %n cartes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted after %n of %1 cards</source>
+        <translation>
+            <numerusform>interrompu après %n carte sur %1</numerusform>
+            <numerusform>interrompu après %n cartes sur %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; the cards written are whole. Run the batch again to paint the rest: cards already there are skipped unless --force is given.</source>
+        <translation>%1 ; les cartes écrites sont complètes. Relancez le lot pour peindre le reste : les cartes déjà présentes sont ignorées, sauf avec --force.</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>il est sur un système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>it is not writable (%1)</source>
+        <translation>il n’est pas accessible en écriture (%1)</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>c’est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the file system is read-only</source>
+        <translation>il ne peut pas être créé, car le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the folder above it does not exist</source>
+        <translation>il ne peut pas être créé, car le dossier parent n’existe pas</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>il ne peut pas être créé (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write the cards into %1: %2; give another with --out</source>
+        <translation>impossible d’écrire les cartes dans %1 : %2 ; indiquez-en un autre avec --out</translation>
+    </message>
+</context>
+<context>
     <name>BatchSummary</name>
     <message numerus="yes">
         <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
@@ -249,6 +298,18 @@ Documentation complète (en anglais) : man %1
     <message>
         <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
         <translation>--shard prend K/N, des nombres entiers avec 1 &lt;= K &lt;= N &lt;= %1, par exemple 2/8 pour la deuxième de huit parties</translation>
+    </message>
+    <message>
+        <source>cannot write or read %1: %2</source>
+        <translation>impossible d’écrire ou de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot make the film %1: %2</source>
+        <translation>impossible de créer le film %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write the card to standard output; is the pipe closed?</source>
+        <translation>impossible d’écrire la carte sur la sortie standard ; le tube est-il fermé ?</translation>
     </message>
 </context>
 <context>

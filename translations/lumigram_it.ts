@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Batch</name>
+    <message numerus="yes">
+        <source>interrupted after %n card(s)</source>
+        <translation>
+            <numerusform>interrotto dopo %n biglietto</numerusform>
+            <numerusform>interrotto dopo %n biglietti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted after %n of %1 cards</source>
+        <translation>
+            <numerusform>interrotto dopo %n biglietto su %1</numerusform>
+            <numerusform>interrotto dopo %n biglietti su %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; the cards written are whole. Run the batch again to paint the rest: cards already there are skipped unless --force is given.</source>
+        <translation>%1; i biglietti scritti sono completi. Esegui di nuovo il lotto per dipingere il resto: i biglietti già presenti vengono saltati, a meno di --force.</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>si trova su un file system di sola lettura</translation>
+    </message>
+    <message>
+        <source>it is not writable (%1)</source>
+        <translation>non è scrivibile (%1)</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>è un file, non una cartella</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the file system is read-only</source>
+        <translation>non può essere creata, perché il file system è di sola lettura</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the folder above it does not exist</source>
+        <translation>non può essere creata, perché la cartella superiore non esiste</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>non può essere creata (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write the cards into %1: %2; give another with --out</source>
+        <translation>impossibile scrivere i biglietti in %1: %2; indicane un’altra con --out</translation>
+    </message>
+</context>
+<context>
     <name>BatchSummary</name>
     <message numerus="yes">
         <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
@@ -248,6 +297,18 @@ Documentazione completa (in inglese): man %1
     <message>
         <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
         <translation>--shard accetta K/N, numeri interi con 1 &lt;= K &lt;= N &lt;= %1, per esempio 2/8 per la seconda di otto parti</translation>
+    </message>
+    <message>
+        <source>cannot write or read %1: %2</source>
+        <translation>impossibile scrivere o leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the film %1: %2</source>
+        <translation>impossibile creare il filmato %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the card to standard output; is the pipe closed?</source>
+        <translation>impossibile scrivere il biglietto sull’output standard; la pipe è chiusa?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Batch</name>
+    <message numerus="yes">
+        <source>interrupted after %n card(s)</source>
+        <translation>
+            <numerusform>onderbroken na %n kaart</numerusform>
+            <numerusform>onderbroken na %n kaarten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted after %n of %1 cards</source>
+        <translation>
+            <numerusform>onderbroken na %n van %1 kaarten</numerusform>
+            <numerusform>onderbroken na %n van %1 kaarten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; the cards written are whole. Run the batch again to paint the rest: cards already there are skipped unless --force is given.</source>
+        <translation>%1; de geschreven kaarten zijn heel. Start de reeks opnieuw om de rest te schilderen: kaarten die er al zijn worden overgeslagen, tenzij met --force.</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>hij staat op een alleen-lezen bestandssysteem</translation>
+    </message>
+    <message>
+        <source>it is not writable (%1)</source>
+        <translation>er kan niet in geschreven worden (%1)</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>het is een bestand, geen map</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the file system is read-only</source>
+        <translation>hij kan niet worden gemaakt, want het bestandssysteem is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the folder above it does not exist</source>
+        <translation>hij kan niet worden gemaakt, want de bovenliggende map bestaat niet</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>hij kan niet worden gemaakt (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write the cards into %1: %2; give another with --out</source>
+        <translation>de kaarten kunnen niet in %1 worden geschreven: %2; geef met --out een andere op</translation>
+    </message>
+</context>
+<context>
     <name>BatchSummary</name>
     <message numerus="yes">
         <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
@@ -249,6 +298,18 @@ Volledige documentatie (Engels): man %1
     <message>
         <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
         <translation>--shard neemt K/N, gehele getallen met 1 &lt;= K &lt;= N &lt;= %1, bijvoorbeeld 2/8 voor het tweede van acht delen</translation>
+    </message>
+    <message>
+        <source>cannot write or read %1: %2</source>
+        <translation>%1 kan niet worden geschreven of gelezen: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the film %1: %2</source>
+        <translation>de film %1 kan niet worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the card to standard output; is the pipe closed?</source>
+        <translation>de kaart kan niet naar standaarduitvoer worden geschreven; is de pipe gesloten?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Batch</name>
+    <message numerus="yes">
+        <source>interrupted after %n card(s)</source>
+        <translation>
+            <numerusform>przerwano po %n kartce</numerusform>
+            <numerusform>przerwano po %n kartkach</numerusform>
+            <numerusform>przerwano po %n kartkach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted after %n of %1 cards</source>
+        <translation>
+            <numerusform>przerwano po %n z %1 kartek</numerusform>
+            <numerusform>przerwano po %n z %1 kartek</numerusform>
+            <numerusform>przerwano po %n z %1 kartek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; the cards written are whole. Run the batch again to paint the rest: cards already there are skipped unless --force is given.</source>
+        <translation>%1; zapisane kartki są kompletne. Uruchom partię ponownie, aby namalować resztę: istniejące kartki są pomijane, chyba że podasz --force.</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>znajduje się w systemie plików tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>it is not writable (%1)</source>
+        <translation>nie można w nim zapisywać (%1)</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>to plik, a nie folder</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the file system is read-only</source>
+        <translation>nie można go utworzyć, bo system plików jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the folder above it does not exist</source>
+        <translation>nie można go utworzyć, bo folder nadrzędny nie istnieje</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>nie można go utworzyć (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write the cards into %1: %2; give another with --out</source>
+        <translation>nie można zapisać kartek w %1: %2; podaj inny przez --out</translation>
+    </message>
+</context>
+<context>
     <name>BatchSummary</name>
     <message numerus="yes">
         <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
@@ -252,6 +303,18 @@ Pełna dokumentacja (po angielsku): man %1
     <message>
         <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
         <translation>--shard przyjmuje K/N, liczby całkowite, 1 &lt;= K &lt;= N &lt;= %1, na przykład 2/8 dla drugiej z ośmiu części</translation>
+    </message>
+    <message>
+        <source>cannot write or read %1: %2</source>
+        <translation>nie można zapisać ani odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the film %1: %2</source>
+        <translation>nie można utworzyć filmu %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the card to standard output; is the pipe closed?</source>
+        <translation>nie można zapisać kartki na standardowe wyjście; czy potok jest zamknięty?</translation>
     </message>
 </context>
 <context>

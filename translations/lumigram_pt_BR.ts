@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Batch</name>
+    <message numerus="yes">
+        <source>interrupted after %n card(s)</source>
+        <translation>
+            <numerusform>interrompido após %n cartão</numerusform>
+            <numerusform>interrompido após %n cartões</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted after %n of %1 cards</source>
+        <translation>
+            <numerusform>interrompido após %n de %1 cartões</numerusform>
+            <numerusform>interrompido após %n de %1 cartões</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; the cards written are whole. Run the batch again to paint the rest: cards already there are skipped unless --force is given.</source>
+        <translation>%1; os cartões gravados estão completos. Execute o lote de novo para pintar o resto: os cartões que já existem são ignorados, a menos que se use --force.</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>está num sistema de arquivos somente leitura</translation>
+    </message>
+    <message>
+        <source>it is not writable (%1)</source>
+        <translation>não é gravável (%1)</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>é um arquivo, não uma pasta</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the file system is read-only</source>
+        <translation>não pode ser criada, pois o sistema de arquivos é somente leitura</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the folder above it does not exist</source>
+        <translation>não pode ser criada, pois a pasta acima dela não existe</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>não pode ser criada (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write the cards into %1: %2; give another with --out</source>
+        <translation>não é possível gravar os cartões em %1: %2; indique outra com --out</translation>
+    </message>
+</context>
+<context>
     <name>BatchSummary</name>
     <message numerus="yes">
         <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
@@ -248,6 +297,18 @@ Documentação completa (em inglês): man %1
     <message>
         <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
         <translation>--shard aceita K/N, números inteiros com 1 &lt;= K &lt;= N &lt;= %1, por exemplo 2/8 para a segunda de oito partes</translation>
+    </message>
+    <message>
+        <source>cannot write or read %1: %2</source>
+        <translation>não é possível gravar nem ler %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the film %1: %2</source>
+        <translation>não é possível criar o filme %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the card to standard output; is the pipe closed?</source>
+        <translation>não é possível gravar o cartão na saída padrão; o pipe está fechado?</translation>
     </message>
 </context>
 <context>
