@@ -90,7 +90,7 @@ constexpr QSize kPageSize(kContentWidth, kCardPosition.y() - kRowHeight + kCardH
 constexpr QSize kContentSize(kContentWidth, kRowHeight + kPageSize.height() + kStatusHeight);
 constexpr char kIconName[] = "lumigram";
 constexpr char kBuiltInIcon[] = ":/icons/256x256/apps/lumigram.png";
-constexpr char kNoCardName[] = "No card yet: press new to paint one";
+constexpr char kNoCardName[] = QT_TRANSLATE_NOOP("lumigram::MainWindow", "No card yet: press new to paint one");
 
 // What "new" puts back when the user cancels a name prompt: the card that was
 // on screen and the names and file name that belong to it.
@@ -416,10 +416,15 @@ void MainWindow::LoadGreetingSettings() {
     card_.greetingChoice = LoadGreetingChoice(MailSettingsPath());
   } catch (const OutputError& error) {
     card_.greetingChoice = {};
-    ShowFailure(tr("The card's settings could not be read"),
-                OutputError(error.what(), {std::string(error.what()) + " This card names the coming New Year; "
-                                           "correct the setting in Preferences.",
-                                           "", "card/year", false}));
+    // A bad card/language greets in English; a bad card/year the coming New Year.
+    if (!error.help().setting.empty()) {
+      ShowFailure(tr("The card's settings could not be read"), error);
+    } else {
+      ShowFailure(tr("The card's settings could not be read"),
+                  OutputError(error.what(), {std::string(error.what()) + " This card names the coming New Year; "
+                                             "correct the setting in Preferences.",
+                                             "", "card/year", false}));
+    }
   }
 }
 

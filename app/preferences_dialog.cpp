@@ -155,6 +155,7 @@ PreferencesDialog::PreferencesDialog(std::filesystem::path file, QWidget* parent
 bool PreferencesDialog::FocusSetting(const QString& key) {
   static const QHash<QString, QString> kFields = {
       {"card/year", "Year"},          {"card/greeting", "Greeting"},  {"paint/seconds", "PaintSeconds"},
+      {"card/language", "Language"},
       {"smtp/host", "SmtpHost"},      {"smtp/port", "SmtpPort"},      {"smtp/tls", "SmtpTls"},
       {"smtp/user", "SmtpUser"},      {"smtp/from", "SmtpFrom"},      {"smtp/timeout", "SmtpTimeout"},
       {"webmail/host", "WebMailHost"}, {"web/url", "WebUrl"},

@@ -56,9 +56,11 @@ GreetingChoice LoadGreetingChoice(const std::filesystem::path& file) {
   if (!language.empty()) {
     const GreetingLanguage* found = FindGreetingLanguage(language);
     if (!found) {
-      throw OutputError("the setting card/language in " + DisplayName(file) + " is \"" + language +
-                        "\", not a language of the card's greeting. Choose one of " + GreetingLanguageCodes() +
-                        ", or leave it empty for English.");
+      const std::string value = " is \"" + language + "\", not a language of the card's greeting. ";
+      const std::string choose = "Choose one of " + GreetingLanguageCodes() + ", or leave it empty for English.";
+      throw OutputError("the setting card/language in " + DisplayName(file) + value + choose,
+                        {"The setting card/language" + value + "This card greets in English. " + choose, "",
+                         kLanguageKey, false});
     }
     choice.language = std::string(found->code);
   }

@@ -474,7 +474,7 @@ Vollständige Dokumentation (englisch): man %1
     </message>
     <message>
         <source>Make a card first with new</source>
-        <translation>Erstelle zuerst eine Karte mit new</translation>
+        <translation>Erstelle zuerst eine Karte mit „neu“</translation>
     </message>
     <message>
         <source>No card painted: the names were cancelled</source>
@@ -751,6 +751,10 @@ Vollständige Dokumentation (englisch): man %1
     <message>
         <source>exit</source>
         <translation>beenden</translation>
+    </message>
+    <message>
+        <source>No card yet: press new to paint one</source>
+        <translation>Noch keine Karte: Drücke „neu“, um eine zu malen</translation>
     </message>
 </context>
 <context>

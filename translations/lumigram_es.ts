@@ -473,7 +473,7 @@ Documentación completa (en inglés): man %1
     </message>
     <message>
         <source>Make a card first with new</source>
-        <translation>Crea primero una tarjeta con new</translation>
+        <translation>Crea primero una tarjeta con «nueva»</translation>
     </message>
     <message>
         <source>No card painted: the names were cancelled</source>
@@ -750,6 +750,10 @@ Documentación completa (en inglés): man %1
     <message>
         <source>exit</source>
         <translation>salir</translation>
+    </message>
+    <message>
+        <source>No card yet: press new to paint one</source>
+        <translation>Aún no hay tarjeta: pulsa «nueva» para pintar una</translation>
     </message>
 </context>
 <context>

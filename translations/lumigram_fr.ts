@@ -474,7 +474,7 @@ Documentation complète (en anglais) : man %1
     </message>
     <message>
         <source>Make a card first with new</source>
-        <translation>Créez d’abord une carte avec new</translation>
+        <translation>Créez d’abord une carte avec « nouvelle »</translation>
     </message>
     <message>
         <source>No card painted: the names were cancelled</source>
@@ -751,6 +751,10 @@ Documentation complète (en anglais) : man %1
     <message>
         <source>exit</source>
         <translation>quitter</translation>
+    </message>
+    <message>
+        <source>No card yet: press new to paint one</source>
+        <translation>Pas encore de carte : appuyez sur « nouvelle » pour en peindre une</translation>
     </message>
 </context>
 <context>

@@ -473,7 +473,7 @@ Documentazione completa (in inglese): man %1
     </message>
     <message>
         <source>Make a card first with new</source>
-        <translation>Crea prima un biglietto con new</translation>
+        <translation>Crea prima un biglietto con «nuova»</translation>
     </message>
     <message>
         <source>No card painted: the names were cancelled</source>
@@ -750,6 +750,10 @@ Documentazione completa (in inglese): man %1
     <message>
         <source>exit</source>
         <translation>esci</translation>
+    </message>
+    <message>
+        <source>No card yet: press new to paint one</source>
+        <translation>Ancora nessun biglietto: premi «nuova» per dipingerne uno</translation>
     </message>
 </context>
 <context>

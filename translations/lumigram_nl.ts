@@ -474,7 +474,7 @@ Volledige documentatie (Engels): man %1
     </message>
     <message>
         <source>Make a card first with new</source>
-        <translation>Maak eerst een kaart met new</translation>
+        <translation>Maak eerst een kaart met ‘nieuw’</translation>
     </message>
     <message>
         <source>No card painted: the names were cancelled</source>
@@ -751,6 +751,10 @@ Volledige documentatie (Engels): man %1
     <message>
         <source>exit</source>
         <translation>afsluiten</translation>
+    </message>
+    <message>
+        <source>No card yet: press new to paint one</source>
+        <translation>Nog geen kaart: druk op ‘nieuw’ om er een te schilderen</translation>
     </message>
 </context>
 <context>

@@ -479,7 +479,7 @@ Pełna dokumentacja (po angielsku): man %1
     </message>
     <message>
         <source>Make a card first with new</source>
-        <translation>Najpierw utwórz kartkę przyciskiem new</translation>
+        <translation>Najpierw utwórz kartkę przyciskiem „nowa”</translation>
     </message>
     <message>
         <source>No card painted: the names were cancelled</source>
@@ -756,6 +756,10 @@ Pełna dokumentacja (po angielsku): man %1
     <message>
         <source>exit</source>
         <translation>zakończ</translation>
+    </message>
+    <message>
+        <source>No card yet: press new to paint one</source>
+        <translation>Nie ma jeszcze kartki: naciśnij „nowa”, aby ją namalować</translation>
     </message>
 </context>
 <context>

@@ -473,7 +473,7 @@ Documentação completa (em inglês): man %1
     </message>
     <message>
         <source>Make a card first with new</source>
-        <translation>Crie primeiro um cartão com new</translation>
+        <translation>Crie primeiro um cartão com “novo”</translation>
     </message>
     <message>
         <source>No card painted: the names were cancelled</source>
@@ -750,6 +750,10 @@ Documentação completa (em inglês): man %1
     <message>
         <source>exit</source>
         <translation>sair</translation>
+    </message>
+    <message>
+        <source>No card yet: press new to paint one</source>
+        <translation>Ainda não há cartão: pressione “novo” para pintar um</translation>
     </message>
 </context>
 <context>
