@@ -176,6 +176,13 @@ TEST(GnuConventions, the_window_answers_help_and_version_without_a_display) {
   EXPECT_EQ(help.err, "");
   EXPECT_TRUE(help.out.starts_with("Usage: lumigram [OPTION]\n")) << help.out;
   EXPECT_NE(help.out.find("man lumigram"), std::string::npos);
+  // In the desktop's language, still without a display.
+  std::vector<std::string> dutch = noDisplay;
+  dutch.push_back("LANGUAGE=nl");
+  const Outcome hulp = RunProgram(LUMIGRAM_BIN, {"--help"}, dutch);
+  EXPECT_EQ(hulp.status, 0) << hulp.err;
+  EXPECT_EQ(hulp.err, "");
+  EXPECT_TRUE(hulp.out.starts_with("Gebruik: lumigram [OPTIE]\n")) << hulp.out;
   const Outcome version = RunProgram(LUMIGRAM_BIN, {"-v"}, noDisplay);
   EXPECT_EQ(version.status, 0) << version.err;
   EXPECT_TRUE(std::regex_search(version.out, std::regex(R"(^lumigram \(Lumigram\) \d+\.\d+\.\d+\n)"))) << version.out;

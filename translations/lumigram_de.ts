@@ -396,6 +396,31 @@ Vollständige Dokumentation (englisch): man %1
     </message>
 </context>
 <context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Usage: lumigram [OPTION]
+Open the Lumigram window, which paints a personal Christmas and New Year card
+from two names; the same names always give the same card.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Cards without a window: lumigram-card --help
+Full documentation: man lumigram
+</source>
+        <translation>Aufruf: lumigram [OPTION]
+Öffnet das Lumigram-Fenster, das aus zwei Namen eine persönliche Weihnachts- und
+Neujahrskarte malt; dieselben Namen ergeben immer dieselbe Karte.
+
+  -h, --help     diese Hilfe zeigen und beenden
+  -v, --version  die Version zeigen und beenden
+
+Karten ohne Fenster: lumigram-card --help
+Vollständige Dokumentation (englisch): man lumigram
+</translation>
+    </message>
+</context>
+<context>
     <name>lumigram::ComposeDialog</name>
     <message>
         <source>Send greetings</source>

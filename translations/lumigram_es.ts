@@ -395,6 +395,31 @@ Documentación completa (en inglés): man %1
     </message>
 </context>
 <context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Usage: lumigram [OPTION]
+Open the Lumigram window, which paints a personal Christmas and New Year card
+from two names; the same names always give the same card.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Cards without a window: lumigram-card --help
+Full documentation: man lumigram
+</source>
+        <translation>Uso: lumigram [OPCIÓN]
+Abre la ventana de Lumigram, que pinta a partir de dos nombres una tarjeta
+personal de Navidad y Año Nuevo; los mismos nombres dan siempre la misma tarjeta.
+
+  -h, --help     mostrar esta ayuda y salir
+  -v, --version  mostrar la versión y salir
+
+Tarjetas sin ventana: lumigram-card --help
+Documentación completa (en inglés): man lumigram
+</translation>
+    </message>
+</context>
+<context>
     <name>lumigram::ComposeDialog</name>
     <message>
         <source>Send greetings</source>

@@ -396,6 +396,31 @@ Documentation complète (en anglais) : man %1
     </message>
 </context>
 <context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Usage: lumigram [OPTION]
+Open the Lumigram window, which paints a personal Christmas and New Year card
+from two names; the same names always give the same card.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Cards without a window: lumigram-card --help
+Full documentation: man lumigram
+</source>
+        <translation>Usage : lumigram [OPTION]
+Ouvre la fenêtre de Lumigram, qui peint à partir de deux noms une carte
+personnelle de Noël et de Nouvel An ; les mêmes noms donnent toujours la même carte.
+
+  -h, --help     afficher cette aide et quitter
+  -v, --version  afficher la version et quitter
+
+Des cartes sans fenêtre : lumigram-card --help
+Documentation complète (en anglais) : man lumigram
+</translation>
+    </message>
+</context>
+<context>
     <name>lumigram::ComposeDialog</name>
     <message>
         <source>Send greetings</source>

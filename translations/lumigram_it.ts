@@ -395,6 +395,31 @@ Documentazione completa (in inglese): man %1
     </message>
 </context>
 <context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Usage: lumigram [OPTION]
+Open the Lumigram window, which paints a personal Christmas and New Year card
+from two names; the same names always give the same card.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Cards without a window: lumigram-card --help
+Full documentation: man lumigram
+</source>
+        <translation>Uso: lumigram [OPZIONE]
+Apre la finestra di Lumigram, che dipinge da due nomi un biglietto personale
+di Natale e Capodanno; gli stessi nomi danno sempre lo stesso biglietto.
+
+  -h, --help     mostra questo aiuto ed esce
+  -v, --version  mostra la versione ed esce
+
+Biglietti senza finestra: lumigram-card --help
+Documentazione completa (in inglese): man lumigram
+</translation>
+    </message>
+</context>
+<context>
     <name>lumigram::ComposeDialog</name>
     <message>
         <source>Send greetings</source>

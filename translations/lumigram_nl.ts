@@ -396,6 +396,31 @@ Volledige documentatie (Engels): man %1
     </message>
 </context>
 <context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Usage: lumigram [OPTION]
+Open the Lumigram window, which paints a personal Christmas and New Year card
+from two names; the same names always give the same card.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Cards without a window: lumigram-card --help
+Full documentation: man lumigram
+</source>
+        <translation>Gebruik: lumigram [OPTIE]
+Opent het Lumigram-venster, dat uit twee namen een persoonlijke kerst- en
+nieuwjaarskaart schildert; dezelfde namen geven altijd dezelfde kaart.
+
+  -h, --help     deze hulp tonen en stoppen
+  -v, --version  de versie tonen en stoppen
+
+Kaarten zonder venster: lumigram-card --help
+Volledige documentatie (Engels): man lumigram
+</translation>
+    </message>
+</context>
+<context>
     <name>lumigram::ComposeDialog</name>
     <message>
         <source>Send greetings</source>

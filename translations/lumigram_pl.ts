@@ -401,6 +401,31 @@ Pełna dokumentacja (po angielsku): man %1
     </message>
 </context>
 <context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Usage: lumigram [OPTION]
+Open the Lumigram window, which paints a personal Christmas and New Year card
+from two names; the same names always give the same card.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Cards without a window: lumigram-card --help
+Full documentation: man lumigram
+</source>
+        <translation>Użycie: lumigram [OPCJA]
+Otwiera okno Lumigram, które maluje z dwóch imion osobistą kartkę
+bożonarodzeniową i noworoczną; te same imiona zawsze dają tę samą kartkę.
+
+  -h, --help     pokaż tę pomoc i zakończ
+  -v, --version  pokaż wersję i zakończ
+
+Kartki bez okna: lumigram-card --help
+Pełna dokumentacja (po angielsku): man lumigram
+</translation>
+    </message>
+</context>
+<context>
     <name>lumigram::ComposeDialog</name>
     <message>
         <source>Send greetings</source>

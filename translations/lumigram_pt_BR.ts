@@ -395,6 +395,31 @@ Documentação completa (em inglês): man %1
     </message>
 </context>
 <context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Usage: lumigram [OPTION]
+Open the Lumigram window, which paints a personal Christmas and New Year card
+from two names; the same names always give the same card.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Cards without a window: lumigram-card --help
+Full documentation: man lumigram
+</source>
+        <translation>Uso: lumigram [OPÇÃO]
+Abre a janela do Lumigram, que pinta a partir de dois nomes um cartão pessoal
+de Natal e Ano Novo; os mesmos nomes sempre dão o mesmo cartão.
+
+  -h, --help     mostra esta ajuda e sai
+  -v, --version  mostra a versão e sai
+
+Cartões sem janela: lumigram-card --help
+Documentação completa (em inglês): man lumigram
+</translation>
+    </message>
+</context>
+<context>
     <name>lumigram::ComposeDialog</name>
     <message>
         <source>Send greetings</source>
