@@ -77,10 +77,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>write the card to FILE: .png, .jpg, .bmp; - for stdout</source>
-        <translation>die Karte in FILE schreiben: .png, .jpg, .bmp; - für stdout</translation>
-    </message>
-    <message>
         <source>also write the six canvases as DIR/Picture1-6.bmp</source>
         <translation>auch die sechs Leinwände als DIR/Picture1-6.bmp schreiben</translation>
     </message>
@@ -183,10 +179,6 @@
     <message>
         <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
         <translation>schreibe kein PNG in ein Terminal; leite es in eine Pipe oder Datei (-o - | display)</translation>
-    </message>
-    <message>
-        <source>cannot tell the format of %1: give -o a name ending in %2</source>
-        <translation>das Format von %1 ist nicht erkennbar: gib -o einen Namen mit der Endung %2</translation>
     </message>
     <message>
         <source>expected FRIEND [YOURS]</source>
@@ -310,6 +302,34 @@ Vollständige Dokumentation (englisch): man %1
     <message>
         <source>cannot write the card to standard output; is the pipe closed?</source>
         <translation>die Karte kann nicht in die Standardausgabe geschrieben werden; ist die Pipe geschlossen?</translation>
+    </message>
+    <message>
+        <source>write to FILE: .png, .jpg, .bmp, .pdf; - for stdout</source>
+        <translation>in FILE schreiben: .png, .jpg, .bmp, .pdf; - für stdout</translation>
+    </message>
+    <message>
+        <source>paint K times as sharp (K x K pixels each), 1 to 4</source>
+        <translation>K-mal so scharf malen (je K x K Pixel), 1 bis 4</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2, or .pdf</source>
+        <translation>das Format von %1 ist nicht erkennbar: gib -o einen Namen mit der Endung %2 oder .pdf</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to %1</source>
+        <translation>--scale nimmt eine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>--film takes no --scale: films are 800 x 600</source>
+        <translation>--film nimmt kein --scale: Filme sind 800 x 600</translation>
+    </message>
+    <message>
+        <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
+        <translation>--film schreibt seine Karte als Bild; gib -o einen Namen mit .png, .jpg oder .bmp</translation>
+    </message>
+    <message>
+        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
+        <translation>--scale gehört zu --format png oder bmp: Filme sind 800 x 600</translation>
     </message>
 </context>
 <context>
@@ -550,18 +570,6 @@ Vollständige Dokumentation (englisch): man lumigram
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>PNG picture (*.png)</source>
-        <translation>PNG-Bild (*.png)</translation>
-    </message>
-    <message>
-        <source>JPEG picture (*.jpg *.jpeg)</source>
-        <translation>JPEG-Bild (*.jpg *.jpeg)</translation>
-    </message>
-    <message>
-        <source>BMP picture (*.bmp)</source>
-        <translation>BMP-Bild (*.bmp)</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
@@ -780,6 +788,18 @@ Vollständige Dokumentation (englisch): man lumigram
     <message>
         <source>No card yet: press new to paint one</source>
         <translation>Noch keine Karte: Drücke „neu“, um eine zu malen</translation>
+    </message>
+    <message>
+        <source>PNG picture, %1 × %2 (*.png)</source>
+        <translation>PNG-Bild, %1 × %2 (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture, %1 × %2 (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bild, %1 × %2 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture, %1 × %2 (*.bmp)</source>
+        <translation>BMP-Bild, %1 × %2 (*.bmp)</translation>
     </message>
 </context>
 <context>

@@ -77,10 +77,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>write the card to FILE: .png, .jpg, .bmp; - for stdout</source>
-        <translation>escribir la tarjeta en FILE: .png, .jpg, .bmp; - para stdout</translation>
-    </message>
-    <message>
         <source>also write the six canvases as DIR/Picture1-6.bmp</source>
         <translation>escribir también los seis lienzos como DIR/Picture1-6.bmp</translation>
     </message>
@@ -183,10 +179,6 @@
     <message>
         <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
         <translation>no se escribe un PNG en un terminal; envíalo a una tubería o a un archivo (-o - | display)</translation>
-    </message>
-    <message>
-        <source>cannot tell the format of %1: give -o a name ending in %2</source>
-        <translation>no se sabe el formato de %1: da a -o un nombre terminado en %2</translation>
     </message>
     <message>
         <source>expected FRIEND [YOURS]</source>
@@ -309,6 +301,34 @@ Documentación completa (en inglés): man %1
     <message>
         <source>cannot write the card to standard output; is the pipe closed?</source>
         <translation>no se puede escribir la tarjeta en la salida estándar; ¿está cerrada la tubería?</translation>
+    </message>
+    <message>
+        <source>write to FILE: .png, .jpg, .bmp, .pdf; - for stdout</source>
+        <translation>escribir en FILE: .png, .jpg, .bmp, .pdf; - para stdout</translation>
+    </message>
+    <message>
+        <source>paint K times as sharp (K x K pixels each), 1 to 4</source>
+        <translation>pintar K veces más nítido (K x K píxeles cada uno), de 1 a 4</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2, or .pdf</source>
+        <translation>no se sabe el formato de %1: da a -o un nombre terminado en %2 o .pdf</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to %1</source>
+        <translation>--scale admite un número entero de 1 a %1</translation>
+    </message>
+    <message>
+        <source>--film takes no --scale: films are 800 x 600</source>
+        <translation>--film no admite --scale: las películas son de 800 x 600</translation>
+    </message>
+    <message>
+        <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
+        <translation>--film escribe su tarjeta como imagen; da a -o un nombre .png, .jpg o .bmp</translation>
+    </message>
+    <message>
+        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
+        <translation>--scale va con --format png o bmp: las películas son de 800 x 600</translation>
     </message>
 </context>
 <context>
@@ -549,18 +569,6 @@ Documentación completa (en inglés): man lumigram
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>PNG picture (*.png)</source>
-        <translation>Imagen PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>JPEG picture (*.jpg *.jpeg)</source>
-        <translation>Imagen JPEG (*.jpg *.jpeg)</translation>
-    </message>
-    <message>
-        <source>BMP picture (*.bmp)</source>
-        <translation>Imagen BMP (*.bmp)</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>Guardado %1</translation>
     </message>
@@ -779,6 +787,18 @@ Documentación completa (en inglés): man lumigram
     <message>
         <source>No card yet: press new to paint one</source>
         <translation>Aún no hay tarjeta: pulsa «nueva» para pintar una</translation>
+    </message>
+    <message>
+        <source>PNG picture, %1 × %2 (*.png)</source>
+        <translation>Imagen PNG, %1 × %2 (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture, %1 × %2 (*.jpg *.jpeg)</source>
+        <translation>Imagen JPEG, %1 × %2 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture, %1 × %2 (*.bmp)</source>
+        <translation>Imagen BMP, %1 × %2 (*.bmp)</translation>
     </message>
 </context>
 <context>

@@ -77,10 +77,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>write the card to FILE: .png, .jpg, .bmp; - for stdout</source>
-        <translation>écrire la carte dans FILE : .png, .jpg, .bmp ; - pour stdout</translation>
-    </message>
-    <message>
         <source>also write the six canvases as DIR/Picture1-6.bmp</source>
         <translation>écrire aussi les six toiles en DIR/Picture1-6.bmp</translation>
     </message>
@@ -183,10 +179,6 @@
     <message>
         <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
         <translation>refus d’écrire un PNG dans un terminal ; envoyez-le dans un tube ou un fichier (-o - | display)</translation>
-    </message>
-    <message>
-        <source>cannot tell the format of %1: give -o a name ending in %2</source>
-        <translation>impossible de connaître le format de %1 : donnez à -o un nom finissant par %2</translation>
     </message>
     <message>
         <source>expected FRIEND [YOURS]</source>
@@ -310,6 +302,34 @@ Documentation complète (en anglais) : man %1
     <message>
         <source>cannot write the card to standard output; is the pipe closed?</source>
         <translation>impossible d’écrire la carte sur la sortie standard ; le tube est-il fermé ?</translation>
+    </message>
+    <message>
+        <source>write to FILE: .png, .jpg, .bmp, .pdf; - for stdout</source>
+        <translation>écrire dans FILE : .png, .jpg, .bmp, .pdf ; - pour stdout</translation>
+    </message>
+    <message>
+        <source>paint K times as sharp (K x K pixels each), 1 to 4</source>
+        <translation>peindre K fois plus net (K x K pixels chacun), de 1 à 4</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2, or .pdf</source>
+        <translation>impossible de connaître le format de %1 : donnez à -o un nom finissant par %2 ou .pdf</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to %1</source>
+        <translation>--scale prend un nombre entier de 1 à %1</translation>
+    </message>
+    <message>
+        <source>--film takes no --scale: films are 800 x 600</source>
+        <translation>--film n’accepte pas --scale : les films font 800 x 600</translation>
+    </message>
+    <message>
+        <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
+        <translation>--film écrit sa carte en image ; donnez à -o un nom en .png, .jpg ou .bmp</translation>
+    </message>
+    <message>
+        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
+        <translation>--scale va avec --format png ou bmp : les films font 800 x 600</translation>
     </message>
 </context>
 <context>
@@ -550,18 +570,6 @@ Documentation complète (en anglais) : man lumigram
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>PNG picture (*.png)</source>
-        <translation>Image PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>JPEG picture (*.jpg *.jpeg)</source>
-        <translation>Image JPEG (*.jpg *.jpeg)</translation>
-    </message>
-    <message>
-        <source>BMP picture (*.bmp)</source>
-        <translation>Image BMP (*.bmp)</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>%1 enregistré</translation>
     </message>
@@ -780,6 +788,18 @@ Documentation complète (en anglais) : man lumigram
     <message>
         <source>No card yet: press new to paint one</source>
         <translation>Pas encore de carte : appuyez sur « nouvelle » pour en peindre une</translation>
+    </message>
+    <message>
+        <source>PNG picture, %1 × %2 (*.png)</source>
+        <translation>Image PNG, %1 × %2 (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture, %1 × %2 (*.jpg *.jpeg)</source>
+        <translation>Image JPEG, %1 × %2 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture, %1 × %2 (*.bmp)</source>
+        <translation>Image BMP, %1 × %2 (*.bmp)</translation>
     </message>
 </context>
 <context>

@@ -77,10 +77,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>write the card to FILE: .png, .jpg, .bmp; - for stdout</source>
-        <translation>scrive il biglietto in FILE: .png, .jpg, .bmp; - per stdout</translation>
-    </message>
-    <message>
         <source>also write the six canvases as DIR/Picture1-6.bmp</source>
         <translation>scrive anche le sei tele come DIR/Picture1-6.bmp</translation>
     </message>
@@ -183,10 +179,6 @@
     <message>
         <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
         <translation>non scrivo un PNG in un terminale; mandalo in una pipe o in un file (-o - | display)</translation>
-    </message>
-    <message>
-        <source>cannot tell the format of %1: give -o a name ending in %2</source>
-        <translation>impossibile capire il formato di %1: dai a -o un nome che finisca in %2</translation>
     </message>
     <message>
         <source>expected FRIEND [YOURS]</source>
@@ -309,6 +301,34 @@ Documentazione completa (in inglese): man %1
     <message>
         <source>cannot write the card to standard output; is the pipe closed?</source>
         <translation>impossibile scrivere il biglietto sull’output standard; la pipe è chiusa?</translation>
+    </message>
+    <message>
+        <source>write to FILE: .png, .jpg, .bmp, .pdf; - for stdout</source>
+        <translation>scrive in FILE: .png, .jpg, .bmp, .pdf; - per stdout</translation>
+    </message>
+    <message>
+        <source>paint K times as sharp (K x K pixels each), 1 to 4</source>
+        <translation>dipinge K volte più nitido (K x K pixel ciascuno), da 1 a 4</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2, or .pdf</source>
+        <translation>impossibile capire il formato di %1: dai a -o un nome che finisca in %2 o .pdf</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to %1</source>
+        <translation>--scale accetta un numero intero da 1 a %1</translation>
+    </message>
+    <message>
+        <source>--film takes no --scale: films are 800 x 600</source>
+        <translation>--film non accetta --scale: i filmati sono 800 x 600</translation>
+    </message>
+    <message>
+        <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
+        <translation>--film scrive il suo biglietto come immagine; dai a -o un nome .png, .jpg o .bmp</translation>
+    </message>
+    <message>
+        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
+        <translation>--scale va con --format png o bmp: i filmati sono 800 x 600</translation>
     </message>
 </context>
 <context>
@@ -549,18 +569,6 @@ Documentazione completa (in inglese): man lumigram
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <source>PNG picture (*.png)</source>
-        <translation>Immagine PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>JPEG picture (*.jpg *.jpeg)</source>
-        <translation>Immagine JPEG (*.jpg *.jpeg)</translation>
-    </message>
-    <message>
-        <source>BMP picture (*.bmp)</source>
-        <translation>Immagine BMP (*.bmp)</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>Salvato %1</translation>
     </message>
@@ -779,6 +787,18 @@ Documentazione completa (in inglese): man lumigram
     <message>
         <source>No card yet: press new to paint one</source>
         <translation>Ancora nessun biglietto: premi «nuova» per dipingerne uno</translation>
+    </message>
+    <message>
+        <source>PNG picture, %1 × %2 (*.png)</source>
+        <translation>Immagine PNG, %1 × %2 (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture, %1 × %2 (*.jpg *.jpeg)</source>
+        <translation>Immagine JPEG, %1 × %2 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture, %1 × %2 (*.bmp)</source>
+        <translation>Immagine BMP, %1 × %2 (*.bmp)</translation>
     </message>
 </context>
 <context>

@@ -77,10 +77,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>write the card to FILE: .png, .jpg, .bmp; - for stdout</source>
-        <translation>de kaart naar FILE schrijven: .png, .jpg, .bmp; - voor stdout</translation>
-    </message>
-    <message>
         <source>also write the six canvases as DIR/Picture1-6.bmp</source>
         <translation>ook de zes doeken schrijven als DIR/Picture1-6.bmp</translation>
     </message>
@@ -183,10 +179,6 @@
     <message>
         <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
         <translation>schrijft geen PNG naar een terminal; stuur het naar een pipe of een bestand (-o - | display)</translation>
-    </message>
-    <message>
-        <source>cannot tell the format of %1: give -o a name ending in %2</source>
-        <translation>het formaat van %1 is niet te bepalen: geef -o een naam die eindigt op %2</translation>
     </message>
     <message>
         <source>expected FRIEND [YOURS]</source>
@@ -310,6 +302,34 @@ Volledige documentatie (Engels): man %1
     <message>
         <source>cannot write the card to standard output; is the pipe closed?</source>
         <translation>de kaart kan niet naar standaarduitvoer worden geschreven; is de pipe gesloten?</translation>
+    </message>
+    <message>
+        <source>write to FILE: .png, .jpg, .bmp, .pdf; - for stdout</source>
+        <translation>naar FILE schrijven: .png, .jpg, .bmp, .pdf; - voor stdout</translation>
+    </message>
+    <message>
+        <source>paint K times as sharp (K x K pixels each), 1 to 4</source>
+        <translation>K keer zo scherp schilderen (elk K x K pixels), 1 tot 4</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2, or .pdf</source>
+        <translation>het formaat van %1 is niet te bepalen: geef -o een naam die eindigt op %2 of .pdf</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to %1</source>
+        <translation>--scale neemt een geheel getal van 1 tot %1</translation>
+    </message>
+    <message>
+        <source>--film takes no --scale: films are 800 x 600</source>
+        <translation>--film neemt geen --scale: films zijn 800 x 600</translation>
+    </message>
+    <message>
+        <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
+        <translation>--film schrijft zijn kaart als afbeelding; geef -o een naam op .png, .jpg of .bmp</translation>
+    </message>
+    <message>
+        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
+        <translation>--scale hoort bij --format png of bmp: films zijn 800 x 600</translation>
     </message>
 </context>
 <context>
@@ -550,18 +570,6 @@ Volledige documentatie (Engels): man lumigram
         <translation>A&amp;fsluiten</translation>
     </message>
     <message>
-        <source>PNG picture (*.png)</source>
-        <translation>PNG-afbeelding (*.png)</translation>
-    </message>
-    <message>
-        <source>JPEG picture (*.jpg *.jpeg)</source>
-        <translation>JPEG-afbeelding (*.jpg *.jpeg)</translation>
-    </message>
-    <message>
-        <source>BMP picture (*.bmp)</source>
-        <translation>BMP-afbeelding (*.bmp)</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>%1 opgeslagen</translation>
     </message>
@@ -780,6 +788,18 @@ Volledige documentatie (Engels): man lumigram
     <message>
         <source>No card yet: press new to paint one</source>
         <translation>Nog geen kaart: druk op ‘nieuw’ om er een te schilderen</translation>
+    </message>
+    <message>
+        <source>PNG picture, %1 × %2 (*.png)</source>
+        <translation>PNG-afbeelding, %1 × %2 (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture, %1 × %2 (*.jpg *.jpeg)</source>
+        <translation>JPEG-afbeelding, %1 × %2 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture, %1 × %2 (*.bmp)</source>
+        <translation>BMP-afbeelding, %1 × %2 (*.bmp)</translation>
     </message>
 </context>
 <context>

@@ -82,10 +82,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>write the card to FILE: .png, .jpg, .bmp; - for stdout</source>
-        <translation>zapisz kartkę do FILE: .png, .jpg, .bmp; - dla stdout</translation>
-    </message>
-    <message>
         <source>also write the six canvases as DIR/Picture1-6.bmp</source>
         <translation>zapisz też sześć płócien jako DIR/Picture1-6.bmp</translation>
     </message>
@@ -188,10 +184,6 @@
     <message>
         <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
         <translation>nie zapiszę PNG do terminala; skieruj go do potoku lub pliku (-o - | display)</translation>
-    </message>
-    <message>
-        <source>cannot tell the format of %1: give -o a name ending in %2</source>
-        <translation>nie można rozpoznać formatu %1: podaj w -o nazwę kończącą się na %2</translation>
     </message>
     <message>
         <source>expected FRIEND [YOURS]</source>
@@ -315,6 +307,34 @@ Pełna dokumentacja (po angielsku): man %1
     <message>
         <source>cannot write the card to standard output; is the pipe closed?</source>
         <translation>nie można zapisać kartki na standardowe wyjście; czy potok jest zamknięty?</translation>
+    </message>
+    <message>
+        <source>write to FILE: .png, .jpg, .bmp, .pdf; - for stdout</source>
+        <translation>zapisz do FILE: .png, .jpg, .bmp, .pdf; - dla stdout</translation>
+    </message>
+    <message>
+        <source>paint K times as sharp (K x K pixels each), 1 to 4</source>
+        <translation>maluj K razy ostrzej (po K x K pikseli), od 1 do 4</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2, or .pdf</source>
+        <translation>nie można rozpoznać formatu %1: podaj w -o nazwę kończącą się na %2 lub .pdf</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to %1</source>
+        <translation>--scale przyjmuje liczbę całkowitą od 1 do %1</translation>
+    </message>
+    <message>
+        <source>--film takes no --scale: films are 800 x 600</source>
+        <translation>--film nie przyjmuje --scale: filmy mają 800 x 600</translation>
+    </message>
+    <message>
+        <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
+        <translation>--film zapisuje swoją kartkę jako obraz; podaj w -o nazwę .png, .jpg lub .bmp</translation>
+    </message>
+    <message>
+        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
+        <translation>--scale działa tylko z --format png lub bmp: filmy mają 800 x 600</translation>
     </message>
 </context>
 <context>
@@ -555,18 +575,6 @@ Pełna dokumentacja (po angielsku): man lumigram
         <translation>&amp;Zakończ</translation>
     </message>
     <message>
-        <source>PNG picture (*.png)</source>
-        <translation>Obraz PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>JPEG picture (*.jpg *.jpeg)</source>
-        <translation>Obraz JPEG (*.jpg *.jpeg)</translation>
-    </message>
-    <message>
-        <source>BMP picture (*.bmp)</source>
-        <translation>Obraz BMP (*.bmp)</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>Zapisano %1</translation>
     </message>
@@ -785,6 +793,18 @@ Pełna dokumentacja (po angielsku): man lumigram
     <message>
         <source>No card yet: press new to paint one</source>
         <translation>Nie ma jeszcze kartki: naciśnij „nowa”, aby ją namalować</translation>
+    </message>
+    <message>
+        <source>PNG picture, %1 × %2 (*.png)</source>
+        <translation>Obraz PNG, %1 × %2 (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture, %1 × %2 (*.jpg *.jpeg)</source>
+        <translation>Obraz JPEG, %1 × %2 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture, %1 × %2 (*.bmp)</source>
+        <translation>Obraz BMP, %1 × %2 (*.bmp)</translation>
     </message>
 </context>
 <context>

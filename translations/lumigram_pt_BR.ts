@@ -77,10 +77,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>write the card to FILE: .png, .jpg, .bmp; - for stdout</source>
-        <translation>grava o cartão em FILE: .png, .jpg, .bmp; - para stdout</translation>
-    </message>
-    <message>
         <source>also write the six canvases as DIR/Picture1-6.bmp</source>
         <translation>grava também as seis telas como DIR/Picture1-6.bmp</translation>
     </message>
@@ -183,10 +179,6 @@
     <message>
         <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
         <translation>não grava um PNG num terminal; mande-o para um pipe ou um arquivo (-o - | display)</translation>
-    </message>
-    <message>
-        <source>cannot tell the format of %1: give -o a name ending in %2</source>
-        <translation>não é possível saber o formato de %1: dê a -o um nome terminado em %2</translation>
     </message>
     <message>
         <source>expected FRIEND [YOURS]</source>
@@ -309,6 +301,34 @@ Documentação completa (em inglês): man %1
     <message>
         <source>cannot write the card to standard output; is the pipe closed?</source>
         <translation>não é possível gravar o cartão na saída padrão; o pipe está fechado?</translation>
+    </message>
+    <message>
+        <source>write to FILE: .png, .jpg, .bmp, .pdf; - for stdout</source>
+        <translation>grava em FILE: .png, .jpg, .bmp, .pdf; - para stdout</translation>
+    </message>
+    <message>
+        <source>paint K times as sharp (K x K pixels each), 1 to 4</source>
+        <translation>pinta K vezes mais nítido (K x K pixels cada), de 1 a 4</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2, or .pdf</source>
+        <translation>não é possível saber o formato de %1: dê a -o um nome terminado em %2 ou .pdf</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to %1</source>
+        <translation>--scale aceita um número inteiro de 1 a %1</translation>
+    </message>
+    <message>
+        <source>--film takes no --scale: films are 800 x 600</source>
+        <translation>--film não aceita --scale: os filmes são 800 x 600</translation>
+    </message>
+    <message>
+        <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
+        <translation>--film grava seu cartão como imagem; dê a -o um nome .png, .jpg ou .bmp</translation>
+    </message>
+    <message>
+        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
+        <translation>--scale só funciona com --format png ou bmp: os filmes são 800 x 600</translation>
     </message>
 </context>
 <context>
@@ -549,18 +569,6 @@ Documentação completa (em inglês): man lumigram
         <translation>Sai&amp;r</translation>
     </message>
     <message>
-        <source>PNG picture (*.png)</source>
-        <translation>Imagem PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>JPEG picture (*.jpg *.jpeg)</source>
-        <translation>Imagem JPEG (*.jpg *.jpeg)</translation>
-    </message>
-    <message>
-        <source>BMP picture (*.bmp)</source>
-        <translation>Imagem BMP (*.bmp)</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>Salvo %1</translation>
     </message>
@@ -779,6 +787,18 @@ Documentação completa (em inglês): man lumigram
     <message>
         <source>No card yet: press new to paint one</source>
         <translation>Ainda não há cartão: pressione “novo” para pintar um</translation>
+    </message>
+    <message>
+        <source>PNG picture, %1 × %2 (*.png)</source>
+        <translation>Imagem PNG, %1 × %2 (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture, %1 × %2 (*.jpg *.jpeg)</source>
+        <translation>Imagem JPEG, %1 × %2 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture, %1 × %2 (*.bmp)</source>
+        <translation>Imagem BMP, %1 × %2 (*.bmp)</translation>
     </message>
 </context>
 <context>
