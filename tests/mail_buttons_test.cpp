@@ -168,7 +168,9 @@ void MailButtonsTest::compose_dialog_can_attach_the_film_beside_the_card() {
   Click("Command3");
 
   QCOMPARE(answerer.messages, QStringList());
-  QCOMPARE(answerer.progress.size(), 1);  // the film's progress box
+  // The film's progress box, once; the sending's own shows only when the
+  // machine is slow.
+  QCOMPARE(answerer.progress.filter("Making the film").size(), 1);
   const std::vector<QJsonObject> messages = sink.Messages();
   QCOMPARE(messages.size(), 1u);
   const QJsonObject attachment = messages[0]["attachments"].toArray()[0].toObject();
