@@ -2,6 +2,8 @@
 #include "layers/band_drawing.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <climits>
 #include <cmath>
 
@@ -224,46 +226,64 @@ void BandDrawing::DrawBandBackToFront(Canvas::Band band) {
   }
 }
 
-// Discs at a time whose stamps are made side by side: enough to share out,
-// few enough to keep little memory.
-constexpr int kStampsAtOnce = 32;
-
-// Each disc's stamp is made once, on any thread, a group of discs at a time
-// from the last; then every band draws the group's pixels that no later disc
-// covers.
+// Every band draws the discs that reach it from the last to the first, each
+// pixel that no later disc covers. A disc's stamp is made once, by the first
+// band to come to it (the others that need it meanwhile wait for it), and let
+// go by the last band to draw it: the stamps kept at a time are those between
+// the bands that are ahead and those behind.
 void BandDrawing::FinishBackToFront(int top, int bottom, int bands) {
   auto bandOf = [&](int k) { return NthBand(top, bottom, bands, k); };
+  auto reaches = [](const Shape& s, Canvas::Band band) { return s.bottom > band.top && s.top < band.bottom; };
   std::vector<std::uint8_t> covered(static_cast<std::size_t>(bottom - top) * canvas_.Width(), 0);
-  const int count = static_cast<int>(shapes_.size());
-  std::vector<DiscStamp> stamps(static_cast<std::size_t>(std::min(count, kStampsAtOnce)));
-  for (int end = count; end > 0; end -= kStampsAtOnce) {
-    const int begin = std::max(0, end - kStampsAtOnce);
-    auto ringsOf = [&](const Shape& s) -> const DiscRings& { return discs_[static_cast<std::size_t>(s.disc)]; };
-    for (int k = begin; k < end; ++k) stamps[static_cast<std::size_t>(k - begin)].Reserve(shapes_[static_cast<std::size_t>(k)].a);
-    ComputeInOrder(
-        end - begin, threads_,
-        [&](int k) {
-          const Shape& s = shapes_[static_cast<std::size_t>(begin + k)];
-          const DiscRings& rings = ringsOf(s);
-          stamps[static_cast<std::size_t>(k)].Trace({{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}}, rings.radii.data(),
-                                                    static_cast<int>(std::min(rings.radii.size(), rings.colours.size())),
-                                                    rings.aspect);
-        },
-        [](int) {}, [](int) {});
-    ComputeInOrder(
-        bands, threads_,
-        [&](int b) {
-          const Canvas::Band band = bandOf(b);
-          std::uint8_t* const marks = covered.data() + static_cast<std::size_t>(band.top - top) * canvas_.Width();
-          for (int k = end - 1; k >= begin; --k) {
-            const Shape& s = shapes_[static_cast<std::size_t>(k)];
-            if (s.bottom <= band.top || s.top >= band.bottom) continue;
-            stamps[static_cast<std::size_t>(k - begin)].DrawUncovered(canvas_, ringsOf(s).colours.data(), band, marks,
-                                                                      mirror_);
-          }
-        },
-        [](int) {}, [](int) {});
+  const std::size_t count = shapes_.size();
+  enum : int { kUntraced, kTracing, kTraced };
+  std::vector<DiscStamp> stamps(count);
+  const auto state = std::make_unique<std::atomic<int>[]>(count);
+  const auto drawers = std::make_unique<std::atomic<int>[]>(count);  // bands yet to draw it
+  for (std::size_t k = 0; k < count; ++k) {
+    int reached = 0;
+    for (int b = 0; b < bands; ++b) reached += reaches(shapes_[k], bandOf(b)) ? 1 : 0;
+    state[k].store(kUntraced, std::memory_order_relaxed);
+    drawers[k].store(reached, std::memory_order_relaxed);
   }
+  auto ringsOf = [&](const Shape& s) -> const DiscRings& { return discs_[static_cast<std::size_t>(s.disc)]; };
+  ChangeSignal traced;
+  ComputeInOrder(
+      bands, threads_,
+      [&](int b) {
+        const Canvas::Band band = bandOf(b);
+        std::uint8_t* const marks = covered.data() + static_cast<std::size_t>(band.top - top) * canvas_.Width();
+        // Traces disc k if no band has taken it yet.
+        auto traceIfUntaken = [&](std::size_t k) {
+          int was = kUntraced;
+          if (!state[k].compare_exchange_strong(was, kTracing, std::memory_order_acquire)) return false;
+          const Shape& s = shapes_[k];
+          const DiscRings& rings = ringsOf(s);
+          stamps[k].Trace({{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}}, rings.radii.data(),
+                          static_cast<int>(std::min(rings.radii.size(), rings.colours.size())), rings.aspect);
+          state[k].store(kTraced, std::memory_order_release);
+          traced.Notify();
+          return true;
+        };
+        std::size_t ahead = count;  // the discs above it are traced or taken
+        for (std::size_t k = count; k-- > 0;) {
+          if (!reaches(shapes_[k], band)) continue;
+          traceIfUntaken(k);
+          ahead = std::min(ahead, k);
+          // While another band traces it, this one traces the next it needs.
+          while (state[k].load(std::memory_order_acquire) != kTraced) {
+            while (ahead > 0 && !(reaches(shapes_[ahead - 1], band) && traceIfUntaken(ahead - 1))) --ahead;
+            if (ahead == 0) {
+              traced.WaitUntil([&] { return state[k].load(std::memory_order_acquire) == kTraced; });
+            } else {
+              --ahead;
+            }
+          }
+          stamps[k].DrawUncovered(canvas_, ringsOf(shapes_[k]).colours.data(), band, marks, mirror_);
+          if (drawers[k].fetch_sub(1, std::memory_order_acq_rel) == 1) stamps[k] = DiscStamp();
+        }
+      },
+      [](int) {}, [](int) {});
 }
 
 void BandDrawing::DrawBand(Canvas::Band band) {

@@ -126,7 +126,7 @@ TEST(BandDrawing, discs_drawn_back_to_front_give_the_pixels_drawn_call_by_call) 
     return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(range));
   };
   std::vector<std::pair<std::array<double, 2>, DiscRings>> discs;
-  for (int k = 0; k < 220; ++k) {  // more than the stamps made at once
+  for (int k = 0; k < 220; ++k) {  // many to a band: bands wait for and trace ahead of one another
     DiscRings rings;
     rings.Start(k % 3 == 0 ? 1.0f : 0.5f + next(100) / 100.0f);
     // The last disc has the most rings a stamp takes.
