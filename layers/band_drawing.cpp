@@ -5,6 +5,8 @@
 #include <atomic>
 #include <memory>
 #include <climits>
+#include <condition_variable>
+#include <thread>
 #include <cmath>
 
 #include "card/card.h"
@@ -30,6 +32,12 @@ void RowsOf(double lo, double hi, int& top, int& bottom) {
 
 // Bands per thread: a few, so that a thread done early takes another.
 constexpr int kBandsPerThread = 1;
+
+// While the shapes come, they go to the bands this many at a time, or as
+// many as hold this many fan ends: often enough that the bands keep up, in
+// groups large enough that handing them over costs little.
+constexpr std::size_t kHandedAtOnce = 64;
+constexpr std::size_t kEndsHandedAtOnce = 2 * 150 * 8;
 
 // Band k of `bands` even bands of the rows [top, bottom).
 Canvas::Band NthBand(int top, int bottom, int bands, int k) {
@@ -67,8 +75,10 @@ BandDrawing::BandDrawing(Canvas& canvas, int threads, BandOptions options)
       kept_(options.kept),
       keep_(options.backToFront && canvas.Height() <= INT16_MAX && !canvas.Observed() &&
             (mirror_ == nullptr || !mirror_->Observed())),
+      whileComing_(options.whileComing),
+      rows_(options.rows),
       backToFront_(keep_) {
-  if (InBands()) ends_.reserve(2 * static_cast<std::size_t>(std::max(options.fanEnds, 0)));
+  if (InBands() && !Streams()) ends_.reserve(2 * static_cast<std::size_t>(std::max(options.fanEnds, 0)));
 }
 
 void BandDrawing::DiscRing(double i, double j, float r, Colour c, float aspect) {
@@ -163,9 +173,11 @@ void BandDrawing::Keep(Shape s, int top, int bottom) {
   s.top = static_cast<std::int16_t>(std::clamp(top, 0, canvas_.Height()));
   s.bottom = static_cast<std::int16_t>(std::clamp(bottom, 0, canvas_.Height()));
   shapes_.push_back(s);
+  if (Streams() && (shapes_.size() >= kHandedAtOnce || ends_.size() >= kEndsHandedAtOnce)) Hand();
 }
 
-void BandDrawing::Draw(const Shape& s, const float* ends, Canvas::Band band, DiscStamp& stamp) {
+void BandDrawing::Draw(const Shape& s, const std::deque<DiscRings>& discs, const float* ends, Canvas::Band band,
+                       DiscStamp& stamp) {
   const Canvas::CircleCentre centres[3] = {{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}};
   switch (s.kind) {
     case Kind::kFan:
@@ -182,7 +194,7 @@ void BandDrawing::Draw(const Shape& s, const float* ends, Canvas::Band band, Dis
         s.stamp->DrawResolved(canvas_, NearestPixel(s.x0), NearestPixel(s.y0), band);
         return;
       }
-      DrawDisc(centres, discs_[static_cast<std::size_t>(s.disc)], band, nullptr, stamp);
+      DrawDisc(centres, discs[static_cast<std::size_t>(s.disc)], band, nullptr, stamp);
       return;
   }
 }
@@ -286,20 +298,123 @@ void BandDrawing::FinishBackToFront(int top, int bottom, int bands) {
       [](int) {}, [](int) {});
 }
 
+void BandDrawing::DrawShapes(const std::deque<Shape>& shapes, const std::deque<DiscRings>& discs,
+                             const std::vector<float>& ends, Canvas::Band band, DiscStamp& stamp) {
+  const float* at = ends.data();
+  for (const Shape& s : shapes) {
+    if (s.bottom > band.top && s.top < band.bottom) Draw(s, discs, at, band, stamp);
+    at += 2 * s.ends;
+  }
+}
+
 void BandDrawing::DrawBand(Canvas::Band band) {
   if (backToFront_) {
     DrawBandBackToFront(band);
     return;
   }
   DiscStamp stamp;
-  const float* ends = ends_.data();
-  for (const Shape& s : shapes_) {
-    if (s.bottom > band.top && s.top < band.bottom) Draw(s, ends, band, stamp);
-    ends += 2 * s.ends;
+  DrawShapes(shapes_, discs_, ends_, band, stamp);
+}
+
+// The shapes handed over so far, in the order they came, a group at a time;
+// a group is let go once every band has drawn it.
+struct BandDrawing::Stream {
+  struct Group {
+    std::deque<Shape> shapes;
+    std::deque<DiscRings> discs;
+    std::vector<float> ends;
+    std::atomic<int> undrawn;  // bands yet to draw it
+  };
+  int bands = 1;
+  std::mutex mutex;
+  std::condition_variable handed;
+  std::deque<Group> groups;  // never moves what it holds; guarded by mutex
+  bool closed = false;       // guarded by mutex
+  std::thread bandThreads;   // runs the bands, on the kept threads too
+};
+
+// The bands take the shapes that have come: all rows, cut into one band for
+// each thread but the calling one, which meanwhile makes the shapes.
+void BandDrawing::Hand() {
+  if (shapes_.empty()) return;
+  if (stream_ == nullptr) {
+    // The bands write side by side: a picture left in the pixels is copied
+    // out first, on this thread.
+    canvas_.SeparatePicture();
+    if (mirror_ != nullptr) mirror_->SeparatePicture();
+    stream_ = std::make_unique<Stream>();
+    Stream& stream = *stream_;
+    const int height = canvas_.Height();
+    const int top = std::clamp(rows_.top, 0, height), bottom = std::clamp(rows_.bottom, top, height);
+    stream.bands = std::max(1, std::min(threads_ - 1, bottom - top));
+    stream.bandThreads = std::thread([this, &stream, top, bottom, height] {
+      ComputeInOrder(
+          stream.bands, stream.bands,
+          [&](int k) {
+            Canvas::Band band = NthBand(top, bottom, stream.bands, k);
+            if (k == 0) band.top = 0;
+            if (k == stream.bands - 1) band.bottom = height;
+            StreamBand(band);
+          },
+          [](int) {}, [](int) {});
+    });
+  }
+  Stream& stream = *stream_;
+  {
+    const std::lock_guard lock(stream.mutex);
+    Stream::Group& group = stream.groups.emplace_back();
+    group.shapes.swap(shapes_);
+    group.discs.swap(discs_);
+    group.ends.swap(ends_);
+    group.undrawn.store(stream.bands, std::memory_order_relaxed);
+  }
+  stream.handed.notify_all();
+}
+
+void BandDrawing::StreamBand(Canvas::Band band) {
+  Stream& stream = *stream_;
+  DiscStamp stamp;
+  for (std::size_t next = 0;; ++next) {
+    Stream::Group* group = nullptr;
+    {
+      std::unique_lock lock(stream.mutex);
+      stream.handed.wait(lock, [&] { return next < stream.groups.size() || stream.closed; });
+      if (next >= stream.groups.size()) break;
+      group = &stream.groups[next];
+    }
+    DrawShapes(group->shapes, group->discs, group->ends, band, stamp);
+    if (group->undrawn.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      group->shapes = {};
+      group->discs = {};
+      group->ends = {};
+    }
+  }
+  if (mirror_ != nullptr && band.top < band.bottom) {
+    mirror_->CopyFrom(canvas_, 0, band.top, canvas_.Width() - 1, band.bottom - 1);
   }
 }
 
+// No more shapes come: the bands draw the last ones and end.
+void BandDrawing::CloseStream() {
+  {
+    const std::lock_guard lock(stream_->mutex);
+    stream_->closed = true;
+  }
+  stream_->handed.notify_all();
+  stream_->bandThreads.join();
+  stream_.reset();
+}
+
+BandDrawing::~BandDrawing() {
+  if (stream_ != nullptr) CloseStream();
+}
+
 void BandDrawing::Finish() {
+  if (stream_ != nullptr) {
+    Hand();
+    CloseStream();
+    return;
+  }
   if (shapes_.empty()) return;
   int top = INT_MAX, bottom = INT_MIN;
   for (const Shape& s : shapes_) {

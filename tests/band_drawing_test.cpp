@@ -103,17 +103,28 @@ TEST(BandDrawing, shapes_across_band_and_canvas_edges_give_the_pixels_drawn_call
   const Canvas once = ShapesDrawnCallByCall();
   for (int threads : {1, 2, 3, 8, 40}) {
     for (int keptStamps : {0, 3, 64}) {
-      Canvas banded(97, 61), mirror(97, 61);
-      KeptStamps kept(keptStamps);
-      BandDrawing d(banded, threads, {.mirror = &mirror, .kept = keptStamps > 0 ? &kept : nullptr});
-      ASSERT_EQ(d.InBands(), threads > 1);
-      DrawShapes(d);
-      if (threads > 1) EXPECT_EQ(banded.Image(), Canvas(97, 61).Image()) << "nothing is drawn before Finish";
-      d.Finish();
-      EXPECT_EQ(banded.Image(), once.Image()) << threads << " threads, " << keptStamps << " stamps kept";
-      EXPECT_EQ(mirror.Image(), once.Image()) << threads << " threads, " << keptStamps << " stamps kept, the mirror";
+      for (bool whileComing : {false, true}) {
+        Canvas banded(97, 61), mirror(97, 61);
+        KeptStamps kept(keptStamps);
+        BandDrawing d(banded, threads,
+                      {.mirror = &mirror, .kept = keptStamps > 0 ? &kept : nullptr, .whileComing = whileComing});
+        ASSERT_EQ(d.InBands(), threads > 1);
+        DrawShapes(d);
+        if (threads > 1 && !whileComing) {
+          EXPECT_EQ(banded.Image(), Canvas(97, 61).Image()) << "nothing is drawn before Finish";
+        }
+        d.Finish();
+        const auto what = ::testing::Message() << threads << " threads, " << keptStamps << " stamps kept"
+                                               << (whileComing ? ", drawn while they come" : "");
+        EXPECT_EQ(banded.Image(), once.Image()) << what;
+        EXPECT_EQ(mirror.Image(), once.Image()) << what << ", the mirror";
+      }
     }
   }
+  // Left before Finish (as when a yield throws), the bands drawing while the
+  // shapes come are waited for.
+  Canvas left(97, 61);
+  { BandDrawing d(left, 4, {.whileComing = true}); DrawShapes(d); }
 }
 
 // Shaded discs alone, overlapping and across the edges, drawn from the last
