@@ -401,7 +401,7 @@ void BandDrawing::CloseStream() {
     stream_->closed = true;
   }
   stream_->handed.notify_all();
-  stream_->bandThreads.join();
+  if (stream_->bandThreads.joinable()) stream_->bandThreads.join();
   stream_.reset();
 }
 
