@@ -241,15 +241,27 @@ void BandDrawing::DrawBandBackToFront(Canvas::Band band) {
 // Every band draws the discs that reach it from the last to the first, each
 // pixel that no later disc covers. A disc's stamp is made once, by the first
 // band to come to it (the others that need it meanwhile wait for it), and let
-// go by the last band to draw it: the stamps kept at a time are those between
-// the bands that are ahead and those behind.
+// go by the last band to draw it: the stamps in use at a time are those
+// between the bands that are ahead and those behind.
 void BandDrawing::FinishBackToFront(int top, int bottom, int bands) {
   auto bandOf = [&](int k) { return NthBand(top, bottom, bands, k); };
   auto reaches = [](const Shape& s, Canvas::Band band) { return s.bottom > band.top && s.top < band.bottom; };
   std::vector<std::uint8_t> covered(static_cast<std::size_t>(bottom - top) * canvas_.Width(), 0);
   const std::size_t count = shapes_.size();
   enum : int { kUntraced, kTracing, kTraced };
-  std::vector<DiscStamp> stamps(count);
+  // The stamps in use, from a few made on this thread with room for the
+  // largest dab (so that their memory stays in this thread's heap), taken by
+  // a dab when traced and given back once drawn; more only if they run out.
+  float largest = 0;
+  for (const Shape& s : shapes_) largest = std::max(largest, s.a);
+  std::deque<DiscStamp> made(static_cast<std::size_t>(2 * bands));
+  std::vector<DiscStamp*> spare;
+  for (DiscStamp& stamp : made) {
+    stamp.Reserve(largest);
+    spare.push_back(&stamp);
+  }
+  std::mutex spareMutex;
+  std::vector<DiscStamp*> stamps(count, nullptr);
   const auto state = std::make_unique<std::atomic<int>[]>(count);
   const auto drawers = std::make_unique<std::atomic<int>[]>(count);  // bands yet to draw it
   for (std::size_t k = 0; k < count; ++k) {
@@ -271,8 +283,14 @@ void BandDrawing::FinishBackToFront(int top, int bottom, int bands) {
           if (!state[k].compare_exchange_strong(was, kTracing, std::memory_order_acquire)) return false;
           const Shape& s = shapes_[k];
           const DiscRings& rings = ringsOf(s);
-          stamps[k].Trace({{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}}, rings.radii.data(),
-                          static_cast<int>(std::min(rings.radii.size(), rings.colours.size())), rings.aspect);
+          {
+            const std::lock_guard lock(spareMutex);
+            if (spare.empty()) spare.push_back(&made.emplace_back());
+            stamps[k] = spare.back();
+            spare.pop_back();
+          }
+          stamps[k]->Trace({{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}}, rings.radii.data(),
+                           static_cast<int>(std::min(rings.radii.size(), rings.colours.size())), rings.aspect);
           state[k].store(kTraced, std::memory_order_release);
           traced.Notify();
           return true;
@@ -291,8 +309,11 @@ void BandDrawing::FinishBackToFront(int top, int bottom, int bands) {
               --ahead;
             }
           }
-          stamps[k].DrawUncovered(canvas_, ringsOf(shapes_[k]).colours.data(), band, marks, mirror_);
-          if (drawers[k].fetch_sub(1, std::memory_order_acq_rel) == 1) stamps[k] = DiscStamp();
+          stamps[k]->DrawUncovered(canvas_, ringsOf(shapes_[k]).colours.data(), band, marks, mirror_);
+          if (drawers[k].fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            const std::lock_guard lock(spareMutex);
+            spare.push_back(stamps[k]);
+          }
         }
       },
       [](int) {}, [](int) {});
