@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/scaled_canvas.h"
 #include "platform/qt/qt_image.h"
 
 namespace lumigram {
@@ -47,14 +48,22 @@ CardView::CardView(const Canvas& canvas, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel comes from the image
 }
 
-void CardView::Refresh() { Show(ToQImage(canvas_)); }
+void CardView::Refresh() {
+  if (scaled_ != nullptr) return Show(ToQImage(scaled_->Image()));
+  Show(ToQImage(canvas_));
+}
 
 void CardView::RefreshFrom(const Raster& picture) { Show(ToQImage(picture)); }
 
 void CardView::Show(QImage latest) {
-  const QRect changed = ChangedRect(shown_, latest);
+  const int k = std::max(1, latest.width() / std::max(1, canvas_.Width()));
+  latest.setDevicePixelRatio(k);
+  const bool sameSize = latest.size() == shown_.size();
+  const QRect changed = sameSize ? ChangedRect(shown_, latest) : latest.rect();
   shown_ = std::move(latest);
-  if (!changed.isEmpty()) update(changed);
+  if (changed.isEmpty()) return;
+  // The changed device pixels, as the view's own (logical) pixels around them.
+  update(QRect(QPoint(changed.left() / k, changed.top() / k), QPoint(changed.right() / k, changed.bottom() / k)));
 }
 
 void CardView::mousePressEvent(QMouseEvent* event) {
@@ -72,7 +81,12 @@ void CardView::keyPressEvent(QKeyEvent* event) {
 
 void CardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), shown_, event->rect());
+  // A scale the screen's ratio does not match (1.5: the scale-2 card) is
+  // reduced smoothly; at a whole ratio the device pixels land one to one.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  const qreal k = shown_.devicePixelRatio();
+  const QRect r = event->rect();
+  painter.drawImage(QRectF(r), shown_, QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
 }
 
 }  // namespace lumigram

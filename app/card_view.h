@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The card on screen: shows a canvas at one screen pixel per card pixel.
+// The card on screen: shows a canvas at one screen pixel per card pixel, or
+// its scaled copy (a card at scale k) at k screen pixels per card pixel each
+// way, its device pixels one to one on a screen of device pixel ratio k.
 #pragma once
 
 #include <QImage>
@@ -8,6 +10,7 @@
 namespace lumigram {
 
 class Canvas;
+class ScaledCanvas;
 struct Raster;
 
 class CardView : public QWidget {
@@ -19,11 +22,15 @@ class CardView : public QWidget {
 
   // Takes the canvas's current pixels and repaints the rectangle that changed.
   void Refresh();
-  // The same with another picture of the canvas's size in its place (the
-  // painting as it grows).
+  // The same with another picture of the canvas's size, or of its scaled
+  // copy's, in its place (the painting as it grows).
   void RefreshFrom(const Raster& picture);
+  // Shows scaled (which must outlive the view) from the next Refresh on, in
+  // the canvas's place; null: the canvas again.
+  void ShowScaled(const ScaledCanvas* scaled) { scaled_ = scaled; }
 
-  // What the view shows now: the canvas as of the last Refresh.
+  // What the view shows now: the canvas (or its scaled copy) as of the last
+  // Refresh, its device pixel ratio the copy's scale.
   const QImage& shown() const { return shown_; }
 
  signals:
@@ -39,6 +46,7 @@ class CardView : public QWidget {
   void Show(QImage latest);
 
   const Canvas& canvas_;
+  const ScaledCanvas* scaled_ = nullptr;
   QImage shown_;
 };
 

@@ -9,6 +9,7 @@
 #include "app/paint_setting.h"
 #include "app/window_command_line.h"
 #include "output/mail_settings.h"
+#include "output/message_language.h"
 #include "platform/heap.h"
 #include "platform/trig/trig.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("lumigram");
   QApplication::setDesktopFileName("lumigram");  // the installed entry, for the desktop's icon and name
+  lumigram::InstallTranslations();
   lumigram::MainWindow window;
   window.SetPaintSeconds(lumigram::LoadPaintSeconds(lumigram::MailSettingsPath()));
   window.show();

@@ -17,4 +17,8 @@ inline constexpr double kMaxPaintSeconds = 600;
 // missing or the value is no number from 0 to kMaxPaintSeconds.
 double LoadPaintSeconds(const std::filesystem::path& file);
 
+// Writes the setting into file, keeping its other settings. Throws
+// OutputError when the file cannot be written.
+void StorePaintSeconds(double seconds, const std::filesystem::path& file);
+
 }  // namespace lumigram

@@ -3,15 +3,18 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "app/paint_setting.h"
 #include "card/greeting_year.h"
 #include "output/card_settings.h"
 #include "output/mail_address.h"
@@ -19,6 +22,7 @@
 #include "output/mail_settings.h"
 #include "output/mail_settings_store.h"
 #include "output/output_error.h"
+#include "output/web_link.h"
 #include "platform/clock.h"
 #include "platform/files/folders.h"
 
@@ -45,56 +49,125 @@ QSpinBox* Number(QWidget* parent, const char* name, int lowest, int highest, con
 
 std::string Text(const QLineEdit* field) { return field->text().trimmed().toStdString(); }
 
+// Wide enough for its hint: a field's width is set by its text alone.
+void FitPlaceholder(QLineEdit* field) {
+  const int hint = field->fontMetrics().horizontalAdvance(field->placeholderText());
+  constexpr int kFrameAndMargins = 24;
+  field->setMinimumWidth(std::max(field->sizeHint().width(), hint + kFrameAndMargins));
+}
+
+QWidget* Page(QTabWidget* pages, const QString& title, QFormLayout*& form) {
+  auto* page = new QWidget(pages);
+  form = new QFormLayout(page);
+  form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+  pages->addTab(page, title);
+  return page;
+}
+
+QLabel* Note(QWidget* parent, const QString& text) {
+  auto* note = new QLabel(text, parent);
+  note->setWordWrap(true);
+  return note;
+}
+
 }  // namespace
 
 PreferencesDialog::PreferencesDialog(std::filesystem::path file, QWidget* parent)
     : QDialog(parent), file_(std::move(file)) {
   setWindowTitle(tr("Lumigram preferences"));
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName("Pages");
   const int coming = GreetingYear(LocalNow());
-  year_ = Number(this, "Year", kMinGreetingYear - 1, kMaxGreetingYear, tr("the coming New Year (%1)").arg(coming));
-  greeting_ = Field(this, "Greeting", QString::fromStdString(GreetingLine(coming)));
-  host_ = Field(this, "SmtpHost", tr("none: your desktop's mail program sends the card"));
-  port_ = Number(this, "SmtpPort", 0, 65535, tr("the usual port"));
-  tls_ = new QComboBox(this);
+
+  QFormLayout* form = nullptr;
+  QWidget* card = Page(pages_, tr("&Card"), form);
+  year_ = Number(card, "Year", kMinGreetingYear - 1, kMaxGreetingYear, tr("the coming New Year (%1)").arg(coming));
+  language_ = new QComboBox(card);
+  language_->setObjectName("Language");
+  for (const GreetingLanguage& language : GreetingLanguages()) {
+    language_->addItem(QString::fromUtf8(language.name.data(), static_cast<qsizetype>(language.name.size())),
+                       QString::fromUtf8(language.code.data(), static_cast<qsizetype>(language.code.size())));
+  }
+  greeting_ = Field(card, "Greeting");
+  // The empty line shows the words of the chosen language.
+  const auto showLine = [this, coming] {
+    greeting_->setPlaceholderText(
+        QString::fromStdString(GreetingLine(coming, language_->currentData().toString().toStdString())));
+  };
+  connect(language_, &QComboBox::currentIndexChanged, this, showLine);
+  showLine();
+  paintSeconds_ = new QDoubleSpinBox(card);
+  paintSeconds_->setObjectName("PaintSeconds");
+  paintSeconds_->setRange(0, kMaxPaintSeconds);
+  paintSeconds_->setDecimals(1);
+  paintSeconds_->setSuffix(tr(" s"));
+  paintSeconds_->setSpecialValueText(tr("as fast as the computer can"));
+  form->addRow(tr("New &Year:"), year_);
+  form->addRow(tr("Greeting &language:"), language_);
+  form->addRow(tr("&Greeting line:"), greeting_);
+  form->addRow(tr("&Painting takes:"), paintSeconds_);
+
+  QWidget* mail = Page(pages_, tr("&Mail"), form);
+  host_ = Field(mail, "SmtpHost", tr("none: your desktop's mail program sends the card"));
+  port_ = Number(mail, "SmtpPort", 0, 65535, tr("the usual port"));
+  tls_ = new QComboBox(mail);
   tls_->setObjectName("SmtpTls");
   tls_->addItems({tr("TLS from the start (smtps)"), tr("STARTTLS"), tr("none (this computer only)")});
-  user_ = Field(this, "SmtpUser", tr("none: no login"));
-  from_ = Field(this, "SmtpFrom", tr("the login name, when it is an address"));
-  timeout_ = Number(this, "SmtpTimeout", 1, kMaxSmtpTimeoutSeconds, QString());
+  user_ = Field(mail, "SmtpUser", tr("none: no login"));
+  from_ = Field(mail, "SmtpFrom", tr("the login name, when it is an address"));
+  timeout_ = Number(mail, "SmtpTimeout", 1, kMaxSmtpTimeoutSeconds, QString());
   timeout_->setSuffix(tr(" s"));
-  webmail_ = Field(this, "WebMailHost", QString::fromStdString(std::string(kDefaultWebMailHost)));
+  webmail_ = Field(mail, "WebMailHost", QString::fromStdString(std::string(kDefaultWebMailHost)));
+  form->addRow(tr("Mail &server:"), host_);
+  form->addRow(tr("P&ort:"), port_);
+  form->addRow(tr("&Encryption:"), tls_);
+  form->addRow(tr("&Login:"), user_);
+  form->addRow(tr("&From:"), from_);
+  form->addRow(tr("&Wait for the server:"), timeout_);
+  form->addRow(tr("Web mail &host:"), webmail_);
+  form->addRow(Note(mail, tr("The password is never stored: it is asked for when the card is sent.")));
+
+  QWidget* web = Page(pages_, tr("&Web"), form);
+  webUrl_ = Field(web, "WebUrl", tr("none: no web links (https://…)"));
+  form->addRow(tr("Web &page's address:"), webUrl_);
+  form->addRow(Note(web, tr("The page that paints a card in the browser; Copy Web Link puts a link to it, with "
+                            "the card's names, on the clipboard.")));
+
+  for (QLineEdit* field : findChildren<QLineEdit*>()) {
+    if (!field->placeholderText().isEmpty()) FitPlaceholder(field);
+  }
+
   problem_ = new QLabel(this);
   problem_->setObjectName("Problem");
   problem_->setWordWrap(true);
   problem_->setStyleSheet("color: #b00020");
   problem_->hide();
-
-  auto* card = new QGroupBox(tr("The card"), this);
-  auto* cardForm = new QFormLayout(card);
-  cardForm->addRow(tr("New &Year:"), year_);
-  cardForm->addRow(tr("&Greeting line:"), greeting_);
-  auto* mail = new QGroupBox(tr("Mail"), this);
-  auto* mailForm = new QFormLayout(mail);
-  mailForm->addRow(tr("Mail &server:"), host_);
-  mailForm->addRow(tr("&Port:"), port_);
-  mailForm->addRow(tr("&Encryption:"), tls_);
-  mailForm->addRow(tr("&Login:"), user_);
-  mailForm->addRow(tr("&From:"), from_);
-  mailForm->addRow(tr("&Wait for the server:"), timeout_);
-  mailForm->addRow(tr("Web &mail host:"), webmail_);
-  auto* note = new QLabel(tr("The password is never stored: it is asked for when the card is sent."), this);
-  note->setWordWrap(true);
-
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &PreferencesDialog::reject);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(card);
-  layout->addWidget(mail);
-  layout->addWidget(note);
+  layout->addWidget(pages_);
   layout->addWidget(problem_);
   layout->addWidget(buttons);
   Load();
+}
+
+bool PreferencesDialog::FocusSetting(const QString& key) {
+  static const QHash<QString, QString> kFields = {
+      {"card/year", "Year"},          {"card/greeting", "Greeting"},  {"paint/seconds", "PaintSeconds"},
+      {"card/language", "Language"},
+      {"smtp/host", "SmtpHost"},      {"smtp/port", "SmtpPort"},      {"smtp/tls", "SmtpTls"},
+      {"smtp/user", "SmtpUser"},      {"smtp/from", "SmtpFrom"},      {"smtp/timeout", "SmtpTimeout"},
+      {"webmail/host", "WebMailHost"}, {"web/url", "WebUrl"},
+  };
+  auto* field = findChild<QWidget*>(kFields.value(key));
+  if (field == nullptr || !kFields.contains(key)) return false;
+  for (int k = 0; k < pages_->count(); ++k) {
+    if (pages_->widget(k)->isAncestorOf(field)) pages_->setCurrentIndex(k);
+  }
+  setFocusProxy(field);  // the dialog hands its focus on to the field when shown
+  field->setFocus();
+  return true;
 }
 
 void PreferencesDialog::Load() {
@@ -112,6 +185,8 @@ void PreferencesDialog::Load() {
     unreadable << QString::fromStdString(error.what());
   }
   year_->setValue(greeting.year.value_or(year_->minimum()));
+  const std::string language = greeting.language.value_or(std::string(kDefaultGreetingLanguage));
+  language_->setCurrentIndex(std::max(0, language_->findData(QString::fromStdString(language))));
   greeting_->setText(QString::fromStdString(greeting.text.value_or("")));
   host_->setText(QString::fromStdString(mail.smtp.host));
   port_->setValue(mail.smtp.port);
@@ -121,6 +196,8 @@ void PreferencesDialog::Load() {
   from_->setText(QString::fromStdString(mail.smtp.from));
   timeout_->setValue(mail.smtp.timeoutSeconds);
   webmail_->setText(mail.webmailHost == kDefaultWebMailHost ? QString() : QString::fromStdString(mail.webmailHost));
+  paintSeconds_->setValue(LoadPaintSeconds(file_));
+  webUrl_->setText(QString::fromStdString(WebPageAddress(file_)));
   if (!unreadable.isEmpty()) {
     problem_->setText(tr("Shown with the defaults, as the file could not be read: %1").arg(unreadable.join(" ")));
     problem_->show();
@@ -131,6 +208,9 @@ QString PreferencesDialog::Problem() const {
   if (!Text(host_).empty() && !IsHostName(Text(host_))) return tr("The mail server is not a host name.");
   if (!Text(from_).empty() && !IsOneMailAddress(Text(from_))) return tr("From is not one e-mail address.");
   if (!Text(webmail_).empty() && !IsHostName(Text(webmail_))) return tr("The web mail host is not a host name.");
+  if (!Text(webUrl_).empty() && !IsWebPageAddress(Text(webUrl_))) {
+    return tr("The web page's address is no address of a web page: it starts with https:// or http://.");
+  }
   const SmtpSecurity tls = kSecurities[std::max(0, tls_->currentIndex())];
   if (!Text(host_).empty() && tls == SmtpSecurity::kNone && !IsLoopbackHost(Text(host_))) {
     return tr("Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.");
@@ -143,6 +223,7 @@ void PreferencesDialog::accept() {
   if (problem.isEmpty()) {
     GreetingChoice greeting;
     if (year_->value() != year_->minimum()) greeting.year = year_->value();
+    if (language_->currentIndex() > 0) greeting.language = language_->currentData().toString().toStdString();
     if (!greeting_->text().isEmpty()) greeting.text = greeting_->text().toStdString();
     MailSettings mail;
     mail.smtp.host = Text(host_);
@@ -155,6 +236,8 @@ void PreferencesDialog::accept() {
     try {
       StoreGreetingChoice(greeting, file_);
       StoreMailSettings(mail, file_);
+      StorePaintSeconds(paintSeconds_->value(), file_);
+      StoreWebPageAddress(Text(webUrl_), file_);
       QDialog::accept();
       return;
     } catch (const std::exception& error) {

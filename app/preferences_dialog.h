@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The preferences: the greeting's year and line, the mail server and the web
-// mail host, as stored in the settings file.
+// The preferences, on three pages: Card (the greeting's year and line, the
+// painting's pace), Mail (the mail server, the web mail host) and Web (the
+// address of the web page for links), as stored in the settings file. Every
+// field is wide enough for its hint.
 #pragma once
 
 #include <QDialog>
@@ -8,9 +10,11 @@
 #include <filesystem>
 
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class QTabWidget;
 
 namespace lumigram {
 
@@ -27,13 +31,20 @@ class PreferencesDialog : public QDialog {
   // the dialog stays open.
   void accept() override;
 
+  // Shows the page of a settings key ("smtp/host") with its field focused;
+  // false for a key of no field.
+  bool FocusSetting(const QString& key);
+
  private:
   void Load();
   // Why the values cannot be saved, in words for the user; empty when they can.
   QString Problem() const;
 
   std::filesystem::path file_;
+  QTabWidget* pages_;
   QSpinBox* year_;
+  QDoubleSpinBox* paintSeconds_;
+  QComboBox* language_;
   QLineEdit* greeting_;
   QLineEdit* host_;
   QSpinBox* port_;
@@ -42,6 +53,7 @@ class PreferencesDialog : public QDialog {
   QLineEdit* from_;
   QSpinBox* timeout_;
   QLineEdit* webmail_;
+  QLineEdit* webUrl_;
   QLabel* problem_;
 };
 

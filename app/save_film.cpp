@@ -4,17 +4,19 @@
 #include <QAction>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QMessageBox>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QTimer>
 
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <thread>
 
 #include "app/main_window.h"
 #include "app/window_runtime.h"
 #include "film/card_film.h"
+#include "platform/files/folders.h"
 #include "platform/qt/text_renderer_qt.h"
 
 namespace lumigram {
@@ -68,7 +70,7 @@ bool MakeFilmShowingProgress(QWidget* parent, FilmRequest request) {
 }  // namespace
 
 QAction* AddSaveFilmAction(MainWindow& window) {
-  auto* action = new QAction(QObject::tr("Save &film…"), &window);
+  auto* action = new QAction(QObject::tr("Save &Film…"), &window);
   action->setObjectName("SaveFilm");
   action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
   action->setShortcutContext(Qt::WindowShortcut);
@@ -78,21 +80,28 @@ QAction* AddSaveFilmAction(MainWindow& window) {
 }
 
 void AskAndSaveFilm(MainWindow& window) {
+  if (!window.HaveCard()) return;
   const Card& card = window.card();
-  if (card.imeslike.empty()) {
-    QMessageBox::information(&window, kProgramTitle, QObject::tr("Paint a card with \"new\" first; then save its film."));
-    return;
-  }
   const QString suggested = QString::fromStdString((card.folder / (card.imeslike + ".mp4")).string());
   const QString file = QFileDialog::getSaveFileName(&window, QObject::tr("Save film"), suggested,
                                                     QObject::tr("MP4 film (*.mp4);;Animated WebP (*.webp)"), nullptr,
                                                     QFileDialog::DontUseNativeDialog);
-  if (file.isEmpty()) return;
-  try {
-    SaveFilm(window, file.toStdString());
-  } catch (const std::exception& error) {
-    window.ShowFailure(QObject::tr("Saving the film"), error);
-  }
+  if (file.isEmpty()) return window.ShowStatus(QObject::tr("Nothing was saved"));
+  const std::filesystem::path path = file.toStdString();
+  std::function<void()> attempt = [&window, path, &attempt] {
+    try {
+      if (!SaveFilm(window, path)) return window.ShowStatus(QObject::tr("The film was cancelled; nothing was saved"));
+      std::error_code error;
+      const auto bytes = std::filesystem::file_size(path, error);
+      window.ShowStatus(QObject::tr("Saved the film %1 (%2)")
+                            .arg(QString::fromStdString(DisplayName(path)),
+                                 QLocale().formattedDataSize(error ? 0 : static_cast<qint64>(bytes), 1,
+                                                             QLocale::DataSizeSIFormat)));
+    } catch (const std::exception& error) {
+      window.ShowFailure(QObject::tr("The film was not saved"), error, attempt);
+    }
+  };
+  attempt();
 }
 
 bool SaveFilm(MainWindow& window, const std::filesystem::path& file) {

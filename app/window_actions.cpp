@@ -22,7 +22,25 @@ QAction* Make(MainWindow& window, const QString& text, QList<QKeySequence> keys,
 }  // namespace
 
 QList<QAction*> WindowActions::CardMenu() const {
-  return {newCard, nullptr, save, saveAs, saveFilm, copy, print, nullptr, mail, webMail, nullptr, preferences, about};
+  return {newCard, nullptr, save,    saveAs,  saveFilm, copy,        copyWebLink, print,
+          nullptr, mail,    webMail, nullptr, preferences, shortcuts, about};
+}
+
+QList<QAction*> WindowActions::MainMenu() const {
+  return {saveAs, saveFilm, print, copyWebLink, nullptr, preferences, shortcuts, nullptr, about};
+}
+
+QList<QAction*> WindowActions::WithKeys() const {
+  return {newCard, save, saveAs, saveFilm, copy, print, preferences, shortcuts, about, mainMenu, finish, quit};
+}
+
+QList<CardKey> CardKeys() {
+  return {
+      {MainWindow::tr("Click on the card, Space on it"), MainWindow::tr("Finish the painting now")},
+      {MainWindow::tr("Right-click on the card, Menu key"), MainWindow::tr("The card's menu")},
+      {MainWindow::tr("Tab, Shift+Tab"), MainWindow::tr("Move between the buttons and the card")},
+      {MainWindow::tr("Space, Enter on a button"), MainWindow::tr("Press it")},
+  };
 }
 
 WindowActions MakeWindowActions(MainWindow& window) {
@@ -38,9 +56,14 @@ WindowActions MakeWindowActions(MainWindow& window) {
   a.webMail = Make(window, MainWindow::tr("Open &web mail"), {}, &MainWindow::Command6_Click);
   a.preferences = Make(window, MainWindow::tr("Pr&eferences…"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)},
                        &MainWindow::ShowPreferences);
+  a.shortcuts = Make(window, MainWindow::tr("&Keyboard Shortcuts"), {QKeySequence(Qt::CTRL | Qt::Key_Question)},
+                     &MainWindow::ShowKeyboardShortcuts);
   a.about = Make(window, MainWindow::tr("&About Lumigram"), {QKeySequence(Qt::Key_F1)}, &MainWindow::ShowAbout);
   a.quit = Make(window, MainWindow::tr("E&xit"), {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)},
                 &MainWindow::Command1_Click);
+  a.finish = Make(window, MainWindow::tr("Finish the painting now"), {QKeySequence(Qt::Key_Escape)},
+                  &MainWindow::FinishPainting);
+  a.finish->setEnabled(false);
   return a;
 }
 

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's output commands: save, Save As, clipboard, print, mail, web
-// mail, and the preferences and About boxes, behind its buttons, shortcuts and
-// the card's context menu. Each says in the window's status line what it did;
-// a failure is shown in a box and the window goes on.
+// mail, and the preferences and About boxes, behind its buttons, shortcuts,
+// the main menu and the card's context menu. Each that takes the card asks
+// for one first; each ends by saying in the status line what it did (or that
+// it did nothing); a failure is shown in a box that leads on (Try Again runs
+// the command again), and the window goes on.
 #pragma once
+
+class QString;
 
 namespace lumigram {
 
@@ -24,7 +28,9 @@ void AskAndPrint(MainWindow& window);
 void AskAndSendByMail(MainWindow& window);
 // "send greetings - use GMAIL": the web mail inbox in the browser.
 void OpenWebMailInbox(MainWindow& window);
-void EditPreferences(MainWindow& window);
+// Preferences, with the field of a settings key ("smtp/host") focused unless
+// setting is empty; the next card takes what was saved.
+void EditPreferences(MainWindow& window, const QString& setting);
 void ShowAboutBox(MainWindow& window);
 
 }  // namespace lumigram

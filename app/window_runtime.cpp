@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/clock.h"
@@ -28,17 +30,25 @@ void WindowRuntime::Yield() {
   ThrowIfAbandoning();
 }
 
-std::string WindowRuntime::InputBox(const std::string& prompt, const std::string& title, TwipsPosition where) {
+std::string WindowRuntime::InputBox(const std::string& prompt, const std::string& title, TwipsPosition where,
+                                    const std::string& typed) {
   ThrowIfAbandoning();
-  Refresh();  // the card as it stands shows behind the box
+  // The card on screen stays as it was until the names are in: the card is
+  // cleared for the new one once painting starts.
 
   QInputDialog box(window_);
   box.setWindowTitle(title.empty() ? QString(kProgramTitle) : QString::fromStdString(title));
   box.setLabelText(QString::fromStdString(prompt).replace(QChar('\r'), QChar('\n')));
   box.setInputMode(QInputDialog::TextInput);
-  box.setTextValue(QString());
-  box.move(window_ != nullptr ? window_->mapToGlobal(PixelsFromTwips(where))
-                              : QGuiApplication::primaryScreen()->geometry().topLeft() + PixelsFromTwips(where));
+  box.setTextValue(QString::fromStdString(typed));
+  if (auto* field = box.findChild<QLineEdit*>()) field->selectAll();  // typing replaces it
+  box.resize(std::max(kPromptWidth, box.sizeHint().width()), box.sizeHint().height());
+  if (window_ != nullptr) {
+    // Centred over the window; every prompt of one size at the same place.
+    box.move(window_->frameGeometry().center() - QPoint(box.width() / 2, box.height() / 2));
+  } else {
+    box.move(QGuiApplication::primaryScreen()->geometry().topLeft() + PixelsFromTwips(where));
+  }
 
   openBox_ = &box;
   const bool accepted = box.exec() == QDialog::Accepted;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The runtime of the window: yields handle the window's pending events and keep
-// the card on screen up to date; input boxes are modal dialogs at a place given
-// in twips from the window's client area, and Cancel in one ends the card; the
-// clock is the system's unless a test brings its own.
+// the card on screen up to date; input boxes are modal dialogs centred over the
+// window (at a place given in twips from the screen's top left without one),
+// and Cancel in one ends the card; the clock is the system's unless a test
+// brings its own.
 #pragma once
 
 #include <QElapsedTimer>
@@ -54,11 +55,12 @@ class WindowRuntime : public Runtime {
   void Yield() override;
 
   // A QInputDialog titled title (kProgramTitle when empty) with prompt ('\r'
-  // starts a new line), an empty field, OK and Cancel, its top left at where
-  // from the top left of the window's client area (of the screen without a
-  // window). Throws PromptCancelled on Cancel, and CardAbandoned when Abandon
-  // was called meanwhile.
-  std::string InputBox(const std::string& prompt, const std::string& title, TwipsPosition where) override;
+  // starts a new line), a field holding typed (selected), OK and Cancel, kPromptWidth wide and
+  // centred over the window (without a window: its top left at where from the
+  // screen's). The card on screen is left as it is. Throws PromptCancelled on
+  // Cancel, and CardAbandoned when Abandon was called meanwhile.
+  std::string InputBox(const std::string& prompt, const std::string& title, TwipsPosition where,
+                       const std::string& typed) override;
 
   DateTime Now() override;
   PictureFiles& Files() override { return files_; }
@@ -70,6 +72,7 @@ class WindowRuntime : public Runtime {
   bool abandoning() const { return abandoning_; }
 
   static constexpr int kRefreshesPerSecond = 30;
+  static constexpr int kPromptWidth = 480;  // room for each of the two prompts: both one size
 
   // Brings the card on screen up to date now.
   void Refresh();

@@ -155,8 +155,8 @@ void BM_Greeting(benchmark::State& state) { TimeStage(state, StageId::kGreeting)
 // The first card after start-up, from the clock reading to the greeting, on
 // `threads` threads (Card::threads), in bands when `bands`; with `textAhead`
 // its texts drawn on a thread of their own meanwhile, as lumigram-card has
-// them drawn.
-void WholeCard(benchmark::State& state, int threads, bool bands, bool textAhead = false) {
+// them drawn; at `scale` (card/card_scale.h).
+void WholeCard(benchmark::State& state, int threads, bool bands, bool textAhead = false, int scale = 1) {
   QtTextRenderer text;
   testing::ScriptedRuntime runtime;
   QTemporaryDir folder;
@@ -166,12 +166,13 @@ void WholeCard(benchmark::State& state, int threads, bool bands, bool textAhead 
     runtime.Answer(kYours);
     const DateTime moment = runtime.Now();
     std::optional<AheadTextRenderer> ahead;
-    if (textAhead) ahead.emplace(text, CardTexts(kFriend, GreetingFor(GreetingChoice{}, moment), kYours));
+    if (textAhead) ahead.emplace(text, CardTexts(kFriend, GreetingFor(GreetingChoice{}, moment), kYours, scale));
     const TextRenderer* drawing = ahead ? static_cast<const TextRenderer*>(&*ahead) : &text;
     auto card = std::make_unique<Card>(runtime, drawing, folder.path().toStdString());
     StartUp(*card);
     card->threads = threads;
     card->bands = bands;
+    SetCardScale(*card, scale);
     state.ResumeTiming();
     StampCard(*card, moment);
     PaintCard(*card);
@@ -191,6 +192,16 @@ void BM_WholeCardAllCores(benchmark::State& state) {
 // All cores for the pattern layer alone, as the window paints.
 void BM_WholeCardAllCoresNoBands(benchmark::State& state) {
   WholeCard(state, 0, false);
+  state.counters["threads"] = ThreadCount(0);
+}
+
+// Argument: the scale. One core, as a batch paints; all cores, as
+// lumigram-card paints a single card.
+void BM_WholeCardScaled(benchmark::State& state) {
+  WholeCard(state, 1, true, false, static_cast<int>(state.range(0)));
+}
+void BM_WholeCardScaledAllCores(benchmark::State& state) {
+  WholeCard(state, 0, true, true, static_cast<int>(state.range(0)));
   state.counters["threads"] = ThreadCount(0);
 }
 
@@ -274,6 +285,8 @@ LUMIGRAM_BENCH(BM_Greeting);
 LUMIGRAM_BENCH(BM_WholeCard);
 LUMIGRAM_BENCH(BM_WholeCardAllCores);
 LUMIGRAM_BENCH(BM_WholeCardAllCoresNoBands);
+LUMIGRAM_BENCH(BM_WholeCardScaled)->Arg(2)->Arg(3)->Arg(4);
+LUMIGRAM_BENCH(BM_WholeCardScaledAllCores)->Arg(2)->Arg(3)->Arg(4);
 LUMIGRAM_BENCH(BM_WholeCardQPainter);
 LUMIGRAM_BENCH(BM_Floor);
 LUMIGRAM_BENCH(BM_FloorStores);

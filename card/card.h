@@ -12,8 +12,10 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "card/card_scale.h"
 #include "card/greeting_year.h"
 #include "card/paint_stage.h"
 #include "palette/table/palette_table.h"
@@ -87,6 +89,10 @@ struct Card {
   // With bands, the working notice waits (AskNamesAndSeed) until the pattern
   // layer first writes Picture6: the text may still be coming meanwhile.
   bool noticePending = false;
+
+  // At a scale above 1 (SetCardScale), the visible canvases' device-pixel
+  // copies, which every stage draws on too; null at scale 1.
+  std::optional<ScaledPictures> scaled;
 
   PaintStage stage = PaintStage::kFinished;  // how far the painting has come
 };

@@ -4,7 +4,8 @@
 // prints one line per canvas, "FRIEND+YOURS PictureN HASH", so that builds
 // (compilers, flags, CPUs, operating systems) can be compared line for line.
 // The greeting is not drawn (no text renderer): Picture6 is the card before
-// its text.
+// its text. The first pairs of the table are painted at scale 2 as well, and
+// print the hashes of their device-pixel canvases, "PictureN@2".
 //
 // Usage: lumigram-card-hashes [FRIEND YOURS]...   (default: a fixed table)
 #include <cinttypes>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "card/card.h"
+#include "card/card_scale.h"
 #include "painting/pipeline.h"
 #include "platform/given_names_runtime.h"
 #include "platform/canvas/raster_hash.h"
@@ -46,16 +48,30 @@ const std::vector<std::pair<std::string, std::string>> kNames = {
     {std::string(60, 'x'), std::string(40, 'y')},
 };
 
-void PrintHashes(const std::string& friendName, const std::string& yours) {
+// The pairs of the table also painted at this scale.
+constexpr int kScaledPairs = 3;
+constexpr int kScale = 2;
+
+void PrintHashes(const std::string& friendName, const std::string& yours, int scale = 1) {
   NamesRuntime runtime(friendName, yours);
   Card card(runtime, nullptr, "");
   StartUp(card);
+  SetCardScale(card, scale);
   PaintCard(card);
+  const char* who[] = {friendName.c_str(), yours.c_str()};
+  if (card.scaled) {
+    const ScaledCanvas* scaled[] = {&card.scaled->picture2, &card.scaled->picture5, &card.scaled->picture6};
+    const int number[] = {2, 5, 6};
+    for (int k = 0; k < 3; ++k) {
+      std::printf("%s+%s Picture%d@%d %016" PRIx64 "\n", who[0], who[1], number[k], scale,
+                  RasterHash(scaled[k]->Image()));
+    }
+    return;
+  }
   const Canvas* canvases[] = {&card.Picture1, &card.Picture2, &card.Picture3,
                               &card.Picture4, &card.Picture5, &card.Picture6};
   for (int k = 0; k < 6; ++k) {
-    std::printf("%s+%s Picture%d %016" PRIx64 "\n", friendName.c_str(), yours.c_str(), k + 1,
-                RasterHash(canvases[k]->Image()));
+    std::printf("%s+%s Picture%d %016" PRIx64 "\n", who[0], who[1], k + 1, RasterHash(canvases[k]->Image()));
   }
 }
 
@@ -74,6 +90,7 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "trig lanes: %s\n", std::string(TrigLanesName(ActiveTrigLanes())).c_str());
   if (argc == 1) {
     for (const auto& [friendName, yours] : kNames) PrintHashes(friendName, yours);
+    for (int k = 0; k < kScaledPairs; ++k) PrintHashes(kNames[k].first, kNames[k].second, kScale);
   }
   for (int k = 1; k + 1 < argc; k += 2) PrintHashes(argv[k], argv[k + 1]);
   return 0;

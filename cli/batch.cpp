@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <QThread>
 
 #include <unistd.h>
@@ -43,8 +45,9 @@ constexpr auto kProgressTick = std::chrono::milliseconds(100);
 
 // What the workers share with the thread that reports.
 struct Shared {
-  explicit Shared(BatchFile& batchFile) : file(batchFile) {}
+  Shared(BatchFile& batchFile, Shard shard) : file(batchFile), lines(shard) {}
   BatchFile& file;
+  ShardLines lines;    // which of the file's lines are this run's
   std::mutex reading;  // the file is read by one worker at a time
   std::mutex mutex;    // the rest
   std::condition_variable changed;
@@ -54,13 +57,12 @@ struct Shared {
 
   std::optional<BatchLine> NextLine() {
     const std::lock_guard lock(reading);
-    return file.Next(InterruptFlag());
+    std::optional<BatchLine> line;
+    while ((line = file.Next(InterruptFlag())) && !lines.TakesNext()) {
+    }
+    return line;
   }
 };
-
-std::string FileProblem(const FileError& error) {
-  return "cannot write or read " + error.file().string() + ": " + error.reason();
-}
 
 // What became of a line.
 struct LineOutcome {
@@ -91,8 +93,9 @@ void WriteLine(const BatchLine& line, const TextRenderer& text, const std::files
   card->bands = true;  // nobody watches it painted
   card->greetingChoice = options.greeting;
   StartUp(*card);
+  SetCardScale(*card, options.scale);
   NewCard(*card);
-  WriteImageFile(card->Picture6.Image(), file);
+  WriteImageFile(ScaledCard(*card), file);
 }
 
 // Paints the line's card and writes it to `file`; a card file already there
@@ -157,15 +160,16 @@ void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySi
 
 // The cards a batch file asks for, counted in a first pass over it.
 struct Count {
-  int lastLine = 0;  // the number of the last line that asks for a card
-  int cards = 0;     // lines that can make one
+  int lastLine = 0;  // the number of the last line that asks for a card, in the whole file
+  int cards = 0;     // the shard's lines that can make one
 };
 
-Count CountCards(BatchFile& file) {
+Count CountCards(BatchFile& file, Shard shard) {
   Count count;
+  ShardLines lines(shard);
   while (const std::optional<BatchLine> line = file.Next()) {
     count.lastLine = line->number;
-    if (line->problem.empty()) ++count.cards;
+    if (lines.TakesNext() && line->problem.empty()) ++count.cards;
   }
   file.Rewind();
   return count;
@@ -213,23 +217,28 @@ std::string PrepareCardFolder(const std::filesystem::path& folder) {
   RemoveAbandonedStripFolders();
   std::error_code error;
   std::filesystem::create_directory(folder, error);
-  std::string reason;
+  QString reason;
   const int made = error.value();
   if (std::filesystem::is_directory(folder, error)) {
     if (::access(folder.c_str(), W_OK) != 0) {
-      reason = errno == EROFS ? "it is on a read-only file system" : "it is not writable (" + std::string(std::strerror(errno)) + ")";
+      const QString why = QString::fromLocal8Bit(std::strerror(errno));
+      reason = errno == EROFS ? QCoreApplication::translate("Batch", "it is on a read-only file system")
+                              : QCoreApplication::translate("Batch", "it is not writable (%1)").arg(why);
     }
   } else if (std::filesystem::exists(std::filesystem::symlink_status(folder, error))) {
-    reason = "it is a file, not a folder";
+    reason = QCoreApplication::translate("Batch", "it is a file, not a folder");
   } else if (made == EROFS) {
-    reason = "it cannot be made, as the file system is read-only";
+    reason = QCoreApplication::translate("Batch", "it cannot be made, as the file system is read-only");
   } else if (made == ENOENT) {
-    reason = "it cannot be made, as the folder above it does not exist";
+    reason = QCoreApplication::translate("Batch", "it cannot be made, as the folder above it does not exist");
   } else {
-    reason = "it cannot be made (" + std::string(std::strerror(made)) + ")";
+    reason = QCoreApplication::translate("Batch", "it cannot be made (%1)")
+                 .arg(QString::fromLocal8Bit(std::strerror(made)));
   }
-  if (reason.empty()) return {};
-  return "cannot write the cards into " + folder.string() + ": " + reason + "; give another with --out";
+  if (reason.isEmpty()) return {};
+  return QCoreApplication::translate("Batch", "cannot write the cards into %1: %2; give another with --out")
+      .arg(QString::fromStdString(folder.string()), reason)
+      .toStdString();
 }
 
 bool IsBatchFormat(const std::string& format) {
@@ -257,12 +266,12 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
   // A file that can be read twice is counted first, for the numbers' width
   // and the progress bar; a pipe is read once, its numbers of three digits
   // or more and its total unknown.
-  const Count count = file->Rereadable() ? CountCards(*file) : Count{0, kUnknownTotal};
+  const Count count = file->Rereadable() ? CountCards(*file, options.shard) : Count{0, kUnknownTotal};
   const int digits = NumberDigits(count.lastLine);
   const int total = count.cards;
   const int most = total == kUnknownTotal ? std::numeric_limits<int>::max() : std::max(1, total);
   const int jobs = std::clamp(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), 1, most);
-  Shared shared(*file);
+  Shared shared(*file, options.shard);
   shared.working = jobs;
   BatchProgress progress(err, terminal, total);
   std::vector<std::thread> workers;
@@ -271,10 +280,14 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
   for (std::thread& worker : workers) worker.join();
   progress.Finish(shared.written, shared.skipped, failed, DisplayName(options.folder));
   if (Interrupted()) {
-    const std::string of = total == kUnknownTotal ? "" : " of " + std::to_string(total);
-    std::fprintf(err, "lumigram-card: interrupted after %d%s cards; the cards written are whole. Run the "
-                 "batch again to paint the rest: cards already there are skipped unless --force is given.\n",
-                 shared.done, of.c_str());
+    const QString done =
+        total == kUnknownTotal
+            ? QCoreApplication::translate("Batch", "interrupted after %n card(s)", nullptr, shared.done)
+            : QCoreApplication::translate("Batch", "interrupted after %n of %1 cards", nullptr, shared.done).arg(total);
+    const QString rest = QCoreApplication::translate(
+        "Batch", "%1; the cards written are whole. Run the batch again to paint the rest: cards already there are "
+                 "skipped unless --force is given.");
+    std::fprintf(err, "lumigram-card: %s\n", qPrintable(rest.arg(done)));
     return kExitInterrupted;
   }
   if (!file->error().empty()) {

@@ -9,6 +9,7 @@
 
 #include "card/greeting_year.h"
 #include "cli/batch_file.h"
+#include "cli/shard.h"
 
 namespace lumigram {
 
@@ -21,6 +22,8 @@ struct BatchOptions {
   bool force = false;            // paint again cards that are already there
   int jobs = 0;                  // cards painted at once; 0: one per core
   GreetingChoice greeting;       // what is fixed of every card's greeting line
+  Shard shard;                   // the part of the file's lines this run takes (shard.h)
+  int scale = 1;                 // the cards' scale (card/card_scale.h)
 };
 
 // "png", "bmp", "mp4" or "webp".
@@ -33,6 +36,8 @@ bool IsBatchFormat(const std::string& format);
 // format writes the painting as a film instead (film/card_film.h). A card
 // file already there is skipped unless force. A line that fails is reported
 // on err with its number and reason, and the others go on.
+// With a shard, only the shard's lines (shard.h), under the names the whole
+// batch gives them.
 // On a terminal err shows a progress bar; at the end always a summary line.
 // Returns 0; 1 when a line failed or the batch file could not be read; 130
 // when Ctrl-C or SIGTERM stopped it (the cards in flight are finished first).

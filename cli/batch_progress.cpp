@@ -8,6 +8,10 @@
 #include <unistd.h>
 #endif
 
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +34,9 @@ std::string Format(const char* format, auto... values) {
   std::snprintf(buffer, sizeof buffer, format, values...);
   return buffer;
 }
+
+// A figure with one decimal, as the user's locale writes it ("2.5", "2,5").
+QString Decimal(double value) { return QLocale().toString(value, 'f', 1); }
 
 }  // namespace
 
@@ -86,12 +93,18 @@ std::string ProgressLine(int done, int total, double seconds, int columns) {
 }
 
 std::string SummaryLine(int written, int skipped, int failed, const std::string& folder, double seconds) {
-  const std::string cards =
-      skipped > 0 ? Format("%d skipped, %d", skipped, written) : Format("%d card%s", written, written == 1 ? "" : "s");
-  std::string line = Format("%s written to %s in %.1f s, %.1f cards/s", cards.c_str(), folder.c_str(), seconds,
-                            seconds > 0 ? written / seconds : 0.0);
-  if (failed > 0) line += Format("; %d line%s failed", failed, failed == 1 ? "" : "s");
-  return line;
+  const QString where = QString::fromStdString(folder);
+  const QString rate = Decimal(seconds > 0 ? written / seconds : 0.0);
+  QString line = skipped > 0
+                     ? QCoreApplication::translate("BatchSummary", "%1 skipped, %n written to %2 in %3 s, %4 cards/s",
+                                                   nullptr, written)
+                           .arg(skipped)
+                           .arg(where, Decimal(seconds), rate)
+                     : QCoreApplication::translate("BatchSummary", "%n card(s) written to %1 in %2 s, %3 cards/s",
+                                                   nullptr, written)
+                           .arg(where, Decimal(seconds), rate);
+  if (failed > 0) line += QCoreApplication::translate("BatchSummary", "; %n line(s) failed", nullptr, failed);
+  return line.toStdString();
 }
 
 BatchProgress::BatchProgress(std::FILE* out, bool terminal, int total, ProgressText text)

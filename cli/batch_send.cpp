@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
-#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -91,7 +90,10 @@ std::vector<Letter> LettersOf(const std::vector<BatchLine>& lines, int digits, c
     }
     letters.push_back({&line, CardFilePath(batch, line, digits), WithAsciiDomain(address),
                        line.message.empty() ? send.message : line.message,
-                       page.empty() ? std::string() : WebLink(page, line.friendName, line.ownName, year), {}});
+                       page.empty() ? std::string()
+                                    : WebLink(page, line.friendName, line.ownName, year,
+                                              batch.greeting.language.value_or("")),
+                       {}});
   }
   return letters;
 }
@@ -145,6 +147,33 @@ std::vector<BatchLine> ReadBatchFile(const std::filesystem::path& file, const st
   return lines;
 }
 
+// The shard's lines of the file's lines (shard.h).
+std::vector<BatchLine> LinesOfShard(std::vector<BatchLine> lines, Shard shard) {
+  ShardLines pick(shard);
+  std::vector<BatchLine> taken;
+  for (BatchLine& line : lines) {
+    if (pick.TakesNext()) taken.push_back(std::move(line));
+  }
+  return taken;
+}
+
+// Lets the journal heed the other journals in its folder: the whole batch's
+// and those of its parts, so that what one run sent no other sends again.
+void ReadOtherJournals(SendJournal& journal) {
+  const std::filesystem::path folder = journal.file().parent_path();
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return;  // a dry run before the first run
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::filesystem::path& file = entry->path();
+    std::error_code gone;  // a file removed meanwhile is no journal
+    if (file != journal.file() && IsSendJournalName(file.filename().string()) &&
+        entry->symlink_status(gone).type() == std::filesystem::file_type::regular) {
+      journal.ReadOther(file);
+    }
+  }
+  if (error) throw FileError(folder, "cannot look for the other journals of sent mail: " + error.message());
+}
+
 std::string Reported(const Letter& letter) {
   return letter.address + " (" + letter.file.filename().string() + ")";
 }
@@ -152,7 +181,7 @@ std::string Reported(const Letter& letter) {
 // Takes out the letters the journal has done with: accepted ones are
 // skipped; those that may have arrived are listed as unknown unless
 // resendUnknown. Hashes the cards that are there.
-void SortOutByJournal(std::vector<Letter>& letters, const SendJournal* journal, const SendOptions& send,
+void SortOutByJournal(std::vector<Letter>& letters, const SendJournal& journal, const SendOptions& send,
                       const Reporter& report, Tally& tally) {
   std::vector<Letter> left;
   for (Letter& letter : letters) {
@@ -168,7 +197,7 @@ void SortOutByJournal(std::vector<Letter>& letters, const SendJournal* journal, 
       }
     }
     const std::optional<SendState> state =
-        journal != nullptr && !letter.hash.empty() ? journal->StateOf(letter.address, letter.hash) : std::nullopt;
+        !letter.hash.empty() ? journal.StateOf(letter.address, letter.hash) : std::nullopt;
     if (state == SendState::kSent) {
       ++tally.skipped;
     } else if (state == SendState::kUnknown && !send.resendUnknown) {
@@ -189,12 +218,15 @@ std::string Summary(const Tally& tally, bool dryRun) {
          std::to_string(tally.unknown) + (tally.unknown > 0 ? " (listed above)" : "");
 }
 
-// The dry run's list: to whom, which file, which message.
+// The dry run's list: to whom (as typed, and the form sent where the domain
+// is written otherwise in ASCII), which file, which message ("(none)").
 void ListLetters(const std::vector<Letter>& letters, std::FILE* out, Tally& tally) {
   for (const Letter& letter : letters) {
-    std::fprintf(out, "%d: %s to %s%s, message: %s\n", letter.line->number, letter.file.string().c_str(),
-                 letter.address.c_str(), letter.hash.empty() ? " (card to be painted)" : "",
-                 OneLine(letter.body).c_str());
+    const std::string typed = OneLine(TrimAddress(letter.line->address));
+    const std::string to = typed == letter.address ? typed : typed + " (" + letter.address + ")";
+    std::fprintf(out, "%d: %s to %s%s, message: %s\n", letter.line->number, letter.file.string().c_str(), to.c_str(),
+                 letter.hash.empty() ? " (card to be painted)" : "",
+                 letter.body.empty() ? "(none)" : OneLine(letter.body).c_str());
     ++tally.sent;
   }
 }
@@ -366,7 +398,8 @@ bool ReadForSending(const BatchOptions& batch, const SendOptions& send, const Re
     settings = LoadMailSettings(send.settingsFile);
     if (settings.smtp.host.empty()) {
       report.Say("lumigram-card: --send needs a mail server: no smtp/host is set in " + send.settingsFile.string() +
-                 ". Set smtp/host (and smtp/from, smtp/user) there, as the README shows; nothing was sent.");
+                 ". Set smtp/host (and smtp/from, smtp/user) there, as " + std::string(kMailSettingsHelp) +
+                 " shows; nothing was sent.");
       return false;
     }
     CheckedSender(settings.smtp);
@@ -381,7 +414,7 @@ bool ReadForSending(const BatchOptions& batch, const SendOptions& send, const Re
 }
 
 // The dry run: what the journal has done with, then the list of what would go.
-int DryRun(std::vector<Letter>& letters, const SendJournal* journal, const SendOptions& send, const Reporter& report,
+int DryRun(std::vector<Letter>& letters, const SendJournal& journal, const SendOptions& send, const Reporter& report,
            std::FILE* out, Tally& tally) {
   SortOutByJournal(letters, journal, send, report, tally);
   ListLetters(letters, out, tally);
@@ -410,17 +443,17 @@ int RunBatchSend(const BatchOptions& batch, const SendOptions& send, std::FILE* 
   }
 
   Tally tally;
-  const int digits = CardNumberDigits(lines.empty() ? 0 : lines.back().number);
+  const int digits = CardNumberDigits(lines.empty() ? 0 : lines.back().number);  // of the whole file
+  lines = LinesOfShard(std::move(lines), batch.shard);
   std::vector<Letter> letters = LettersOf(lines, digits, batch, send, report, tally);
-  const std::filesystem::path journalFile = batch.folder / kSendJournalName;
+  const std::filesystem::path journalFile = batch.folder / SendJournalName(batch.shard.index, batch.shard.count);
   try {
-    std::error_code error;
-    std::unique_ptr<SendJournal> journal;
-    if (!send.dryRun || std::filesystem::exists(journalFile, error)) journal = std::make_unique<SendJournal>(journalFile);
-    if (send.dryRun) return DryRun(letters, journal.get(), send, report, out, tally);
+    SendJournal journal(journalFile, send.dryRun ? JournalUse::kReadOnly : JournalUse::kAppend);
+    ReadOtherJournals(journal);
+    if (send.dryRun) return DryRun(letters, journal, send, report, out, tally);
     bool going = PaintMissing(letters, batch, report, err, terminal, tally);
-    SortOutByJournal(letters, journal.get(), send, report, tally);
-    if (going && !letters.empty()) going = SendAll(letters, settings, send, *journal, report, err, terminal, tally);
+    SortOutByJournal(letters, journal, send, report, tally);
+    if (going && !letters.empty()) going = SendAll(letters, settings, send, journal, report, err, terminal, tally);
     if (letters.empty()) report.Say("lumigram-card: " + Summary(tally, false));
     if (Interrupted()) {
       report.Say("lumigram-card: interrupted; every message the server accepted is in the journal " +

@@ -12,7 +12,9 @@
 // server accepted, with its card's hash and the server's reply, before the
 // next one goes: a run again skips what was accepted, and a message whose
 // fate is unknown (the connection broke after the whole message went out) is
-// listed and not sent again unless resendUnknown.
+// listed and not sent again unless resendUnknown. A shard (shard.h) keeps a
+// journal of its own, DIR/.lumigram-sent-K-of-N, and heeds every other
+// journal there too: what the whole batch or any shard sent goes once.
 //
 // One connection serves message after message while the server keeps it.
 // At most smtp/rate messages a minute; a temporary refusal (4xx) or a

@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
 
@@ -18,6 +19,8 @@
 #include "platform/about.h"
 #include "film/card_film.h"
 #include "film/film_format.h"
+#include "card/card_scale.h"
+#include "platform/qt/card_pdf.h"
 #include "platform/files/folders.h"
 #include "platform/files/image_format.h"
 #include "platform/whole_number.h"
@@ -39,7 +42,7 @@ enum class Scope { Card, Batch, Any };
 struct Option {
   QStringList names;
   QString value;
-  QString help;
+  const char* help;  // in English; Help() gives it in the user's language
   Scope scope;
 };
 
@@ -47,27 +50,54 @@ struct Option {
 // and a line where its run reads it (ReadCard, ReadBatch).
 const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
-      {{"o", "output"}, "FILE", "write the card to FILE: .png, .jpg, .bmp; - for stdout", Scope::Card},
-      {{"layers"}, "DIR", "also write the six canvases as DIR/Picture1-6.bmp", Scope::Card},
-      {{"q", "quiet"}, "", "do not print the saved card's path", Scope::Card},
-      {{"seed"}, "", "print the seed of the two names and exit", Scope::Card},
-      {{"film"}, "FILE", "write the painting as a film: FILE.mp4 or FILE.webp", Scope::Card},
-      {{"batch"}, "FILE", "a card for each line of FILE (TAB-separated or CSV)", Scope::Batch},
-      {{"me"}, "NAME", "YOURS for lines without a TAB (default empty)", Scope::Batch},
-      {{"out"}, "DIR", "write the cards into DIR (default the output folder)", Scope::Batch},
-      {{"format"}, "FORMAT", "png (default), bmp, or a film: mp4, webp", Scope::Batch},
-      {{"force"}, "", "paint again the cards that are already there", Scope::Batch},
-      {{"jobs"}, "N", "paint N cards at once (default one per core)", Scope::Batch},
-      {{"send"}, "", "mail each card to its line's address (SMTP)", Scope::Batch},
-      {{"dry-run"}, "", "with --send: show what would be sent; send nothing", Scope::Batch},
-      {{"message"}, "TEXT", "with --send: the text for lines without a message", Scope::Batch},
-      {{"resend-unknown"}, "", "with --send: send again what may have arrived", Scope::Batch},
-      {{"year"}, "N", "the New Year to greet (default: the coming one)", Scope::Any},
-      {{"greeting"}, "TEXT", "the greeting's whole second line instead", Scope::Any},
-      {{"folder"}, "DIR", "the output folder (default ~/wimgx)", Scope::Any},
-      {{"film-seconds"}, "S", "a film's length in seconds, 3 to 600 (default 10)", Scope::Any},
-      {{"h", "help"}, "", "show this help and exit", Scope::Any},
-      {{"v", "version"}, "", "show the version and exit", Scope::Any},
+      {{"o", "output"}, "FILE",
+         QT_TRANSLATE_NOOP("CommandLine", "write to FILE: .png, .jpg, .bmp, .pdf; - for stdout"), Scope::Card},
+      {{"layers"}, "DIR",
+         QT_TRANSLATE_NOOP("CommandLine", "also write the six canvases as DIR/Picture1-6.bmp"), Scope::Card},
+      {{"q", "quiet"}, "",
+         QT_TRANSLATE_NOOP("CommandLine", "do not print the saved card's path or the film's size"), Scope::Card},
+      {{"seed"}, "",
+         QT_TRANSLATE_NOOP("CommandLine", "print the seed of the two names and exit"), Scope::Card},
+      {{"film"}, "FILE",
+         QT_TRANSLATE_NOOP("CommandLine", "write the painting as a film: FILE.mp4 or FILE.webp"), Scope::Card},
+      {{"batch"}, "FILE",
+         QT_TRANSLATE_NOOP("CommandLine", "a card for each line of FILE (TAB-separated or CSV)"), Scope::Batch},
+      {{"me"}, "NAME",
+         QT_TRANSLATE_NOOP("CommandLine", "YOURS for lines without a TAB (default empty)"), Scope::Batch},
+      {{"out"}, "DIR",
+         QT_TRANSLATE_NOOP("CommandLine", "write the cards into DIR (default the output folder)"), Scope::Batch},
+      {{"format"}, "FORMAT",
+         QT_TRANSLATE_NOOP("CommandLine", "png (default), bmp, or a film: mp4, webp"), Scope::Batch},
+      {{"force"}, "",
+         QT_TRANSLATE_NOOP("CommandLine", "paint again the cards that are already there"), Scope::Batch},
+      {{"jobs"}, "N",
+         QT_TRANSLATE_NOOP("CommandLine", "paint N cards at once (default one per core)"), Scope::Batch},
+      {{"shard"}, "K/N",
+         QT_TRANSLATE_NOOP("CommandLine", "only lines K, K+N, K+2N, ...: part K of N run at once"), Scope::Batch},
+      {{"send"}, "",
+         QT_TRANSLATE_NOOP("CommandLine", "mail each card to its line's address (SMTP)"), Scope::Batch},
+      {{"dry-run"}, "",
+         QT_TRANSLATE_NOOP("CommandLine", "with --send: show what would be sent; send nothing"), Scope::Batch},
+      {{"message"}, "TEXT",
+         QT_TRANSLATE_NOOP("CommandLine", "with --send: the text for lines without a message"), Scope::Batch},
+      {{"resend-unknown"}, "",
+         QT_TRANSLATE_NOOP("CommandLine", "with --send: send again what may have arrived"), Scope::Batch},
+      {{"year"}, "N",
+         QT_TRANSLATE_NOOP("CommandLine", "the New Year to greet (default: the coming one)"), Scope::Any},
+      {{"language"}, "CODE",
+         QT_TRANSLATE_NOOP("CommandLine", "the greeting's language: en (default), de, fr, ..."), Scope::Any},
+      {{"greeting"}, "TEXT",
+         QT_TRANSLATE_NOOP("CommandLine", "the greeting's whole second line instead"), Scope::Any},
+      {{"folder"}, "DIR",
+         QT_TRANSLATE_NOOP("CommandLine", "the output folder (default ~/wimgx)"), Scope::Any},
+      {{"scale"}, "K",
+         QT_TRANSLATE_NOOP("CommandLine", "paint K times as sharp (K x K pixels each), 1 to 4"), Scope::Any},
+      {{"film-seconds"}, "S",
+         QT_TRANSLATE_NOOP("CommandLine", "a film's length in seconds, 3 to 600 (default 10)"), Scope::Any},
+      {{"h", "help"}, "",
+         QT_TRANSLATE_NOOP("CommandLine", "show this help and exit"), Scope::Any},
+      {{"v", "version"}, "",
+         QT_TRANSLATE_NOOP("CommandLine", "show the version and exit"), Scope::Any},
   };
   return options;
 }
@@ -84,8 +114,10 @@ QString HelpLabel(const Option& option) {
   return label;
 }
 
-void Require(bool condition, const std::string& problem) {
-  if (!condition) throw UsageError(problem);
+QString Help(const Option& option) { return QCoreApplication::translate("CommandLine", option.help); }
+
+void Require(bool condition, const QString& problem) {
+  if (!condition) throw UsageError(problem.toStdString());
 }
 
 // The parsed command line, and which of its arguments were not UTF-8.
@@ -93,14 +125,23 @@ class Arguments {
  public:
   explicit Arguments(const std::vector<std::string>& raw) {
     for (const Option& option : Options()) {
-      parser_.addOption(QCommandLineOption(option.names, option.help, option.value));
+      parser_.addOption(QCommandLineOption(option.names, Help(option), option.value));
     }
     QStringList args;
     for (const std::string& argument : raw) {
       args << QString::fromStdString(argument);
       if (!IsUtf8(argument)) notUtf8_.insert(args.back());
     }
-    if (!parser_.parse(args)) throw UsageError(parser_.errorText().toStdString());
+    if (!parser_.parse(args)) {
+      // QCommandLineParser reads "-Ann" as the options -A, -n, -n: name the
+      // first one unknown, and the way to give such a name.
+      const QStringList unknown = parser_.unknownOptionNames();
+      if (unknown.isEmpty()) throw UsageError(parser_.errorText().toStdString());
+      throw UsageError(QCoreApplication::translate("CommandLine",
+                                                   "unknown option '%1'; a name that starts with '-' goes after '--'")
+                           .arg(Dashed(unknown.front()))
+                           .toStdString());
+    }
   }
 
   bool IsSet(const char* name) const { return parser_.isSet(name); }
@@ -109,15 +150,19 @@ class Arguments {
   // another, so it is refused.
   std::filesystem::path Path(const char* name) const {
     const QString value = parser_.value(name);
-    Require(!notUtf8_.contains(value), "the name given to --" + std::string(name) + " is not UTF-8; give a UTF-8 name");
+    Require(
+        !notUtf8_.contains(value),
+        QCoreApplication::translate("CommandLine", "the name given to --%1 is not UTF-8; give a UTF-8 name").arg(name));
     return value.toStdString();
   }
   QStringList Names() const { return parser_.positionalArguments(); }
 
   // A name as the card takes it; what: which name, for the message.
-  std::string Name(const QString& value, const std::string& what) const {
-    Require(!notUtf8_.contains(value), what + " is not UTF-8 text; give the name in UTF-8 (is the terminal set "
-                                              "to a UTF-8 locale?)");
+  std::string Name(const QString& value, const QString& what) const {
+    Require(!notUtf8_.contains(value), QCoreApplication::translate("CommandLine",
+                                                                   "%1 is not UTF-8 text; give the name in UTF-8 (is "
+                                                                   "the terminal set to a UTF-8 locale?)")
+                                           .arg(what));
     return value.toStdString();
   }
 
@@ -125,10 +170,13 @@ class Arguments {
   void CheckScopes(bool batch) const {
     for (const Option& option : Options()) {
       if (!parser_.isSet(option.names.front())) continue;
-      const std::string name = Dashed(option.names.back()).toStdString();
-      Require(!(batch && option.scope == Scope::Card), "--batch takes no " + name);
-      Require(batch || option.scope != Scope::Batch, name + " goes with --batch");
-      Require(!kSendOnly.contains(option.names.back()) || parser_.isSet("send"), name + " goes with --send");
+      const QString name = Dashed(option.names.back());
+      Require(!(batch && option.scope == Scope::Card),
+              QCoreApplication::translate("CommandLine", "--batch takes no %1").arg(name));
+      Require(batch || option.scope != Scope::Batch,
+              QCoreApplication::translate("CommandLine", "%1 goes with --batch").arg(name));
+      Require(!kSendOnly.contains(option.names.back()) || parser_.isSet("send"),
+              QCoreApplication::translate("CommandLine", "%1 goes with --send").arg(name));
     }
   }
 
@@ -144,40 +192,67 @@ std::filesystem::path OutputFolder(const Arguments& args) {
 std::filesystem::path ReadOutputFile(const Arguments& args) {
   const std::filesystem::path file = args.Path("output");
   if (file == kStandardOutputName) {
-    Require(!IsTerminal(stdout), "will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)");
+    Require(!IsTerminal(stdout),
+            QCoreApplication::translate(
+                "CommandLine", "will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)"));
   } else {
-    Require(ImageFormatFor(file).has_value(),
-            "cannot tell the format of " + file.string() + ": give -o a name ending in " + kImageExtensions);
+    Require(ImageFormatFor(file).has_value() || IsPdfFile(file),
+            QCoreApplication::translate("CommandLine",
+                                        "cannot tell the format of %1: give -o a name ending in %2, or .pdf")
+                .arg(QString::fromStdString(file.string()), kImageExtensions));
   }
   return file;
 }
 
+int ReadScale(const Arguments& args, int unset = 1) {
+  if (!args.IsSet("scale")) return unset;
+  bool number = false;
+  const int k = args.Value("scale").toInt(&number);
+  Require(number && k >= 1 && k <= kMaxCardScale,
+          QCoreApplication::translate("CommandLine", "--scale takes a whole number from 1 to %1").arg(kMaxCardScale));
+  return k;
+}
+
 SingleCardOptions ReadCard(const Arguments& args) {
   const QStringList names = args.Names();
-  Require(!names.isEmpty() && names.size() <= 2, "expected FRIEND [YOURS]");
+  Require(!names.isEmpty() && names.size() <= 2, QCoreApplication::translate("CommandLine", "expected FRIEND [YOURS]"));
   SingleCardOptions card;
   card.friendName = args.Name(names[0], "FRIEND");
   card.ownName = names.size() > 1 ? args.Name(names[1], "YOURS") : std::string();
   const std::string problem = NamesProblem(card.friendName, card.ownName);
-  Require(problem.empty(), problem);
+  Require(problem.empty(), QString::fromStdString(problem));
   card.folder = OutputFolder(args);
   if (args.IsSet("output")) card.output = ReadOutputFile(args);
   if (args.IsSet("layers")) card.layers = args.Path("layers");
   card.quiet = args.IsSet("quiet");
+  card.scale = ReadScale(args, IsPdfFile(card.output) ? kPdfCardScale : 1);
   return card;
 }
 
 double ReadFilmSeconds(const Arguments& args) {
   if (!args.IsSet("film-seconds")) return kDefaultFilmSeconds;
   const std::optional<double> seconds = FilmSecondsFrom(args.Value("film-seconds").toStdString());
-  Require(seconds.has_value(), "--film-seconds takes a number of seconds from 3 to 600");
+  Require(seconds.has_value(),
+          QCoreApplication::translate("CommandLine", "--film-seconds takes a number of seconds from 3 to 600"));
   return *seconds;
 }
 
 FilmCommand ReadFilm(const Arguments& args, const SingleCardOptions& card) {
-  Require(!args.IsSet("layers") && !args.IsSet("seed"), "--film takes no --layers or --seed");
-  Require(card.output != kStandardOutputName, "--film writes no card to standard output; give -o a file");
+  Require(!args.IsSet("layers") && !args.IsSet("seed"),
+          QCoreApplication::translate("CommandLine", "--film takes no --layers or --seed"));
+  Require(!args.IsSet("scale"),
+          QCoreApplication::translate("CommandLine", "--film takes no --scale: films are 800 x 600"));
+  Require(!IsPdfFile(card.output),
+          QCoreApplication::translate("CommandLine",
+                                      "--film writes its card as a picture; give -o a .png, .jpg or .bmp name"));
+  Require(card.output != kStandardOutputName,
+          QCoreApplication::translate("CommandLine", "--film writes no card to standard output; give -o a file"));
+  Require(FilmFormatOf(args.Path("film")).has_value(),
+          QCoreApplication::translate("CommandLine", "cannot write the film %1: %2")
+              .arg(QString::fromStdString(args.Path("film").string()),
+                   QString::fromUtf8(kFilmFormatsHint.data(), static_cast<qsizetype>(kFilmFormatsHint.size()))));
   FilmCommand film;
+  film.quiet = card.quiet;
   film.friendName = card.friendName;
   film.ownName = card.ownName;
   film.greeting = card.greeting;
@@ -188,20 +263,34 @@ FilmCommand ReadFilm(const Arguments& args, const SingleCardOptions& card) {
 }
 
 BatchOptions ReadBatch(const Arguments& args) {
-  Require(args.Names().isEmpty(), "--batch takes no FRIEND or YOURS");
+  Require(args.Names().isEmpty(), QCoreApplication::translate("CommandLine", "--batch takes no FRIEND or YOURS"));
   BatchOptions batch;
   batch.file = args.Path("batch");
   batch.ownName = args.Name(args.Value("me"), "--me");
   batch.folder = args.IsSet("out") ? args.Path("out") : OutputFolder(args);
   if (args.IsSet("format")) batch.format = args.Value("format").toStdString();
-  Require(IsBatchFormat(batch.format), "--format is png, bmp, mp4 or webp");
+  Require(IsBatchFormat(batch.format), QCoreApplication::translate("CommandLine", "--format is png, bmp, mp4 or webp"));
   batch.filmSeconds = ReadFilmSeconds(args);
-  Require(!args.IsSet("film-seconds") || FilmFormatNamed(batch.format), "--film-seconds goes with a film --format");
+  Require(!args.IsSet("film-seconds") || FilmFormatNamed(batch.format),
+          QCoreApplication::translate("CommandLine", "--film-seconds goes with a film --format"));
   batch.force = args.IsSet("force");
+  batch.scale = ReadScale(args);
+  Require(batch.scale == 1 || !FilmFormatNamed(batch.format),
+          QCoreApplication::translate("CommandLine", "--scale goes with --format png or bmp: films are 800 x 600"));
   if (args.IsSet("jobs")) {
     const std::optional<long long> jobs = WholeNumber(args.Value("jobs").toStdString(), 1, kMaxJobs);
-    Require(jobs.has_value(), "--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs));
+    Require(jobs.has_value(),
+            QCoreApplication::translate("CommandLine", "--jobs takes a whole number from 1 to %1").arg(kMaxJobs));
     batch.jobs = static_cast<int>(*jobs);
+  }
+  if (args.IsSet("shard")) {
+    const std::optional<Shard> shard = ParseShard(args.Value("shard").toStdString());
+    Require(shard.has_value(),
+            QCoreApplication::translate(
+                "CommandLine", "--shard takes K/N, whole numbers with 1 <= K <= N <= %1, such as 2/8 for the second "
+                               "of eight parts")
+                .arg(kMaxShards));
+    batch.shard = *shard;
   }
   return batch;
 }
@@ -211,8 +300,8 @@ SendOptions ReadSend(const Arguments& args) {
           AskPasswordOnTerminal};
 }
 
-// The card settings of the settings file with --year and --greeting laid over
-// them.
+// The card settings of the settings file with --year, --language and
+// --greeting laid over them.
 GreetingChoice ReadGreeting(const Arguments& args) {
   GreetingChoice choice;
   try {
@@ -222,7 +311,13 @@ GreetingChoice ReadGreeting(const Arguments& args) {
   }
   if (args.IsSet("year")) {
     choice.year = ParseGreetingYear(args.Value("year").toStdString());
-    Require(choice.year.has_value(), "--year takes a year from 1 to 9999");
+    Require(choice.year.has_value(), QCoreApplication::translate("CommandLine", "--year takes a year from 1 to 9999"));
+  }
+  if (args.IsSet("language")) {
+    const GreetingLanguage* language = FindGreetingLanguage(args.Value("language").toStdString());
+    Require(language != nullptr, QCoreApplication::translate("CommandLine", "--language takes one of %1")
+                                       .arg(QString::fromStdString(GreetingLanguageCodes())));
+    choice.language = std::string(language->code);
   }
   if (args.IsSet("greeting")) choice.text = args.Name(args.Value("greeting"), "--greeting");
   return choice;
@@ -231,7 +326,7 @@ GreetingChoice ReadGreeting(const Arguments& args) {
 QString OptionLines(Scope scope, int width) {
   QString lines;
   for (const Option& option : Options()) {
-    if (option.scope == scope) lines += HelpLabel(option).leftJustified(width + 2) + option.help + "\n";
+    if (option.scope == scope) lines += HelpLabel(option).leftJustified(width + 2) + Help(option) + "\n";
   }
   return lines;
 }
@@ -260,7 +355,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.action = CommandLine::Action::Film;
       line.film = ReadFilm(args, line.card);
     } else {
-      Require(!args.IsSet("film-seconds"), "--film-seconds goes with --film");
+      Require(!args.IsSet("film-seconds"),
+              QCoreApplication::translate("CommandLine", "--film-seconds goes with --film"));
     }
   }
   return line;
@@ -270,25 +366,26 @@ std::string HelpText() {
   int width = 0;
   for (const Option& option : Options()) width = std::max(width, static_cast<int>(HelpLabel(option).size()));
   const QString text =
-      QString("Usage: %1 [OPTION]... [--] FRIEND [YOURS]\n"
-              "  or:  %1 --batch FILE [OPTION]...\n"
-              "Paint the Lumigram greeting card for FRIEND from YOURS (your own name, default\n"
-              "empty). The same names always give the same card. Without -o the card is saved\n"
-              "in the output folder and its path printed.\n"
-              "\n"
-              "One card:\n%2"
-              "\n"
-              "A card for every line of a file:\n%3"
-              "\n"
-              "Both:\n%4"
-              "\n"
-              "A name that starts with '-' comes after '--':\n"
-              "  %1 -- -Ann- John\n"
-              "\n"
-              "Exit status: 0 if all went well; 1 if a file could not be written or read, or a\n"
-              "line of a batch failed; 2 on bad usage; 130 if Ctrl-C stopped a batch.\n"
-              "\n"
-              "Full documentation: man %1\n")
+      QCoreApplication::translate("CommandLine",
+                                  "Usage: %1 [OPTION]... [--] FRIEND [YOURS]\n"
+                                  "  or:  %1 --batch FILE [OPTION]...\n"
+                                  "Paint the Lumigram greeting card for FRIEND from YOURS (your own name, default\n"
+                                  "empty). The same names always give the same card. Without -o the card is saved\n"
+                                  "in the output folder and its path printed.\n"
+                                  "\n"
+                                  "One card:\n%2"
+                                  "\n"
+                                  "A card for every line of a file:\n%3"
+                                  "\n"
+                                  "Both:\n%4"
+                                  "\n"
+                                  "A name that starts with '-' comes after '--':\n"
+                                  "  %1 -- -Ann- John\n"
+                                  "\n"
+                                  "Exit status: 0 if all went well; 1 if a file could not be written or read, or a\n"
+                                  "line of a batch failed; 2 on bad usage; 130 if Ctrl-C stopped a batch.\n"
+                                  "\n"
+                                  "Full documentation: man %1\n")
           .arg(kProgram, OptionLines(Scope::Card, width), OptionLines(Scope::Batch, width),
                OptionLines(Scope::Any, width));
   return text.toStdString();
@@ -296,6 +393,8 @@ std::string HelpText() {
 
 std::string VersionText() { return VersionText(kProgram); }
 
-std::string TryHelpLine() { return "Try '" + std::string(kProgram) + " --help'."; }
+std::string TryHelpLine() {
+  return QCoreApplication::translate("CommandLine", "Try '%1 --help'.").arg(kProgram).toStdString();
+}
 
 }  // namespace lumigram

@@ -6,6 +6,8 @@
 
 namespace lumigram {
 
+class FileError;
+
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFileError = 1;  // a file could not be written or read; a batch line failed
 inline constexpr int kExitUsage = 2;      // bad usage
@@ -13,5 +15,8 @@ inline constexpr int kExitInterrupted = 130;  // a batch stopped by Ctrl-C or SI
 
 // Writes "lumigram-card: message" on standard error; returns status.
 int ReportFailure(int status, const std::string& message);
+
+// "cannot write or read FILE: REASON", in the user's language.
+std::string FileProblem(const FileError& error);
 
 }  // namespace lumigram

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/film_command.h"
 
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "cli/exit_status.h"
@@ -64,7 +69,11 @@ std::optional<double> FilmSecondsFrom(const std::string& text) {
 
 int RunFilmCommand(const FilmCommand& command, std::FILE* err, bool terminal) {
   if (!FilmFormatOf(command.film)) {
-    return Failed(err, kExitUsage, "cannot write the film " + command.film.string() + ": " + std::string(kFilmFormatsHint));
+    return Failed(err, kExitUsage,
+                  QCoreApplication::translate("CommandLine", "cannot write the film %1: %2")
+                      .arg(QString::fromStdString(command.film.string()),
+                           QString::fromUtf8(kFilmFormatsHint.data(), static_cast<qsizetype>(kFilmFormatsHint.size())))
+                      .toStdString());
   }
   const QtTextRenderer text;
   try {
@@ -79,11 +88,31 @@ int RunFilmCommand(const FilmCommand& command, std::FILE* err, bool terminal) {
     const Raster card = MakeCardFilm(request, &text);
     if (!command.card.empty()) WriteImageFile(card, command.card);
   } catch (const FileError& error) {
-    return Failed(err, kExitFileError, "cannot write or read " + error.file().string() + ": " + error.reason());
+    return Failed(err, kExitFileError, FileProblem(error));
   } catch (const FilmError& error) {
-    return Failed(err, kExitFileError, "cannot make the film " + command.film.string() + ": " + error.what());
+    return Failed(err, kExitFileError,
+                  QCoreApplication::translate("CommandLine", "cannot make the film %1: %2")
+                      .arg(QString::fromStdString(command.film.string()), QString::fromStdString(error.what()))
+                      .toStdString());
   }
+  if (!command.quiet) std::fprintf(err, "%s\n", WroteLine(command.film, command.seconds).c_str());
   return 0;
+}
+
+std::string WroteLine(const std::filesystem::path& film, double seconds) {
+  std::error_code error;
+  const double bytes = static_cast<double>(std::filesystem::file_size(film, error));
+  char size[32];
+  if (error) {
+    size[0] = '\0';
+  } else if (bytes >= 1e6) {
+    std::snprintf(size, sizeof size, "%.1f MB, ", bytes / 1e6);
+  } else {
+    std::snprintf(size, sizeof size, "%.0f kB, ", std::max(1.0, bytes / 1e3));
+  }
+  char length[32];
+  std::snprintf(length, sizeof length, "%g s", seconds);
+  return "Wrote " + film.string() + " (" + size + length + ")";
 }
 
 }  // namespace lumigram

@@ -22,11 +22,16 @@ struct FilmCommand {
   std::filesystem::path film;          // .mp4 or .webp
   double seconds = 10;
   std::filesystem::path card;  // -o: the card as well; empty: not written
+  bool quiet = false;          // no "Wrote FILM (size, length)" line at the end
 };
 
-// Writes the film (and the card when asked). Returns the exit status: 0; 1
+// Writes the film (and the card when asked), then says on err what it wrote
+// ("Wrote mary.mp4 (1.5 MB, 10 s)") unless quiet. Returns the exit status: 0; 1
 // when a file cannot be written (the message on err names it and the reason)
 // or the encoder fails; 2 for a film that is neither .mp4 nor .webp.
 int RunFilmCommand(const FilmCommand& command, std::FILE* err, bool terminal);
+
+// "Wrote FILM (1.5 MB, 10 s)": the film's file, its size, its length.
+std::string WroteLine(const std::filesystem::path& film, double seconds);
 
 }  // namespace lumigram

@@ -17,6 +17,7 @@
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
 #include "cli/single_card.h"
+#include "output/message_language.h"
 #include "platform/trig/trig.h"
 
 namespace {
@@ -35,15 +36,30 @@ void QuietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& m
 std::shared_ptr<QGuiApplication> StartQt(char* program) {
   static int argc = 1;
   static char* argv[] = {program, nullptr};
-  return std::make_shared<QGuiApplication>(argc, argv);
+  auto app = std::make_shared<QGuiApplication>(argc, argv);
+  InstallTranslations();
+  return app;
+}
+
+// For a run that needs nothing of Qt but the words in the desktop's language
+// (help, a usage error): the bare application object, the translations
+// installed.
+std::unique_ptr<QCoreApplication> StartWords(char* program) {
+  static int argc = 1;
+  static char* argv[] = {program, nullptr};
+  auto app = std::make_unique<QCoreApplication>(argc, argv);
+  InstallTranslations();
+  return app;
 }
 
 // What needs no Qt: answered at once.
-std::optional<int> AnswerAtOnce(const CommandLine& line) {
+std::optional<int> AnswerAtOnce(const CommandLine& line, char* program) {
   switch (line.action) {
-    case CommandLine::Action::Help:
+    case CommandLine::Action::Help: {
+      const std::unique_ptr<QCoreApplication> words = StartWords(program);
       std::fputs(HelpText().c_str(), stdout);
       return kExitOk;
+    }
     case CommandLine::Action::Version:
       std::fputs(VersionText().c_str(), stdout);
       return kExitOk;
@@ -73,10 +89,18 @@ int main(int argc, char** argv) {
   CommandLine line;
   try {
     line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
-  } catch (const UsageError& error) {
-    return ReportFailure(kExitUsage, std::string(error.what()) + "\n" + TryHelpLine());
+  } catch (const UsageError&) {
+    // Read again with the translations in place: the same refusal, in the
+    // desktop's language.
+    const std::unique_ptr<QCoreApplication> words = StartWords(argv[0]);
+    try {
+      ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+    } catch (const UsageError& error) {
+      return ReportFailure(kExitUsage, std::string(error.what()) + "\n" + TryHelpLine());
+    }
+    return ReportFailure(kExitUsage, TryHelpLine());  // the line read otherwise the second time: never
   }
-  if (const std::optional<int> status = AnswerAtOnce(line)) return *status;
+  if (const std::optional<int> status = AnswerAtOnce(line, argv[0])) return *status;
   if (const std::string refusal = TrigLanesRefusal(); !refusal.empty()) return ReportFailure(kExitUsage, refusal);
   // The environment is read and set here, before any other thread runs.
   ActiveTrigLanes();

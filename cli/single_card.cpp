@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/single_card.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <optional>
 
@@ -15,6 +17,7 @@
 #include "palette/personal_seed.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/folders.h"
+#include "platform/qt/card_pdf.h"
 #include "platform/qt/image_file.h"
 #include "platform/qt/text_renderer_ahead.h"
 #include "platform/qt/text_renderer_qt.h"
@@ -40,12 +43,17 @@ void LetGoOfWorkCanvases(Card& card) {
   for (Canvas* canvas : {&card.Picture1, &card.Picture2, &card.Picture3, &card.Picture4, &card.Picture5}) {
     *canvas = Canvas(0, 0);
   }
+  if (card.scaled) {
+    const int k = card.scaled->picture6.Scale();
+    card.scaled->picture2 = ScaledCanvas(0, 0, k);
+    card.scaled->picture5 = ScaledCanvas(0, 0, k);
+  }
 }
 
 // The card as PNG on standard output; false when it could not be written
 // whole (a closed pipe, a full disk).
 bool WriteToStandardOutput(const Card& card) {
-  const std::string bytes = EncodeImage(card.Picture6.Image(), ImageFormat::Png);
+  const std::string bytes = EncodeImage(ScaledCard(card), ImageFormat::Png);
   return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
 }
 
@@ -55,10 +63,15 @@ bool WriteToStandardOutput(const Card& card) {
 int WriteCard(Card& card, const SingleCardOptions& options) {
   if (options.output == kStandardOutputName) {
     if (!WriteToStandardOutput(card)) {
-      return ReportFailure(kExitFileError, "cannot write the card to standard output; is the pipe closed?");
+      return ReportFailure(kExitFileError,
+                           QCoreApplication::translate(
+                               "CommandLine", "cannot write the card to standard output; is the pipe closed?")
+                               .toStdString());
     }
+  } else if (IsPdfFile(options.output)) {
+    WriteCardPdf(ScaledCard(card), CardPdfTitle(options.friendName, options.ownName), options.output);
   } else if (!options.output.empty()) {
-    WriteImageFile(card.Picture6.Image(), options.output);
+    WriteImageFile(ScaledCard(card), options.output);
   } else {
     const std::filesystem::path strip = StripFilePath(card);
     card.folder = options.folder;
@@ -93,7 +106,8 @@ int RunSingleCard(const SingleCardOptions& options, const std::function<std::sha
   const DateTime moment = runtime.Now();
   const QtTextRenderer qtText;
   const AheadTextRenderer text(
-      qtText, CardTexts(options.friendName, GreetingFor(options.greeting, moment), options.ownName), startQt);
+      qtText, CardTexts(options.friendName, GreetingFor(options.greeting, moment), options.ownName, options.scale),
+      startQt);
   Card card(runtime, &text, stripFolder.Path());
   card.greetingChoice = options.greeting;
   card.bands = true;  // nobody watches it painted: all cores, in bands
@@ -102,13 +116,14 @@ int RunSingleCard(const SingleCardOptions& options, const std::function<std::sha
   card.threads = 0;
   try {
     StartUp(card);
+    SetCardScale(card, options.scale);
     StampCard(card, moment);
     PaintCard(card);
     if (options.layers.empty()) LetGoOfWorkCanvases(card);
     if (const int status = WriteCard(card, options); status != kExitOk) return status;
     if (!options.layers.empty()) WriteLayers(card, options.layers);
   } catch (const FileError& error) {
-    return ReportFailure(kExitFileError, "cannot write or read " + error.file().string() + ": " + error.reason());
+    return ReportFailure(kExitFileError, FileProblem(error));
   }
   return kExitOk;
 }

@@ -23,6 +23,7 @@ struct SingleCardOptions {
   std::filesystem::path layers;  // --layers: also the six canvases here; empty: not written
   bool quiet = false;            // the saved card's path is not printed
   GreetingChoice greeting;       // --year, --greeting, card/year, card/greeting
+  int scale = 1;                 // --scale: k x k pixels for each of the card's
 };
 
 // Prints the seed of the two names on standard output.

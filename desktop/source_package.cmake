@@ -2,7 +2,8 @@
 # cmake --build build --target package_source: the source tarball
 # Lumigram-VERSION-Source.tar.gz, the source folder less version control,
 # build folders and npm's node_modules. It builds on its own
-# (tests/source_tarball_test.sh).
+# (tests/source_tarball_test.sh). The binary package, `package`, is
+# debian_package.cmake's.
 set(CPACK_PACKAGE_NAME Lumigram)
 set(CPACK_PACKAGE_VENDOR "The Lumigram authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Paint a personal Christmas and New Year card from two names")
@@ -17,4 +18,5 @@ set(CPACK_SOURCE_IGNORE_FILES
     "^${source_dir_pattern}/out/"
     "/node_modules/"
     "~$")
+include(${CMAKE_CURRENT_LIST_DIR}/debian_package.cmake)
 include(CPack)

@@ -42,7 +42,7 @@ class AnsweringRuntime : public Runtime {
     ++yields;
     if (stopAt != 0 && yields == stopAt) throw Stop{};
   }
-  std::string InputBox(const std::string&, const std::string&, TwipsPosition) override {
+  std::string InputBox(const std::string&, const std::string&, TwipsPosition, const std::string&) override {
     if (answers_.empty()) return "";
     std::string answer = std::move(answers_.front());
     answers_.pop_front();

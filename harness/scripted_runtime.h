@@ -17,6 +17,7 @@ struct Prompt {
   std::string prompt;
   std::string title;
   TwipsPosition where;
+  std::string typed;  // the field's text as the box opened
 };
 
 class ScriptedRuntime : public Runtime {
@@ -27,8 +28,9 @@ class ScriptedRuntime : public Runtime {
     ++yields;
     if (onYield) onYield();
   }
-  std::string InputBox(const std::string& prompt, const std::string& title, TwipsPosition where) override {
-    asked.push_back({prompt, title, where});
+  std::string InputBox(const std::string& prompt, const std::string& title, TwipsPosition where,
+                       const std::string& typed) override {
+    asked.push_back({prompt, title, where, typed});
     if (onAsk) onAsk(asked.back());
     if (answers_.empty()) return "";  // Cancel
     std::string answer = answers_.front();

@@ -71,11 +71,14 @@ const DiscStamp* KeptStamps::Find(const Canvas::CircleCentre (&centres)[3], cons
 BandDrawing::BandDrawing(Canvas& canvas, int threads, BandOptions options)
     : canvas_(canvas),
       mirror_(options.mirror),
+      scaled_(options.scaled),
       threads_(canvas.Height() <= INT16_MAX ? std::max(threads, 1) : 1),
       kept_(options.kept),
       keep_(options.backToFront && canvas.Height() <= INT16_MAX && !canvas.Observed() &&
             (mirror_ == nullptr || !mirror_->Observed())),
-      whileComing_(options.whileComing),
+      // The scaled copy is drawn from every shape at Finish: no shape may have
+      // been handed to the bands before.
+      whileComing_(options.whileComing && options.scaled == nullptr),
       rows_(options.rows),
       backToFront_(keep_) {
   if (InBands() && !Streams()) ends_.reserve(2 * static_cast<std::size_t>(std::max(options.fanEnds, 0)));
@@ -85,6 +88,7 @@ void BandDrawing::DiscRing(double i, double j, float r, Colour c, float aspect) 
   if (!InBands()) {
     lumigram::DiscRing(canvas_, i, j, r, c, aspect);
     if (mirror_ != nullptr) lumigram::DiscRing(*mirror_, i, j, r, c, aspect);
+    if (scaled_ != nullptr) scaled_->Circles({{i, j}, {i + 1, j}, {i, j + 1}}, r, c, aspect);
     return;
   }
   // The centres as DiscRing hands them to the canvas; an outline reaches
@@ -101,6 +105,7 @@ void BandDrawing::Circle(float x, float y, float r, Colour c) {
   if (!InBands()) {
     canvas_.Circle(x, y, r, c);
     if (mirror_ != nullptr) mirror_->Circle(x, y, r, c);
+    if (scaled_ != nullptr) scaled_->Circles({{x, y}, {x, y}, {x, y}}, r, c);
     return;
   }
   backToFront_ = false;
@@ -119,6 +124,10 @@ void BandDrawing::Disc(double i, double j, const DiscRings& rings) {
   const float largest = *std::max_element(rings.radii.begin(), rings.radii.begin() + static_cast<std::ptrdiff_t>(count));
   if (!InBands()) {
     DrawDisc({{i, j}, {i + 1, j}, {i, j + 1}}, rings, {0, canvas_.Height()}, kept_, stamp_);
+    if (scaled_ != nullptr) {
+      const Canvas::CircleCentre centres[3] = {{i, j}, {i + 1, j}, {i, j + 1}};
+      ScaledDisc(centres, rings, ScaledStampOf(centres, rings));
+    }
     return;
   }
   // A repeated disc's stamp is made here once, for all bands to share.
@@ -128,11 +137,14 @@ void BandDrawing::Disc(double i, double j, const DiscRings& rings) {
   if (stamp != nullptr || !DiscStamp::Fits(centres, rings.radii.data(), static_cast<int>(count), rings.aspect)) {
     backToFront_ = false;
   }
-  if (stamp == nullptr) discs_.push_back(rings);  // a kept stamp needs no rings
+  // A kept stamp needs no rings, but the scaled copy draws them.
+  const bool keepRings = stamp == nullptr || scaled_ != nullptr;
+  if (keepRings) discs_.push_back(rings);
+  if (scaled_ != nullptr) scaledStamps_.push_back(ScaledStampOf(centres, rings));
   int top = 0, bottom = 0;
   RowsOf(static_cast<double>(centres[0].y) - largest, static_cast<double>(centres[2].y) + largest, top, bottom);
   Keep({centres[0].x, centres[0].y, centres[1].x, centres[2].y, largest, rings.aspect, 0,
-        stamp == nullptr ? static_cast<std::int32_t>(discs_.size() - 1) : -1, stamp, 0, 0, Kind::kDisc, 0},
+        keepRings ? static_cast<std::int32_t>(discs_.size() - 1) : -1, stamp, 0, 0, Kind::kDisc, 0},
        top, bottom);
 }
 
@@ -140,6 +152,7 @@ void BandDrawing::Line(float x1, float y1, float x2, float y2, Colour c) {
   if (!InBands()) {
     canvas_.Line(x1, y1, x2, y2, c);
     if (mirror_ != nullptr) mirror_->Line(x1, y1, x2, y2, c);
+    if (scaled_ != nullptr) scaled_->Line(x1, y1, x2, y2, c);
     return;
   }
   const float end[2] = {x2, y2};
@@ -151,6 +164,7 @@ void BandDrawing::Fan(float x, float y, const float* ends, int n, Colour c) {
   if (!InBands()) {
     canvas_.Fan(x, y, ends, n, c);
     if (mirror_ != nullptr) mirror_->Fan(x, y, ends, n, c);
+    if (scaled_ != nullptr) scaled_->Fan(x, y, ends, n, c);
     return;
   }
   backToFront_ = false;
@@ -436,6 +450,80 @@ void BandDrawing::Finish() {
     CloseStream();
     return;
   }
+  if (scaled_ != nullptr) FinishScaled();
+  FinishCanvas();
+}
+
+void BandDrawing::FinishScaled() {
+  int top = INT_MAX, bottom = INT_MIN;
+  for (const Shape& s : shapes_) {
+    if (s.top < s.bottom) top = std::min<int>(top, s.top), bottom = std::max<int>(bottom, s.bottom);
+  }
+  if (top >= bottom) return;
+  const int k = scaled_->Scale();
+  const int bands = std::min(threads_ * kBandsPerThread, k * (bottom - top));
+  ComputeInOrder(
+      bands, threads_,
+      [&](int b) {
+        const Canvas::Band band = NthBand(k * top, k * bottom, bands, b);
+        const DeviceRows rows{band.top, band.bottom};
+        const float* ends = ends_.data();
+        for (const Shape& s : shapes_) {
+          if (k * s.bottom > rows.top && k * s.top < rows.bottom) DrawScaled(s, ends, rows);
+          ends += 2 * s.ends;
+        }
+      },
+      [](int) {}, [](int) {});
+}
+
+void BandDrawing::DrawScaled(const Shape& s, const float* ends, DeviceRows rows) {
+  const Canvas::CircleCentre centres[3] = {{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}};
+  switch (s.kind) {
+    case Kind::kFan:
+      scaled_->Fan(s.x0, s.y0, ends, s.ends, s.colour, rows);
+      return;
+    case Kind::kRing:
+      scaled_->Circles(centres, s.a, s.colour, s.b, rows);
+      return;
+    case Kind::kCircle:
+      scaled_->Circles({{s.x0, s.y0}, {s.x0, s.y0}, {s.x0, s.y0}}, s.a, s.colour, 1.0f, rows);
+      return;
+    case Kind::kDisc:
+      ScaledDisc(centres, discs_[static_cast<std::size_t>(s.disc)], scaledStamps_[static_cast<std::size_t>(s.disc)],
+                 rows);
+      return;
+  }
+}
+
+const ScaledStamp* BandDrawing::ScaledStampOf(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings) {
+  const int count = static_cast<int>(std::min(rings.radii.size(), rings.colours.size()));
+  if (kept_ == nullptr || !ScaledStamp::Fits(centres, rings.radii.data(), count, rings.aspect)) return nullptr;
+  const int x = NearestPixel(centres[0].x), y = NearestPixel(centres[0].y);
+  const int offsets[4] = {NearestPixel(centres[1].x) - x, NearestPixel(centres[1].y) - y,
+                          NearestPixel(centres[2].x) - x, NearestPixel(centres[2].y) - y};
+  for (const ScaledKept& k : scaledKept_) {
+    if (std::equal(offsets, offsets + 4, k.offsets) && k.rings.aspect == rings.aspect &&
+        k.rings.radii == rings.radii && k.rings.colours == rings.colours) {
+      return &k.stamp;
+    }
+  }
+  ScaledKept& k = scaledKept_.emplace_back(ScaledKept{
+      rings, {offsets[0], offsets[1], offsets[2], offsets[3]},
+      ScaledStamp(centres, rings.radii.data(), rings.colours.data(), count, rings.aspect, scaled_->Scale())});
+  return &k.stamp;
+}
+
+void BandDrawing::ScaledDisc(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings,
+                             const ScaledStamp* stamp, DeviceRows rows) {
+  if (stamp != nullptr) {
+    stamp->DrawOn(*scaled_, NearestPixel(centres[0].x), NearestPixel(centres[0].y), rows);
+    return;
+  }
+  const std::size_t count = std::min(rings.radii.size(), rings.colours.size());
+  for (std::size_t k = 0; k < count; ++k) scaled_->Circles(centres, rings.radii[k], rings.colours[k], rings.aspect, rows);
+}
+
+void BandDrawing::FinishCanvas() {
   if (shapes_.empty()) return;
   int top = INT_MAX, bottom = INT_MIN;
   for (const Shape& s : shapes_) {
@@ -444,6 +532,7 @@ void BandDrawing::Finish() {
   if (top >= bottom) {
     shapes_.clear();
     discs_.clear();
+    scaledStamps_.clear();
     ends_.clear();
     return;
   }
@@ -457,6 +546,7 @@ void BandDrawing::Finish() {
     FinishBackToFront(top, bottom, bands);
     shapes_.clear();
     discs_.clear();
+    scaledStamps_.clear();
     return;
   }
   ComputeInOrder(
@@ -471,6 +561,7 @@ void BandDrawing::Finish() {
       [](int) {}, [](int) {});
   shapes_.clear();
   discs_.clear();
+  scaledStamps_.clear();
   ends_.clear();
 }
 

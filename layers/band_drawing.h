@@ -20,6 +20,7 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/disc_stamp.h"
+#include "platform/canvas/scaled_canvas.h"
 
 namespace lumigram {
 
@@ -82,12 +83,17 @@ struct BandOptions {
   int fanEnds = 0;
   // In bands, for a host that looks at the canvases only after Finish: the
   // other threads draw the shapes that have come while more come, the
-  // canvas (and mirror) theirs until Finish.
+  // canvas (and mirror) theirs until Finish. Not with a scaled copy, which
+  // is drawn from all the shapes at Finish.
   bool whileComing = false;
   // Where the shapes drawn while they come mostly fall, when known: their
   // bands cut these rows, the first and the last reaching on to the canvas's
   // edges.
   Canvas::Band rows{INT32_MIN / 2, INT32_MAX / 2};
+  // The device-pixel copy of what canvas (or mirror) holds, at a card's
+  // scale: every shape lands on it too, drawn in device pixels; in bands,
+  // when the layer is done, in bands of device rows.
+  ScaledCanvas* scaled = nullptr;
 };
 
 class BandDrawing {
@@ -167,9 +173,21 @@ class BandDrawing {
 
   void DrawBandBackToFront(Canvas::Band band);
   void FinishBackToFront(int top, int bottom, int bands);
+  void FinishCanvas();
+
+  // The shapes kept, in device pixels on the scaled copy: all of them in
+  // bands of device rows on the threads, or one clipped to rows.
+  void FinishScaled();
+  void DrawScaled(const Shape& s, const float* ends, DeviceRows rows);
+  void ScaledDisc(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings, const ScaledStamp* stamp,
+                  DeviceRows rows = {});
+  // The scaled stamp of a disc the layer repeats (it keeps stamps), made on
+  // the calling thread; null when it keeps none or the disc takes none.
+  const ScaledStamp* ScaledStampOf(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings);
 
   Canvas& canvas_;
   Canvas* const mirror_;
+  ScaledCanvas* const scaled_;
   const int threads_;
   KeptStamps* const kept_;  // the discs seen again, if kept
   const bool keep_;   // kept on one thread too: asked to draw back to front
@@ -178,6 +196,15 @@ class BandDrawing {
   bool backToFront_;  // until a shape comes that cannot be drawn so
   std::deque<Shape> shapes_;    // grows without copying what it holds
   std::deque<DiscRings> discs_;  // the rings of the discs in shapes_
+  // The scaled copy's stamps of repeated discs, and per disc in discs_ its
+  // stamp (or null).
+  struct ScaledKept {
+    DiscRings rings;
+    int offsets[4];
+    ScaledStamp stamp;
+  };
+  std::deque<ScaledKept> scaledKept_;
+  std::vector<const ScaledStamp*> scaledStamps_;
   std::vector<float> ends_;      // the fans' ends in order, x and y of each
   DiscStamp stamp_;              // drawn at once: the disc in hand
   std::unique_ptr<Stream> stream_;  // once shapes have been handed to the bands

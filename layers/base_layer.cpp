@@ -21,7 +21,7 @@ void PaintBaseLayer(Card& card) {
   card.barva = card.Picture3.Point(card.nn, card.izbor);
   ZeroFloor(card.barva);
   card.Picture1.SetBackColor(card.barva);
-  card.Picture2.SetBackColor(card.barva);
+  SetBackColor(card, card.Picture2, card.barva);
   if (card.lp == 1) card.Picture4.SetPicture(card.runtime.Files().Load(StripFilePath(card)));
 
   // Both canvases get the same drawing and start alike: unless someone looks
@@ -32,7 +32,11 @@ void PaintBaseLayer(Card& card) {
                         card.Picture1.Width() == card.Picture2.Width() &&
                         card.Picture1.Height() == card.Picture2.Height();
   BandDrawing dabs(card.Picture1, copyDabs ? BandThreads(card, {&card.Picture1, &card.Picture2}) : 1,
-                   {.mirror = copyDabs ? &card.Picture2 : nullptr, .backToFront = copyDabs && card.bands});
+                   {.mirror = copyDabs ? &card.Picture2 : nullptr,
+                    .backToFront = copyDabs && card.bands,
+                    .scaled = copyDabs ? ScaledOf(card, card.Picture2) : nullptr});
+  // Drawn call by call, Picture2 takes its rings through a drawing of its own.
+  BandDrawing picture2(card.Picture2, 1, {.scaled = copyDabs ? nullptr : ScaledOf(card, card.Picture2)});
   DiscRings rings;
   for (int dab = 0; dab < 300; ++dab) {
     card.runtime.Yield();
@@ -53,7 +57,7 @@ void PaintBaseLayer(Card& card) {
         rings.Add(static_cast<float>(card.nn), c);
       } else {
         DiscRing(card.Picture1, card.i, card.j, card.nn, c, aspect);
-        DiscRing(card.Picture2, card.i, card.j, card.nn, c, aspect);
+        picture2.DiscRing(card.i, card.j, card.nn, c, static_cast<float>(aspect));
       }
     }
     if (copyDabs) dabs.Disc(card.i, card.j, rings);

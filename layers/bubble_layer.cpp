@@ -23,7 +23,7 @@ void PaintBubbleLayer(Card& card) {
   // A bubble's stamp depends on its size alone (and, rarely, on how its
   // centres round): a few dozen serve every card.
   static KeptStamps stamps(kKeptStamps);
-  BandDrawing canvas(card.Picture6, BandThreads(card, {&card.Picture6}), {.kept = &stamps});
+  BandDrawing canvas(card.Picture6, BandThreads(card, {&card.Picture6}), {.kept = &stamps, .scaled = ScaledOf(card, card.Picture6)});
   DiscRings rings;
   for (card.j = kFirstRow; card.j <= kLastRow; card.j += kRowStep) {
     double theta = rnd.Next() * 6.28;

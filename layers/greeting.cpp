@@ -11,10 +11,10 @@ namespace {
 constexpr float kLeftMargin = 20;
 constexpr double kLineSize = 20, kSignatureSize = 10;  // points
 
-void PrintAt(Canvas& canvas, float y, std::string_view text) {
+void PrintAt(Card& card, Canvas& canvas, float y, std::string_view text) {
   canvas.CurrentX = kLeftMargin;
   canvas.CurrentY = y;
-  canvas.Print(text);
+  Print(card, canvas, text);
 }
 
 }  // namespace
@@ -28,10 +28,19 @@ std::vector<PrintedLine> GreetingLines(std::string_view friendName, std::string_
           {570, kSignatureText, signature}};
 }
 
-std::vector<TextLine> CardTexts(std::string_view friendName, std::string_view greeting, std::string_view ownName) {
+std::vector<TextLine> CardTexts(std::string_view friendName, std::string_view greeting, std::string_view ownName,
+                                int scale) {
   std::vector<TextLine> lines{{kWorkingNotice, FontSpec{"", kWorkingNoticeSize, false}}};
   for (PrintedLine& line : GreetingLines(friendName, greeting, ownName)) {
     lines.push_back({std::move(line.text), std::move(line.font)});
+  }
+  if (scale > 1) {
+    const std::size_t logical = lines.size();
+    for (std::size_t k = 0; k < logical; ++k) {
+      TextLine scaled = lines[k];
+      scaled.font.scale = scale;
+      lines.push_back(std::move(scaled));
+    }
   }
   return lines;
 }
@@ -43,7 +52,7 @@ void WriteGreeting(Card& card) {
     canvas.FontName = line.font.name;
     canvas.FontSize = line.font.sizePoints;
     canvas.FontBold = line.font.bold;
-    PrintAt(canvas, line.y, line.text);
+    PrintAt(card, canvas, line.y, line.text);
   }
 }
 

@@ -31,9 +31,12 @@ std::vector<PrintedLine> GreetingLines(std::string_view friendName, std::string_
                                         std::string_view ownName);
 
 // Every text a card prints, in the order printed, with its font: the
-// working notice (in the font of a new canvas), then the greeting's lines; for a host that has them
-// drawn ahead of the painting (platform/qt/text_renderer_ahead.h).
-std::vector<TextLine> CardTexts(std::string_view friendName, std::string_view greeting, std::string_view ownName);
+// working notice (in the font of a new canvas), then the greeting's lines;
+// at a scale above 1, then each again at that scale (as the scaled card
+// prints them). For a host that has them drawn ahead of the painting
+// (platform/qt/text_renderer_ahead.h).
+std::vector<TextLine> CardTexts(std::string_view friendName, std::string_view greeting, std::string_view ownName,
+                                int scale = 1);
 
 // Writes the friend's name, the greeting line (card.greeting), the user's own
 // name and the signature line on Picture6.

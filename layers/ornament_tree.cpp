@@ -34,7 +34,8 @@ void PaintOrnaments(Card& card) {
   BandDrawing canvas(card.Picture6, BandThreads(card, {&card.Picture6, &card.Picture4}),
                      {.fanEnds = kTufts * kRays,
                       .whileComing = card.bands,
-                      .rows = {static_cast<int>(apex) - kRaysReach, static_cast<int>(card.vis1) + kRaysReach}});
+                      .rows = {static_cast<int>(apex) - kRaysReach, static_cast<int>(card.vis1) + kRaysReach},
+                      .scaled = ScaledOf(card, card.Picture6)});
   for (int tuft = 0; tuft < kTufts; ++tuft) {
     do {
       card.runtime.Yield();
@@ -49,12 +50,12 @@ void PaintOrnaments(Card& card) {
 }
 
 void PaintOrnamentRays(Card& card) {
-  BandDrawing canvas(card.Picture6, 1);
+  BandDrawing canvas(card.Picture6, 1, {.scaled = ScaledOf(card, card.Picture6)});
   PaintRays(card, canvas);
 }
 
 void PaintOrnamentCircles(Card& card) {
-  BandDrawing canvas(card.Picture6, 1);
+  BandDrawing canvas(card.Picture6, 1, {.scaled = ScaledOf(card, card.Picture6)});
   PaintBall(card, canvas);
 }
 

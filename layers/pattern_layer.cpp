@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "card/card.h"
 #include "layers/ordered_lines.h"
 #include "layers/repeated_sum.h"
+#include "layers/scaled_wave.h"
 #include "layers/stars.h"
 #include "layers/wave_samples.h"
 #include "palette/personal_seed.h"
@@ -190,6 +192,8 @@ class PhaseSums {
       : fi1_(card.fi1, card.dfi1, steps), fi2_(card.fi2, card.dfi2, steps), fi3_(card.fi3, card.dfi3, steps) {}
 
   Phases After(std::int64_t step) const { return {fi1_.After(step), fi2_.After(step), fi3_.After(step)}; }
+  // The running sum of fi1, fi2 or fi3 (wave 0, 1, 2).
+  const RepeatedSum* Sum(int wave) const { return wave == 0 ? &fi1_ : wave == 1 ? &fi2_ : &fi3_; }
   // The phases after steps first to first + n - 1, each kind in a block of
   // n, and the waves' arguments: each phase times its frequency q[wave][k].
   void Fill(std::int64_t first, int n, const double* const (&q)[3], double* phases, double* waves) const {
@@ -262,6 +266,17 @@ class Pass {
       starsDone_.resize(static_cast<std::size_t>(starRows_));
       starsFrom_ = card.rnd;  // no draw comes between here and the pass
     }
+    if (card.scaled) {
+      scaledSource_ = &card.scaled->picture5;
+      scaled_.emplace(ScaledWavePass{
+          .sampling = {card.r1, card.r2, card.r3, card.sir2, card.vis2, scaledSource_->Width(), scaledSource_->Height()},
+          .k = scaledSource_->Scale(),
+          .phases = {phases.Sum(0), phases.Sum(1), phases.Sum(2)},
+          .steps = Steps(card),
+          .firstStep = firstStep,
+          .length = length_,
+          .down = deform == 1});
+    }
   }
 
   // The steps of both passes.
@@ -273,11 +288,28 @@ class Pass {
   void Run() {
     // Every place is written before it is read: no need to clear.
     colours_.reset(new Colour[static_cast<std::size_t>(std::min(window_, lines_)) * static_cast<std::size_t>(length_)]);
+    ReserveScaled();
     ComputeInOrder(
         lines_, threads_, [this](int line) { Compute(line); }, [this](int line) { Begin(line); },
         [this](int line) { Finish(line); }, window_);
     colours_.reset();
+    scaledColours_.reset();
     (deform_ == 1 ? card_.i : card_.j) = lines_ + 1;  // the outer loop's end value
+  }
+
+  // The scaled copy's lines alone, for a card painted step by step: what Run
+  // adds to them, from the same start.
+  void RunScaled() {
+    if (!scaled_) return;
+    ReserveScaled();
+    ComputeInOrder(
+        lines_, threads_,
+        [this](int line) {
+          const Span span = SpanOf(line);
+          ComputeScaled(line, span, ShadingOf(line, span));
+        },
+        [](int) {}, [this](int line) { FinishScaled(line); }, window_);
+    scaledColours_.reset();
   }
 
  private:
@@ -314,23 +346,29 @@ class Pass {
     FadeTable faded;
   };
 
+  // What the line's sampled steps become.
+  Shading ShadingOf(int line, const Span& span) const {
+    Shading shading;
+    if (span.topUntil >= span.hiddenFrom) return shading;  // nothing sampled
+    shading.shade = deform_ == 1 ? RowShade{RowShade::kSample} : RowShadeOf(deform_, line + 1);
+    // Pass 1 below the band, and pass 2 from where the top colour's weight
+    // is 0 (s * 1 + t * 0 is s), write the sample itself: split and
+    // composed again it is itself.
+    shading.plain = shading.shade.kind == RowShade::kSample ||
+                    (shading.shade.kind == RowShade::kFade && shading.shade.pr == 0 && topFinite_);
+    if (!shading.plain && shading.shade.kind == RowShade::kFade) shading.faded = FadeTableOf(shading.shade);
+    return shading;
+  }
+
   void Compute(int line) {
     Colour* const out = ColoursOf(line);
     const Span span = SpanOf(line);
     std::fill(out, out + span.topUntil, top_);
-    if (span.topUntil < span.hiddenFrom) {
-      Shading shading;
-      shading.shade = deform_ == 1 ? RowShade{RowShade::kSample} : RowShadeOf(deform_, line + 1);
-      // Pass 1 below the band, and pass 2 from where the top colour's weight
-      // is 0 (s * 1 + t * 0 is s), write the sample itself: split and
-      // composed again it is itself.
-      shading.plain = shading.shade.kind == RowShade::kSample ||
-                      (shading.shade.kind == RowShade::kFade && shading.shade.pr == 0 && topFinite_);
-      if (!shading.plain && shading.shade.kind == RowShade::kFade) shading.faded = FadeTableOf(shading.shade);
-      for (int first = span.topUntil; first < span.hiddenFrom; first += kChunk) {
-        SampleChunk(line, first, std::min(kChunk, span.hiddenFrom - first), shading, out + first);
-      }
+    const Shading shading = ShadingOf(line, span);
+    for (int first = span.topUntil; first < span.hiddenFrom; first += kChunk) {
+      SampleChunk(line, first, std::min(kChunk, span.hiddenFrom - first), shading, out + first);
     }
+    if (scaled_) ComputeScaled(line, span, shading);
     if (deform_ == 2 && line < starRows_) TakeStarChances(line);
     if (length_ > 0) {
       const int last = length_ - 1;
@@ -363,12 +401,11 @@ class Pass {
     const WaveSteps steps{n,         down ? fixedCoordinate : alongCoordinate, down ? alongCoordinate : fixedCoordinate,
                           waveSines, phaseSines, phaseCosines};
     SampleIndices(sampling_, steps, index);
-    ShadeSamples(index, n, shading, out);
+    ShadeSamples(source_.Pixels(), index, n, shading, out);
   }
 
-  // The colours of the samples at index (-1: off the source).
-  void ShadeSamples(const int* index, int n, const Shading& shading, Colour* out) const {
-    const std::uint32_t* const source = source_.Pixels();
+  // The colours of the samples of source at index (-1: off the source).
+  void ShadeSamples(const std::uint32_t* source, const int* index, int n, const Shading& shading, Colour* out) const {
     for (int k = 0; k < n; ++k) {
       const int at = index[k];
       const Colour sample = at >= 0 ? static_cast<Colour>(source[at]) : -1;
@@ -419,8 +456,57 @@ class Pass {
     card_.runtime.Yield();
   }
 
+  // The scaled copy's colours of a line in flight: k device lines of k
+  // pixels a step.
+  std::size_t ScaledLength() const { return static_cast<std::size_t>(scaled_->k) * scaled_->k * length_; }
+  Colour* ScaledColoursOf(int line) const { return scaledColours_.get() + PlaceOf(line) * ScaledLength(); }
+  void ReserveScaled() {
+    if (scaled_) scaledColours_.reset(new Colour[static_cast<std::size_t>(std::min(window_, lines_)) * ScaledLength()]);
+  }
+
+  // The line's device pixels: the top colour's, then those sampled.
+  void ComputeScaled(int line, const Span& span, const Shading& shading) const {
+    const int k = scaled_->k;
+    Colour* const out = ScaledColoursOf(line);
+    for (int d = 0; d < k; ++d) {
+      Colour* const device = out + static_cast<std::size_t>(d) * k * length_;
+      std::fill(device, device + k * span.topUntil, top_);
+    }
+    if (span.topUntil >= span.hiddenFrom) return;
+    const std::uint32_t* const source = scaledSource_->Pixels();
+    ComputeScaledWaveLine(
+        *scaled_, line, span.topUntil, span.hiddenFrom,
+        [&](const int* index, int n, Colour* colours) { ShadeSamples(source, index, n, shading, colours); }, out);
+  }
+
+  // Writes the line's device pixels: the columns of pass 1 on Picture2's
+  // copy, the rows of pass 2 on Picture2's and Picture6's.
+  void FinishScaled(int line) const {
+    const int k = scaled_->k;
+    const Colour* const colours = ScaledColoursOf(line);
+    const std::size_t deviceLength = static_cast<std::size_t>(k) * length_;
+    for (int d = 0; d < k; ++d) {
+      const Colour* const device = colours + static_cast<std::size_t>(d) * deviceLength;
+      const int fixed = k * (line + 1) + d;  // device column (pass 1) or row (pass 2)
+      if (deform_ == 1) {
+        ScaledCanvas& picture2 = card_.scaled->picture2;
+        if (fixed >= picture2.Width()) continue;
+        const int rows = std::min(static_cast<int>(deviceLength), picture2.Height() - k);
+        for (int a = 0; a < rows; ++a) picture2.Row(k + a)[fixed] = PixelOf(device[a]);
+        continue;
+      }
+      for (ScaledCanvas* canvas : {&card_.scaled->picture2, &card_.scaled->picture6}) {
+        if (fixed >= canvas->Height()) continue;
+        const int columns = std::min(static_cast<int>(deviceLength), canvas->Width() - k);
+        std::uint32_t* const row = canvas->Row(fixed) + k;
+        for (int a = 0; a < columns; ++a) row[a] = PixelOf(device[a]);
+      }
+    }
+  }
+
   void Finish(int line) {
     const Colour* colours = ColoursOf(line);
+    if (scaled_) FinishScaled(line);
     if (deform_ == 1) {
       card_.Picture2.PSetRun(line + 1, 1, 0, 1, colours, length_);
     } else {
@@ -463,6 +549,11 @@ class Pass {
   std::vector<RandomSource> starsDone_;    // per star row: where it leaves the sequence
   std::vector<StepOutcome> lastStep_;      // per line in flight: its last step
   std::unique_ptr<Colour[]> colours_;      // per line in flight: its colours, while the pass runs
+  // At a card's scale: the pass in device pixels, its source, and per line
+  // in flight its device pixels.
+  std::optional<ScaledWavePass> scaled_;
+  const ScaledCanvas* scaledSource_ = nullptr;
+  std::unique_ptr<Colour[]> scaledColours_;
 };
 
 bool Observed(const Card& card) {
@@ -488,13 +579,20 @@ void PaintPatternLayer(Card& card) {
   const bool stepByStep = Observed(card);
 
   if (stepByStep) {
+    // The scaled copy's lines of each pass first, from the state before
+    // it: the stars land on them after.
+    std::optional<PhaseSums> phases;
+    if (card.scaled) phases.emplace(card, Pass::Steps(card));
+    const std::int64_t secondStep = static_cast<std::int64_t>(LoopCount(card.sir2)) * LoopCount(card.vis2);
+    if (phases) Pass(card, 1, *phases, 0).RunScaled();
     card.deform = 1;
     for (card.i = 1; card.i <= card.sir2; ++card.i) {
       card.runtime.Yield();
       for (card.j = 1; card.j <= card.vis2; ++card.j) WarpPixel(card);
     }
-    card.Picture5.SetPictureOf(card.Picture2);
+    SetPictureOf(card, card.Picture5, card.Picture2);
     WritePendingNotice(card);
+    if (phases) Pass(card, 2, *phases, secondStep).RunScaled();
     card.deform = 2;
     for (card.j = 1; card.j <= card.vis2; ++card.j) {
       card.runtime.Yield();
@@ -507,7 +605,7 @@ void PaintPatternLayer(Card& card) {
   Pass first(card, 1, phases, 0), second(card, 2, phases, first.StepsAfter());
   card.deform = 1;
   first.Run();
-  card.Picture5.SetPictureOf(card.Picture2);
+  SetPictureOf(card, card.Picture5, card.Picture2);
   WritePendingNotice(card);
   card.deform = 2;
   second.Run();

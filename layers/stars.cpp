@@ -28,15 +28,18 @@ void DrawStar(Card& card) {
   if (card.j < kFirstRow) return;
   if (card.i < kSideMargin || card.i > card.sir2 - kSideMargin) return;
   const Colour c = RGB(card.rez, card.grz, card.blz);
-  Canvas& canvas = card.Picture6;
   const double i = card.i, jj = card.jj;
-  canvas.Line(i, jj - kArm, i, jj + kArm, c);
-  canvas.Line(i - kArm, jj, i + kArm, jj, c);
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    Line(card, card.Picture6, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+         static_cast<float>(y2), c);
+  };
+  line(i, jj - kArm, i, jj + kArm);
+  line(i - kArm, jj, i + kArm, jj);
   for (int k = 1; k <= kQuarterLines; ++k) {
-    canvas.Line(i - k, jj, i, jj + kQuarterLines - k, c);
-    canvas.Line(i - k, jj, i, jj - kQuarterLines + k, c);
-    canvas.Line(i + k, jj, i, jj + kQuarterLines - k, c);
-    canvas.Line(i + k, jj, i, jj - kQuarterLines + k, c);
+    line(i - k, jj, i, jj + kQuarterLines - k);
+    line(i - k, jj, i, jj - kQuarterLines + k);
+    line(i + k, jj, i, jj + kQuarterLines - k);
+    line(i + k, jj, i, jj - kQuarterLines + k);
   }
 }
 

@@ -27,7 +27,8 @@ void PaintTrailLayer(Card& card) {
   RandomSource& rnd = card.rnd;
   SampleStart(card);  // the first trail sets it all again: only the draws count
   // The trails read Picture1 alone, which they do not draw on.
-  BandDrawing picture2(card.Picture2, BandThreads(card, {&card.Picture1, &card.Picture2}));
+  BandDrawing picture2(card.Picture2, BandThreads(card, {&card.Picture1, &card.Picture2}),
+                       {.scaled = ScaledOf(card, card.Picture2)});
   for (int trail = 0; trail < kTrails; ++trail) {
     card.runtime.Yield();
     SampleStart(card);

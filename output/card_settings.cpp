@@ -20,6 +20,7 @@ namespace {
 
 constexpr char kYearKey[] = "card/year";
 constexpr char kGreetingKey[] = "card/greeting";
+constexpr char kLanguageKey[] = "card/language";
 
 QString SettingsName(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
 
@@ -51,6 +52,18 @@ GreetingChoice LoadGreetingChoice(const std::filesystem::path& file) {
     }
   }
   if (settings.contains(kGreetingKey)) choice.text = Text(settings.value(kGreetingKey));
+  const std::string language = QString::fromStdString(Text(settings.value(kLanguageKey))).trimmed().toStdString();
+  if (!language.empty()) {
+    const GreetingLanguage* found = FindGreetingLanguage(language);
+    if (!found) {
+      const std::string value = " is \"" + language + "\", not a language of the card's greeting. ";
+      const std::string choose = "Choose one of " + GreetingLanguageCodes() + ", or leave it empty for English.";
+      throw OutputError("the setting card/language in " + DisplayName(file) + value + choose,
+                        {"The setting card/language" + value + "This card greets in English. " + choose, "",
+                         kLanguageKey, false});
+    }
+    choice.language = std::string(found->code);
+  }
   return choice;
 }
 
@@ -66,6 +79,11 @@ void StoreGreetingChoice(const GreetingChoice& choice, const std::filesystem::pa
     settings.setValue(kGreetingKey, QString::fromStdString(*choice.text));
   } else {
     settings.remove(kGreetingKey);
+  }
+  if (choice.language) {
+    settings.setValue(kLanguageKey, QString::fromStdString(*choice.language));
+  } else {
+    settings.remove(kLanguageKey);
   }
   settings.sync();
   if (settings.status() != QSettings::NoError) {

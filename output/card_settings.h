@@ -4,11 +4,14 @@
 //   [card]
 //   year=2027                 ; the New Year the greeting names; missing or
 //                             ; empty: from the card's clock (from 1 July the next)
-//   greeting=Happy holidays!  ; the whole second line; missing: "Merry Christmas
-//                             ; and Happy New Year " and the year
+//   greeting=Happy holidays!  ; the whole second line; missing: the line of
+//                             ; the language below with the year
+//   language=de               ; the line's language, a code of
+//                             ; translations/languages.json; missing or empty:
+//                             ; English, whatever the desktop's language
 //
-// The window reads them for every card, lumigram-card at start (its --year
-// and --greeting win over them), so both paint the same card for the same
+// The window reads them for every card, lumigram-card at start (its --year,
+// --language and --greeting win over them), so both paint the same card for the same
 // names and settings.
 #pragma once
 
@@ -24,11 +27,12 @@ namespace lumigram {
 // decimal digits alone; nullopt for anything else.
 std::optional<int> ParseGreetingYear(std::string_view text);
 
-// Reads card/year and card/greeting; a missing file or key leaves that part
-// unset. Throws OutputError naming the file and key when card/year is no year.
+// Reads card/year, card/greeting and card/language; a missing file or key
+// leaves that part unset. Throws OutputError naming the file and key when
+// card/year is no year or card/language no language of the card's.
 GreetingChoice LoadGreetingChoice(const std::filesystem::path& file);
 
-// Writes both keys (an unset part removes its key), keeping the file's other
+// Writes the three keys (an unset part removes its key), keeping the file's other
 // settings. Throws OutputError when the file cannot be written.
 void StoreGreetingChoice(const GreetingChoice& choice, const std::filesystem::path& file);
 

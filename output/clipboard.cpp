@@ -18,9 +18,9 @@ void CopyCardToClipboard(const Card& card) {
   }
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->clear();
-  clipboard->setImage(ToQImage(card.Picture6));
+  clipboard->setImage(ToQImage(ScaledCard(card)));
   if (clipboard->image().isNull()) {
-    throw OutputError("the desktop's clipboard did not take the picture.");
+    throw OutputError("the desktop's clipboard did not take the picture.", {.retry = true});
   }
 #else
   (void)card;

@@ -6,8 +6,8 @@ namespace lumigram {
 
 struct Card;
 
-// Clears the clipboard and puts Picture6 on it as an image, so that other
-// programs paste it as a picture. Needs a running QGuiApplication; throws
+// Clears the clipboard and puts the card on it as an image, at the card's
+// own scale (ScaledCard), so that other programs paste it as a picture. Needs a running QGuiApplication; throws
 // OutputError when there is no clipboard or it did not take the image.
 void CopyCardToClipboard(const Card& card);
 

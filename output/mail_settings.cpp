@@ -88,7 +88,8 @@ void CheckIsSettingsFile(const std::filesystem::path& file) {
   }
   if (problem.empty()) return;
   throw MailError("The mail settings file " + file.string() + " " + problem +
-                  ". Correct it like the README's example, or move it away to send with the desktop's mail program.");
+                  ". Correct it like the example in " + std::string(kMailSettingsHelp) +
+                  ", or move it away to send with the desktop's mail program.");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "card/card.h"
 #include "output/output_error.h"
+#include "output/sharp_card.h"
 #include "platform/files/folders.h"
 #include "platform/qt/image_file.h"
 #include "platform/qt/qt_image.h"
@@ -39,16 +40,23 @@ QRectF CardRectOnPage(const QPrinter& printer, bool fitToPage) {
   return place;
 }
 
+int PrintScaleOn(const QPrinter& printer, bool fitToPage) {
+  return PrintScale(CardRectOnPage(printer, fitToPage).width() / printer.resolution());
+}
+
 void DrawCardPage(QPrinter& printer, const QImage& card, bool fitToPage) {
   const std::string printerName = printer.printerName().toStdString();
   printer.setFullPage(true);  // coordinates from the paper's edge, not the printable area's
   QPainter painter;
   if (!painter.begin(&printer)) {
-    throw OutputError("the printer \"" + printerName + "\" could not start a page. Check that it is on and ready.");
+    throw OutputError("the printer \"" + printerName + "\" could not start a page. Check that it is on and ready.",
+                      {.retry = true});
   }
+  painter.setRenderHint(QPainter::LosslessImageRendering, true);
   painter.drawImage(CardRectOnPage(printer, fitToPage), card);
   if (!painter.end() || printer.printerState() == QPrinter::Error) {
-    throw OutputError("the printer \"" + printerName + "\" did not take the page. Check the printer's queue.");
+    throw OutputError("the printer \"" + printerName + "\" did not take the page. Check the printer's queue.",
+                      {.retry = true});
   }
 }
 
@@ -62,14 +70,15 @@ void PrintCardOn(Card& card, QPrinter& printer, bool fitToPage) {
   card.Picture6.SetPicture(files.Load(file));
 
   printer.setDocName(QString::fromStdString(card.imeslike.empty() ? std::string("Lumigram card") : card.imeslike));
-  DrawCardPage(printer, ToQImage(*card.Picture6.Picture()), fitToPage);
+  DrawCardPage(printer, ToQImage(CardAtScale(card, PrintScaleOn(printer, fitToPage))), fitToPage);
 }
 
 std::string PrintCard(Card& card) {
   const QPrinterInfo target = QPrinterInfo::defaultPrinter();
   if (target.isNull()) {
     throw OutputError(
-        "no default printer is set up. Add a printer in the system's printer settings and make it the default.");
+        "no default printer is set up. Add a printer in the system's printer settings and make it the default.",
+        {.retry = true});
   }
   QPrinter printer(target, QPrinter::HighResolution);
   PrintCardOn(card, printer, false);

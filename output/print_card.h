@@ -20,14 +20,20 @@ struct Card;
 // card's shape inside the page's printable area, centred on it.
 QRectF CardRectOnPage(const QPrinter& printer, bool fitToPage);
 
-// Draws card as one page on printer at CardRectOnPage and ends the document.
-// Throws OutputError when the printer does not start or take the page.
+// The scale the card is printed at on printer: the smallest that reaches
+// 300 dpi at the size CardRectOnPage gives it (output/sharp_card.h).
+int PrintScaleOn(const QPrinter& printer, bool fitToPage);
+
+// Draws card as one page on printer at CardRectOnPage (without loss where
+// the printer takes it so) and ends the document. Throws OutputError when
+// the printer does not start or take the page.
 void DrawCardPage(QPrinter& printer, const QImage& card, bool fitToPage);
 
 // Prints one page on printer: writes Picture6 as a BMP to PrintImagePath (its
 // folders are created when missing), loads it back as Picture6's background
 // picture (so that Cls shows the printed card from now on) and draws that
-// with DrawCardPage. Throws OutputError (printer) or FileError.
+// card with DrawCardPage at PrintScaleOn (CardAtScale). Throws OutputError
+// (printer) or FileError.
 void PrintCardOn(Card& card, QPrinter& printer, bool fitToPage);
 
 // PrintCardOn the system's default printer at the card's own place and size;

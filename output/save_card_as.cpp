@@ -5,17 +5,18 @@
 
 #include "card/card.h"
 #include "output/output_error.h"
+#include "output/sharp_card.h"
 #include "platform/qt/image_file.h"
 #include "platform/files/image_format.h"
 
 namespace lumigram {
 
-void SaveCardAs(const Card& card, const std::filesystem::path& file) {
+void SaveCardAs(const Card& card, const std::filesystem::path& file, int k) {
   if (!ImageFormatFor(file)) {
     throw OutputError("the name " + file.filename().string() + " ends in no picture format Lumigram writes. " +
                       "Choose a name ending in " + kImageExtensions + ".");
   }
-  WriteImageFile(card.Picture6.Image(), file);
+  WriteImageFile(k == 1 ? card.Picture6.Image() : CardAtScale(card, k), file);
 }
 
 }  // namespace lumigram

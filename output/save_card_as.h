@@ -9,9 +9,10 @@ namespace lumigram {
 
 struct Card;
 
-// Writes Picture6 to file, atomically, in the format its extension names
-// (ImageFormatFor: .png, .jpg or .jpeg, .bmp). Throws OutputError for a name
-// of no such format (nothing is written), FileError.
-void SaveCardAs(const Card& card, const std::filesystem::path& file);
+// Writes the card at scale k (CardAtScale: 800 x 600 pixels times k) to
+// file, atomically, in the format its extension names (ImageFormatFor:
+// .png, .jpg or .jpeg, .bmp). Throws OutputError for a name of no such
+// format (nothing is written), FileError.
+void SaveCardAs(const Card& card, const std::filesystem::path& file, int k = 1);
 
 }  // namespace lumigram

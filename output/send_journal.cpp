@@ -95,9 +95,13 @@ std::string FileHash(const std::filesystem::path& file) {
   return hash.result().toHex().toStdString();
 }
 
-SendJournal::SendJournal(std::filesystem::path file) : file_(std::move(file)) {
+SendJournal::SendJournal(std::filesystem::path file, JournalUse use) : file_(std::move(file)) {
   std::error_code error;
   const bool made = !std::filesystem::exists(std::filesystem::symlink_status(file_, error));
+  if (use == JournalUse::kReadOnly) {
+    if (!made) states_ = ReadStates(file_);
+    return;
+  }
   try {
     fd_ = OpenRegularFile(file_, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW);
   } catch (const FileError& failure) {
@@ -110,7 +114,7 @@ SendJournal::SendJournal(std::filesystem::path file) : file_(std::move(file)) {
                                                   : std::strerror(errno));
     }
     if (made) SyncFolder();
-    Read();
+    states_ = ReadStates(file_);
   } catch (...) {
     ::close(fd_);
     throw;
@@ -126,20 +130,33 @@ void SendJournal::SyncFolder() const {
   if (synced != 0) Fail(file_.parent_path(), "cannot flush the folder of the journal of sent mail");
 }
 
-SendJournal::~SendJournal() { ::close(fd_); }
+SendJournal::~SendJournal() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
-void SendJournal::Read() {
+SendJournal::States SendJournal::ReadStates(const std::filesystem::path& file) {
+  // This journal through its own descriptor; another opened to be read,
+  // refused when no regular file is there.
+  const bool own = file == file_ && fd_ >= 0;
+  const int fd = own ? fd_ : OpenRegularFile(file, O_RDONLY);
   std::string bytes;
   char buffer[65536];
   for (;;) {
-    const ssize_t n = ::pread(fd_, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) Fail(file_, "cannot read the journal of sent mail");
+    if (n < 0) {
+      const int why = errno;
+      if (!own) ::close(fd);
+      errno = why;
+      Fail(file, "cannot read the journal of sent mail");
+    }
     if (n == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
+  if (!own) ::close(fd);
   std::string_view text = bytes;
-  endsInLine_ = text.empty() || text.back() == '\n';
+  if (file == file_) endsInLine_ = text.empty() || text.back() == '\n';
+  States states;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     const std::string_view line = text.substr(0, end);
@@ -149,17 +166,62 @@ void SendJournal::Read() {
     const std::optional<SendState> state = fields.empty() ? std::nullopt : StateOfWord(fields[0]);
     if (end == std::string_view::npos || lastTab == std::string_view::npos || fields.size() != 7 || !state ||
         Check(line.substr(0, lastTab)) != fields.back()) {
-      ++ignored_;
+      if (file == file_) ++ignored_;
       continue;
     }
-    states_[{std::string(fields[2]), std::string(fields[3])}] = *state;
+    states[{std::string(fields[2]), std::string(fields[3])}] = *state;
+  }
+  return states;
+}
+
+namespace {
+
+// How much a state says that a message went: sent, then may have, then not.
+int Weight(SendState state) {
+  switch (state) {
+    case SendState::kSent:
+      return 2;
+    case SendState::kSending:
+    case SendState::kUnknown:
+      return 1;
+    case SendState::kNotSent:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void SendJournal::ReadOther(const std::filesystem::path& other) {
+  for (const auto& [message, state] : ReadStates(other)) {
+    const auto [known, added] = others_.try_emplace(message, state);
+    if (!added && Weight(state) > Weight(known->second)) known->second = state;
   }
 }
 
 std::optional<SendState> SendJournal::StateOf(const std::string& address, const std::string& cardHash) const {
-  const auto found = states_.find({address, cardHash});
-  if (found == states_.end()) return std::nullopt;
-  return found->second == SendState::kSending ? SendState::kUnknown : found->second;
+  std::optional<SendState> state;
+  const auto own = states_.find({address, cardHash});
+  if (own != states_.end()) state = own->second;
+  const auto other = others_.find({address, cardHash});
+  if (other != others_.end() && (!state || Weight(other->second) > Weight(*state))) state = other->second;
+  return state == SendState::kSending ? SendState::kUnknown : state;
+}
+
+std::string SendJournalName(int shard, int shards) {
+  if (shards == 1) return std::string(kSendJournalName);
+  return std::string(kSendJournalName) + "-" + std::to_string(shard) + "-of-" + std::to_string(shards);
+}
+
+bool IsSendJournalName(std::string_view name) {
+  if (name == kSendJournalName) return true;
+  if (!name.starts_with(kSendJournalName) || !name.substr(kSendJournalName.size()).starts_with('-')) return false;
+  name.remove_prefix(kSendJournalName.size() + 1);
+  const std::size_t of = name.find("-of-");
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && part.front() != '0' && part.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  return of != std::string_view::npos && digits(name.substr(0, of)) && digits(name.substr(of + 4));
 }
 
 void SendJournal::Record(SendState state, const std::string& address, const std::string& cardHash,
@@ -167,6 +229,7 @@ void SendJournal::Record(SendState state, const std::string& address, const std:
   const std::string time = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
   std::string record(WordOf(state));
   for (const std::string& field : {time, address, cardHash, cardFile, note}) record += kSeparator + OneLine(field);
+  if (fd_ < 0) throw FileError(file_, "the journal of sent mail was opened to be read only");
   std::string line = (endsInLine_ ? "" : "\n") + record + kSeparator + Check(record) + "\n";
   WriteWhole(fd_, line, file_);
   if (::fsync(fd_) != 0) Fail(file_, "cannot flush the journal of sent mail to the disk");

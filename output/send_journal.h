@@ -32,6 +32,14 @@ namespace lumigram {
 
 inline constexpr std::string_view kSendJournalName = ".lumigram-sent";
 
+// The journal of part `shard` of `shards` of a batch (see cli/shard.h):
+// kSendJournalName for the whole batch (1 of 1), else ".lumigram-sent-K-of-N".
+// Each part keeps its own, so that parts run on several machines at once
+// never share a file or a lock.
+std::string SendJournalName(int shard, int shards);
+// Whether name is one that SendJournalName gives.
+bool IsSendJournalName(std::string_view name);
+
 enum class SendState {
   kSending,  // about to go; alone, the program stopped while it was on its way
   kSent,     // the server accepted it
@@ -42,39 +50,54 @@ enum class SendState {
 // The SHA-256 of the file's bytes in hex; throws FileError.
 std::string FileHash(const std::filesystem::path& file);
 
+enum class JournalUse {
+  kAppend,    // to record what is sent
+  kReadOnly,  // to tell what was: a dry run
+};
+
 class SendJournal {
  public:
   // Opens the journal file, made when missing (not through a link), takes it
   // for this process alone while it lives, and reads its records; throws
   // FileError when it cannot be read or opened for appending, or another
-  // process has it.
-  explicit SendJournal(std::filesystem::path file);
+  // process has it. kReadOnly only reads it, when it is there.
+  explicit SendJournal(std::filesystem::path file, JournalUse use = JournalUse::kAppend);
   ~SendJournal();
   SendJournal(const SendJournal&) = delete;
   SendJournal& operator=(const SendJournal&) = delete;
 
   // The latest state of the message (address, card hash); nullopt: none yet.
-  // A message left at kSending comes back as kUnknown.
+  // A message left at kSending comes back as kUnknown. Where other journals
+  // were read (ReadOther), sent in any of them is kSent; else kUnknown in any
+  // of them is kUnknown.
   std::optional<SendState> StateOf(const std::string& address, const std::string& cardHash) const;
+
+  // Also heeds what the journal `other` (of the whole batch or another part
+  // of it, in the same folder) says, read once as it is now; it is neither
+  // locked nor written. Throws FileError when it cannot be read.
+  void ReadOther(const std::filesystem::path& other);
 
   // Appends a record and returns once it is on the disk; throws FileError.
   // note: the server's reply or what went wrong (made one line).
   void Record(SendState state, const std::string& address, const std::string& cardHash,
               const std::string& cardFile, const std::string& note);
 
-  // Lines ignored when reading: torn or damaged.
+  // Lines of this journal ignored when reading: torn or damaged.
   int ignoredLines() const { return ignored_; }
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  void Read();
+  using States = std::map<std::pair<std::string, std::string>, SendState>;
+  // The latest record of each message in file (this journal or another).
+  States ReadStates(const std::filesystem::path& file);
   void SyncFolder() const;
 
   std::filesystem::path file_;
   int fd_ = -1;
   bool endsInLine_ = true;  // the file ends with a line end: no torn line to close
   int ignored_ = 0;
-  std::map<std::pair<std::string, std::string>, SendState> states_;
+  States states_;
+  States others_;  // of the other journals read, the strongest word on each message
 };
 
 }  // namespace lumigram

@@ -2,6 +2,7 @@
 #include "output/smtp_mail_client.h"
 
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 #include "output/mail_address.h"
@@ -25,67 +26,99 @@ void CheckAttachments(const MailMessage& message) {
   }
 }
 
-// The words for a failure of the connection, the login or the encryption:
-// what libcurl's result says; empty for a failure of another kind.
-std::string ConnectionFailure(const SmtpOutcome& outcome, const SmtpSession& session) {
+// A failure as the command line shows it (the settings file named) and as the
+// window does (Preferences, the library's words apart).
+MailError Failure(const std::string& reason, const std::string& fileAdvice, const std::string& windowAdvice,
+                  const std::string& details, const std::string& setting, bool retry) {
+  const std::string notSent = "; the card was not sent. ";
+  const std::string shownDetails = details.empty() ? "" : " (" + details + ")";
+  return MailError(reason + shownDetails + notSent + fileAdvice,
+                   {reason + ". " + windowAdvice, details, setting, retry});
+}
+
+// A failure of the connection, the login or the encryption, from libcurl's
+// result; nullopt for a failure of another kind.
+std::optional<MailError> ConnectionFailure(const SmtpOutcome& outcome, const SmtpSession& session) {
   const SmtpSettings& settings = session.settings();
   const std::string& host = settings.host;
   const std::string& server = session.server();
-  const std::string file = settings.file.string();
-  const std::string notSent = "; the card was not sent. ";
+  const std::string in = " in " + settings.file.string();
+  const std::string& detail = outcome.detail;
   const long timeout = settings.timeoutSeconds;
+  const std::string network = " and the network connection, then try again.";
   switch (outcome.result) {
     case CURLE_COULDNT_RESOLVE_HOST:
-      return "The mail server " + host + " could not be found" + notSent + "Check smtp/host in " + file +
-             " and the network connection, then try again.";
+      return Failure("The mail server " + host + " could not be found", "Check smtp/host" + in + network,
+                     "Check the mail server's name in Preferences" + network, detail, "smtp/host", true);
     case CURLE_COULDNT_CONNECT:
-      return "The mail server " + server + " could not be reached (" + outcome.detail + ")" + notSent +
-             "Check smtp/host and smtp/port in " + file + " and the network connection, then try again.";
-    case CURLE_OPERATION_TIMEDOUT:
-      return "The mail server " + server + " did not answer within " + std::to_string(timeout) +
-             (timeout == 1 ? " second" : " seconds") + notSent + "Check smtp/host and smtp/port in " + file +
-             " and the network connection, then try again; for a slow server, raise smtp/timeout there.";
-    case CURLE_LOGIN_DENIED:
-      return "The mail server " + host + " refused the login of " + settings.user + notSent + "Check smtp/user in " +
-             file + " and the password (typed, or in " + std::string(kSmtpPasswordVariable) + "), then try again.";
+      return Failure("The mail server " + server + " could not be reached",
+                     "Check smtp/host and smtp/port" + in + network,
+                     "Check the mail server and its port in Preferences" + network, detail, "smtp/host", true);
+    case CURLE_OPERATION_TIMEDOUT: {
+      const std::string within =
+          " did not answer within " + std::to_string(timeout) + (timeout == 1 ? " second" : " seconds");
+      return Failure("The mail server " + server + within,
+                     "Check smtp/host and smtp/port" + in + network + " For a slow server, raise smtp/timeout there.",
+                     "Check the mail server and its port in Preferences" + network +
+                         " For a slow server, wait longer there.",
+                     "", "smtp/timeout", true);
+    }
+    case CURLE_LOGIN_DENIED: {
+      const std::string password = " and the password (typed, or in " + std::string(kSmtpPasswordVariable) +
+                                   "), then try again.";
+      return Failure("The mail server " + host + " refused the login of " + settings.user,
+                     "Check smtp/user" + in + password, "Check the login in Preferences" + password, detail,
+                     "smtp/user", true);
+    }
     case CURLE_USE_SSL_FAILED:
-      return "The mail server " + server + " does not offer encryption (STARTTLS)" + notSent +
-             "Set smtp/tls and smtp/port in " + file + " to the secure server your mail provider names.";
+      return Failure("The mail server " + server + " does not offer encryption (STARTTLS)",
+                     "Set smtp/tls and smtp/port" + in + " to the secure server your mail provider names.",
+                     "Set the encryption and the port in Preferences to the secure server your mail provider names.",
+                     "", "smtp/tls", false);
     case CURLE_PEER_FAILED_VERIFICATION:
-      return "The mail server " + host + " could not prove its identity (" + outcome.detail + ")" + notSent +
-             "Check that smtp/host in " + file + " is your mail provider's server name.";
+      return Failure("The mail server " + host + " could not prove its identity",
+                     "Check that smtp/host" + in + " is your mail provider's server name.",
+                     "Check in Preferences that the mail server is your mail provider's server name.", detail,
+                     "smtp/host", false);
     case CURLE_SSL_CONNECT_ERROR:
-      return "No secure connection to the mail server " + server + " could be made (" + outcome.detail + ")" +
-             notSent + "Check smtp/tls and smtp/port in " + file + ".";
+      return Failure("No secure connection to the mail server " + server + " could be made",
+                     "Check smtp/tls and smtp/port" + in + ".", "Check the encryption and the port in Preferences.",
+                     detail, "smtp/tls", true);
     case CURLE_READ_ERROR:
     case CURLE_ABORTED_BY_CALLBACK:  // the attachment's reader failed
-      return "The card file could not be read while sending (" + outcome.detail + ")" + notSent +
-             "Save the card and try again.";
+      return Failure("The card file could not be read while sending", "Save the card and try again.",
+                     "Save the card and try again.", detail, "", true);
     default:
-      return {};
+      return std::nullopt;
   }
+}
+
+// Why the server did not take the card, from its reply.
+MailError RefusalFailure(const SmtpOutcome& outcome, const SmtpSession& session, const std::string& to,
+                         const std::string& cc) {
+  if (std::optional<MailError> connection = ConnectionFailure(outcome, session)) return *connection;
+  // The server's own words when it refused, libcurl's otherwise.
+  const std::string detail = outcome.code >= 400 ? "it answered \"" + outcome.reply + "\"" : outcome.detail;
+  const std::string& host = session.settings().host;
+  const std::string in = " in " + session.settings().file.string();
+  if (outcome.code == kNeedsLoginCode) {
+    return Failure("The mail server " + host + " asks for a login", "Set smtp/user" + in + " to your account name.",
+                   "Set the login in Preferences to your account name.", "", "smtp/user", false);
+  }
+  if (std::strncmp(outcome.detail.c_str(), "RCPT", 4) == 0) {
+    return Failure("The mail server " + host + " refused the address " + to + (cc.empty() ? "" : " or " + cc),
+                   "Check the address and try again.", "Check the address and try again.", detail, "", false);
+  }
+  return Failure("The mail server " + host + " did not accept the card", "Check the mail settings" + in +
+                 " and try again.", "Check the mail settings in Preferences and try again.", detail, "smtp/host",
+                 true);
 }
 
 }  // namespace
 
 std::string SmtpFailureMessage(const SmtpOutcome& outcome, const SmtpSession& session, const std::string& to,
-                           const std::string& cc) {
-  if (std::string connection = ConnectionFailure(outcome, session); !connection.empty()) return connection;
-  // The server's own words when it refused, libcurl's otherwise.
-  const std::string detail = outcome.code >= 400 ? "it answered \"" + outcome.reply + "\"" : outcome.detail;
-  const std::string& host = session.settings().host;
-  const std::string file = session.settings().file.string();
-  const std::string notSent = "; the card was not sent. ";
-  if (outcome.code == kNeedsLoginCode) {
-    return "The mail server " + host + " asks for a login" + notSent + "Set smtp/user in " + file +
-           " to your account name.";
-  }
-  if (std::strncmp(outcome.detail.c_str(), "RCPT", 4) == 0) {
-    return "The mail server " + host + " refused the address " + to + (cc.empty() ? "" : " or " + cc) + " (" +
-           detail + ")" + notSent + "Check the address and try again.";
-  }
-  return "The mail server " + host + " did not accept the card (" + detail + ")" + notSent +
-         "Check the mail settings in " + file + " and try again.";
+                               const std::string& cc) {
+  return RefusalFailure(outcome, session, to, cc).what();
 }
 
 SmtpMailClient::SmtpMailClient(SmtpSettings settings, PasswordPrompt askPassword, SendProgress* progress)
@@ -111,7 +144,7 @@ void SmtpMailClient::Send(const MailMessage& message) {
       throw MailError("The sending to the mail server " + session.server() + " was cancelled; the card was not "
                       "sent. It stays saved; send it again when you like.");
     default:
-      throw MailError(SmtpFailureMessage(outcome, session, to, cc));
+      throw RefusalFailure(outcome, session, to, cc);
   }
 }
 

@@ -532,17 +532,24 @@ std::string CheckedSender(const SmtpSettings& settings) {
   const std::string& host = settings.host;
   const std::string file = settings.file.string();
   if (!IsHostName(host)) {
-    throw MailError("The mail server name \"" + host + "\" is not a host name. Correct smtp/host in " + file + ".");
+    throw MailError("The mail server name \"" + host + "\" is not a host name. Correct smtp/host in " + file + ".",
+                    {"The mail server name \"" + host + "\" is not a host name. Correct it in Preferences.", "",
+                     "smtp/host", false});
   }
   if (settings.tls == SmtpSecurity::kNone && !IsLoopbackHost(host)) {
     throw MailError("The mail server " + host +
                     " is set up without encryption (smtp/tls = none), which is only allowed for a server on this "
-                    "computer; nothing was sent. Set smtp/tls to smtps or starttls in " + file + ".");
+                    "computer; nothing was sent. Set smtp/tls to smtps or starttls in " + file + ".",
+                    {"The mail server " + host + " is set up without encryption, which is only allowed for a server "
+                     "on this computer; nothing was sent. Choose TLS or STARTTLS in Preferences.",
+                     "", "smtp/tls", false});
   }
   const std::string& from = settings.from.empty() ? settings.user : settings.from;
   if (from.empty() || (settings.from.empty() && !IsOneMailAddress(from))) {
     throw MailError("No sender address is set up, so the card was not sent. Set smtp/from to your own e-mail "
-                    "address in " + file + ".");
+                    "address in " + file + ".",
+                    {"No sender address is set up, so the card was not sent. Set From to your own e-mail address in "
+                     "Preferences.", "", "smtp/from", false});
   }
   if (!IsOneMailAddress(from)) {
     throw MailError("The sender address \"" + OneLine(from) + "\" in smtp/from is not one e-mail address, so the "
@@ -665,7 +672,8 @@ SmtpSession::SmtpSession(const SmtpSettings& settings, const PasswordPrompt& ask
     if (!typed) {
       throw MailError("No password was given for " + settings_.user + " at " + settings_.host +
                       ", so the card was not sent. Try again and type the password, or set the environment variable " +
-                      std::string(kSmtpPasswordVariable) + " before starting Lumigram.");
+                      std::string(kSmtpPasswordVariable) + " before starting Lumigram.",
+                      {.retry = true});
     }
     password = *typed;
     Wipe(*typed);

@@ -24,7 +24,9 @@ QUrl InboxUrl(const std::string& host) {
   url.setPath(kInboxPath);
   url.setFragment(kInboxFragment);
   if (url.host().isEmpty() || !url.isValid()) {
-    throw MailError("The web mail host \"" + host + "\" is not a host name. Correct webmail/host in the mail settings.");
+    throw MailError("The web mail host \"" + host + "\" is not a host name. Correct webmail/host in the mail settings.",
+                    {"The web mail host \"" + host + "\" is not a host name. Correct it in Preferences.", "", "webmail/host",
+                     false});
   }
   return url;
 }
@@ -32,7 +34,8 @@ QUrl InboxUrl(const std::string& host) {
 MailError NoBrowser(const QUrl& url) {
   return MailError("The web mail page " + url.toString().toStdString() +
                    " could not be opened: no web browser could be started. Set a default browser for this desktop, "
-                   "or open the page in a browser by hand.");
+                   "or open the page in a browser by hand.",
+                   {.retry = true});
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace lumigram {
 
 namespace {
 
-void HandOver(Card& card) { card.Picture5.SetPictureOf(card.Picture2); }
+void HandOver(Card& card) { SetPictureOf(card, card.Picture5, card.Picture2); }
 
 }  // namespace
 

@@ -15,7 +15,9 @@ namespace lumigram {
 struct Card;
 
 // Fills frame (made card-sized when it is not) with the picture of card's
-// painting as it stands. Reads the canvases only.
+// painting as it stands. Reads the canvases only. At a card's scale above 1
+// the frame is the device-pixel picture, from the canvases' scaled copies
+// (the strip, which has none, enlarged).
 void WatchedPicture(const Card& card, Raster& frame);
 
 }  // namespace lumigram

@@ -103,9 +103,10 @@ void AskNamesAndSeed(Card& card) {
   std::vector<std::int16_t> codes;
   std::string notice;  // why the names are asked again, above the first prompt
   for (;;) {
-    card.Picture6.Cls();
-    card.t4 = card.runtime.InputBox(notice + card.t1 + '\r' + card.t2, "", kFriendPrompt);
-    card.t5 = card.runtime.InputBox(card.t3 + '\r' + card.t2, "", kOwnPrompt);
+    Cls(card, card.Picture6);
+    // Asked again, each prompt holds the name typed before, to shorten it.
+    card.t4 = card.runtime.InputBox(notice + card.t1 + '\r' + card.t2, "", kFriendPrompt, notice.empty() ? "" : card.t4);
+    card.t5 = card.runtime.InputBox(card.t3 + '\r' + card.t2, "", kOwnPrompt, notice.empty() ? "" : card.t5);
     card.t = card.t4 + card.t5;
     codes = NameCodes(card.t);
     if (codes.size() <= kMaxJoinedNames) break;
@@ -129,7 +130,7 @@ void AskNamesAndSeed(Card& card) {
 void WritePendingNotice(Card& card) {
   if (!card.noticePending) return;
   card.noticePending = false;
-  card.Picture6.Print(kWorkingNotice);
+  Print(card, card.Picture6, kWorkingNotice);
 }
 
 std::string NamesProblem(std::string_view friendName, std::string_view ownName) {

@@ -17,7 +17,7 @@ class GivenNamesRuntime : public Runtime {
   GivenNamesRuntime(std::string friendName, std::string ownName)
       : answers_{std::move(friendName), std::move(ownName)} {}
   void Yield() override {}
-  std::string InputBox(const std::string&, const std::string&, TwipsPosition) override {
+  std::string InputBox(const std::string&, const std::string&, TwipsPosition, const std::string&) override {
     std::string answer = answers_.front();
     answers_.pop_front();
     answers_.push_back(answer);

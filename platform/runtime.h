@@ -30,11 +30,13 @@ class Runtime {
   // host may throw from here to abandon the card being painted.
   virtual void Yield() = 0;
 
-  // A modal box with a prompt ('\r' breaks the line), OK and Cancel, an empty
-  // field and a title (the program's title when empty). Returns the text typed,
-  // the empty text on Cancel; a host may instead throw on Cancel, to end the
-  // card without painting it.
-  virtual std::string InputBox(const std::string& prompt, const std::string& title, TwipsPosition where) = 0;
+  // A modal box with a prompt ('\r' breaks the line), OK and Cancel, a field
+  // and a title (the program's title when empty). The field starts with typed
+  // (a name typed before and asked again), selected; empty the first time.
+  // Returns the text in the field, the empty text on Cancel; a host may
+  // instead throw on Cancel, to end the card without painting it.
+  virtual std::string InputBox(const std::string& prompt, const std::string& title, TwipsPosition where,
+                               const std::string& typed) = 0;
 
   virtual DateTime Now() = 0;
 

@@ -4,8 +4,10 @@
 # gcc and clang at -O0 and -O2, for 64-bit ARM (run under qemu-aarch64) and for
 # 64-bit Windows (run under wine64), runs each with the scalar, SSE2, AVX2 and
 # AVX-512 sine and cosine where the CPU has them (and says which it skips),
-# and as WebAssembly with SIMD under Node, and checks that every run prints the same
-# canvas hashes as the first. Builds go to build/sameness/. Called by test.sh.
+# and as WebAssembly with SIMD under Node, and checks that every run prints
+# the same canvas hashes as the first (of cards at scale 1 and, for a few
+# pairs, of their device-pixel canvases at scale 2). Builds go to
+# build/sameness/. Called by test.sh.
 set -eu
 cd "$(dirname "$0")/.."
 out=build/sameness
@@ -77,7 +79,7 @@ if command -v emcmake >/dev/null && command -v node >/dev/null; then
   fi
   NODE_PATH=/usr/share/nodejs cmake --build "$wasm" --target lumigram-card-hashes -j "$(nproc)" >"$out/wasm.build.log" 2>&1 ||
     { cat "$out/wasm.build.log"; exit 1; }
-  run wasm-simd128 scalar node "$wasm/tools/lumigram-card-hashes.js"
+  run wasm-simd128 scalar node "$wasm/card_hashes/lumigram-card-hashes.js"
 else
   echo "skipped: WebAssembly under Node (emcmake or node missing)"
 fi

@@ -6,26 +6,29 @@ set -eu
 cd "$(dirname "$0")/.."
 
 # Build and runtime: compiler, Qt 6, the random source, mail, PNG compression,
-# films (FFmpeg with libx264, libwebp), the script font, fonts that draw names
-# in the scripts and emoji the script font lacks, and what draws the small
-# icons from their SVG. Debian only: the README names the packages of other
+# films (FFmpeg with libx264, libwebp), Qt's translation tools and its own
+# words' translations, the script font, fonts that draw names in the scripts
+# and emoji the script font lacks, and what draws the small icons from their
+# SVG. Debian only: the README names the packages of other
 # systems.
-packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
+packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-tools-dev
+  qt6-translations-l10n libgl-dev
   libpcg-cpp-dev libcurl4-openssl-dev libdeflate-dev zlib1g-dev libavcodec-dev libavformat-dev libswscale-dev
   libavutil-dev libwebp-dev fonts-urw-base35 fontconfig xdg-utils
   fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji fonts-thai-tlwg-ttf
   librsvg2-bin"
 # Tests and benchmarks: GoogleTest, Google Benchmark, a headless X server and the
-# tools that drive it, a real print queue, a real SMTP server, what checks the
-# installed desktop entry, AppStream metainfo and manual pages, ffmpeg (ffprobe)
-# and the WebP tools that read the films back, clang with its sanitizer and
-# libFuzzer runtimes for scripts/sanitize-and-fuzz.sh, the cross compilers and
-# emulators of scripts/sameness.sh, Emscripten, Chromium and Firefox ESR for
-# the web page and its tests (Chromium also for the mail's HTML part), and
-# SpamAssassin, which scores the mail the tests send.
+# tools that drive it, a real print queue, a real SMTP server, PyYAML for the
+# cluster manifests of docs/, what checks the installed desktop entry,
+# AppStream metainfo and manual pages, lintian for the Debian package, ffmpeg
+# (ffprobe) and the WebP tools that read the films back, clang with its
+# sanitizer and libFuzzer runtimes for scripts/sanitize-and-fuzz.sh, the cross
+# compilers and emulators of scripts/sameness.sh, Emscripten, Chromium and
+# Firefox ESR for the web page and its tests (Chromium also for the mail's
+# HTML part), and SpamAssassin, which scores the mail the tests send.
 test_packages="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick
   x11-utils openbox cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils python3 python3-aiosmtpd
-  desktop-file-utils man-db groff-base ffmpeg webp clang libclang-rt-14-dev hyperfine appstream
+  python3-yaml desktop-file-utils man-db groff-base lintian ffmpeg webp clang libclang-rt-14-dev hyperfine appstream
   g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64 wine64 emscripten chromium firefox-esr spamassassin"
 
 [ "${1:-}" = "--with-tests" ] && packages="$packages $test_packages"

@@ -190,5 +190,48 @@ TEST(SendJournal, one_process_at_a_time_and_never_through_a_link) {
   EXPECT_EQ(ReadBytes(elsewhere), "");
 }
 
+TEST(SendJournal, other_journals_in_the_folder_are_heeded_read_as_they_are_and_left_alone) {
+  const TempFolder folder;
+  // Another part of the batch, still sending: its journal is taken.
+  SendJournal shard(folder.path() / SendJournalName(2, 3));
+  shard.Record(SendState::kSent, "a@example.com", "h1", "002-A.png", "250 OK");
+  shard.Record(SendState::kSending, "b@example.com", "h2", "005-B.png", "");
+  shard.Record(SendState::kNotSent, "c@example.com", "h3", "008-C.png", "451 busy");
+  shard.Record(SendState::kNotSent, "d@example.com", "h4", "011-D.png", "451 busy");
+  const std::string before = ReadBytes(shard.file());
+
+  SendJournal own(folder.path() / SendJournalName(1, 1));
+  own.Record(SendState::kNotSent, "a@example.com", "h1", "002-A.png", "451 busy");
+  own.Record(SendState::kSent, "d@example.com", "h4", "011-D.png", "250 OK");
+  own.ReadOther(shard.file());
+  // Sent anywhere is sent; else may-have-arrived anywhere is unknown.
+  EXPECT_EQ(own.StateOf("a@example.com", "h1"), SendState::kSent);
+  EXPECT_EQ(own.StateOf("b@example.com", "h2"), SendState::kUnknown);
+  EXPECT_EQ(own.StateOf("c@example.com", "h3"), SendState::kNotSent);
+  EXPECT_EQ(own.StateOf("d@example.com", "h4"), SendState::kSent);
+  EXPECT_EQ(own.StateOf("e@example.com", "h5"), std::nullopt);
+  EXPECT_EQ(ReadBytes(shard.file()), before);
+
+  // A dry run reads without making or taking anything.
+  const std::filesystem::path missing = folder.path() / SendJournalName(3, 3);
+  SendJournal dry(missing, JournalUse::kReadOnly);
+  dry.ReadOther(shard.file());
+  EXPECT_EQ(dry.StateOf("a@example.com", "h1"), SendState::kSent);
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_THROW(dry.Record(SendState::kSending, "a@example.com", "h1", "002-A.png", ""), FileError);
+}
+
+TEST(SendJournal, names_of_the_whole_batch_and_of_its_parts) {
+  EXPECT_EQ(SendJournalName(1, 1), ".lumigram-sent");
+  EXPECT_EQ(SendJournalName(3, 8), ".lumigram-sent-3-of-8");
+  for (const char* name : {".lumigram-sent", ".lumigram-sent-1-of-2", ".lumigram-sent-12-of-100"}) {
+    EXPECT_TRUE(IsSendJournalName(name)) << name;
+  }
+  for (const char* name : {".lumigram-sent-", ".lumigram-sent-1-of-", ".lumigram-sent-01-of-2", ".lumigram-sent-1-of-2x",
+                           ".lumigram-sent-a-of-2", ".lumigram-sent.tmp", "lumigram-sent", ".lumigram-sent-1of2"}) {
+    EXPECT_FALSE(IsSendJournalName(name)) << name;
+  }
+}
+
 }  // namespace
 }  // namespace lumigram

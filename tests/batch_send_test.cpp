@@ -515,6 +515,14 @@ TEST(BatchSend, dry_run_without_a_server_and_usage) {
   EXPECT_TRUE(sink.Messages().empty());
   EXPECT_FALSE(std::filesystem::exists(folder.cards()));
 
+  // The address as typed, the form sent beside it where it differs; an empty
+  // message says so.
+  WriteText(folder.list(), "friend,yours,address,message\nAnna,Me,anna@m\xC3\xBCller.de,\n");
+  const Outcome typed = folder.Send({"--dry-run"});
+  EXPECT_EQ(typed.status, 0) << typed.err;
+  EXPECT_TRUE(Has(typed.out, "to anna@m\xC3\xBCller.de (anna@xn--mller-kva.de) (card to be painted), message: (none)\n"))
+      << typed.out;
+
   WriteText(folder.Environment().value("XDG_CONFIG_HOME").toStdString() + "/lumigram/lumigram.conf", "[smtp]\n");
   const Outcome refused = folder.Send();
   EXPECT_EQ(refused.status, 1);

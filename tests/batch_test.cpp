@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of lumigram-card --batch: safe file names, the batch file, the
-// progress line.
+// progress line, shards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/batch_file.h"
 #include "cli/batch_progress.h"
 #include "cli/safe_file_name.h"
+#include "cli/shard.h"
 
 namespace lumigram {
 namespace {
@@ -258,6 +262,46 @@ TEST(BatchProgress, summary_counts_written_skipped_and_failed) {
   EXPECT_EQ(SummaryLine(1, 0, 0, "out", 0.5), "1 card written to out in 0.5 s, 2.0 cards/s");
   EXPECT_EQ(SummaryLine(4, 196, 0, "~/cards", 0.5), "196 skipped, 4 written to ~/cards in 0.5 s, 8.0 cards/s");
   EXPECT_EQ(SummaryLine(0, 3, 1, "out", 0.1), "3 skipped, 0 written to out in 0.1 s, 0.0 cards/s; 1 line failed");
+}
+
+TEST(Shard, K_of_N_is_read_strictly) {
+  struct Case {
+    const char* text;
+    std::optional<std::pair<int, int>> shard;
+  } cases[] = {
+      {"1/1", std::pair{1, 1}},    {"2/8", std::pair{2, 8}},         {"8/8", std::pair{8, 8}},
+      {"007/10", std::pair{7, 10}}, {"1000000/1000000", std::pair{1000000, 1000000}},
+      {"0/4", std::nullopt},        {"5/4", std::nullopt},           {"1/0", std::nullopt},
+      {"-1/4", std::nullopt},       {"+1/4", std::nullopt},          {"1/4/2", std::nullopt},
+      {"1 /4", std::nullopt},       {"1/", std::nullopt},            {"/4", std::nullopt},
+      {"4", std::nullopt},          {"1/1000001", std::nullopt},     {"1/99999999999", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Shard> shard = ParseShard(c.text);
+    ASSERT_EQ(shard.has_value(), c.shard.has_value()) << c.text;
+    if (shard) {
+      EXPECT_EQ(std::pair(shard->index, shard->count), *c.shard) << c.text;
+    }
+  }
+}
+
+TEST(Shard, the_parts_of_a_list_take_every_line_once_in_turn) {
+  for (const int count : {1, 2, 3, 7}) {
+    std::vector<int> taker(23, 0);  // which part took each of 23 lines
+    for (int index = 1; index <= count; ++index) {
+      ShardLines lines(Shard{index, count});
+      for (int& who : taker) {
+        if (lines.TakesNext()) {
+          EXPECT_EQ(who, 0) << "line taken twice";
+          who = index;
+        }
+      }
+    }
+    for (std::size_t line = 0; line < taker.size(); ++line) {
+      EXPECT_EQ(taker[line], static_cast<int>(line) % count + 1) << count << " parts, line " << line + 1;
+    }
+  }
 }
 
 }  // namespace

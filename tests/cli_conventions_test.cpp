@@ -176,12 +176,69 @@ TEST(GnuConventions, the_window_answers_help_and_version_without_a_display) {
   EXPECT_EQ(help.err, "");
   EXPECT_TRUE(help.out.starts_with("Usage: lumigram [OPTION]\n")) << help.out;
   EXPECT_NE(help.out.find("man lumigram"), std::string::npos);
+  // In the desktop's language, still without a display.
+  std::vector<std::string> dutch = noDisplay;
+  dutch.push_back("LANGUAGE=nl");
+  const Outcome hulp = RunProgram(LUMIGRAM_BIN, {"--help"}, dutch);
+  EXPECT_EQ(hulp.status, 0) << hulp.err;
+  EXPECT_EQ(hulp.err, "");
+  EXPECT_TRUE(hulp.out.starts_with("Gebruik: lumigram [OPTIE]\n")) << hulp.out;
   const Outcome version = RunProgram(LUMIGRAM_BIN, {"-v"}, noDisplay);
   EXPECT_EQ(version.status, 0) << version.err;
   EXPECT_TRUE(std::regex_search(version.out, std::regex(R"(^lumigram \(Lumigram\) \d+\.\d+\.\d+\n)"))) << version.out;
   const std::string card = RunCard({"--version"}).out;
   EXPECT_EQ(version.out.substr(version.out.find('\n')), card.substr(card.find('\n')));  // the same licence
   EXPECT_NE(RunProgram(LUMIGRAM_BIN, {}, noDisplay).err.find("no display"), std::string::npos);
+}
+
+// An unknown option is named as typed, with the way to give a name that
+// starts with '-'; messages send the user to the manual, never to the README.
+TEST(GnuConventions, unknown_option_is_named_with_the_way_out) {
+  const Outcome shortOption = RunCard({"-Ann", "John"});
+  EXPECT_EQ(shortOption.err,
+            "lumigram-card: unknown option '-A'; a name that starts with '-' goes after '--'\n"
+            "Try 'lumigram-card --help'.\n");
+  const Outcome longOption = RunCard({"--frobnicate", "John"});
+  EXPECT_NE(longOption.err.find("unknown option '--frobnicate'"), std::string::npos) << longOption.err;
+  const QTemporaryDir config;
+  const std::string conf = config.path().toStdString() + "/lumigram/lumigram.conf";
+  std::filesystem::create_directories(std::filesystem::path(conf).parent_path());
+  std::ofstream(conf) << "[smtp]\n";
+  std::ofstream(config.path().toStdString() + "/list.tsv") << "Ann\tMe\tann@example.org\n";
+  const Outcome send = RunCard({"--batch", config.path().toStdString() + "/list.tsv", "--send"},
+                               {"XDG_CONFIG_HOME=" + config.path().toStdString()});
+  EXPECT_NE(send.err.find("man lumigram"), std::string::npos) << send.err;
+  EXPECT_EQ(send.err.find("README"), std::string::npos) << send.err;
+}
+
+// Without a runtime folder (XDG_RUNTIME_DIR empty) no word of Qt's joins
+// ours: every line of standard error is the program's own.
+TEST(GnuConventions, without_a_runtime_folder_every_line_is_ours) {
+  const QTemporaryDir dir;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--folder", Path(dir, "cards"), "Mary", "John"},
+        std::vector<std::string>{"--folder", "/proc/no-such-folder", "Mary"},
+        std::vector<std::string>{"--film", Path(dir, "film.avi"), "Mary"}}) {
+    const Outcome run = RunCard(args, {"XDG_RUNTIME_DIR="});
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_TRUE(line.starts_with("lumigram-card: ") || line.starts_with("Try 'lumigram-card --help'.")) << line;
+    }
+  }
+}
+
+// A film made on a terminal ends with what it wrote, after its progress bar;
+// --quiet leaves that out.
+TEST(GnuConventions, film_on_a_terminal_says_what_it_wrote) {
+  const QTemporaryDir dir;
+  const std::string film = Path(dir, "mary.mp4");
+  int status = -1;
+  const std::string seen = RunOnTerminal(LUMIGRAM_CARD_BIN, {"--film", film, "--film-seconds", "3", "Mary", "John"}, &status);
+  EXPECT_EQ(status, 0) << seen;
+  EXPECT_TRUE(std::regex_search(seen, std::regex("\\r\\x1b\\[KWrote " + film + " \\([0-9]+ kB, 3 s\\)\\r?\\n$"))) << seen;
+  const std::string quiet = RunOnTerminal(LUMIGRAM_CARD_BIN, {"-q", "--film", film, "--film-seconds", "3", "Mary"}, &status);
+  EXPECT_EQ(status, 0) << quiet;
+  EXPECT_EQ(quiet.find("Wrote"), std::string::npos) << quiet;
 }
 
 TEST(GnuConventions, every_usage_error_is_status_2_and_ends_with_the_help_hint) {
@@ -205,6 +262,7 @@ TEST(GnuConventions, every_usage_error_is_status_2_and_ends_with_the_help_hint) 
       {"Mary", "Jo\xC3"},
       {"--batch", "f.txt", "--me", "M\xE9lanie"},  // Latin-1, not UTF-8
       {"-o", Path(dir, "card\xE9.png"), "Mary"},   // a file name that is not UTF-8 either
+      {"--film", Path(dir, "x.avi"), "Mary"},
   };
   for (const std::vector<std::string>& args : lines) {
     std::string shown;

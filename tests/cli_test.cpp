@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -479,13 +480,18 @@ TEST(CommandLine, year_and_greeting_from_options_over_settings) {
     std::string settings;
     GreetingChoice expected;
   } cases[] = {
-      {"--year", {"--year", "2027"}, "", {2027, std::nullopt}},
-      {"--greeting", {"--greeting", "Sretan Božić, Mary!"}, "", {std::nullopt, "Sretan Božić, Mary!"}},
-      {"settings year", {}, "[card]\nyear=2030\n", {2030, std::nullopt}},
+      {"--year", {"--year", "2027"}, "", {2027, std::nullopt, std::nullopt}},
+      {"--greeting", {"--greeting", "Sretan Božić, Mary!"}, "", {std::nullopt, "Sretan Božić, Mary!", std::nullopt}},
+      {"settings year", {}, "[card]\nyear=2030\n", {2030, std::nullopt, std::nullopt}},
       {"settings greeting with a comma", {}, "[card]\ngreeting=Frohe Weihnachten, Mary\n",
-       {std::nullopt, "Frohe Weihnachten, Mary"}},
-      {"--year over settings", {"--year", "2028"}, "[card]\nyear=2030\n", {2028, std::nullopt}},
-      {"--greeting over settings year", {"--greeting", "Hi"}, "[card]\nyear=2030\n", {2030, "Hi"}},
+       {std::nullopt, "Frohe Weihnachten, Mary", std::nullopt}},
+      {"--year over settings", {"--year", "2028"}, "[card]\nyear=2030\n", {2028, std::nullopt, std::nullopt}},
+      {"--greeting over settings year", {"--greeting", "Hi"}, "[card]\nyear=2030\n", {2030, "Hi", std::nullopt}},
+      {"--language", {"--language", "de", "--year", "2027"}, "", {2027, std::nullopt, "de"}},
+      {"settings language", {"--year", "2027"}, "[card]\nlanguage=pt_br\n", {2027, std::nullopt, "pt-BR"}},
+      {"--language over settings", {"--language", "FR", "--year", "2027"}, "[card]\nlanguage=de\n",
+       {2027, std::nullopt, "fr"}},
+      {"--greeting over --language", {"--language", "nl", "--greeting", "Hoi"}, "", {std::nullopt, "Hoi", "nl"}},
   };
   QTemporaryDir dir;
   for (const Case& c : cases) {
@@ -498,7 +504,7 @@ TEST(CommandLine, year_and_greeting_from_options_over_settings) {
   // Without any: the coming New Year of today's clock.
   const QString today = dir.filePath("today.bmp");
   ASSERT_EQ(RunWithSettings({"--folder", dir.path(), "-o", today, "Mary", "John"}, "").status, 0);
-  EXPECT_EQ(LoadPicture(today.toStdString()), CardWithGreeting({GreetingYear(LocalNow()), std::nullopt}));
+  EXPECT_EQ(LoadPicture(today.toStdString()), CardWithGreeting({GreetingYear(LocalNow()), std::nullopt, std::nullopt}));
 }
 
 // Every number option reads its value one way: decimal digits alone, in range.
@@ -512,6 +518,8 @@ TEST(CommandLine, every_number_option_takes_decimal_digits_alone) {
       {{"Mary", "John"}, "--year", "--year takes a year from 1 to 9999", {"0", "10000"}},
       {{"--film", "f.mp4", "Mary"}, "--film-seconds", "--film-seconds takes a number of seconds from 3 to 600", {"2", "601"}},
       {{"--batch", "f.txt"}, "--jobs", "--jobs takes a whole number from 1 to 1024", {"0", "1025"}},
+      {{"--batch", "f.txt"}, "--shard", "--shard takes K/N, whole numbers with 1 <= K <= N <= 1000000",
+       {"0/4", "5/4", "1/1000001", "+1/4", "1/0x8", "1/ 4", "\xD9\xA1/4" /* an Arabic-Indic one */}},
   };
   for (const Option& option : options) {
     std::vector<const char*> values = {"0x10", "0x7e7", " 5", "5 ", "+5", "-1", "1e1", "4.0", "", "twenty",
@@ -527,6 +535,75 @@ TEST(CommandLine, every_number_option_takes_decimal_digits_alone) {
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.err.find("card/year"), std::string::npos) << bad.err;
   EXPECT_NE(bad.err.find("\"next\""), std::string::npos) << bad.err;
+}
+
+TEST(CommandLine, a_language_the_greeting_has_not_is_refused_with_the_choice) {
+  for (const char* language : {"xx", "", "de-DE", "pt"}) {
+    const Outcome run = RunWithSettings({"--language", language, "Mary", "John"}, "");
+    EXPECT_EQ(run.status, 2) << language;
+    EXPECT_NE(run.err.find("--language takes one of en, de, fr, es, it, pl, pt-BR, nl"), std::string::npos)
+        << language << ": " << run.err;
+  }
+  const Outcome bad = RunWithSettings({"Mary", "John"}, "[card]\nlanguage=klingon\n");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("card/language"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("\"klingon\""), std::string::npos) << bad.err;
+}
+
+}  // namespace
+}  // namespace lumigram
+
+namespace lumigram {
+namespace {
+
+// lumigram-card with these variables of the desktop's language (the others of
+// them removed).
+Outcome RunInLanguage(const QStringList& args, const QMap<QString, QString>& language) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) env.remove(name);
+  for (auto it = language.begin(); it != language.end(); ++it) env.insert(it.key(), it.value());
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(LUMIGRAM_CARD_BIN, args);
+  process.waitForFinished(120000);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+TEST(CommandLine, speaks_the_desktops_language) {
+  struct Case {
+    QStringList args;
+    QMap<QString, QString> language;
+    std::string err;
+  } cases[] = {
+      {{"--bogus"}, {{"LANGUAGE", "fr"}},
+       "lumigram-card: option inconnue « --bogus » ; un nom qui commence par « - » vient après « -- »\n"
+       "Essayez « lumigram-card --help ».\n"},
+      {{"--bogus"}, {{"LANGUAGE", "fr"}, {"LANG", "C.UTF-8"}},
+       "lumigram-card: option inconnue « --bogus » ; un nom qui commence par « - » vient après « -- »\n"
+       "Essayez « lumigram-card --help ».\n"},
+      {{"--year", "0", "Mary"}, {{"LANG", "de_DE.UTF-8"}},
+       "lumigram-card: --year nimmt ein Jahr von 1 bis 9999\nMehr Informationen mit „lumigram-card --help“.\n"},
+      {{"--jobs", "0", "--batch", "x"}, {{"LANGUAGE", "pl:de"}, {"LANG", "en_US.UTF-8"}},
+       "lumigram-card: --jobs przyjmuje liczbę całkowitą od 1 do 1024\nSpróbuj 'lumigram-card --help'.\n"},
+      // A script that asks for the C locale reads English, whatever LANGUAGE says.
+      {{"--bogus"}, {{"LANGUAGE", "fr"}, {"LC_ALL", "C"}},
+       "lumigram-card: unknown option '--bogus'; a name that starts with '-' goes after '--'\n"
+       "Try 'lumigram-card --help'.\n"},
+      {{"--bogus"}, {{"LANG", "sv_SE.UTF-8"}},
+       "lumigram-card: unknown option '--bogus'; a name that starts with '-' goes after '--'\n"
+       "Try 'lumigram-card --help'.\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = RunInLanguage(c.args, c.language);
+    EXPECT_EQ(run.status, 2) << c.language.values().join(' ').toStdString();
+    EXPECT_EQ(run.err, c.err) << c.language.values().join(' ').toStdString();
+  }
+  const Outcome help = RunInLanguage({"--help"}, {{"LANGUAGE", "es"}});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Uso: lumigram-card [OPCIÓN]... [--] FRIEND [YOURS]"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("--language CODE"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("el idioma de la felicitación"), std::string::npos) << help.out;
 }
 
 }  // namespace

@@ -22,12 +22,23 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "output/compose_dialog.h"
 
 namespace lumigram::testing {
+
+// A message box as a person reads it: its title, then its text.
+inline QString Read(const QMessageBox& box) { return box.windowTitle() + ": " + box.text(); }
+
+// Closes a message box as a person does who reads it and goes on: Close, or
+// OK where it has no Close.
+inline void Dismiss(QMessageBox& box) {
+  QAbstractButton* close = box.button(QMessageBox::Close);
+  (close != nullptr ? close : box.button(QMessageBox::Ok))->click();
+}
 
 class Answerer : public QObject {
  public:
@@ -44,15 +55,21 @@ class Answerer : public QObject {
     QLineEdit::EchoMode echo;
   };
   std::vector<Dialog> dialogs;  // the input boxes and compose dialogs (label: the attachment), in order
-  QStringList messages;         // the text of each message box
+  QStringList messages;         // the title and text of each message box (Read)
+  struct Box {
+    QString details;      // the Details
+    QStringList buttons;  // the buttons' texts, in the box's order
+  };
+  std::vector<Box> boxes;       // each message box, as messages
+  QStringList pressInBox;       // the buttons to press in the message boxes, in turn; none left: Close
+  std::function<void()> whileBoxIsUp;  // runs before a message box's button is pressed
+  QStringList preferencesFocus;        // the focused field of each preferences dialog (then cancelled)
   QStringList composeProblems;  // what a compose dialog said of its address (it was cancelled then)
   QStringList progress;         // the label of each progress box
-  QStringList messageButtons;   // each message box's buttons, "Open Preferences|Cancel"
 
   bool paste = false;           // answers go in through the clipboard and Ctrl+V, else typed
   bool cancelProgress = false;  // a progress box's Cancel is pressed
   bool attachFilm = false;      // the compose dialog's "Attach the film" is ticked
-  QString messageButton;        // the button a message box is answered with (empty: OK, else Esc's)
 
  private:
   void Poll() {
@@ -71,15 +88,23 @@ class Answerer : public QObject {
         QTest::keyClick(field, Qt::Key_Return);
       }
     } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
-      messages << message->text();
-      QStringList captions;
-      QAbstractButton* press = message->button(QMessageBox::Ok);
+      messages << Read(*message);
+      Box box{message->detailedText(), {}};
+      for (QAbstractButton* button : message->buttons()) box.buttons << button->text();
+      boxes.push_back(box);
+      if (whileBoxIsUp) whileBoxIsUp();
+      const QString press = pressInBox.isEmpty() ? QString() : pressInBox.takeFirst();
+      QAbstractButton* chosen = nullptr;
       for (QAbstractButton* button : message->buttons()) {
-        captions << button->text().remove('&');
-        if (!messageButton.isEmpty() && captions.back() == messageButton) press = button;
+        if (QString(button->text()).remove('&') == QString(press).remove('&')) chosen = button;
       }
-      messageButtons << captions.join('|');
-      (press != nullptr ? press : message->escapeButton())->click();
+      chosen != nullptr ? chosen->click() : Dismiss(*message);
+    } else if (modal->inherits("lumigram::PreferencesDialog")) {
+      // The field that has the focus once the dialog is active (the offscreen
+      // platform may not make it so).
+      const QWidget* focus = modal->focusWidget();
+      preferencesFocus << (focus != nullptr && focus->isVisible() ? focus->objectName() : QString());
+      qobject_cast<QDialog*>(modal)->reject();
     } else if (auto* bar = qobject_cast<QProgressDialog*>(modal); bar && bar != lastProgress_) {
       lastProgress_ = bar;
       progress << bar->labelText();

@@ -95,6 +95,11 @@ TEST_F(EngineTest, joined_names_of_100_are_accepted_and_101_asked_again_after_a_
   // The friend's prompt says why it came back; the others are as the first.
   EXPECT_EQ(rt.asked[2].prompt, "Your two names are 101 characters together; at most 100 fit\r" + rt.asked[0].prompt);
   EXPECT_EQ(rt.asked[3].prompt, rt.asked[1].prompt);
+  // Asked again, each prompt holds the name typed before; the first time none.
+  EXPECT_EQ(rt.asked[0].typed, "");
+  EXPECT_EQ(rt.asked[1].typed, "");
+  EXPECT_EQ(rt.asked[2].typed, fifty);
+  EXPECT_EQ(rt.asked[3].typed, fifty + "y");
   EXPECT_EQ(card.t4, "Ann");
   EXPECT_EQ(card.t5, "Bob");
 

@@ -95,30 +95,30 @@ void FailurePathsTest::failure_shows_a_message_and_nothing_is_lost_data() {
   QTest::addColumn<int>("fault");
   QTest::addColumn<int>("button");  // CommandN: 2 new, 3 mail, 4 save, 5 print
   QTest::addColumn<QStringList>("says");
-  const QString card = "the file ~/wimgx/GREETINGS";
-  const QString strip = "the file ~/wimgx/paleta00.jpg";
+  const QString card = "file ~/wimgx/GREETINGS";
+  const QString strip = "file ~/wimgx/paleta00.jpg";
   const QString check = "Make sure the folder ~/wimgx exists and that you may write to it";
-  QTest::newRow("save, folder missing") << int(kFolderMissing) << 4 << QStringList{"Saving the card failed", card, check};
+  QTest::newRow("save, folder missing") << int(kFolderMissing) << 4 << QStringList{"The card was not saved:", card, check};
   QTest::newRow("save, folder read-only") << int(kFolderReadOnly) << 4
-                                          << QStringList{"Saving the card failed", card, "not writable"};
+                                          << QStringList{"The card was not saved:", card, "not writable"};
   QTest::newRow("save, file system full") << int(kFolderFull) << 4
-                                          << QStringList{"Saving the card failed", card, "No space left on device"};
+                                          << QStringList{"The card was not saved:", card, "No space left on device"};
   QTest::newRow("save, room for less than a card") << int(kFolderNearlyFull) << 4
-                                                  << QStringList{"Saving the card failed", card, "No space left on device"};
+                                                  << QStringList{"The card was not saved:", card, "No space left on device"};
   QTest::newRow("mail, file system full") << int(kFolderFull) << 3
-                                          << QStringList{"Sending the card by mail failed", card, "No space left"};
+                                          << QStringList{"The card was not sent:", card, "No space left"};
   QTest::newRow("new, folder missing") << int(kFolderMissing) << 2
-                                       << QStringList{"Painting the new card failed", strip, check};
+                                       << QStringList{"The new card was not painted:", strip, check};
   QTest::newRow("new, folder read-only") << int(kFolderReadOnly) << 2
-                                         << QStringList{"Painting the new card failed", strip, "not writable"};
+                                         << QStringList{"The new card was not painted:", strip, "not writable"};
   QTest::newRow("new, file system full") << int(kFolderFull) << 2
-                                         << QStringList{"Painting the new card failed", strip, "No space left"};
+                                         << QStringList{"The new card was not painted:", strip, "No space left"};
   QTest::newRow("save, a FIFO under the card's name") << int(kFifoUnderTheName) << 4
-                                                     << QStringList{"Saving the card failed", card, "a FIFO"};
+                                                     << QStringList{"The card was not saved:", card, "a FIFO"};
   QTest::newRow("new, a FIFO under the strip's name") << int(kFifoUnderTheName) << 2
-                                                     << QStringList{"Painting the new card failed", strip, "a FIFO"};
+                                                     << QStringList{"The new card was not painted:", strip, "a FIFO"};
   QTest::newRow("print, no printer") << int(kNoPrinter) << 5
-                                     << QStringList{"Printing the card failed", "no default printer"};
+                                     << QStringList{"The card was not printed:", "No default printer"};
 }
 
 void FailurePathsTest::failure_shows_a_message_and_nothing_is_lost() {
@@ -223,7 +223,7 @@ void FailurePathsTest::save_while_the_folder_vanishes() {
   vanishing.reset();
 
   QCOMPARE(messages.size(), 1);
-  QVERIFY2(messages[0].contains("Saving the card failed: the file ~/wimgx/GREETINGS20241224183005.bmp"),
+  QVERIFY2(messages[0].contains("The card was not saved: The file ~/wimgx/GREETINGS20241224183005.bmp"),
            qPrintable(messages[0]));
   QVERIFY(window_->isVisible());
   QVERIFY(card.Picture6.Image() == onCanvas);

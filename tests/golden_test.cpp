@@ -214,7 +214,9 @@ TEST(StageGolden, every_stage_has_a_row_for_each_name_pair) {
   std::set<std::pair<std::string, std::string>> pairs;
   for (const Golden& row : kGolden) pairs.emplace(row.friendName, row.yours);
   int missing = 0;
-  for (const auto& [friendName, yours] : pairs) {
+  for (const auto& pair : pairs) {
+    const std::string& friendName = pair.first;  // named, not bound: lambdas capture them
+    const std::string& yours = pair.second;
     for (const Stage* stage : StagesBeforeTheGreeting()) {
       const bool listed = std::any_of(std::begin(kStageGolden), std::end(kStageGolden), [&](const StageGolden& row) {
         return row.friendName == friendName && row.yours == yours && row.stage == stage->name;

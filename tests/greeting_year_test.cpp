@@ -36,10 +36,10 @@ TEST(GreetingYearTest, the_line_follows_the_clock_unless_a_year_or_text_is_fixed
     const char* line;
   } cases[] = {
       {{}, "Merry Christmas and Happy New Year 2027"},
-      {{2025, std::nullopt}, "Merry Christmas and Happy New Year 2025"},
-      {{std::nullopt, "Sretni blagdani!"}, "Sretni blagdani!"},
-      {{2030, "Frohe Weihnachten"}, "Frohe Weihnachten"},  // the whole line wins over the year
-      {{std::nullopt, ""}, ""},                           // a line left empty on purpose
+      {{2025, std::nullopt, std::nullopt}, "Merry Christmas and Happy New Year 2025"},
+      {{std::nullopt, "Sretni blagdani!", std::nullopt}, "Sretni blagdani!"},
+      {{2030, "Frohe Weihnachten", std::nullopt}, "Frohe Weihnachten"},  // the whole line wins over the year
+      {{std::nullopt, "", std::nullopt}, ""},                           // a line left empty on purpose
   };
   for (const auto& [choice, line] : cases) EXPECT_EQ(GreetingFor(choice, december2026), line);
   EXPECT_EQ(GreetingLine(2025), "Merry Christmas and Happy New Year 2025");

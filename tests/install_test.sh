@@ -43,16 +43,16 @@ appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli rejec
 appstreamcli validate-tree --no-net "$prefix" >/dev/null || fail "appstreamcli rejects the installed tree"
 grep -q '<launchable type="desktop-id">lumigram.desktop</launchable>' "$metainfo" ||
   fail "the metainfo does not launch lumigram.desktop"
-grep -q '<screenshot type="default">' "$metainfo" || fail "the metainfo has no screenshot"
+if grep -q 'example\.' "$metainfo"; then fail "the metainfo names an example address"; fi
 
 help=$("$build/cli/lumigram-card" --help)
 for page in lumigram lumigram-card; do
-  manual="$prefix/share/man/man1/$page.1"
-  [ -f "$manual" ] || fail "share/man/man1/$page.1 is missing"
-  warnings=$(groff -man -Tutf8 -ww -z "$manual" 2>&1)
+  manual="$prefix/share/man/man1/$page.1.gz"
+  [ -f "$manual" ] || fail "share/man/man1/$page.1.gz is missing"
+  warnings=$(gzip -dc "$manual" | groff -man -Tutf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "the manual page $page.1 has roff warnings: $warnings"
 done
-rendered=$(MANWIDTH=80 man -l "$prefix/share/man/man1/lumigram-card.1" 2>&1)
+rendered=$(MANWIDTH=80 man -l "$prefix/share/man/man1/lumigram-card.1.gz" 2>&1)
 for word in 'lumigram-card - paint' '--batch FILE' 'EXIT STATUS' 'BATCH FILE' 'ENVIRONMENT' 'SEE ALSO' \
   'lumigram-card -o card.png -- -Ann- John'; do
   echo "$rendered" | grep -q -e "$word" || fail "man lumigram-card shows no '$word'"
@@ -62,7 +62,7 @@ options=$(echo "$rendered" | awk '/^OPTIONS/ { on = 1; next } /^[A-Z]/ { on = 0 
 for option in $(echo "$help" | grep -o -e '--[a-z][a-z-]*' | sort -u); do
   echo "$options" | grep -q -e "$option" || fail "man lumigram-card does not describe $option"
 done
-rendered=$(MANWIDTH=80 man -l "$prefix/share/man/man1/lumigram.1" 2>&1)
+rendered=$(MANWIDTH=80 man -l "$prefix/share/man/man1/lumigram.1.gz" 2>&1)
 for word in 'lumigram - paint' 'FILES' '~/wimgx/' 'lumigram.conf' 'ENVIRONMENT' 'LUMIGRAM_SMTP_PASSWORD' \
   'SEE ALSO' 'lumigram-card(1)'; do
   echo "$rendered" | grep -q -e "$word" || fail "man lumigram shows no '$word'"

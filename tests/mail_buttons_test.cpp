@@ -89,6 +89,7 @@ class MailButtonsTest : public QObject {
   void a_browser_for_mail_is_told_before_the_hand_over_data();
   void a_browser_for_mail_is_told_before_the_hand_over();
   void web_mail_failure_is_shown();
+  void unreachable_server_leads_on();
 
  private:
   void Configure(const std::string& ini) { testing::WriteText(home_->path() / ".config/lumigram/lumigram.conf", ini); }
@@ -253,7 +254,7 @@ void MailButtonsTest::mail_program_runs_while_the_window_goes_on() {
   QTRY_VERIFY_WITH_TIMEOUT(handled, 30000);
   QVERIFY(!std::filesystem::exists(bin.path() / "ran"));
   QCOMPARE(window_->statusText(), QString("Opening your mail program with the card…"));
-
+  const auto statusSettled = [&] { return !window_->statusText().startsWith("Opening"); };
   testing::WriteText(bin.path() / "go", "");
   if (exitCode == 0) {
     QTRY_VERIFY_WITH_TIMEOUT(window_->statusText().startsWith(says), 30000);
@@ -263,7 +264,9 @@ void MailButtonsTest::mail_program_runs_while_the_window_goes_on() {
     QVERIFY2(answerer.messages[0].contains(says), qPrintable(answerer.messages[0]));
     QVERIFY2(!answerer.messages[0].contains("raw words") && !answerer.messages[0].contains(".thunderbird"),
              qPrintable(answerer.messages[0]));
+    QCOMPARE(window_->statusText(), QString("The card was not handed to your mail program"));
   }
+  QVERIFY(statusSettled());
   QVERIFY(std::filesystem::exists(bin.path() / "ran"));
 }
 
@@ -292,29 +295,20 @@ void MailButtonsTest::a_browser_for_mail_is_told_before_the_hand_over() {
   const testing::ScopedEnv path("PATH", standIns.SearchPath());
 
   Answerer answerer({kFriend, "hi"});
-  answerer.messageButton = press;
-  // The preferences dialog, when it opens, is closed.
-  bool preferencesShown = false;
-  QTimer closer;
-  connect(&closer, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || qobject_cast<ComposeDialog*>(dialog) || qobject_cast<QMessageBox*>(dialog)) return;
-    preferencesShown = true;
-    dialog->reject();
-  });
-  closer.start(5);
+  answerer.pressInBox = {press};
   Click("Command3");
-  closer.stop();
-  QCOMPARE(preferencesShown, press == "Open Preferences");
+  // The preferences, when they open, at the mail server's field (then closed).
+  QCOMPARE(answerer.preferencesFocus,
+           press == "Open Preferences" ? QStringList{"SmtpHost"} : QStringList());
 
   QCOMPARE(answerer.messages.size(), 1);
   const std::filesystem::path png = home_->path() / "wimgx" / (std::string(kPictureName) + ".png");
-  QVERIFY2(answerer.messages[0].startsWith("Your desktop sends mail with a web browser, which cannot take the card. "
+  QVERIFY2(answerer.messages[0].contains("Your desktop sends mail with a web browser, which cannot take the card. "
                                            "The card is saved as "),
            qPrintable(answerer.messages[0]));
   QVERIFY2(answerer.messages[0].contains("attach it by hand, or set up sending in Preferences"),
            qPrintable(answerer.messages[0]));
-  QStringList buttons = answerer.messageButtons[0].split('|');
+  QStringList buttons = answerer.boxes[0].buttons.replaceInStrings("&", "");
   buttons.sort();
   QCOMPARE(buttons, (QStringList{"Cancel", "Open Preferences", "Show the card's file"}));
   QVERIFY(std::filesystem::exists(png));
@@ -397,7 +391,7 @@ void MailButtonsTest::mail_failures_show_a_message_and_the_window_goes_on() {
     answerer.cancelProgress = cancelProgress;
     Click("Command3");
     QCOMPARE(answerer.messages.size(), 1);
-    QVERIFY2(answerer.messages[0].startsWith("Sending the card by mail failed: "), qPrintable(answerer.messages[0]));
+    QVERIFY2(answerer.messages[0].startsWith("The card was not sent: "), qPrintable(answerer.messages[0]));
     QVERIFY2(answerer.messages[0].contains(failure), qPrintable(answerer.messages[0]));
     if (server == kSilent || server == kSilentLong) {
       QCOMPARE(answerer.progress.size(), 1);
@@ -447,6 +441,41 @@ void MailButtonsTest::web_mail_failure_is_shown() {
   QVERIFY2(answerer.messages[0].contains("https://mail.google.com/mail/u/0/#inbox could not be opened"),
            qPrintable(answerer.messages[0]));
   QVERIFY(window_->isVisible());
+}
+
+// A mail server that cannot be reached: a box titled with what failed, our
+// sentence pointing to Preferences, the network library's words under
+// Details, and buttons that lead on. Open Preferences opens them at the mail
+// server's field; Try Again, once the settings name a server that answers,
+// sends the card.
+void MailButtonsTest::unreachable_server_leads_on() {
+  {
+    const testing::SmtpSink stopped;
+    Configure(testing::SinkSettings(stopped, kSender));
+  }
+  Answerer answerer({kFriend, "hi", kFriend, "hi"});
+  answerer.pressInBox = {"Open Preferences"};
+  Click("Command3");
+  QCOMPARE(answerer.messages.size(), 1);
+  const QString& message = answerer.messages[0];
+  QVERIFY2(message.startsWith("The card was not sent: The mail server 127.0.0.1:"), qPrintable(message));
+  QVERIFY2(message.contains("in Preferences") && !message.contains(".conf") && !message.contains("smtp/"),
+           qPrintable(message));
+  QVERIFY2(!answerer.boxes[0].details.isEmpty() && !message.contains(answerer.boxes[0].details),
+           qPrintable(answerer.boxes[0].details));
+  QStringList buttons = answerer.boxes[0].buttons;
+  buttons.sort();
+  QCOMPARE(buttons, QStringList({"Close", "Open Preferences", "Show Details...", "Try Again"}));
+  QCOMPARE(answerer.preferencesFocus, QStringList{"SmtpHost"});
+  QCOMPARE(window_->statusText(), QString("The preferences were left as they were"));  // cancelled
+
+  testing::SmtpSink sink;
+  answerer.pressInBox = {"Try Again"};
+  answerer.whileBoxIsUp = [&] { Configure(testing::SinkSettings(sink, kSender)); };
+  Click("Command3");
+  QCOMPARE(answerer.messages.size(), 2);
+  QCOMPARE(sink.Messages().size(), 1u);
+  QCOMPARE(window_->statusText(), "Sent the card to " + QString(kFriend));
 }
 
 }  // namespace lumigram

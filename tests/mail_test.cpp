@@ -129,7 +129,7 @@ class MailTest : public ::testing::Test {
   // message come from the script (none left: empty, as a dialog left empty).
   // Returns once the desktop composer has reported; its failure is thrown.
   void Send(const PasswordPrompt& askPassword = {}, SendProgress* progress = nullptr) {
-    const GreetingsMail mail{runtime.InputBox(" ", "", {}), runtime.InputBox(" ", "", {}), false, {}};
+    const GreetingsMail mail{runtime.InputBox(" ", "", {}, ""), runtime.InputBox(" ", "", {}, ""), false, {}};
     std::optional<std::optional<MailError>> composer;
     const std::unique_ptr<MailClient> client =
         ChooseMailClient(LoadMailSettings(settingsFile), askPassword, progress,

@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -35,10 +37,13 @@
 #include "platform/qt/qt_image.h"
 #include "platform/qt/text_renderer_qt.h"
 #include "harness/scripted_runtime.h"
+#include "tests/dialog_answerer.h"
 
 using namespace lumigram;
 
 namespace {
+
+constexpr QSize kRoomyWindow(864, 680);  // the window's size on a screen with room for it
 
 const QString kFriendPrompt = "ENTER YOUR FRIEND'S NAME AND SURNAME\nCASE SENSITIVE (Mary not equal mary)";
 const QString kOwnPrompt = "ENTER YOUR NAME AND SURNAME\nCASE SENSITIVE (Mary not equal mary)";
@@ -53,8 +58,11 @@ struct SeenPrompt {
   QString label;
   QString text;
   QPoint position;
+  QRect geometry;
+  QString selected;  // the field's selected text
   bool okAndCancel = false;
   bool picture6Blank = false;  // the card on screen was the plain background
+  QImage shown;                // the card on screen
 };
 
 // Answers the window's modal boxes as they open, like a person at the keyboard:
@@ -82,9 +90,9 @@ class BoxAnswerer : public QObject {
     if (auto* box = qobject_cast<QInputDialog*>(modal)) {
       Answer(*box);
     } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
-      messages << message->text();
+      messages << testing::Read(*message);
       shownAtMessage = window_.cardView().grab().toImage();
-      message->button(QMessageBox::Ok)->click();
+      testing::Dismiss(*message);
     }
   }
 
@@ -92,9 +100,10 @@ class BoxAnswerer : public QObject {
     const auto* buttons = box.findChild<QDialogButtonBox*>();
     const QImage shown = window_.cardView().grab().toImage();
     const QImage blank = ToQImage(Canvas(kCardWidth, kCardHeight)).convertToFormat(shown.format());
-    prompts.push_back({box.windowTitle(), box.labelText(), box.textValue(), box.pos(),
+    prompts.push_back({box.windowTitle(), box.labelText(), box.textValue(), box.pos(), box.frameGeometry(),
+                       box.findChild<QLineEdit*>()->selectedText(),
                        buttons != nullptr && buttons->standardButtons() == (QDialogButtonBox::Ok | QDialogButtonBox::Cancel),
-                       shown == blank});
+                       shown == blank, shown});
     if (instead && instead(static_cast<int>(prompts.size()))) return;
     std::optional<QString> answer;
     if (!answers_.empty()) {
@@ -167,6 +176,9 @@ class MainWindowTest : public QObject {
   void controls_data();
   void controls();
   void window_title_and_size();
+  void small_screen_keeps_the_buttons_in_view_data();
+  void small_screen_keeps_the_buttons_in_view();
+  void fits_the_screen_with_the_buttons_in_view();
   void focus_order();
   void start_up_data();
   void start_up();
@@ -229,6 +241,7 @@ void MainWindowTest::controls_data() {
   QTest::newRow("Command6 web mail") << "Command6" << "send greetings - use GMAIL" << QRect(512, 8, 153, 17);
   QTest::newRow("Command5 print") << "Command5" << "print" << QRect(720, 8, 41, 17);
   QTest::newRow("Command1 exit") << "Command1" << "exit" << QRect(768, 8, 49, 17);
+  QTest::newRow("main menu, right of exit") << "MainMenu" << "" << QRect(824, 8, 24, 17);
 }
 
 void MainWindowTest::controls() {
@@ -237,29 +250,93 @@ void MainWindowTest::controls() {
   QFETCH(QRect, geometry);
   auto window = ShowWindow();
   QVERIFY(window);
-  auto* button = window->findChild<QPushButton*>(name);
+  window->resize(kRoomyWindow);  // the offscreen screen is smaller than the window
+  auto* button = window->findChild<QAbstractButton*>(name);
   QVERIFY(button != nullptr);
   QCOMPARE(button->text(), caption);
-  QCOMPARE(button->geometry(), geometry);
+  QCOMPARE(QRect(button->mapTo(window.get(), QPoint()), button->size()), geometry);
   QVERIFY(button->isVisible());
+  if (caption.isEmpty()) {  // the main menu button: an icon and a name
+    QVERIFY(!button->icon().isNull());
+    QCOMPARE(button->accessibleName(), QString("Main menu"));
+    return;
+  }
   // The caption fits its button, with room for the frame.
   const QFontMetrics metrics(button->font());
   QVERIFY2(metrics.horizontalAdvance(caption) <= geometry.width() - 6, qPrintable(caption));
   QVERIFY(metrics.height() <= geometry.height() - 2);
 }
 
-// The card at its place; on a screen too small for the window (the offscreen
-// screen is 800 x 600) the window fits the screen and its contents scroll.
+// The card at its place where the window has room; on a screen too small for
+// the window (the offscreen screen is 800 x 600) the window fits the screen.
 void MainWindowTest::window_title_and_size() {
   auto window = ShowWindow();
   QVERIFY(window);
   QCOMPARE(window->windowTitle(), QString("Lumigram"));
-  QCOMPARE(window->cardView().geometry(), QRect(16, 40, 800, 600));
-  const QWidget* page = window->cardView().parentWidget();
-  QVERIFY(page->width() >= 817 && page->height() >= 640);
-  QVERIFY(page->rect().contains(page->childrenRect()));
   QVERIFY(window->screen()->availableGeometry().contains(window->geometry()));
   QVERIFY(!window->windowIcon().isNull());
+  window->resize(kRoomyWindow);
+  QApplication::processEvents();  // the layout follows the new size
+  QCOMPARE(QRect(window->cardView().mapTo(window.get(), QPoint()), window->cardView().size()), QRect(16, 40, 800, 600));
+  const QWidget* page = window->cardView().parentWidget();
+  QVERIFY(page->rect().contains(page->childrenRect()));
+}
+
+// Every button of the row in view and apart from the others, the card
+// scrolling below them: scrolled to its end, its corner shows and no button
+// has moved.
+static void CheckButtonsStayInView(MainWindow& window) {
+  QApplication::processEvents();
+  auto placesOfButtons = [&] {
+    QList<QRect> places;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+      if (button->objectName().startsWith("Command") || button->objectName() == "MainMenu") {
+        places << QRect(button->mapTo(&window, QPoint()), button->size());
+      }
+    }
+    return places;
+  };
+  const QList<QRect> before = placesOfButtons();
+  QCOMPARE(before.size(), 8);
+  for (const QRect& place : before) QVERIFY2(window.rect().contains(place), qPrintable(QString::number(place.x())));
+  for (int k = 0; k < before.size(); ++k) {
+    for (int j = k + 1; j < before.size(); ++j) QVERIFY(!before[k].intersects(before[j]));
+  }
+  auto* scroll = qobject_cast<QScrollArea*>(window.cardView().parentWidget()->parentWidget()->parentWidget());
+  QVERIFY(scroll != nullptr);
+  scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+  scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+  QApplication::processEvents();
+  QCOMPARE(placesOfButtons(), before);
+  const QPoint corner = window.cardView().mapTo(scroll->viewport(), QPoint(kCardWidth - 1, kCardHeight - 1));
+  QVERIFY(scroll->viewport()->rect().contains(corner));
+}
+
+void MainWindowTest::small_screen_keeps_the_buttons_in_view_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::newRow("scale 2 on 1280 x 900, less a frame and a panel") << QSize(624, 402);
+  QTest::newRow("the offscreen screen, less a frame and a panel") << QSize(784, 552);
+  QTest::newRow("the smallest window") << QSize(320, 240);
+}
+
+// On a window too small for its contents every button stays in view.
+void MainWindowTest::small_screen_keeps_the_buttons_in_view() {
+  QFETCH(QSize, size);
+  auto window = ShowWindow();
+  QVERIFY(window);
+  window->resize(size);
+  QCOMPARE(window->size(), size);
+  CheckButtonsStayInView(*window);
+}
+
+// The window as it comes up on this screen (run on a real X server at scale
+// factor 2 on 1280 x 900 too) fits it, with every button in view.
+void MainWindowTest::fits_the_screen_with_the_buttons_in_view() {
+  auto window = ShowWindow();
+  QVERIFY(window);
+  qInfo() << "screen" << window->screen()->availableGeometry() << "window" << window->frameGeometry();
+  QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+  CheckButtonsStayInView(*window);
 }
 
 void MainWindowTest::focus_order() {
@@ -271,7 +348,7 @@ void MainWindowTest::focus_order() {
 
   // The buttons as they stand, left to right, then the card.
   const QStringList forward = {"Command2", "Command4", "Command7", "Command3", "Command6",
-                               "Command5", "Command1", "Picture6", "Command2"};
+                               "Command5", "Command1", "MainMenu", "Picture6", "Command2"};
   Button(*window, "Command2")->setFocus();
   QStringList seen = {QApplication::focusWidget()->objectName()};
   for (int k = 1; k < forward.size(); ++k) {
@@ -348,15 +425,13 @@ void MainWindowTest::picture_name() {
 void MainWindowTest::prompts_data() {
   QTest::addColumn<int>("index");
   QTest::addColumn<QString>("label");
-  QTest::addColumn<QPoint>("position");  // 500/3000 and 500/6000 twips
-  QTest::newRow("friend's name") << 0 << kFriendPrompt << QPoint(33, 200);
-  QTest::newRow("own name") << 1 << kOwnPrompt << QPoint(33, 400);
+  QTest::newRow("friend's name") << 0 << kFriendPrompt;
+  QTest::newRow("own name") << 1 << kOwnPrompt;
 }
 
 void MainWindowTest::prompts() {
   QFETCH(int, index);
   QFETCH(QString, label);
-  QFETCH(QPoint, position);
   auto window = ShowWindow();
   QVERIFY(window);
   BoxAnswerer answerer(*window, {"Mary", "John"});
@@ -367,8 +442,11 @@ void MainWindowTest::prompts() {
   QCOMPARE(seen.label, label);
   QCOMPARE(seen.text, QString());
   QVERIFY(seen.okAndCancel);
-  QCOMPARE(seen.position, window->mapToGlobal(position));  // from the window's client area
-  QVERIFY(seen.picture6Blank);
+  // Both centred over the window, at one place.
+  QCOMPARE(seen.position, answerer.prompts[0].position);
+  QVERIFY((seen.geometry.center() - window->frameGeometry().center()).manhattanLength() <= 2);
+  QVERIFY(window->frameGeometry().contains(seen.geometry));
+  QVERIFY(seen.picture6Blank);  // no card yet: the card on screen is the plain one it was
   QCOMPARE(QString::fromStdString(index == 0 ? window->card().t4 : window->card().t5),
            QString(index == 0 ? "Mary" : "John"));
 }
@@ -434,9 +512,9 @@ void MainWindowTest::joined_names_over_100_ask_again_data() {
   QTest::newRow("100 characters in 200 bytes") << QString(50, QChar(0xe9)) << QString(50, QChar(0xe8)) << 2;
 }
 
-// After a first card, a second one whose names are too long: Picture6 is
-// cleared, both prompts come back, and the card of the names then typed is
-// painted.
+// After a first card, a second one whose names are too long: the first card
+// stays on screen while the prompts ask, both prompts come back, and the card
+// of the names then typed is painted.
 void MainWindowTest::joined_names_over_100_ask_again() {
   QFETCH(QString, friendName);
   QFETCH(QString, ownName);
@@ -448,6 +526,7 @@ void MainWindowTest::joined_names_over_100_ask_again() {
     PressNew(*window);
   }
   QVERIFY(Shown(*window) != Raster(kCardWidth, kCardHeight, kDefaultBackColour));
+  const QImage firstCard = window->cardView().grab().toImage();
 
   BoxAnswerer answerer(*window, {friendName, ownName, "Ann", "Bob"});
   PressNew(*window);
@@ -456,7 +535,12 @@ void MainWindowTest::joined_names_over_100_ask_again() {
                              .arg(friendName.size() + ownName.size());
   for (int k = 0; k < prompts; ++k) {
     QCOMPARE(answerer.prompts[k].label, k == 2 ? notice + kFriendPrompt : k % 2 == 0 ? kFriendPrompt : kOwnPrompt);
-    QVERIFY(answerer.prompts[k].picture6Blank);
+    // Asked again, each prompt holds the name typed before, selected, so that
+    // typing replaces it (the card below is of the names typed then).
+    const QString typedBefore = k < 2 ? QString() : k == 2 ? friendName : ownName;
+    QCOMPARE(answerer.prompts[k].text, typedBefore);
+    QCOMPARE(answerer.prompts[k].selected, typedBefore);
+    QVERIFY(answerer.prompts[k].shown == firstCard);
   }
   std::vector<std::vector<std::string>> cards = {{"Mary", "John"}, {friendName.toStdString(), ownName.toStdString()}};
   if (prompts == 4) cards.back().insert(cards.back().end(), {"Ann", "Bob"});
@@ -534,7 +618,7 @@ void MainWindowTest::failure_shows_message_and_window_lives_on() {
   PressNew(*window);
   QCOMPARE(answerer.messages.size(), 1);
   const QString message = answerer.messages[0];
-  QVERIFY2(message.contains("Painting the new card failed"), qPrintable(message));
+  QVERIFY2(message.startsWith("The new card was not painted: "), qPrintable(message));
   QVERIFY2(message.contains("~/wimgx/paleta00.jpg"), qPrintable(message));
   QVERIFY2(message.contains("Make sure the folder ~/wimgx exists"), qPrintable(message));
   QVERIFY(window->isVisible());

@@ -17,6 +17,7 @@
 #include "output/save_card.h"
 #include "platform/qt/image_file.h"
 #include "platform/qt/qt_image.h"
+#include "tests/dialog_answerer.h"
 #include "tests/output_support.h"
 
 namespace lumigram {
@@ -29,8 +30,8 @@ class MessageCloser : public QObject {
   MessageCloser() {
     connect(&poll_, &QTimer::timeout, this, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
-        messages << box->text();
-        box->button(QMessageBox::Ok)->click();
+        messages << testing::Read(*box);
+        testing::Dismiss(*box);
       }
     });
     poll_.start(1);
@@ -83,8 +84,8 @@ void OutputButtonsTest::save_and_clipboard_take_the_card() {
 void OutputButtonsTest::failure_shows_message_and_card_stays_data() {
   QTest::addColumn<int>("button");
   QTest::addColumn<QStringList>("says");
-  QTest::newRow("save, folder cannot exist") << 4 << QStringList{"Saving the card failed", "blocker", "Make sure"};
-  QTest::newRow("print, no printer") << 5 << QStringList{"Printing the card failed", "no default printer"};
+  QTest::newRow("save, folder cannot exist") << 4 << QStringList{"The card was not saved:", "blocker", "Make sure"};
+  QTest::newRow("print, no printer") << 5 << QStringList{"The card was not printed:", "No default printer"};
 }
 
 void OutputButtonsTest::failure_shows_message_and_card_stays() {

@@ -162,25 +162,40 @@ void PacedWindowTest::finishing_at_once_data() {
   QTest::newRow("click on the card") << "click";
   QTest::newRow("Space") << "space";
   QTest::newRow("Esc") << "esc";
+  QTest::newRow("Esc on the new button just pressed") << "esc on Command2";
+  QTest::newRow("Esc on the main menu button") << "esc on MainMenu";
 }
 
-// A card paced to a day is finished at once by a click, Space or Esc: the
-// press of "new" returns with the card finished (left to its pace, it would
-// outlast the test's timeout).
+// A card paced to a day is finished at once by a click, Space or Esc on the
+// card, or Esc wherever the focus is in the window: the press of "new"
+// returns with the card finished (left to its pace, it would outlast the
+// test's timeout); meanwhile the status line says how.
 void PacedWindowTest::finishing_at_once() {
   QFETCH(QString, how);
   window_->SetPaintSeconds(24 * 3600);
   testing::Answerer answerer({"Ann", "Bob"});
+  QString statusWhilePainting;
   QTimer::singleShot(500, [&] {
+    statusWhilePainting = window_->statusText();
     CardView& card = window_->cardView();
     if (how == "click") QTest::mouseClick(&card, Qt::LeftButton, {}, QPoint(400, 300));
     if (how == "space") QTest::keyClick(&card, Qt::Key_Space);
     if (how == "esc") QTest::keyClick(&card, Qt::Key_Escape);
+    if (how.startsWith("esc on ")) {
+      // The offscreen platform leaves the closed name prompt the active
+      // window; a desktop gives the main window back, as here.
+      QApplication::setActiveWindow(&*window_);
+      auto* button = window_->findChild<QWidget*>(how.mid(7));
+      button->setFocus();
+      QTest::keyClick(button, Qt::Key_Escape);
+    }
   });
   PressNew(*window_);
   QVERIFY(!window_->painting());
   QVERIFY(window_->card().Picture6.Image() == EngineCard("Ann", "Bob"));
   QVERIFY(answerer.messages.isEmpty());
+  QCOMPARE(statusWhilePainting, QString("Painting… click the card or press Esc to finish now"));
+  QCOMPARE(window_->statusText(), QString("Painted the card for Ann from Bob"));
 }
 
 // The output buttons take Picture6 as it stands, paced or not.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QThread>
 
@@ -18,7 +19,10 @@
 #include <set>
 
 #include "card/card.h"
+#include "card/card_scale.h"
 #include "output/print_card.h"
+#include "platform/qt/qt_image.h"
+#include "tests/layer_support.h"
 #include "platform/files/folders.h"
 #include "platform/qt/image_file.h"
 #include "tests/fault_support.h"
@@ -111,10 +115,15 @@ class PrintTest : public ::testing::Test {
     for (const auto& pdf : made) fs::remove(pdf, ignored);
   }
 
-  // Prints the card and returns the one PDF that CUPS wrote for it.
-  fs::path PrintAndFindPdf() {
+  // Prints the card (on printer, when given) and returns the one PDF that
+  // CUPS wrote for it.
+  fs::path PrintAndFindPdf(QPrinter* printer = nullptr) {
     const auto before = PdfsIn(pdfFolder);
-    PrintCard(card);
+    if (printer != nullptr) {
+      PrintCardOn(card, *printer, false);
+    } else {
+      PrintCard(card);
+    }
     const auto pdfs = WaitForPdfs(*queue, pdfFolder, before, card.imeslike);
     made.insert(made.end(), pdfs.begin(), pdfs.end());
     if (pdfs.size() != 1) {
@@ -145,10 +154,12 @@ TEST_F(PrintTest, OnePageWhoseOnlyImageIsTheCardAt26_5mmAnd141x106mm) {
   ASSERT_EQ(images.exitCode, 0) << images.err.toStdString();
   const QList<QByteArray> lines = images.out.trimmed().split('\n');
   ASSERT_EQ(lines.size(), 3) << "exactly one image:\n" << images.out.toStdString();
+  // The card at scale 3, 432 dpi: the smallest that reaches 300 at its size.
+  // Painted by no names, it is the card's pixels each as a 3 x 3 block.
   const QList<QByteArray> fields = lines[2].simplified().split(' ');
   EXPECT_EQ(fields.value(2), "image");
-  EXPECT_EQ(fields.value(3), "800");
-  EXPECT_EQ(fields.value(4), "600");
+  EXPECT_EQ(fields.value(3), "2400");
+  EXPECT_EQ(fields.value(4), "1800");
 
   // At 144 dpi the card's top left is at 150, 150 and it covers 800 x 600
   // pixels: 26.5 mm in, 141.1 x 105.8 mm in size.
@@ -178,16 +189,16 @@ TEST_F(PrintTest, OnePageWhoseOnlyImageIsTheCardAt26_5mmAnd141x106mm) {
   const auto extract = RunTool("pdfimages", {"-png", Q(pdf), Q(render.path() / "image")});
   ASSERT_EQ(extract.exitCode, 0) << extract.err.toStdString();
   const QImage image = QImage(Q(render.path() / "image-000.png")).convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(image.size(), QSize(800, 600));
+  ASSERT_EQ(image.size(), QSize(2400, 1800));
   struct Sum {
     double r = 0, g = 0, b = 0;
     int n = 0, right = 0;
   };
   std::map<std::uint32_t, Sum> classes;
-  for (int y = 0; y < printed.height; ++y) {
-    for (int x = 0; x < printed.width; ++x) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
       const QRgb p = image.pixel(x, y);
-      Sum& sum = classes[printed.At(x, y)];
+      Sum& sum = classes[printed.At(x / 3, y / 3)];
       sum.r += qRed(p), sum.g += qGreen(p), sum.b += qBlue(p), ++sum.n;
     }
   }
@@ -195,20 +206,61 @@ TEST_F(PrintTest, OnePageWhoseOnlyImageIsTheCardAt26_5mmAnd141x106mm) {
     const double dr = qRed(p) - s.r / s.n, dg = qGreen(p) - s.g / s.n, db = qBlue(p) - s.b / s.n;
     return dr * dr + dg * dg + db * db;
   };
-  for (int y = 0; y < printed.height; ++y) {
-    for (int x = 0; x < printed.width; ++x) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
       const QRgb p = image.pixel(x, y);
       auto nearest = classes.begin();
       for (auto k = classes.begin(); k != classes.end(); ++k) {
         if (distance(p, k->second) < distance(p, nearest->second)) nearest = k;
       }
-      if (nearest->first == printed.At(x, y)) ++nearest->second.right;
+      if (nearest->first == printed.At(x / 3, y / 3)) ++nearest->second.right;
     }
   }
   for (const auto& [colour, sum] : classes) {
     EXPECT_GT(sum.right, sum.n * 9 / 10) << sum.right << " of " << sum.n << " pixels of card colour " << std::hex
                                          << colour;
   }
+}
+
+// A painted card on a 600 dpi queue: the page holds the card drawn sharp at
+// scale 3 (432 dpi at its size), not the 800 x 600 card enlarged.
+TEST_F(PrintTest, APaintedCardPrintsSharpAtLeast300DpiOnA600DpiPrinter) {
+  testing::StagedCard staged("Mary", "John");
+  NewCard(*staged.card);
+  card.Picture6 = staged.card->Picture6;
+  card.t4 = "Mary";
+  card.t5 = "John";
+  card.greeting = staged.card->greeting;
+  card.greetingChoice = staged.card->greetingChoice;
+  QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  printer.setResolution(600);
+  EXPECT_EQ(PrintScaleOn(printer, false), 3);
+  const fs::path pdf = PrintAndFindPdf(&printer);
+  ASSERT_FALSE(pdf.empty());
+  const auto images = RunTool("pdfimages", {"-list", Q(pdf)});
+  const QList<QByteArray> lines = images.out.trimmed().split('\n');
+  ASSERT_EQ(lines.size(), 3) << images.out.toStdString();
+  EXPECT_GE(lines[2].simplified().split(' ').value(3).toInt(), 1665);
+
+  testing::TempFolder render;
+  ASSERT_EQ(RunTool("pdfimages", {"-png", Q(pdf), Q(render.path() / "image")}).exitCode, 0);
+  const Raster page = FromQImage(QImage(Q(render.path() / "image-000.png")));
+  testing::StagedCard fresh("Mary", "John");
+  SetCardScale(*fresh.card, 3);
+  NewCard(*fresh.card);
+  const Raster sharp = ScaledCard(*fresh.card);
+  ASSERT_EQ(page.width, sharp.width);
+  // Nearer the sharp card than the enlarged one, pixel by pixel on the whole.
+  double toSharp = 0, toEnlarged = 0;
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      const auto p = static_cast<Colour>(page.At(x, y)), s = static_cast<Colour>(sharp.At(x, y));
+      const auto e = static_cast<Colour>(card.Picture6.Pixels()[static_cast<std::size_t>(y / 3) * 800 + x / 3]);
+      toSharp += std::abs(RedOf(p) - RedOf(s)) + std::abs(GreenOf(p) - GreenOf(s)) + std::abs(BlueOf(p) - BlueOf(s));
+      toEnlarged += std::abs(RedOf(p) - RedOf(e)) + std::abs(GreenOf(p) - GreenOf(e)) + std::abs(BlueOf(p) - BlueOf(e));
+    }
+  }
+  EXPECT_LT(toSharp, toEnlarged / 2) << toSharp << " " << toEnlarged;
 }
 
 TEST_F(PrintTest, WritesThePrintImageAndClsThenShowsThePrintedCard) {

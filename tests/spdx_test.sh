@@ -3,7 +3,8 @@
 # Every file of the source carries the licence's SPDX line in its first three
 # lines (after a #! line), in the comment its format has. Exempt by rule: the
 # licence itself, formats that have no comment (JSON, pictures and other
-# binary files) and the fuzz corpora, whose every byte is an input.
+# binary files), the fuzz corpora, whose every byte is an input, and the
+# translations' .ts files, which lupdate writes whole (comments dropped).
 # Lists the files without one and fails.
 # Usage: spdx_test.sh SOURCE_DIR
 set -eu
@@ -18,7 +19,7 @@ missing=$(
   echo "$files" | while IFS= read -r file; do
     [ -f "$file" ] || continue
     case $file in
-      LICENSE | *.json | *.png | *.bmp | *.webp | fuzz/corpus/*) continue ;;
+      LICENSE | *.json | *.png | *.bmp | *.webp | fuzz/corpus/* | translations/*.ts) continue ;;
     esac
     grep -Iq . "$file" || continue  # binary
     head -n 3 "$file" | grep -q "$line" || echo "$file"

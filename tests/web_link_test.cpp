@@ -46,6 +46,14 @@ TEST(WebLink, encodes_names_as_the_page_does) {
   }
 }
 
+TEST(WebLink, carries_a_chosen_greeting_language_but_not_the_default) {
+  const std::string page = "https://cards.example.org/";
+  EXPECT_EQ(WebLink(page, "Mary", "John", 2027, "de"), page + "#to=Mary&from=John&year=2027&lang=de");
+  EXPECT_EQ(WebLink(page, "Mary", "John", 0, "pt-BR"), page + "#to=Mary&from=John&lang=pt-BR");
+  EXPECT_EQ(WebLink(page, "Mary", "John", 2027, "en"), page + "#to=Mary&from=John&year=2027");
+  EXPECT_EQ(WebLink(page, "Mary", "John", 2027), page + "#to=Mary&from=John&year=2027");
+}
+
 TEST(WebLink, page_address_from_the_setting) {
   struct Case {
     const char* file;  // the settings file's text; nullptr: no file

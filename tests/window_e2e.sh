@@ -40,25 +40,12 @@ eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y: the client area (
 
 known=""
 xdotool mousemove --sync $((X + new_x)) $((Y + new_y)) click 1
-for name in "$friend" "$own"; do
-  prompt=$(new_prompt) || fail "the prompt for \"$name\" did not open"
-  known="$known $prompt"
-  xdotool windowfocus --sync "$prompt" 2>/dev/null || true
-  xdotool type --delay 20 "$name"
-  xdotool key Return
-done
+answer_prompts "$friend" "$own"
 
 # Keep the pointer off the card, then wait for the card to be finished.
 xdotool mousemove --sync $((X + card_x + card_w + 40)) $((Y + card_y + card_h + 40))
-shot() {
-  import -window root -crop "${card_w}x${card_h}+$((X + card_x))+$((Y + card_y))" +repage "$out/window-card.png"
-  [ "$(compare -metric AE "$out/expected.png" "$out/window-card.png" null: 2>&1 || true)" = "0" ]
-}
-if ! wait_until 1800 shot; then
-  compare "$out/expected.png" "$out/window-card.png" "$out/difference.png" 2>/dev/null || true
-  fail "the card on screen differs from lumigram-card's in" \
-    "$(compare -metric AE "$out/expected.png" "$out/window-card.png" null: 2>&1 || true) pixels; see $out"
-fi
+wait_for_screen "${card_w}x${card_h}+$((X + card_x))+$((Y + card_y))" "$out/expected.png" "$out/window-card.png" \
+  "the card on screen"
 
 # "exit" ends the program with success and leaves only whole files behind.
 xdotool mousemove --sync $((X + exit_x)) $((Y + exit_y)) click 1

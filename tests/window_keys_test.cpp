@@ -3,9 +3,16 @@
 // platform: shortcuts, Enter on a button, accessible names, the card's context
 // menu, the status line, Save As in each format, the print dialog's presets and
 // the preferences.
+#include <QComboBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QHash>
+#include <QMenu>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QUrl>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QInputDialog>
@@ -13,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -30,6 +38,7 @@
 #include "output/print_card.h"
 #include "platform/qt/image_file.h"
 #include "platform/qt/qt_image.h"
+#include "tests/dialog_answerer.h"
 #include "tests/mail_support.h"
 #include "tests/output_support.h"
 
@@ -60,6 +69,36 @@ class ModalWatcher : public QObject {
 
  private:
   std::function<void(QWidget&)> act_;
+  QTimer poll_;
+};
+
+// Takes the URLs the window asks the desktop to open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  UrlCatcher() { QDesktopServices::setUrlHandler("file", this, "Open"); }
+  ~UrlCatcher() override { QDesktopServices::unsetUrlHandler("file"); }
+  Q_INVOKABLE void Open(const QUrl& url) { opened << url; }
+  QList<QUrl> opened;
+};
+
+// What the menu that opens next shows (closed again at once): its entries'
+// texts, "-" for a separator.
+class MenuReader : public QObject {
+ public:
+  MenuReader() {
+    connect(&poll_, &QTimer::timeout, this, [this] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      for (const QAction* action : menu->actions()) entries << (action->isSeparator() ? "-" : action->text());
+      menu->close();
+    });
+    poll_.start(1);
+  }
+  QStringList entries;
+
+ private:
   QTimer poll_;
 };
 
@@ -99,6 +138,15 @@ class WindowKeysTest : public QObject {
   void print_dialog_starts_at_the_cards_own_place();
   void preferences_are_stored_and_the_next_card_uses_them();
   void preferences_refuse_a_bad_host();
+  void nothing_before_a_card_data();
+  void nothing_before_a_card();
+  void a_file_failure_leads_on();
+  void status_line_replaces_a_stale_result();
+  void card_shows_a_focus_frame();
+  void main_menu_lists_the_commands();
+  void keyboard_shortcuts_lists_every_key();
+  void manual_names_every_key_and_menu_entry();
+  void a_bad_setting_opens_preferences_at_its_field();
 
  private:
   // A card on screen without painting one: the sample picture under a name.
@@ -213,10 +261,11 @@ void WindowKeysTest::card_menu_lists_the_commands() {
   QCOMPARE(card.contextMenuPolicy(), Qt::ActionsContextMenu);
   QStringList entries;
   for (const QAction* action : card.actions()) {
-    if (action->isVisible()) entries << (action->isSeparator() ? "-" : action->text());  // "Copy web link" needs web/url
+    if (action->isVisible()) entries << (action->isSeparator() ? "-" : action->text());
   }
-  const QStringList expected = {"&New card", "-", "&Save", "Save &As…", "Save &film…", "&Copy", "&Print…", "-", "Send by &mail…",
-                                "Open &web mail", "-", "Pr&eferences…", "&About Lumigram"};
+  const QStringList expected = {"&New card", "-", "&Save", "Save &As…", "Save &Film…", "&Copy", "Copy &Web Link",
+                                "&Print…", "-", "Send by &mail…", "Open &web mail", "-", "Pr&eferences…",
+                                "&Keyboard Shortcuts", "&About Lumigram"};
   QCOMPARE(entries, expected);
 }
 
@@ -299,12 +348,19 @@ void WindowKeysTest::preferences_are_stored_and_the_next_card_uses_them() {
     QCOMPARE(dialog.findChild<QLineEdit*>("SmtpHost")->text(), QString("smtp.example.com"));
     QCOMPARE(dialog.findChild<QSpinBox*>("SmtpPort")->value(), 587);
     dialog.findChild<QSpinBox*>("Year")->setValue(2030);
+    auto* language = dialog.findChild<QComboBox*>("Language");
+    QCOMPARE(language->currentText(), QString("English"));
+    QCOMPARE(language->count(), static_cast<int>(GreetingLanguages().size()));
+    language->setCurrentIndex(language->findData("de"));
+    // The empty line shows the chosen language's words.
+    QVERIFY(dialog.findChild<QLineEdit*>("Greeting")->placeholderText().startsWith("Frohe Weihnachten"));
     dialog.findChild<QLineEdit*>("WebMailHost")->setText("webmail.example.net");
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
   }
   const GreetingChoice choice = LoadGreetingChoice(file);
   QCOMPARE(choice.year, std::optional<int>(2030));
+  QCOMPARE(choice.language, std::optional<std::string>("de"));
   QVERIFY(!choice.text);
   const MailSettings mail = LoadMailSettings(file);
   QCOMPARE(QString::fromStdString(mail.smtp.host), QString("smtp.example.com"));
@@ -313,7 +369,11 @@ void WindowKeysTest::preferences_are_stored_and_the_next_card_uses_them() {
   QCOMPARE(QString::fromStdString(mail.webmailHost), QString("webmail.example.net"));
 
   PaintCardOf("Mary", "John");
-  QCOMPARE(QString::fromStdString(window_->card().greeting), QString("Merry Christmas and Happy New Year 2030"));
+  QCOMPARE(QString::fromStdString(window_->card().greeting), QString("Frohe Weihnachten und ein glückliches neues Jahr 2030"));
+  {
+    PreferencesDialog dialog(file);
+    QCOMPARE(dialog.findChild<QComboBox*>("Language")->currentText(), QString("Deutsch"));
+  }
 }
 
 void WindowKeysTest::preferences_refuse_a_bad_host() {
@@ -325,6 +385,195 @@ void WindowKeysTest::preferences_refuse_a_bad_host() {
   QVERIFY(dialog.isVisible());
   QVERIFY(dialog.findChild<QLabel*>("Problem")->text().contains("not a host name"));
   QVERIFY(!std::filesystem::exists(file));
+}
+
+}  // namespace lumigram
+
+
+namespace lumigram {
+
+void WindowKeysTest::nothing_before_a_card_data() {
+  QTest::addColumn<QString>("command");
+  for (const char* command : {"save", "Save As", "Save film", "copy", "print", "print dialog", "mail", "Copy Web Link"}) {
+    QTest::newRow(command) << command;
+  }
+}
+
+// Before the first card every command that takes the card says so in the
+// status line and writes, copies, prints and sends nothing: no dialog opens.
+void WindowKeysTest::nothing_before_a_card() {
+  QFETCH(QString, command);
+  testing::WriteText(home_->path() / ".config" / "lumigram" / "lumigram.conf",
+                     "[web]\nurl=https://cards.example.org/\n");
+  QApplication::clipboard()->setText("left alone");
+  window_->ShowStatus("an earlier word");
+  const WindowActions& a = window_->actions();
+  const QHash<QString, std::function<void()>> commands = {
+      {"save", [&] { window_->Command4_Click(); }},     {"Save As", [&] { a.saveAs->trigger(); }},
+      {"Save film", [&] { a.saveFilm->trigger(); }},     {"copy", [&] { window_->Command7_Click(); }},
+      {"print", [&] { window_->Command5_Click(); }},     {"print dialog", [&] { a.print->trigger(); }},
+      {"mail", [&] { window_->Command3_Click(); }},      {"Copy Web Link", [&] {
+         {
+           MenuReader reader;  // the menu looks up web/url as it opens
+           Key(Qt::Key_F10);
+         }
+         a.copyWebLink->trigger();
+       }},
+  };
+  ModalWatcher watcher;
+  commands[command]();
+  QCOMPARE(watcher.seen, QStringList());
+  QCOMPARE(window_->statusText(), QString("Make a card first with new"));
+  QCOMPARE(QApplication::clipboard()->text(), QString("left alone"));
+  QVERIFY(std::filesystem::is_empty(Folder()));
+  QVERIFY(!std::filesystem::exists(home_->path() / "baza-slik"));
+}
+
+// A card that cannot be saved, its folder gone: a box titled with what
+// failed, our sentence, and buttons that lead on. Show the Folder opens the
+// nearest folder there is; Try Again, once the folder is back, saves.
+void WindowKeysTest::a_file_failure_leads_on() {
+  SampleCard();
+  std::filesystem::remove_all(Folder());
+  UrlCatcher desktop;
+  testing::Answerer answerer({});
+  answerer.pressInBox = {"Show the Folder"};
+  window_->Command4_Click();
+  QCOMPARE(answerer.messages.size(), 1);
+  QVERIFY2(answerer.messages[0].startsWith("The card was not saved: The file ~/wimgx/" + QString(kPictureName)),
+           qPrintable(answerer.messages[0]));
+  QVERIFY2(answerer.messages[0].contains("Make sure the folder ~/wimgx exists"), qPrintable(answerer.messages[0]));
+  QStringList buttons = answerer.boxes[0].buttons;
+  buttons.sort();
+  QCOMPARE(buttons, QStringList({"Close", "Show the Folder", "Try Again"}));
+  QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(home_->path().string()))});
+  QCOMPARE(window_->statusText(), QString("The card was not saved"));
+
+  answerer.pressInBox = {"Try Again"};
+  answerer.whileBoxIsUp = [this] { std::filesystem::create_directory(Folder()); };
+  window_->Command4_Click();
+  QCOMPARE(answerer.messages.size(), 2);
+  const std::filesystem::path saved = Folder() / (std::string(kPictureName) + ".bmp");
+  QVERIFY(LoadPicture(saved) == window_->card().Picture6.Image());
+  QCOMPARE(window_->statusText(), QString("Saved ~/wimgx/%1.bmp").arg(kPictureName));
+}
+
+// Every command ends with its own result, whatever the line said before.
+void WindowKeysTest::status_line_replaces_a_stale_result() {
+  SampleCard();
+  std::filesystem::remove_all(Folder());
+  testing::Answerer answerer({});
+  window_->Command4_Click();
+  QCOMPARE(window_->statusText(), QString("The card was not saved"));
+  window_->Command7_Click();
+  QCOMPARE(window_->statusText(), QString("Copied the card to the clipboard"));
+  ModalWatcher cancel;  // each dialog cancelled
+  window_->actions().saveAs->trigger();
+  QCOMPARE(window_->statusText(), QString("Nothing was saved"));
+  window_->actions().print->trigger();
+  QCOMPARE(window_->statusText(), QString("Nothing was printed"));
+  window_->actions().preferences->trigger();
+  QCOMPARE(window_->statusText(), QString("The preferences were left as they were"));
+}
+
+// The card shows a frame around it while it has the keyboard focus.
+void WindowKeysTest::card_shows_a_focus_frame() {
+  CardView& card = window_->cardView();
+  QWidget* page = card.parentWidget();
+  auto frameColour = [&] {
+    const QImage shot = page->grab().toImage();
+    const QPoint corner = card.geometry().topLeft() - QPoint(2, 2);
+    return shot.pixelColor(corner * shot.devicePixelRatio());
+  };
+  const QColor highlight = window_->palette().color(QPalette::Highlight);
+  card.setFocus();
+  QVERIFY(card.hasFocus());
+  QCOMPARE(frameColour(), highlight);
+  window_->findChild<QWidget*>("Command2")->setFocus();
+  QVERIFY(frameColour() != highlight);
+  const Raster shown = FromQImage(card.grab().toImage());
+  card.setFocus();
+  QVERIFY(FromQImage(card.grab().toImage()) == shown);  // the frame lies around the card, on none of its pixels
+}
+
+// F10 opens the main menu, as its button does; the button is named for
+// screen readers and stands right of exit.
+void WindowKeysTest::main_menu_lists_the_commands() {
+  const QStringList expected = {"Save &As…", "Save &Film…", "&Print…", "Copy &Web Link", "-",
+                                "Pr&eferences…", "&Keyboard Shortcuts", "-", "&About Lumigram"};
+  {
+    MenuReader reader;
+    Key(Qt::Key_F10);
+    QCOMPARE(reader.entries, expected);
+  }
+  QApplication::setActiveWindow(&*window_);  // the offscreen platform does not give it back
+  auto* button = window_->findChild<QToolButton*>("MainMenu");
+  QCOMPARE(button->accessibleName(), QString("Main menu"));
+  MenuReader reader;
+  QTest::mouseClick(button, Qt::LeftButton);
+  QCOMPARE(reader.entries, expected);
+}
+
+// The Keyboard Shortcuts window lists every key of every action of the
+// window, and the card's own keys.
+void WindowKeysTest::keyboard_shortcuts_lists_every_key() {
+  QStringList listed;
+  ModalWatcher watcher([&listed](QWidget& modal) {
+    if (auto* table = modal.findChild<QTableWidget*>()) {
+      for (int row = 0; row < table->rowCount(); ++row) listed << table->item(row, 0)->text();
+    }
+    modal.close();
+  });
+  window_->actions().shortcuts->trigger();
+  QCOMPARE(watcher.seen, QStringList{"QDialog"});
+  const QString all = listed.join("\n");
+  for (const QAction* action : window_->QWidget::actions()) {
+    for (const QKeySequence& key : action->shortcuts()) {
+      QVERIFY2(all.contains(key.toString(QKeySequence::NativeText)), qPrintable(key.toString()));
+    }
+  }
+  for (const QString key : {"F10", "Esc", "Space", "Ctrl+Q"}) QVERIFY2(all.contains(key), qPrintable(key));
+}
+
+// man lumigram names every key of the window and every entry of its menus.
+void WindowKeysTest::manual_names_every_key_and_menu_entry() {
+  QProcess man;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("MANWIDTH", "1000");  // no line broken, no word hyphenated
+  man.setProcessEnvironment(environment);
+  man.start("man", {"-l", LUMIGRAM_WINDOW_MANUAL});
+  QVERIFY(man.waitForFinished(-1));
+  QCOMPARE(man.exitCode(), 0);
+  const QString manual = QString::fromUtf8(man.readAllStandardOutput()).simplified();
+  QVERIFY(manual.contains("SYNOPSIS"));
+  QStringList missing;
+  for (const QAction* action : window_->QWidget::actions()) {
+    for (const QKeySequence& key : action->shortcuts()) {
+      if (!manual.contains(key.toString(QKeySequence::NativeText))) missing << key.toString(QKeySequence::NativeText);
+    }
+  }
+  const WindowActions& a = window_->actions();
+  for (const QAction* action : a.CardMenu() + a.MainMenu()) {
+    if (action == nullptr) continue;
+    QString name = action->text().remove('&');
+    if (name.endsWith(QString::fromUtf8("…"))) name.chop(1);
+    if (!manual.contains(name, Qt::CaseInsensitive)) missing << name;
+  }
+  QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+}
+
+// A year in the settings that is no year: the card greets the coming New
+// Year, and the box that says so opens Preferences at the year's field.
+void WindowKeysTest::a_bad_setting_opens_preferences_at_its_field() {
+  testing::WriteText(home_->path() / ".config" / "lumigram" / "lumigram.conf", "[card]\nyear=next\n");
+  testing::Answerer answerer({"Mary", "John"});
+  answerer.pressInBox = {"Open Preferences"};
+  window_->Command2_Click();
+  QCOMPARE(answerer.messages.size(), 1);
+  QVERIFY2(answerer.messages[0].startsWith("The card's settings could not be read: "), qPrintable(answerer.messages[0]));
+  QVERIFY2(answerer.messages[0].contains("correct the setting in Preferences"), qPrintable(answerer.messages[0]));
+  QCOMPARE(answerer.preferencesFocus, QStringList{"Year"});
+  QCOMPARE(window_->statusText(), QString("Painted the card for Mary from John"));
 }
 
 }  // namespace lumigram

@@ -1,9 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End to end under a window manager (openbox) on a headless X server of its
-# own: the name prompts open over the window wherever it stands, the card
-# stays centred when the window grows, and at scale factor 2 on a 1600 x 1200
-# screen the window fits the screen.
+# own: the name prompts open centred over the window wherever it stands, both
+# at one place, the card keeps its place in the middle when the window grows,
+# and at scale factor 2 on a 1600 x 1200 screen the window fits the screen.
 #
 # usage: window_manager_e2e.sh LUMIGRAM LUMIGRAM_CARD ARTEFACT_DIR
 set -euo pipefail
@@ -14,9 +14,8 @@ out=$3
 friend="Mary"
 own="John"
 new_x=40 new_y=16          # middle of "new", in the client area
-content_h=680              # buttons, card, status line and margins
-friend_prompt_x=33 friend_prompt_y=200 own_prompt_x=33 own_prompt_y=400  # 500/3000, 500/6000 twips
-frame_slack=64             # a frame's border and title bar between a frame's corner and its client
+content_w=864 content_h=680  # buttons with the main menu button, card, status line and margins
+frame_slack=64               # a frame's border and title bar between a frame's corner and its client
 
 mkdir -p "$out"
 rm -f "$out"/*.png "$out"/*.log
@@ -59,18 +58,19 @@ start_lumigram() {
   client_area "$window"
 }
 
-# The prompt's client lies just inside a frame whose corner is at the
-# window's client area plus the prompt's place.
+# The prompt's middle lies at the window's middle, but for the frames'
+# borders and title bars; sets prompt_at to the prompt's place.
 check_prompt_place() {
-  local prompt=$1 want_x=$2 want_y=$3 what=$4
+  local prompt=$1 what=$2
   local wx=$X wy=$Y ww=$WIDTH wh=$HEIGHT
   client_area "$prompt"
-  local px=$X py=$Y
+  local px=$X py=$Y pw=$WIDTH ph=$HEIGHT
   X=$wx Y=$wy WIDTH=$ww HEIGHT=$wh
-  local dx=$((px - X - want_x)) dy=$((py - Y - want_y))
-  echo "$what prompt at $px,$py; window's client area at $X,$Y; offset $dx,$dy" >>"$out/places.log"
-  ((dx >= 0 && dx <= frame_slack && dy >= 0 && dy <= frame_slack)) ||
-    fail "the $what prompt is at $px,$py, not over the window (client area at $X,$Y; expected $want_x,$want_y from it)"
+  local dx=$((px + pw / 2 - X - WIDTH / 2)) dy=$((py + ph / 2 - Y - HEIGHT / 2))
+  echo "$what prompt at $px,$py; window's client area at $X,$Y; off the middle by $dx,$dy" >>"$out/places.log"
+  ((dx >= -frame_slack && dx <= frame_slack && dy >= -frame_slack && dy <= frame_slack)) ||
+    fail "the $what prompt is at $px,$py, not centred over the window (client area ${WIDTH}x$HEIGHT at $X,$Y)"
+  prompt_at="$px,$py"
 }
 
 # The expected card, from the command line.
@@ -89,10 +89,12 @@ for step in friend own; do
   prompt=$(new_prompt) || fail "the $step prompt did not open"
   known="$known $prompt"
   if [ "$step" = friend ]; then
-    check_prompt_place "$prompt" "$friend_prompt_x" "$friend_prompt_y" "friend's"
+    check_prompt_place "$prompt" "friend's"
+    friend_at=$prompt_at
     name=$friend
   else
-    check_prompt_place "$prompt" "$own_prompt_x" "$own_prompt_y" "own"
+    check_prompt_place "$prompt" "own"
+    [ "$prompt_at" = "$friend_at" ] || fail "the own prompt is at $prompt_at, the friend's was at $friend_at"
     name=$own
   fi
   xdotool windowactivate --sync "$prompt" 2>/dev/null || true
@@ -100,11 +102,12 @@ for step in friend own; do
   xdotool key Return
 done
 
-# 2. The window made larger: the card centred in the room below the buttons.
+# 2. The window made larger: the card, with the row's span, in the middle of
+# the room below the buttons.
 xdotool windowsize --sync "$window" 1200 900 || true
 grown() { client_area "$window" && ((WIDTH >= 1100 && HEIGHT >= 850)); }
 wait_until 200 grown || fail "the window did not grow (${WIDTH}x$HEIGHT)"
-card_x=$(((WIDTH - 800) / 2)) card_y=$((40 + (HEIGHT - content_h) / 2))
+card_x=$((16 + (WIDTH - content_w) / 2)) card_y=$((40 + (HEIGHT - content_h) / 2))
 xdotool mousemove --sync $((X + WIDTH - 5)) $((Y + 5))
 shot() {
   import -window root -crop "800x600+$((X + card_x))+$((Y + card_y))" +repage "$out/centred-card.png"
@@ -116,7 +119,7 @@ if ! wait_until 1800 shot; then
 fi
 echo "window ${WIDTH}x$HEIGHT, card at $card_x,$card_y" >>"$out/places.log"
 
-# 3. Scale factor 2 on a 1600 x 1200 screen: the window fits (its page scrolls).
+# 3. Scale factor 2 on a 1600 x 1200 screen: the window fits (its card scrolls).
 start_desktop 1600x1200 scaled
 start_lumigram scaled QT_SCALE_FACTOR=2
 echo "scale 2: client area ${WIDTH}x$HEIGHT at $X,$Y" >>"$out/places.log"

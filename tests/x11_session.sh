@@ -19,7 +19,7 @@ fail() {
 
 # Polls "$@" every 0.1 s, for at most $1 tenths of a second.
 wait_until() {
-  local tenths=$1
+  local tenths=$1 k
   shift
   for ((k = 0; k < tenths; k++)); do
     if "$@"; then return 0; fi
@@ -65,4 +65,33 @@ new_prompt() {
     sleep 0.1
   done
   return 1
+}
+
+# Types each of "$@" into the next name prompt that opens, then Enter; adds
+# the prompts to $known.
+answer_prompts() {
+  local name prompt
+  for name in "$@"; do
+    prompt=$(new_prompt) || fail "the prompt for \"$name\" did not open"
+    known="$known $prompt"
+    xdotool windowfocus --sync "$prompt" 2>/dev/null || true
+    xdotool type --delay 20 "$name"
+    xdotool key Return
+  done
+}
+
+# Waits until the screen's area $1 (import's -crop geometry) equals the
+# picture $2, keeping the last look in $3; else fails saying what differs
+# from it ($4), with difference.png beside $3.
+wait_for_screen() {
+  local geometry=$1 expected=$2 shot=$3 what=$4
+  same_on_screen() {
+    import -window root -crop "$geometry" +repage "$shot"
+    [ "$(compare -metric AE "$expected" "$shot" null: 2>&1 || true)" = "0" ]
+  }
+  if ! wait_until 1800 same_on_screen; then
+    compare "$expected" "$shot" "$(dirname "$shot")/difference.png" 2>/dev/null || true
+    fail "$what differs from $(basename "$expected") in" \
+      "$(compare -metric AE "$expected" "$shot" null: 2>&1 || true) pixels; see $(dirname "$shot")"
+  fi
 }

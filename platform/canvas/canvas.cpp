@@ -495,16 +495,7 @@ void Canvas::Print(std::string_view utf8) {
         std::uint32_t& dst = pixels_[static_cast<std::size_t>(y) * width_ + x];
         if (watch != nullptr) [[unlikely]] watch->Wrote(*this, static_cast<std::size_t>(y) * width_ + x);
         const std::uint32_t ink = m.colours.empty() || m.colours[at] == kInkPixel ? fore : m.colours[at];
-        if (a == 255) {
-          dst = ink;
-          continue;
-        }
-        std::uint32_t mixed = 0;
-        for (int shift = 0; shift < 24; shift += 8) {
-          const unsigned f = (ink >> shift) & 0xff, d = (dst >> shift) & 0xff;
-          mixed |= ((f * a + d * (255 - a) + 127) / 255) << shift;
-        }
-        dst = mixed;
+        dst = BlendOver(dst, ink, a);
       }
     }
     CurrentY += static_cast<float>(m.lineHeight);

@@ -80,6 +80,18 @@ inline int RedOf(Colour c) { return c & 0xff; }
 inline int GreenOf(Colour c) { return (c >> 8) & 0xff; }
 inline int BlueOf(Colour c) { return (c >> 16) & 0xff; }
 
+// The pixel dst with fore laid over it at coverage a (0 to 255), each
+// component rounded: how text blends at its antialiased edges.
+inline std::uint32_t BlendOver(std::uint32_t dst, std::uint32_t fore, unsigned a) {
+  if (a == 255) return fore;
+  std::uint32_t mixed = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const unsigned f = (fore >> shift) & 0xff, d = (dst >> shift) & 0xff;
+    mixed |= ((f * a + d * (255 - a) + 127) / 255) << shift;
+  }
+  return mixed;
+}
+
 // The background of a canvas that was never given one: a fixed light grey, so
 // that a card looks the same on every desktop theme.
 inline constexpr Colour kDefaultBackColour = 240 + 256 * 240 + 65536 * 240;
@@ -102,6 +114,7 @@ struct FontSpec {
   std::string name;     // family; the renderer substitutes when missing
   double sizePoints = 8;
   bool bold = false;
+  int scale = 1;  // drawn this many times larger, in device pixels (ScaledCanvas)
 };
 
 // A line of text and the font it will be drawn with.
@@ -258,6 +271,7 @@ class Canvas {
   // CurrentX = 0 and CurrentY moves one line down. Never wraps.
   void Print(std::string_view utf8);
   void SetTextRenderer(const TextRenderer* renderer) { text_ = renderer; }
+  const TextRenderer* GetTextRenderer() const { return text_; }
 
   // Text settings, free to read and write.
   std::string FontName;

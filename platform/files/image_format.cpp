@@ -6,9 +6,20 @@
 
 namespace lumigram {
 
-std::optional<ImageFormat> ImageFormatFor(const std::filesystem::path& path) {
+namespace {
+
+std::string LowerExtension(const std::filesystem::path& path) {
   std::string ext = path.extension().string();
   for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return ext;
+}
+
+}  // namespace
+
+bool IsPdfFile(const std::filesystem::path& path) { return LowerExtension(path) == ".pdf"; }
+
+std::optional<ImageFormat> ImageFormatFor(const std::filesystem::path& path) {
+  const std::string ext = LowerExtension(path);
   if (ext == ".png") return ImageFormat::Png;
   if (ext == ".jpg" || ext == ".jpeg") return ImageFormat::Jpeg;
   if (ext == ".bmp") return ImageFormat::Bmp;

@@ -19,4 +19,7 @@ inline constexpr int kJpegQuality = 95;
 // .jpeg, .bmp; nullopt for any other extension or none.
 std::optional<ImageFormat> ImageFormatFor(const std::filesystem::path& path);
 
+// Whether a card file's name asks for a PDF document (.pdf, in any case).
+bool IsPdfFile(const std::filesystem::path& path);
+
 }  // namespace lumigram

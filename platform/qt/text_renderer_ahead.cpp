@@ -12,7 +12,7 @@ namespace lumigram {
 namespace {
 
 bool SameFont(const FontSpec& a, const FontSpec& b) {
-  return a.name == b.name && a.sizePoints == b.sizePoints && a.bold == b.bold;
+  return a.name == b.name && a.sizePoints == b.sizePoints && a.bold == b.bold && a.scale == b.scale;
 }
 
 }  // namespace

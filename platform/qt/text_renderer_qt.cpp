@@ -157,7 +157,10 @@ void MaskPixel(QRgb ink, QRgb colour, std::uint8_t& coverage, std::uint32_t& pix
   pixel = straight(qRed(colour)) | straight(qGreen(colour)) << 8 | straight(qBlue(colour)) << 16;
 }
 
-GlyphMask RenderWith(const QFont& font, std::string_view utf8) {
+// At scale k the glyphs are filled k times larger, in device pixels: the
+// same layout and outlines, finer; the mask's place and size are device
+// pixels, its line height the logical one.
+GlyphMask RenderWith(const QFont& font, std::string_view utf8, int k) {
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   QImage probe = MakeSurface(1, 1);
   const QFontMetrics metrics(font, &probe);
@@ -180,7 +183,8 @@ GlyphMask RenderWith(const QFont& font, std::string_view utf8) {
 
   // Room around the text cell for italic overhangs and synthetic bold.
   const int margin = metrics.height();
-  QImage surface = MakeSurface(static_cast<int>(std::ceil(line.naturalTextWidth())) + 2 * margin, 3 * margin);
+  QImage surface =
+      MakeSurface(k * (static_cast<int>(std::ceil(line.naturalTextWidth())) + 2 * margin), k * 3 * margin);
   QImage colours = MakeSurface(surface.width(), surface.height());
   bool coloured = false;
   {
@@ -190,6 +194,7 @@ GlyphMask RenderWith(const QFont& font, std::string_view utf8) {
       painter->setRenderHint(QPainter::Antialiasing, true);
       painter->setRenderHint(QPainter::SmoothPixmapTransform, true);  // emoji bitmaps scaled smoothly
       painter->setPen(Qt::black);
+      if (k != 1) painter->scale(k, k);
     }
     // Glyph positions are from the line's top; its baseline goes where the
     // font's own ascent puts it below the text cell's top.
@@ -215,8 +220,8 @@ GlyphMask RenderWith(const QFont& font, std::string_view utf8) {
   }
   if (right < 0) return mask;
 
-  mask.left = left - margin;
-  mask.top = top - margin;
+  mask.left = left - k * margin;
+  mask.top = top - k * margin;
   mask.width = right - left + 1;
   mask.height = bottom - top + 1;
   mask.coverage.resize(static_cast<std::size_t>(mask.width) * mask.height);
@@ -237,11 +242,12 @@ GlyphMask RenderWith(const QFont& font, std::string_view utf8) {
 }
 
 // Bold the way the desktop's text drawing fakes it for a face without a bold
-// style: every glyph pixel also inks its right-hand neighbour.
-GlyphMask Embolden(const GlyphMask& regular) {
+// style: every glyph pixel also inks its right-hand neighbour (at scale k,
+// the k device pixels to its right).
+GlyphMask Embolden(const GlyphMask& regular, int k) {
   GlyphMask bold = regular;
   if (regular.width == 0) return bold;
-  bold.width = regular.width + 1;
+  bold.width = regular.width + k;
   bold.coverage.assign(static_cast<std::size_t>(bold.width) * bold.height, 0);
   if (!regular.colours.empty()) bold.colours.assign(bold.coverage.size(), kInkPixel);
   for (int y = 0; y < regular.height; ++y) {
@@ -250,8 +256,12 @@ GlyphMask Embolden(const GlyphMask& regular) {
         if (column < 0 || column >= regular.width) return 0;
         return regular.coverage[static_cast<std::size_t>(y) * regular.width + column];
       };
-      // The pixel takes the coverage, and the colour, of the stronger of the two.
-      const int from = at(x) >= at(x - 1) ? x : x - 1;
+      // The pixel takes the coverage, and the colour, of the strongest of
+      // those it stands for.
+      int from = x;
+      for (int shift = 1; shift <= k; ++shift) {
+        if (at(x - shift) > at(from)) from = x - shift;
+      }
       bold.coverage[static_cast<std::size_t>(y) * bold.width + x] = at(from);
       if (!bold.colours.empty() && from >= 0 && from < regular.width) {
         bold.colours[static_cast<std::size_t>(y) * bold.width + x] =
@@ -265,15 +275,16 @@ GlyphMask Embolden(const GlyphMask& regular) {
 }  // namespace
 
 GlyphMask QtTextRenderer::Render(std::string_view utf8, const FontSpec& font) const {
-  GlyphMask mask = RenderWith(MakeFont(font), utf8);
+  const int k = std::max(font.scale, 1);
+  GlyphMask mask = RenderWith(MakeFont(font), utf8, k);
   if (font.bold) {
     // Some faces (the chancery fonts among them) have no bold style, and Qt
     // does not always synthesise one: then the bold request draws regular.
     FontSpec regularFont = font;
     regularFont.bold = false;
-    const GlyphMask regular = RenderWith(MakeFont(regularFont), utf8);
+    const GlyphMask regular = RenderWith(MakeFont(regularFont), utf8, k);
     if (regular.coverage == mask.coverage && regular.colours == mask.colours && regular.width == mask.width) {
-      mask = Embolden(regular);
+      mask = Embolden(regular, k);
     }
   }
   return mask;

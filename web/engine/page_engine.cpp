@@ -6,6 +6,7 @@
 // engine's own, the same as the desktop's.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "card/card.h"
+#include "card/card_scale.h"
 #include "card/greeting_year.h"
 #include "painting/paint_schedule.h"
 #include "painting/watched_picture.h"
@@ -75,7 +77,9 @@ class PageTextRenderer : public TextRenderer {
   GlyphMask Render(std::string_view utf8, const FontSpec& font) const override {
     const std::string text(utf8);
     int box[6] = {};
-    std::uint8_t* coverage = PageRenderText(text.c_str(), font.name.c_str(), font.sizePoints, font.bold ? 1 : 0, box);
+    // At a card's scale the browser draws the line that many times larger.
+    const double points = font.sizePoints * std::max(font.scale, 1);
+    std::uint8_t* coverage = PageRenderText(text.c_str(), font.name.c_str(), points, font.bold ? 1 : 0, box);
     GlyphMask mask{.left = box[0], .top = box[1], .width = box[2], .height = box[3], .lineHeight = box[4]};
     if (coverage != nullptr) {
       const std::size_t pixels = static_cast<std::size_t>(mask.width) * mask.height;
@@ -107,21 +111,27 @@ struct PageCard {
 };
 
 // Why the card cannot be painted (the names' rule of every entry of the
-// program, a year out of range), in words for the visitor; "" when it can.
-std::string PaintProblem(const char* friendName, const char* ownName, int year) {
+// program, a year out of range, a language the greeting has not), in words
+// for the visitor; "" when it can. An empty language is the default one.
+std::string PaintProblem(const char* friendName, const char* ownName, int year, const char* language) {
   std::string why = NamesProblem(friendName, ownName);
   if (why.empty() && year != 0 && (year < kMinGreetingYear || year > kMaxGreetingYear)) {
     why = "the New Year must be from " + std::to_string(kMinGreetingYear) + " to " + std::to_string(kMaxGreetingYear);
+  }
+  if (why.empty() && *language != '\0' && !FindGreetingLanguage(language)) {
+    why = "the greeting has no language \"" + std::string(language) + "\"; choose one of " + GreetingLanguageCodes();
   }
   return why;
 }
 
 std::unique_ptr<PageCard> current;
-std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kCardWidth) * kCardHeight * 4);
+std::vector<std::uint8_t> rgba;
 std::string problem;
+int nextScale = 1;  // the scale of the cards painted from now on
 
 // A raster as RGBA bytes for the page's ImageData.
 const std::uint8_t* AsRgba(const Raster& image) {
+  rgba.resize(image.pixels.size() * 4);
   for (std::size_t k = 0; k < image.pixels.size(); ++k) {
     const std::uint32_t c = image.pixels[k];
     rgba[4 * k] = c & 0xff;
@@ -140,23 +150,34 @@ using namespace lumigram;
 extern "C" {
 
 // Why the card of the two names for the New Year `year` (0: the one the
-// browser's clock gives) cannot be painted; "" when it can.
-EMSCRIPTEN_KEEPALIVE const char* lumigram_paint_problem(const char* friendName, const char* ownName, int year) {
-  problem = PaintProblem(friendName, ownName, year);
+// browser's clock gives) with the greeting in `language` (a code of
+// translations/languages.json; "": English) cannot be painted; "" when it can.
+EMSCRIPTEN_KEEPALIVE const char* lumigram_paint_problem(const char* friendName, const char* ownName, int year,
+                                                        const char* language) {
+  problem = PaintProblem(friendName, ownName, year, language);
   return problem.c_str();
 }
+
+// Paints the cards from now on at scale k (1 to 4; card/card_scale.h): the
+// page's device pixel ratio, so that the card is as sharp as the screen.
+EMSCRIPTEN_KEEPALIVE void lumigram_set_scale(int k) { nextScale = std::clamp(k, 1, kMaxCardScale); }
+
+// The scale of the last card: its pictures are 800 k x 600 k.
+EMSCRIPTEN_KEEPALIVE int lumigram_card_scale() { return current ? CardScale(current->card) : nextScale; }
 
 // The New Year a card painted now greets, by the browser's clock.
 EMSCRIPTEN_KEEPALIVE int lumigram_greeting_year() { return GreetingYear(LocalNow()); }
 
 // Paints the card of the two names for the New Year `year` (0: the one the
-// browser's clock gives): 0 when painted, 1 when refused
-// (lumigram_paint_problem says why). The page calls it again only after the
-// card before has returned.
-EMSCRIPTEN_KEEPALIVE int lumigram_paint(const char* friendName, const char* ownName, int year) {
-  if (!PaintProblem(friendName, ownName, year).empty()) return 1;
+// browser's clock gives) in `language` ("": English): 0 when painted, 1 when
+// refused (lumigram_paint_problem says why). The page calls it again only
+// after the card before has returned.
+EMSCRIPTEN_KEEPALIVE int lumigram_paint(const char* friendName, const char* ownName, int year, const char* language) {
+  if (!PaintProblem(friendName, ownName, year, language).empty()) return 1;
   current = std::make_unique<PageCard>(friendName, ownName);
   if (year != 0) current->card.greetingChoice.year = year;
+  SetCardScale(current->card, nextScale);
+  if (*language != '\0') current->card.greetingChoice.language = std::string(FindGreetingLanguage(language)->code);
   StampCard(current->card, LocalNow());
   PaintPicture(current->card);
   current->runtime.PictureFinished();
@@ -166,7 +187,7 @@ EMSCRIPTEN_KEEPALIVE int lumigram_paint(const char* friendName, const char* ownN
 }
 
 // What a person watching the painting sees now (the canvas being painted;
-// the card once it is finished), RGBA, 800 x 600.
+// the card once it is finished), RGBA, 800 x 600 times the card's scale.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* lumigram_watched_rgba() {
   static Raster frame;
   if (!current) return nullptr;

@@ -154,12 +154,26 @@ function inkedBox(rgba, width, height) {
 }
 
 // Why the card of the two names for the New Year (null: the one the clock
-// gives) cannot be painted, or '' when it can (the names' rule and words are
-// the desktop program's).
-export async function paintProblem(friendName, ownName, year) {
+// gives) with the greeting in lang (a code of languages.json; '': English)
+// cannot be painted, or '' when it can (the names' rule and words are the
+// desktop program's).
+export async function paintProblem(friendName, ownName, year, lang = '') {
   const module = await loadEngine();
-  return withStrings(module, [friendName, ownName], (a, b) =>
-    module.UTF8ToString(module._lumigram_paint_problem(a, b, year ?? 0)));
+  return withStrings(module, [friendName, ownName, lang], (a, b, c) =>
+    module.UTF8ToString(module._lumigram_paint_problem(a, b, year ?? 0, c)));
+}
+
+// The greeting's languages, the program's own table: [{code, name,
+// greeting}], English first.
+const TRANSLATIONS_FILE = 'languages.json';
+let translations = null;
+
+export function loadTranslations() {
+  translations ??= fetch(TRANSLATIONS_FILE).then((response) => {
+    if (!response.ok) throw new Error(`${TRANSLATIONS_FILE}: ${response.status} ${response.statusText}`);
+    return response.json();
+  });
+  return translations;
 }
 
 // The New Year a card painted now greets, by the browser's clock.
@@ -186,8 +200,21 @@ async function withStrings(module, strings, f) {
 }
 
 function imageAt(module, pointer) {
-  const bytes = module.HEAPU8.slice(pointer, pointer + CARD_WIDTH * CARD_HEIGHT * 4);
-  return new ImageData(new Uint8ClampedArray(bytes.buffer), CARD_WIDTH, CARD_HEIGHT);
+  const k = module._lumigram_card_scale();
+  const bytes = module.HEAPU8.slice(pointer, pointer + CARD_WIDTH * CARD_HEIGHT * k * k * 4);
+  return new ImageData(new Uint8ClampedArray(bytes.buffer), CARD_WIDTH * k, CARD_HEIGHT * k);
+}
+
+// The most device pixels a page card takes for each of its pixels.
+export const MAX_PAGE_SCALE = 3;
+
+// The scale a card is painted at on this screen: the device pixel ratio
+// rounded up (a phone's 3, a laptop's 2), so that it is as sharp as the
+// screen, at most MAX_PAGE_SCALE; or the one asked for (1 to 4).
+export function pageScale(asked) {
+  const k = Number.parseInt(asked ?? '', 10);
+  if (k >= 1 && k <= 4) return k;
+  return Math.min(Math.max(Math.ceil(window.devicePixelRatio || 1), 1), MAX_PAGE_SCALE);
 }
 
 // What a person watching the painting sees now; the card once it is painted.
@@ -253,25 +280,33 @@ let queue = Promise.resolve();
 // A card being painted on a canvas.
 export class Painting {
   // Starts painting the card of the two names on canvas, over about seconds
-  // (0: at once). done resolves to '' when the card is painted, else to the
+  // (0: at once), at scale (default pageScale()): the canvas takes 800 x 600
+  // times it, shown 800 x 600 at most, with the greeting in lang ('':
+  // English). done resolves to '' when the card is painted, else to the
   // reason it was refused.
-  constructor(canvas, friendName, ownName, year, seconds) {
+  constructor(canvas, friendName, ownName, year, seconds, scale = pageScale(), lang = '') {
+    this.scale = scale;
+    canvas.width = CARD_WIDTH * scale;
+    canvas.height = CARD_HEIGHT * scale;
+    canvas.style.maxWidth = `${CARD_WIDTH}px`;
+    canvas.style.height = 'auto';
     this.ctx = canvas.getContext('2d');
     this.abandoned = false;
     this.pacer = new Pacer(() => this.show(), seconds);
-    this.done = queue.then(() => this.run(friendName, ownName, year));
+    this.done = queue.then(() => this.run(friendName, ownName, year, lang));
     queue = this.done.catch(() => {});
   }
 
-  async run(friendName, ownName, year) {
+  async run(friendName, ownName, year, lang) {
     const module = await loadEngine();
-    const problem = await paintProblem(friendName, ownName, year);
+    const problem = await paintProblem(friendName, ownName, year, lang);
     if (problem) return problem;
     module.pacer = this.pacer;
+    module._lumigram_set_scale(this.scale);
     this.pacer.begin();
     try {
-      await withStrings(module, [friendName, ownName], (a, b) =>
-        module.ccall('lumigram_paint', 'number', ['number', 'number', 'number'], [a, b, year ?? 0],
+      await withStrings(module, [friendName, ownName, lang], (a, b, c) =>
+        module.ccall('lumigram_paint', 'number', ['number', 'number', 'number', 'number'], [a, b, year ?? 0, c],
           { async: true }));
     } finally {
       module.pacer = null;
@@ -312,12 +347,13 @@ function formDecoded(value) {
   }
 }
 
-// The names and year a link carries in its fragment: #to=Mary&from=John&year=2027.
+// The names, year and greeting language a link carries in its fragment:
+// #to=Mary&from=John&year=2027&lang=de (no lang: English).
 // The year, when given, is decimal digits alone ("1e3", "0x7e7", "2027.5" are
 // no year; the engine refuses them); problem says why the link paints no card
 // (a name that does not decode), else is empty.
 export function cardFromFragment(hash) {
-  const card = { to: '', from: '', year: null, problem: '' };
+  const card = { to: '', from: '', year: null, lang: '', problem: '' };
   const seen = new Set();  // the first of a key counts, as URLSearchParams.get
   for (const pair of hash.replace(/^#/, '').split('&')) {
     if (pair === '') continue;
@@ -332,14 +368,18 @@ export function cardFromFragment(hash) {
       card.problem = `the link's ${key === 'to' ? "friend's" : 'own'} name is not UTF-8 text; ask for the link again`;
     } else if (key === 'to' || key === 'from') {
       card[key] = value;
+    } else if (key === 'lang') {
+      card.lang = value ?? '';
     }
   }
   return card;
 }
 
-// The link to page (an address without fragment) that paints this card.
-export function cardLink(page, { to, from, year }) {
+// The link to page (an address without fragment) that paints this card; the
+// default language, English, is left out as the desktop program leaves it.
+export function cardLink(page, { to, from, year, lang }) {
   const params = new URLSearchParams({ to, from });
   if (year) params.set('year', String(year));
+  if (lang && lang !== 'en') params.set('lang', lang);
   return `${page}#${params.toString()}`;
 }

@@ -7,11 +7,14 @@
 // screen. "Download PNG" saves it as "Card for Mary from John.png"; "Share"
 // (where the browser can share) or "Copy link" hands on the link that paints
 // it again. A service worker keeps the page's files for offline visits.
-import { PACED_SECONDS, Painting, cardFromFragment, cardLink, greetingYear } from './lumigram.js';
+import {
+  PACED_SECONDS, Painting, cardFromFragment, cardLink, greetingYear, loadTranslations, pageScale,
+} from './lumigram.js';
 import { cardFileName, greetingHeading } from './greeting.js';
+import { fill, pageLanguage, showWords } from './words.js';
 
 const form = document.getElementById('names');
-const fields = { to: form.elements.to, from: form.elements.from, year: form.elements.year };
+const fields = { to: form.elements.to, from: form.elements.from, year: form.elements.year, lang: form.elements.lang };
 const heading = document.getElementById('heading');
 const maker = document.getElementById('maker');
 const frame = document.getElementById('card-frame');
@@ -24,7 +27,9 @@ const copyButton = document.getElementById('copy');
 const linkBox = document.getElementById('link-box');
 const linkField = document.getElementById('link');
 const makerHeading = heading.textContent;
-const makerTitle = document.title;
+// The page's words: English as the HTML has them until the table is read.
+let words = null;
+const say = (key, values) => { message.textContent = fill(words.page[key], values); };
 
 // Where the browser offers the Web Share API, "Share" takes the place of
 // "Copy link".
@@ -36,10 +41,6 @@ let painting = null;
 // The painted card: its names and its PNG, made once for download and share.
 let painted = null;
 
-function say(text) {
-  message.textContent = text;
-}
-
 // The address of this page without its fragment.
 function pageAddress() {
   return location.href.replace(/#.*$/, '');
@@ -50,8 +51,8 @@ function pageAddress() {
 function showView(card) {
   const greeting = Boolean(card);
   document.body.dataset.view = greeting ? 'greeting' : 'maker';
-  heading.textContent = greeting ? greetingHeading(card) : makerHeading;
-  document.title = greeting ? heading.textContent : makerTitle;
+  heading.textContent = greeting ? greetingHeading(card, words.page) : makerHeading;
+  document.title = greeting ? heading.textContent : words.page.title;
   linkBox.hidden = greeting;
   if (greeting) {
     maker.open = false;
@@ -65,50 +66,75 @@ function setCardButtons(enabled) {
   for (const button of [downloadButton, shareButton, copyButton]) button.disabled = !enabled;
 }
 
-async function paint({ to, from, year }) {
+// The greeting languages' codes; a link's lang outside them greets in English.
+let greetingCodes = ['en'];
+const knownLanguage = (lang) => (greetingCodes.includes(lang) ? lang : 'en');
+
+// The form's list of greeting languages, each in its own name.
+function offerLanguages(languages) {
+  greetingCodes = languages.map((language) => language.code);
+  fields.lang.replaceChildren(...languages.map(({ code, name }) => {
+    const option = document.createElement('option');
+    option.value = code;
+    option.lang = code;
+    option.textContent = name;
+    return option;
+  }));
+}
+
+// The form's card: its names, year and greeting language.
+const formCard = () => ({
+  to: fields.to.value, from: fields.from.value, year: Number(fields.year.value) || null, lang: fields.lang.value,
+});
+
+async function paint({ to, from, year, lang }) {
   if (painting) painting.abandon();
   leaveFullScreen();
-  const mine = new Painting(canvas, to, from, year, PACED_SECONDS);
+  const mine = new Painting(canvas, to, from, year, PACED_SECONDS, pageScale(), lang);
   painting = mine;
   painted = null;
   finishButton.disabled = false;
   finishButton.hidden = false;
   setCardButtons(false);
   document.body.dataset.state = 'painting';
-  say('Painting the card…');
+  say('painting');
   let problem;
   try {
     problem = await mine.done;
   } catch (error) {
-    problem = `the painter failed (${error.message}); reload the page to try again`;
+    problem = fill(words.page.painterFailed, { error: error.message });
   }
   if (painting !== mine) return;  // a newer card took over
   finishButton.disabled = true;
   finishButton.hidden = true;
   if (problem) {
     document.body.dataset.state = 'refused';
-    say(`Cannot paint this card: ${problem}.`);
+    say('cannotPaint', { problem });
     return;
   }
-  canvas.setAttribute('aria-label', `The card for ${to || 'your friend'} from ${from || 'you'}`);
-  const link = cardLink(pageAddress(), { to, from, year });
+  const named = { to: to || words.page.yourFriend, from: from || words.page.you };
+  canvas.setAttribute('aria-label', fill(words.page.cardFor, named));
+  const link = cardLink(pageAddress(), { to, from, year, lang });
   history.replaceState(null, '', link);
   linkField.value = link;
   const png = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
   if (painting !== mine) return;
-  painted = { link, png, fileName: cardFileName({ to, from }), title: greetingHeading({ to, from }) };
+  painted = {
+    link, png, fileName: cardFileName({ to, from }, words.page), title: greetingHeading({ to, from }, words.page),
+  };
   setCardButtons(true);
   document.body.dataset.state = 'painted';
-  say('The card is painted.');
+  say('painted');
 }
 
 // Paints a link's card and readies the form for a card in reply: the friend
-// the card came from is the one to send it to.
+// the card came from is the one to send it to, in the card's language.
 function paintAndOfferReply(card) {
   fields.to.value = card.from;
   fields.from.value = card.to;
   if (card.year > 0) fields.year.value = String(card.year);
-  paint({ to: card.to, from: card.from, year: card.year ?? (Number(fields.year.value) || null) });
+  fields.lang.value = knownLanguage(card.lang);
+  paint({ ...formCard(), to: card.to, from: card.from, year: card.year ?? (Number(fields.year.value) || null) });
 }
 
 // The card of the page's link when it names someone or is damaged, else null.
@@ -124,7 +150,7 @@ function openLink() {
   if (card?.problem) {
     showView(null);
     document.body.dataset.state = 'refused';
-    say(`Cannot paint this card: ${card.problem}.`);
+    say('cannotPaint', { problem: card.problem });
     return;
   }
   showView(card);
@@ -155,7 +181,7 @@ const isFullScreen = () => document.fullscreenElement === frame || frame.classLi
 form.addEventListener('submit', (event) => {
   event.preventDefault();
   showView(null);
-  paint({ to: fields.to.value, from: fields.from.value, year: Number(fields.year.value) || null });
+  paint(formCard());
 });
 finishButton.addEventListener('click', finishNow);
 canvas.addEventListener('click', () => {
@@ -181,12 +207,12 @@ downloadButton.addEventListener('click', () => {
 async function copyLink() {
   try {
     await navigator.clipboard.writeText(linkField.value);
-    say('The link is copied: paste it into a message to your friend.');
+    say('copied');
   } catch {
     linkBox.hidden = false;
     linkField.focus();
     linkField.select();
-    say('Copying is not allowed here: the link is selected below, copy it with Ctrl+C.');
+    say('copyRefused');
   }
 }
 
@@ -200,23 +226,34 @@ shareButton.addEventListener('click', async () => {
   if (navigator.canShare?.({ files: [file] })) data.files = [file];
   try {
     await navigator.share(data);
-    say('The card is shared.');
+    say('shared');
   } catch (error) {
-    if (error.name === 'AbortError') say('Sharing was cancelled.');
+    if (error.name === 'AbortError') say('shareCancelled');
     else await copyLink();
   }
 });
 
-window.addEventListener('hashchange', openLink);
-showView(namedCard());  // at once, while the engine loads
+window.addEventListener('hashchange', () => { if (words) openLink(); });
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch((error) =>
     console.warn(`The page cannot be kept for offline visits: ${error.message}`));
 }
 
-greetingYear().then((year) => {
+// The page in the browser's language at once, while the engine loads.
+const table = loadTranslations().then(({ languages }) => {
+  words = pageLanguage(languages, navigator.languages ?? [navigator.language]);
+  showWords(document, words);
+  offerLanguages(languages);
+  showView(namedCard());
+  return languages;
+});
+
+Promise.all([greetingYear(), table]).then(([year]) => {
   fields.year.value = String(year);
   document.body.dataset.state = 'ready';
   openLink();
-}, (error) => say(`The painter could not be loaded: ${error.message}. Reload the page to try again.`));
+}, (error) => {
+  const why = `The painter could not be loaded: ${error.message}. Reload the page to try again.`;
+  message.textContent = words ? fill(words.page.loadFailed, { error: error.message }) : why;
+});

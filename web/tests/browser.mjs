@@ -38,27 +38,31 @@ async function loadPuppeteer() {
   }
 }
 
-function launch(puppeteer, browser, profile) {
+// language: the browser's language for pages (navigator.languages), or ''
+// for its own.
+function launch(puppeteer, browser, profile, language) {
   const executablePath = BROWSERS[browser].executable;
   if (browser === 'firefox') {
-    return puppeteer.launch({ browser: 'firefox', executablePath, headless: true, userDataDir: profile });
+    const extraPrefsFirefox = language ? { 'intl.accept_languages': language } : {};
+    return puppeteer.launch({ browser: 'firefox', executablePath, headless: true, userDataDir: profile, extraPrefsFirefox });
   }
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'];
+  if (language) args.push(`--lang=${language}`, `--accept-lang=${language}`);
   if (process.geteuid() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses to run as root
   return puppeteer.launch({ executablePath, headless: true, args, userDataDir: profile });
 }
 
 // Runs test(browser, origin, server) with folder served (serving: the
-// server's options) and the browser started, and stops both however test
-// ends.
-export async function withBrowser(folder, test, { browser: kind = 'chromium', ...serving } = {}) {
+// server's options) and the browser started (in language, when given), and
+// stops both however test ends.
+export async function withBrowser(folder, test, { browser: kind = 'chromium', language = '', ...serving } = {}) {
   const puppeteer = await loadPuppeteer();
   const server = await serve(folder, serving);
   const profile = mkdtempSync(join(tmpdir(), `lumigram-${kind}-`));
   let browser = null;
   try {
-    browser = await launch(puppeteer, kind, profile);
+    browser = await launch(puppeteer, kind, profile, language);
     await test(browser, server.origin, server);
   } finally {
     if (browser) await browser.close();

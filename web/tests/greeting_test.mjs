@@ -14,6 +14,8 @@ import { join } from 'node:path';
 import { Checks, accessibilityProblems, pageFolder, withBrowser } from './browser.mjs';
 import { cardFileName } from '../page/greeting.js';
 
+// The page's English words, from the table the page reads.
+const ENGLISH = JSON.parse(readFileSync(new URL('../../translations/languages.json', import.meta.url))).languages[0].page;
 const kind = process.argv[2];
 const folder = pageFolder(process.argv[3], kind);
 const checks = new Checks();
@@ -34,10 +36,10 @@ function fileNames() {
     ['evil\u202egnp.exe', 'x', 'Card for evil_gnp.exe from x.png'],
     ['Zoë 🎄', '美咲', 'Card for Zoë 🎄 from 美咲.png'],
   ];
-  const wrong = rows.filter(([to, from, name]) => cardFileName({ to, from }) !== name)
-    .map(([to, from]) => cardFileName({ to, from }));
+  const wrong = rows.filter(([to, from, name]) => cardFileName({ to, from }, ENGLISH) !== name)
+    .map(([to, from]) => cardFileName({ to, from }, ENGLISH));
   checks.expect(wrong.length === 0, `cards' file names (${rows.length} rows; wrong: ${JSON.stringify(wrong)})`);
-  const long = cardFileName({ to: '€'.repeat(99), from: 'Ł' });
+  const long = cardFileName({ to: '€'.repeat(99), from: 'Ł' }, ENGLISH);
   const bytes = new TextEncoder().encode(long).length;
   checks.expect(long.startsWith('Card for €€') && long.endsWith('€.png') && bytes <= 210,
     `the longest names give a name a file system takes (${bytes} bytes)`);

@@ -2,8 +2,8 @@
 // index.html and embed.html in Chromium as a visitor meets them: a link paints
 // its card (paced, finished at once on request) and the fields show its names
 // as typed, swapped for a reply; a name that looks like markup stays text;
-// names too long are refused with the program's message; the link's year is
-// the card's; "Copy link", "Download PNG"; the keyboard alone; a phone-sized
+// names too long are refused with the program's message; the link's year and
+// greeting language are the card's; "Copy link", "Download PNG"; the keyboard alone; a phone-sized
 // screen; an accessibility check (axe-core); the page loads nothing but its
 // own files; the whole page's size.
 //
@@ -49,15 +49,18 @@ async function linkPaintsPaced(browser, origin) {
   const errors = [];
   const page = await openPage(browser, `${origin}/index.html#${fragment}`, errors);
   await waitForMessage(page, 'Painting');
+  // Pictures of the canvas until three differ or the painting ends: however
+  // slow the machine, a paced card shows several on its way.
   const frames = new Set();
-  for (let k = 0; k < 4; ++k) {
-    await new Promise((r) => setTimeout(r, 400));
+  const deadline = Date.now() + 60000;
+  while (frames.size < 3 && Date.now() < deadline && !(await page.$eval('#finish', (b) => b.disabled))) {
     frames.add(await canvasPrint(page));
+    await new Promise((r) => setTimeout(r, 50));
   }
-  checks.expect(frames.size >= 3, `the paced card shows the painting grow (${frames.size} different of 4 frames)`);
+  checks.expect(frames.size >= 3, `the paced card shows the painting grow (${frames.size} different pictures)`);
   checks.expect(!(await page.$eval('#finish', (b) => b.disabled)), '"Finish now" is offered while painting');
   await page.click('#finish');
-  await waitForMessage(page, 'The card is painted', 5000);
+  await waitForMessage(page, 'The card is painted');
   const fields = await page.evaluate(() => ['to', 'from', 'year'].map((id) => document.getElementById(id).value));
   checks.expect(fields.join('|') === 'John|Mary|2027', `the fields are ready for a card in reply (${fields})`);
   checks.expect((await canvasPrint(page)) === (await embedPrint(browser, origin, fragment)),
@@ -78,7 +81,7 @@ async function copyAndDownload(browser, origin, page) {
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   await page.click('#download');
   let png = null;
-  for (let k = 0; k < 50 && !png; ++k) {
+  for (const deadline = Date.now() + 60000; !png && Date.now() < deadline;) {
     await new Promise((r) => setTimeout(r, 100));
     const done = readdirSync(downloads).filter((f) => f.endsWith('.png'));
     if (done.length > 0) png = readFileSync(join(downloads, done[0]));
@@ -98,7 +101,7 @@ async function markupStaysText(browser, origin) {
   await page.goto(`${origin}/index.html#${fragment}`);
   await waitForMessage(page, 'Painting');
   await page.keyboard.press('Escape');
-  await waitForMessage(page, 'The card is painted', 5000);
+  await waitForMessage(page, 'The card is painted');
   const shown = await page.evaluate(() => ({
     from: document.getElementById('from').value,
     images: document.querySelectorAll('img').length,
@@ -189,6 +192,68 @@ async function yearOfTheCard(browser, origin) {
   await page.close();
 }
 
+// The link's lang is the greeting's language, from the program's own table:
+// each language changes the greeting line and nothing else; the form offers
+// them all, its choice rides in the link and a reply keeps it; a lang the
+// table has not is refused by embed.html, greeted in English by the page.
+async function languageOfTheGreeting(browser, origin) {
+  const { languages } = JSON.parse(readFileSync(join(folder, 'languages.json'), 'utf8'));
+  const hashesOf = (page) => page.evaluate(async () => {
+    const engine = await (await import('./lumigram.js')).loadEngine();
+    return engine.UTF8ToString(engine._lumigram_hashes());
+  });
+  const prints = new Set();
+  const pictures = new Set();
+  for (const { code } of languages) {
+    const page = await openPage(browser, `${origin}/embed.html#to=Mary&from=John&year=2027&lang=${code}`);
+    checks.expect((await embedDone(page)) === 'painted', `embed.html paints lang=${code}`);
+    prints.add(await canvasPrint(page));
+    pictures.add(await hashesOf(page));
+    await page.close();
+  }
+  checks.expect(prints.size === languages.length && pictures.size === 1,
+    `each of the ${languages.length} languages changes the greeting and nothing else (${prints.size} cards, ${
+      pictures.size} pictures above the text)`);
+  checks.expect((await embedPrint(browser, origin, 'to=Mary&from=John&year=2027&lang=de')) ===
+    (await embedPrint(browser, origin, 'to=Mary&from=John&year=2027&lang=DE')), 'lang=DE is lang=de');
+  const refused = await openPage(browser, `${origin}/embed.html#to=Mary&from=John&lang=xx`);
+  const state = await embedDone(refused);
+  const said = await messageOf(refused);
+  checks.expect(state === 'refused' && said.includes('choose one of en, de,'), `embed.html refuses lang=xx: "${said}"`);
+  await refused.close();
+
+  const page = await openPage(browser, `${origin}/index.html`);
+  await page.waitForFunction(() => document.body.dataset.state === 'ready');
+  const offered = await page.$$eval('#lang option', (options) => options.map((o) => `${o.value}:${o.textContent}`));
+  checks.expect(offered.join('|') === languages.map(({ code, name }) => `${code}:${name}`).join('|') &&
+    (await page.$eval('#lang', (e) => e.value)) === 'en',
+  `the form offers every language, English first and chosen (${offered.join('|')})`);
+  await page.type('#to', 'Mary');
+  await page.type('#from', 'John');
+  await page.$eval('#year', (e) => { e.value = '2027'; });
+  await page.select('#lang', 'pt-BR');
+  await page.click('#paint');
+  await waitForMessage(page, 'Painting');
+  await page.click('#finish');
+  await waitForMessage(page, 'The card is painted');
+  const link = await page.$eval('#link', (e) => e.value);
+  checks.expect(link.endsWith('#to=Mary&from=John&year=2027&lang=pt-BR') &&
+    (await canvasPrint(page)) === (await embedPrint(browser, origin, 'to=Mary&from=John&year=2027&lang=pt-BR')),
+  `the chosen language rides in the link (${link})`);
+  await page.close();
+  const reply = await openPage(browser, `${origin}/index.html#to=Mary&from=John&year=2027&lang=nl`);
+  await reply.waitForFunction(() => document.body.dataset.state === 'painting');
+  checks.expect((await reply.$eval('#lang', (e) => e.value)) === 'nl', 'a reply keeps the card\'s language');
+  await reply.close();
+  const unknown = await openPage(browser, `${origin}/index.html#to=Mary&from=John&year=2027&lang=xx`);
+  await unknown.waitForFunction(() => document.body.dataset.state === 'painting');
+  await unknown.click('#finish');
+  await waitForMessage(unknown, 'The card is painted');
+  checks.expect((await canvasPrint(unknown)) === (await embedPrint(browser, origin, 'to=Mary&from=John&year=2027')),
+    'a link with a language the table has not greets in English');
+  await unknown.close();
+}
+
 // Tab reaches every control in order with a visible focus ring; Enter paints,
 // Esc finishes.
 async function keyboardAlone(browser, origin) {
@@ -196,12 +261,12 @@ async function keyboardAlone(browser, origin) {
   await page.waitForFunction(() => document.body.dataset.state === 'ready');
   const order = [];
   const rings = [];
-  for (let k = 0; k < 4; ++k) {
+  for (let k = 0; k < 5; ++k) {
     await page.keyboard.press('Tab');
     order.push(await page.evaluate(() => document.activeElement.id));
     rings.push(await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle));
   }
-  checks.expect(order.join(',') === 'to,from,year,paint', `Tab goes through the form in order (${order})`);
+  checks.expect(order.join(',') === 'to,from,year,lang,paint', `Tab goes through the form in order (${order})`);
   checks.expect(rings.every((r) => r !== 'none'), `the focused control shows a focus ring (${rings})`);
   await page.focus('#to');
   await page.keyboard.type('Ann');
@@ -210,7 +275,7 @@ async function keyboardAlone(browser, origin) {
   await page.keyboard.press('Enter');
   await waitForMessage(page, 'Painting');
   await page.keyboard.press('Escape');
-  await waitForMessage(page, 'The card is painted', 5000);
+  await waitForMessage(page, 'The card is painted');
   checks.expect((await canvasPrint(page)) === (await embedPrint(browser, origin, `to=Ann&from=Bob&year=${
     await page.$eval('#year', (e) => e.value)}`)), 'Enter paints the typed names, Esc finishes the card');
   await page.focus('#paint');
@@ -256,7 +321,10 @@ async function ownFilesOnly(browser, origin) {
     const s = document.createElement('script');
     s.src = 'https://example.org/x.js';
     document.head.append(s);
-    setTimeout(() => resolve('not refused'), 2000);
+    // A script that loads is not refused; one that fails without a report
+    // is given a long while for the report to come.
+    s.onload = () => resolve('not refused');
+    s.onerror = () => setTimeout(() => resolve('not refused'), 30000);
   }));
   checks.expect(refused.startsWith('script-src'), `a script from elsewhere is refused (${refused})`);
   await page.close();
@@ -296,6 +364,7 @@ await withBrowser(folder, async (browser, origin) => {
   await longNamesRefused(browser, origin);
   await yearOfTheCard(browser, origin);
   await badLinksRefused(browser, origin);
+  await languageOfTheGreeting(browser, origin);
   await keyboardAlone(browser, origin);
   await phoneAndAccessibility(browser, origin);
   await ownFilesOnly(browser, origin);

@@ -1,0 +1,57 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real lumigram on a headless X server of its own, its painting paced to
+# ten minutes: "new" clicked (the focus stays on the button), the names typed,
+# then Esc pressed on the window finishes the card at once: the card on
+# screen must then be lumigram-card's card.
+#
+# usage: finish_with_esc_e2e.sh LUMIGRAM LUMIGRAM_CARD ARTEFACT_DIR
+set -euo pipefail
+
+lumigram=$1
+lumigram_card=$2
+out=$3
+friend="Mary"
+own="John"
+card_x=16 card_y=40 card_w=800 card_h=600  # the card in the window's client area
+new_x=40 new_y=16                           # middle of "new"
+
+mkdir -p "$out"
+rm -f "$out"/*.png "$out"/lumigram.log
+test_name=finish_with_esc_e2e
+source "$(dirname "$0")/x11_session.sh"
+
+HOME="$work/cli-home" "$lumigram_card" --folder "$work/cli" -o "$out/expected.png" "$friend" "$own" ||
+  fail "lumigram-card failed"
+
+start_xvfb 1280x1024
+mkdir -p "$work/home/.config/lumigram"
+printf '[paint]\nseconds=600\n' >"$work/home/.config/lumigram/lumigram.conf"
+HOME="$work/home" QT_QPA_PLATFORM=xcb "$lumigram" >"$out/lumigram.log" 2>&1 &
+pids+=($!)
+window=$(first_window) || fail "no window appeared"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+known=""
+xdotool mousemove --sync $((X + new_x)) $((Y + new_y)) click 1
+for name in "$friend" "$own"; do
+  prompt=$(new_prompt) || fail "the prompt for \"$name\" did not open"
+  known="$known $prompt"
+  xdotool windowfocus --sync "$prompt" 2>/dev/null || true
+  xdotool type --delay 20 "$name"
+  xdotool key Return
+done
+
+# The window has the keyboard again, as a desktop gives it back; its focus is
+# on the "new" button. Esc there finishes the card.
+xdotool mousemove --sync $((X + card_x + card_w + 40)) $((Y + card_y + card_h + 40))
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --window "$window" Escape
+finished() {
+  import -window root -crop "${card_w}x${card_h}+$((X + card_x))+$((Y + card_y))" +repage "$out/card.png"
+  [ "$(compare -metric AE "$out/expected.png" "$out/card.png" null: 2>&1 || true)" = "0" ]
+}
+# Paced, the card would take ten minutes: a minute is room enough for a busy
+# machine to finish it at once.
+wait_until 600 finished || fail "Esc did not finish the card; see $out/card.png"
+echo "finish_with_esc_e2e: Esc on the window finished the card"

@@ -1,0 +1,975 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Batch</name>
+    <message numerus="yes">
+        <source>interrupted after %n card(s)</source>
+        <translation>
+            <numerusform>abgebrochen nach %n Karte</numerusform>
+            <numerusform>abgebrochen nach %n Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted after %n of %1 cards</source>
+        <translation>
+            <numerusform>abgebrochen nach %n von %1 Karten</numerusform>
+            <numerusform>abgebrochen nach %n von %1 Karten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; the cards written are whole. Run the batch again to paint the rest: cards already there are skipped unless --force is given.</source>
+        <translation>%1; die geschriebenen Karten sind vollständig. Starte den Stapel noch einmal, um den Rest zu malen: Vorhandene Karten werden übersprungen, außer mit --force.</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>er liegt auf einem schreibgeschützten Dateisystem</translation>
+    </message>
+    <message>
+        <source>it is not writable (%1)</source>
+        <translation>er ist nicht beschreibbar (%1)</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>er ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the file system is read-only</source>
+        <translation>er kann nicht angelegt werden, da das Dateisystem schreibgeschützt ist</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the folder above it does not exist</source>
+        <translation>er kann nicht angelegt werden, da der übergeordnete Ordner nicht existiert</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>er kann nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write the cards into %1: %2; give another with --out</source>
+        <translation>die Karten können nicht in %1 geschrieben werden: %2; gib mit --out einen anderen an</translation>
+    </message>
+</context>
+<context>
+    <name>BatchSummary</name>
+    <message numerus="yes">
+        <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
+        <translation>
+            <numerusform>%1 übersprungen, %n geschrieben nach %2 in %3 s, %4 Karten/s</numerusform>
+            <numerusform>%1 übersprungen, %n geschrieben nach %2 in %3 s, %4 Karten/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) written to %1 in %2 s, %3 cards/s</source>
+        <translation>
+            <numerusform>%n Karte nach %1 geschrieben in %2 s, %3 Karten/s</numerusform>
+            <numerusform>%n Karten nach %1 geschrieben in %2 s, %3 Karten/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n line(s) failed</source>
+        <translation>
+            <numerusform>; %n Zeile fehlgeschlagen</numerusform>
+            <numerusform>; %n Zeilen fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>also write the six canvases as DIR/Picture1-6.bmp</source>
+        <translation>auch die sechs Leinwände als DIR/Picture1-6.bmp schreiben</translation>
+    </message>
+    <message>
+        <source>print the seed of the two names and exit</source>
+        <translation>den Startwert der zwei Namen ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>write the painting as a film: FILE.mp4 or FILE.webp</source>
+        <translation>das Malen als Film schreiben: FILE.mp4 oder FILE.webp</translation>
+    </message>
+    <message>
+        <source>a card for each line of FILE (TAB-separated or CSV)</source>
+        <translation>eine Karte für jede Zeile von FILE (durch TAB getrennt oder CSV)</translation>
+    </message>
+    <message>
+        <source>YOURS for lines without a TAB (default empty)</source>
+        <translation>YOURS für Zeilen ohne TAB (Standard: leer)</translation>
+    </message>
+    <message>
+        <source>write the cards into DIR (default the output folder)</source>
+        <translation>die Karten in DIR schreiben (Standard: der Ausgabeordner)</translation>
+    </message>
+    <message>
+        <source>png (default), bmp, or a film: mp4, webp</source>
+        <translation>png (Standard), bmp oder ein Film: mp4, webp</translation>
+    </message>
+    <message>
+        <source>paint again the cards that are already there</source>
+        <translation>die schon vorhandenen Karten neu malen</translation>
+    </message>
+    <message>
+        <source>paint N cards at once (default one per core)</source>
+        <translation>N Karten zugleich malen (Standard: eine je Kern)</translation>
+    </message>
+    <message>
+        <source>mail each card to its line&apos;s address (SMTP)</source>
+        <translation>jede Karte an die Adresse ihrer Zeile mailen (SMTP)</translation>
+    </message>
+    <message>
+        <source>with --send: show what would be sent; send nothing</source>
+        <translation>mit --send: zeigen, was gesendet würde; nichts senden</translation>
+    </message>
+    <message>
+        <source>with --send: the text for lines without a message</source>
+        <translation>mit --send: der Text für Zeilen ohne Nachricht</translation>
+    </message>
+    <message>
+        <source>with --send: send again what may have arrived</source>
+        <translation>mit --send: erneut senden, was vielleicht angekommen ist</translation>
+    </message>
+    <message>
+        <source>the New Year to greet (default: the coming one)</source>
+        <translation>das zu grüßende neue Jahr (Standard: das kommende)</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s language: en (default), de, fr, ...</source>
+        <translation>die Sprache des Grußes: en (Standard), de, fr, ...</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s whole second line instead</source>
+        <translation>stattdessen die ganze zweite Zeile des Grußes</translation>
+    </message>
+    <message>
+        <source>the output folder (default ~/wimgx)</source>
+        <translation>der Ausgabeordner (Standard: ~/wimgx)</translation>
+    </message>
+    <message>
+        <source>a film&apos;s length in seconds, 3 to 600 (default 10)</source>
+        <translation>die Länge eines Films in Sekunden, 3 bis 600 (Standard: 10)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>the name given to --%1 is not UTF-8; give a UTF-8 name</source>
+        <translation>der bei --%1 angegebene Name ist kein UTF-8; gib einen UTF-8-Namen an</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; give the name in UTF-8 (is the terminal set to a UTF-8 locale?)</source>
+        <translation>%1 ist kein UTF-8-Text; gib den Namen in UTF-8 an (ist das Terminal auf eine UTF-8-Locale eingestellt?)</translation>
+    </message>
+    <message>
+        <source>--batch takes no %1</source>
+        <translation>--batch nimmt kein %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --batch</source>
+        <translation>%1 gehört zu --batch</translation>
+    </message>
+    <message>
+        <source>%1 goes with --send</source>
+        <translation>%1 gehört zu --send</translation>
+    </message>
+    <message>
+        <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
+        <translation>schreibe kein PNG in ein Terminal; leite es in eine Pipe oder Datei (-o - | display)</translation>
+    </message>
+    <message>
+        <source>expected FRIEND [YOURS]</source>
+        <translation>erwartet FRIEND [YOURS]</translation>
+    </message>
+    <message>
+        <source>--film-seconds takes a number of seconds from 3 to 600</source>
+        <translation>--film-seconds nimmt eine Sekundenzahl von 3 bis 600</translation>
+    </message>
+    <message>
+        <source>--film takes no --layers or --seed</source>
+        <translation>--film nimmt kein --layers oder --seed</translation>
+    </message>
+    <message>
+        <source>--film writes no card to standard output; give -o a file</source>
+        <translation>--film schreibt keine Karte in die Standardausgabe; gib -o eine Datei</translation>
+    </message>
+    <message>
+        <source>--batch takes no FRIEND or YOURS</source>
+        <translation>--batch nimmt kein FRIEND oder YOURS</translation>
+    </message>
+    <message>
+        <source>--format is png, bmp, mp4 or webp</source>
+        <translation>--format ist png, bmp, mp4 oder webp</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with a film --format</source>
+        <translation>--film-seconds gehört zu einem Film-Format bei --format</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number from 1 to %1</source>
+        <translation>--jobs nimmt eine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>--year takes a year from 1 to 9999</source>
+        <translation>--year nimmt ein Jahr von 1 bis 9999</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1</source>
+        <translation>--language nimmt eine von %1</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with --film</source>
+        <translation>--film-seconds gehört zu --film</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] FRIEND [YOURS]
+  or:  %1 --batch FILE [OPTION]...
+Paint the Lumigram greeting card for FRIEND from YOURS (your own name, default
+empty). The same names always give the same card. Without -o the card is saved
+in the output folder and its path printed.
+
+One card:
+%2
+A card for every line of a file:
+%3
+Both:
+%4
+A name that starts with &apos;-&apos; comes after &apos;--&apos;:
+  %1 -- -Ann- John
+
+Exit status: 0 if all went well; 1 if a file could not be written or read, or a
+line of a batch failed; 2 on bad usage; 130 if Ctrl-C stopped a batch.
+
+Full documentation: man %1
+</source>
+        <translation>Aufruf: %1 [OPTION]... [--] FRIEND [YOURS]
+  oder: %1 --batch FILE [OPTION]...
+Malt die Lumigram-Grußkarte für FRIEND von YOURS (dein eigener Name, standardmäßig
+leer). Dieselben Namen ergeben immer dieselbe Karte. Ohne -o wird die Karte im
+Ausgabeordner gespeichert und ihr Pfad ausgegeben.
+
+Eine Karte:
+%2
+Eine Karte für jede Zeile einer Datei:
+%3
+Beides:
+%4
+Ein Name, der mit &apos;-&apos; beginnt, kommt nach &apos;--&apos;:
+  %1 -- -Ann- John
+
+Exit-Status: 0, wenn alles gut ging; 1, wenn eine Datei nicht geschrieben oder gelesen
+werden konnte oder eine Zeile eines Stapels fehlschlug; 2 bei falschem Aufruf;
+130, wenn Strg-C einen Stapel abbrach.
+
+Vollständige Dokumentation (englisch): man %1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Mehr Informationen mit „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>do not print the saved card&apos;s path or the film&apos;s size</source>
+        <translation>den Pfad der gespeicherten Karte oder die Größe des Films nicht ausgeben</translation>
+    </message>
+    <message>
+        <source>cannot write the film %1: %2</source>
+        <translation>der Film %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
+        <translation>unbekannte Option „%1“; ein Name, der mit „-“ beginnt, kommt nach „--“</translation>
+    </message>
+    <message>
+        <source>only lines K, K+N, K+2N, ...: part K of N run at once</source>
+        <translation>nur die Zeilen K, K+N, K+2N, ...: Teil K von N gleichzeitigen Läufen</translation>
+    </message>
+    <message>
+        <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
+        <translation>--shard nimmt K/N, ganze Zahlen mit 1 &lt;= K &lt;= N &lt;= %1, etwa 2/8 für den zweiten von acht Teilen</translation>
+    </message>
+    <message>
+        <source>cannot write or read %1: %2</source>
+        <translation>%1 kann nicht geschrieben oder gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the film %1: %2</source>
+        <translation>der Film %1 kann nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the card to standard output; is the pipe closed?</source>
+        <translation>die Karte kann nicht in die Standardausgabe geschrieben werden; ist die Pipe geschlossen?</translation>
+    </message>
+    <message>
+        <source>write to FILE: .png, .jpg, .bmp, .pdf; - for stdout</source>
+        <translation>in FILE schreiben: .png, .jpg, .bmp, .pdf; - für stdout</translation>
+    </message>
+    <message>
+        <source>paint K times as sharp (K x K pixels each), 1 to 4</source>
+        <translation>K-mal so scharf malen (je K x K Pixel), 1 bis 4</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2, or .pdf</source>
+        <translation>das Format von %1 ist nicht erkennbar: gib -o einen Namen mit der Endung %2 oder .pdf</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to %1</source>
+        <translation>--scale nimmt eine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>--film takes no --scale: films are 800 x 600</source>
+        <translation>--film nimmt kein --scale: Filme sind 800 x 600</translation>
+    </message>
+    <message>
+        <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
+        <translation>--film schreibt seine Karte als Bild; gib -o einen Namen mit .png, .jpg oder .bmp</translation>
+    </message>
+    <message>
+        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
+        <translation>--scale gehört zu --format png oder bmp: Filme sind 800 x 600</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Making the film %1 …</source>
+        <translation>Film %1 wird erstellt …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save film</source>
+        <translation>Film speichern</translation>
+    </message>
+    <message>
+        <source>MP4 film (*.mp4);;Animated WebP (*.webp)</source>
+        <translation>MP4-Film (*.mp4);;Animiertes WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>Copy the link to the web page that paints this card</source>
+        <translation>Den Link zur Webseite kopieren, die diese Karte malt</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Web Link</source>
+        <translation>&amp;Weblink kopieren</translation>
+    </message>
+    <message>
+        <source>Copied the web link to the clipboard: %1</source>
+        <translation>Weblink in die Zwischenablage kopiert: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written or read (%2). Make sure the folder %3 exists and that you may write to it, then try again.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben oder gelesen werden (%2). Prüfe, ob der Ordner %3 existiert und du darin schreiben darfst, und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>Open Preferences</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Noch einmal versuchen</translation>
+    </message>
+    <message>
+        <source>Show the Folder</source>
+        <translation>Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Save &amp;Film…</source>
+        <translation>&amp;Film speichern…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>The film was cancelled; nothing was saved</source>
+        <translation>Der Film wurde abgebrochen; nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>Saved the film %1 (%2)</source>
+        <translation>Film %1 gespeichert (%2)</translation>
+    </message>
+    <message>
+        <source>The film was not saved</source>
+        <translation>Der Film wurde nicht gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Usage: lumigram [OPTION]
+Open the Lumigram window, which paints a personal Christmas and New Year card
+from two names; the same names always give the same card.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Cards without a window: lumigram-card --help
+Full documentation: man lumigram
+</source>
+        <translation>Aufruf: lumigram [OPTION]
+Öffnet das Lumigram-Fenster, das aus zwei Namen eine persönliche Weihnachts- und
+Neujahrskarte malt; dieselben Namen ergeben immer dieselbe Karte.
+
+  -h, --help     diese Hilfe zeigen und beenden
+  -v, --version  die Version zeigen und beenden
+
+Karten ohne Fenster: lumigram-card --help
+Vollständige Dokumentation (englisch): man lumigram
+</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::ComposeDialog</name>
+    <message>
+        <source>Send greetings</source>
+        <translation>Grüße senden</translation>
+    </message>
+    <message>
+        <source>friend@example.com</source>
+        <translation>freundin@example.com</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;An:</translation>
+    </message>
+    <message>
+        <source>&amp;Message:</source>
+        <translation>&amp;Nachricht:</translation>
+    </message>
+    <message>
+        <source>Attachment:</source>
+        <translation>Anhang:</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <source>Type your friend&apos;s e-mail address, such as mary@example.com.</source>
+        <translation>Gib die E-Mail-Adresse deiner Freundin oder deines Freundes ein, etwa mary@example.com.</translation>
+    </message>
+    <message>
+        <source>This is not one e-mail address. Type one address, such as mary@example.com.</source>
+        <translation>Das ist keine einzelne E-Mail-Adresse. Gib eine Adresse ein, etwa mary@example.com.</translation>
+    </message>
+    <message>
+        <source>Attach the &amp;film of the painting (MP4)</source>
+        <translation>Den &amp;Film des Malens anhängen (MP4)</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::MainWindow</name>
+    <message>
+        <source>Paint a new card: asks your friend&apos;s name and yours (Ctrl+N)</source>
+        <translation>Eine neue Karte malen: fragt nach dem Namen deines Gegenübers und deinem (Strg+N)</translation>
+    </message>
+    <message>
+        <source>Save the card as a BMP picture in %1 (Ctrl+S; Save As: Ctrl+Shift+S)</source>
+        <translation>Die Karte als BMP-Bild in %1 speichern (Strg+S; Speichern unter: Strg+Umschalt+S)</translation>
+    </message>
+    <message>
+        <source>Copy the card to the clipboard as a picture (Ctrl+C)</source>
+        <translation>Die Karte als Bild in die Zwischenablage kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Send the card to a friend by e-mail</source>
+        <translation>Die Karte per E-Mail an jemanden senden</translation>
+    </message>
+    <message>
+        <source>Open your web mail inbox in the browser, to send a saved card from there</source>
+        <translation>Deinen Webmail-Posteingang im Browser öffnen, um eine gespeicherte Karte von dort zu senden</translation>
+    </message>
+    <message>
+        <source>Print the card on the default printer (Ctrl+P: choose printer and paper)</source>
+        <translation>Die Karte auf dem Standarddrucker drucken (Strg+P: Drucker und Papier wählen)</translation>
+    </message>
+    <message>
+        <source>Close Lumigram (Ctrl+Q)</source>
+        <translation>Lumigram schließen (Strg+Q)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Card for %1 from %2</source>
+        <translation>Karte für %1 von %2</translation>
+    </message>
+    <message>
+        <source>Make a card first with new</source>
+        <translation>Erstelle zuerst eine Karte mit „neu“</translation>
+    </message>
+    <message>
+        <source>No card painted: the names were cancelled</source>
+        <translation>Keine Karte gemalt: Die Namen wurden abgebrochen</translation>
+    </message>
+    <message>
+        <source>No new card: the names were cancelled, the card before is kept</source>
+        <translation>Keine neue Karte: Die Namen wurden abgebrochen, die vorige Karte bleibt</translation>
+    </message>
+    <message>
+        <source>&amp;New card</source>
+        <translation>&amp;Neue Karte</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Send by &amp;mail…</source>
+        <translation>Per &amp;E-Mail senden…</translation>
+    </message>
+    <message>
+        <source>Open &amp;web mail</source>
+        <translation>&amp;Webmail öffnen</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences…</source>
+        <translation>E&amp;instellungen…</translation>
+    </message>
+    <message>
+        <source>&amp;About Lumigram</source>
+        <translation>&amp;Über Lumigram</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Save the card as</source>
+        <translation>Karte speichern unter</translation>
+    </message>
+    <message>
+        <source>Copied the card to the clipboard</source>
+        <translation>Karte in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>Sent the card to the printer %1</source>
+        <translation>Karte an den Drucker %1 gesendet</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card: send it from there</source>
+        <translation>Dein E-Mail-Programm hat die Karte: Sende sie von dort</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card for %1: send it from there</source>
+        <translation>Dein E-Mail-Programm hat die Karte für %1: Sende sie von dort</translation>
+    </message>
+    <message>
+        <source>Sent the card to %1</source>
+        <translation>Karte an %1 gesendet</translation>
+    </message>
+    <message>
+        <source>Opening your mail program with the card…</source>
+        <translation>Dein E-Mail-Programm wird mit der Karte geöffnet…</translation>
+    </message>
+    <message>
+        <source>Opening the web mail inbox in your browser…</source>
+        <translation>Webmail-Posteingang wird im Browser geöffnet…</translation>
+    </message>
+    <message>
+        <source>Opened the web mail inbox in your browser</source>
+        <translation>Webmail-Posteingang im Browser geöffnet</translation>
+    </message>
+    <message>
+        <source>Saved the preferences; the next card uses them</source>
+        <translation>Einstellungen gespeichert; die nächste Karte verwendet sie</translation>
+    </message>
+    <message>
+        <source>About Lumigram</source>
+        <translation>Über Lumigram</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Paints a personal Christmas and New Year card as generative art from two names: the same names always give the same card.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Malt aus zwei Namen eine persönliche Weihnachts- und Neujahrskarte als generative Kunst: Dieselben Namen ergeben immer dieselbe Karte.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Your desktop sends mail with a web browser, which cannot take the card. The card is saved as %1; attach it by hand, or set up sending in Preferences.</source>
+        <translation>Dein Desktop versendet E-Mails über einen Webbrowser, der die Karte nicht übernehmen kann. Die Karte ist als %1 gespeichert; hänge sie von Hand an oder richte das Senden in den Einstellungen ein.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Preferences</source>
+        <translation>&amp;Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Show the card&apos;s file</source>
+        <translation>Datei der Karte &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>The card was not sent; it is saved as %1</source>
+        <translation>Die Karte wurde nicht gesendet; sie ist als %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Main menu (F10)</source>
+        <translation>Hauptmenü (F10)</translation>
+    </message>
+    <message>
+        <source>Open the main menu</source>
+        <translation>Das Hauptmenü öffnen</translation>
+    </message>
+    <message>
+        <source>The greeting card. Right-click it or press F10 for more commands.</source>
+        <translation>Die Grußkarte. Rechtsklick oder F10 für weitere Befehle.</translation>
+    </message>
+    <message>
+        <source>Painting… click the card or press Esc to finish now</source>
+        <translation>Es wird gemalt… Klicke auf die Karte oder drücke Esc, um sofort fertig zu werden</translation>
+    </message>
+    <message>
+        <source>Painted the card for %1 from %2</source>
+        <translation>Karte für %1 von %2 gemalt</translation>
+    </message>
+    <message>
+        <source>The new card was not painted</source>
+        <translation>Die neue Karte wurde nicht gemalt</translation>
+    </message>
+    <message>
+        <source>The card&apos;s settings could not be read</source>
+        <translation>Die Einstellungen der Karte konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Click on the card, Space on it</source>
+        <translation>Klick auf die Karte, Leertaste auf ihr</translation>
+    </message>
+    <message>
+        <source>Finish the painting now</source>
+        <translation>Das Malen sofort beenden</translation>
+    </message>
+    <message>
+        <source>Right-click on the card, Menu key</source>
+        <translation>Rechtsklick auf die Karte, Menütaste</translation>
+    </message>
+    <message>
+        <source>The card&apos;s menu</source>
+        <translation>Das Menü der Karte</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons and the card</source>
+        <translation>Zwischen den Knöpfen und der Karte wechseln</translation>
+    </message>
+    <message>
+        <source>Space, Enter on a button</source>
+        <translation>Leertaste, Eingabe auf einem Knopf</translation>
+    </message>
+    <message>
+        <source>Press it</source>
+        <translation>Ihn drücken</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>The card&apos;s file was not shown</source>
+        <translation>Die Datei der Karte wurde nicht gezeigt</translation>
+    </message>
+    <message>
+        <source>The card was not saved</source>
+        <translation>Die Karte wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>The card was not copied</source>
+        <translation>Die Karte wurde nicht kopiert</translation>
+    </message>
+    <message>
+        <source>The card was not printed</source>
+        <translation>Die Karte wurde nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>Nothing was printed</source>
+        <translation>Nichts wurde gedruckt</translation>
+    </message>
+    <message>
+        <source>The card was not sent</source>
+        <translation>Die Karte wurde nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Nothing was sent</source>
+        <translation>Nichts wurde gesendet</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the film was cancelled</source>
+        <translation>Nichts wurde gesendet: Der Film wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>The card was not handed to your mail program</source>
+        <translation>Die Karte wurde nicht an dein E-Mail-Programm übergeben</translation>
+    </message>
+    <message>
+        <source>Sending the card to %1…</source>
+        <translation>Karte wird an %1 gesendet…</translation>
+    </message>
+    <message>
+        <source>The web mail inbox was not opened</source>
+        <translation>Der Webmail-Posteingang wurde nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The preferences were left as they were</source>
+        <translation>Die Einstellungen blieben, wie sie waren</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>save %1</source>
+        <translation>speichern in %1</translation>
+    </message>
+    <message>
+        <source>save to clipboard</source>
+        <translation>in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>send greetings - use mail client</source>
+        <translation>Grüße senden – mit E-Mail-Programm</translation>
+    </message>
+    <message>
+        <source>send greetings - use GMAIL</source>
+        <translation>Grüße senden – mit GMAIL</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>drucken</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>No card yet: press new to paint one</source>
+        <translation>Noch keine Karte: Drücke „neu“, um eine zu malen</translation>
+    </message>
+    <message>
+        <source>PNG picture, %1 × %2 (*.png)</source>
+        <translation>PNG-Bild, %1 × %2 (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture, %1 × %2 (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bild, %1 × %2 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture, %1 × %2 (*.bmp)</source>
+        <translation>BMP-Bild, %1 × %2 (*.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PreferencesDialog</name>
+    <message>
+        <source>Lumigram preferences</source>
+        <translation>Lumigram-Einstellungen</translation>
+    </message>
+    <message>
+        <source>the coming New Year (%1)</source>
+        <translation>das kommende neue Jahr (%1)</translation>
+    </message>
+    <message>
+        <source>none: your desktop&apos;s mail program sends the card</source>
+        <translation>keiner: Das E-Mail-Programm deines Desktops sendet die Karte</translation>
+    </message>
+    <message>
+        <source>the usual port</source>
+        <translation>der übliche Port</translation>
+    </message>
+    <message>
+        <source>TLS from the start (smtps)</source>
+        <translation>TLS von Anfang an (smtps)</translation>
+    </message>
+    <message>
+        <source>STARTTLS</source>
+        <translation>STARTTLS</translation>
+    </message>
+    <message>
+        <source>none (this computer only)</source>
+        <translation>keine (nur dieser Computer)</translation>
+    </message>
+    <message>
+        <source>none: no login</source>
+        <translation>keine: ohne Anmeldung</translation>
+    </message>
+    <message>
+        <source>the login name, when it is an address</source>
+        <translation>der Anmeldename, wenn er eine Adresse ist</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>New &amp;Year:</source>
+        <translation>Neues &amp;Jahr:</translation>
+    </message>
+    <message>
+        <source>Greeting &amp;language:</source>
+        <translation>&amp;Sprache des Grußes:</translation>
+    </message>
+    <message>
+        <source>&amp;Greeting line:</source>
+        <translation>&amp;Grußzeile:</translation>
+    </message>
+    <message>
+        <source>Mail &amp;server:</source>
+        <translation>E-Mail-&amp;Server:</translation>
+    </message>
+    <message>
+        <source>&amp;Encryption:</source>
+        <translation>&amp;Verschlüsselung:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Anmeldung:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for the server:</source>
+        <translation>Auf den Server &amp;warten:</translation>
+    </message>
+    <message>
+        <source>The password is never stored: it is asked for when the card is sent.</source>
+        <translation>Das Passwort wird nie gespeichert: Es wird beim Senden der Karte abgefragt.</translation>
+    </message>
+    <message>
+        <source>Shown with the defaults, as the file could not be read: %1</source>
+        <translation>Mit den Standardwerten angezeigt, da die Datei nicht gelesen werden konnte: %1</translation>
+    </message>
+    <message>
+        <source>The mail server is not a host name.</source>
+        <translation>Der E-Mail-Server ist kein Hostname.</translation>
+    </message>
+    <message>
+        <source>From is not one e-mail address.</source>
+        <translation>„Von“ ist keine einzelne E-Mail-Adresse.</translation>
+    </message>
+    <message>
+        <source>The web mail host is not a host name.</source>
+        <translation>Der Webmail-Host ist kein Hostname.</translation>
+    </message>
+    <message>
+        <source>Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.</source>
+        <translation>Ohne Verschlüsselung kann nur ein E-Mail-Server auf diesem Computer verwendet werden: Wähle TLS oder STARTTLS.</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Karte</translation>
+    </message>
+    <message>
+        <source>as fast as the computer can</source>
+        <translation>so schnell der Computer kann</translation>
+    </message>
+    <message>
+        <source>&amp;Painting takes:</source>
+        <translation>&amp;Malen dauert:</translation>
+    </message>
+    <message>
+        <source>&amp;Mail</source>
+        <translation>E-&amp;Mail</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Web mail &amp;host:</source>
+        <translation>Webmail-&amp;Host:</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>none: no web links (https://…)</source>
+        <translation>keine: keine Weblinks (https://…)</translation>
+    </message>
+    <message>
+        <source>Web &amp;page&apos;s address:</source>
+        <translation>&amp;Adresse der Webseite:</translation>
+    </message>
+    <message>
+        <source>The page that paints a card in the browser; Copy Web Link puts a link to it, with the card&apos;s names, on the clipboard.</source>
+        <translation>Die Seite, die eine Karte im Browser malt; „Weblink kopieren“ legt einen Link zu ihr, mit den Namen der Karte, in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The web page&apos;s address is no address of a web page: it starts with https:// or http://.</source>
+        <translation>Die Adresse der Webseite ist keine Adresse einer Webseite: Sie beginnt mit https:// oder http://.</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PrintCardDialog</name>
+    <message>
+        <source>Print the card</source>
+        <translation>Karte drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to page</source>
+        <translation>An Seite &amp;anpassen</translation>
+    </message>
+    <message>
+        <source>Off: the card 26 mm from the paper&apos;s top left, 141 × 106 mm. On: as large as the page allows.</source>
+        <translation>Aus: die Karte 26 mm von der oberen linken Ecke des Papiers, 141 × 106 mm. An: so groß, wie die Seite erlaubt.</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter:</source>
+        <translation>&amp;Drucker:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+</context>
+</TS>

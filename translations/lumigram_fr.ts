@@ -1,0 +1,975 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Batch</name>
+    <message numerus="yes">
+        <source>interrupted after %n card(s)</source>
+        <translation>
+            <numerusform>interrompu après %n carte</numerusform>
+            <numerusform>interrompu après %n cartes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted after %n of %1 cards</source>
+        <translation>
+            <numerusform>interrompu après %n carte sur %1</numerusform>
+            <numerusform>interrompu après %n cartes sur %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; the cards written are whole. Run the batch again to paint the rest: cards already there are skipped unless --force is given.</source>
+        <translation>%1 ; les cartes écrites sont complètes. Relancez le lot pour peindre le reste : les cartes déjà présentes sont ignorées, sauf avec --force.</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>il est sur un système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>it is not writable (%1)</source>
+        <translation>il n’est pas accessible en écriture (%1)</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>c’est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the file system is read-only</source>
+        <translation>il ne peut pas être créé, car le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the folder above it does not exist</source>
+        <translation>il ne peut pas être créé, car le dossier parent n’existe pas</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>il ne peut pas être créé (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write the cards into %1: %2; give another with --out</source>
+        <translation>impossible d’écrire les cartes dans %1 : %2 ; indiquez-en un autre avec --out</translation>
+    </message>
+</context>
+<context>
+    <name>BatchSummary</name>
+    <message numerus="yes">
+        <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
+        <translation>
+            <numerusform>%1 ignorées, %n écrite dans %2 en %3 s, %4 cartes/s</numerusform>
+            <numerusform>%1 ignorées, %n écrites dans %2 en %3 s, %4 cartes/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) written to %1 in %2 s, %3 cards/s</source>
+        <translation>
+            <numerusform>%n carte écrite dans %1 en %2 s, %3 cartes/s</numerusform>
+            <numerusform>%n cartes écrites dans %1 en %2 s, %3 cartes/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n line(s) failed</source>
+        <translation>
+            <numerusform>; %n ligne en échec</numerusform>
+            <numerusform>; %n lignes en échec</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>also write the six canvases as DIR/Picture1-6.bmp</source>
+        <translation>écrire aussi les six toiles en DIR/Picture1-6.bmp</translation>
+    </message>
+    <message>
+        <source>print the seed of the two names and exit</source>
+        <translation>afficher la graine des deux noms et quitter</translation>
+    </message>
+    <message>
+        <source>write the painting as a film: FILE.mp4 or FILE.webp</source>
+        <translation>écrire la peinture en film : FILE.mp4 ou FILE.webp</translation>
+    </message>
+    <message>
+        <source>a card for each line of FILE (TAB-separated or CSV)</source>
+        <translation>une carte pour chaque ligne de FILE (séparée par TAB ou CSV)</translation>
+    </message>
+    <message>
+        <source>YOURS for lines without a TAB (default empty)</source>
+        <translation>YOURS pour les lignes sans TAB (vide par défaut)</translation>
+    </message>
+    <message>
+        <source>write the cards into DIR (default the output folder)</source>
+        <translation>écrire les cartes dans DIR (par défaut le dossier de sortie)</translation>
+    </message>
+    <message>
+        <source>png (default), bmp, or a film: mp4, webp</source>
+        <translation>png (par défaut), bmp ou un film : mp4, webp</translation>
+    </message>
+    <message>
+        <source>paint again the cards that are already there</source>
+        <translation>repeindre les cartes déjà présentes</translation>
+    </message>
+    <message>
+        <source>paint N cards at once (default one per core)</source>
+        <translation>peindre N cartes à la fois (par défaut une par cœur)</translation>
+    </message>
+    <message>
+        <source>mail each card to its line&apos;s address (SMTP)</source>
+        <translation>envoyer chaque carte à l’adresse de sa ligne (SMTP)</translation>
+    </message>
+    <message>
+        <source>with --send: show what would be sent; send nothing</source>
+        <translation>avec --send : montrer ce qui serait envoyé ; ne rien envoyer</translation>
+    </message>
+    <message>
+        <source>with --send: the text for lines without a message</source>
+        <translation>avec --send : le texte des lignes sans message</translation>
+    </message>
+    <message>
+        <source>with --send: send again what may have arrived</source>
+        <translation>avec --send : renvoyer ce qui est peut-être arrivé</translation>
+    </message>
+    <message>
+        <source>the New Year to greet (default: the coming one)</source>
+        <translation>la nouvelle année à souhaiter (par défaut la prochaine)</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s language: en (default), de, fr, ...</source>
+        <translation>la langue des vœux : en (par défaut), de, fr, ...</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s whole second line instead</source>
+        <translation>à la place, toute la deuxième ligne des vœux</translation>
+    </message>
+    <message>
+        <source>the output folder (default ~/wimgx)</source>
+        <translation>le dossier de sortie (par défaut ~/wimgx)</translation>
+    </message>
+    <message>
+        <source>a film&apos;s length in seconds, 3 to 600 (default 10)</source>
+        <translation>la durée d’un film en secondes, de 3 à 600 (par défaut 10)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>the name given to --%1 is not UTF-8; give a UTF-8 name</source>
+        <translation>le nom donné à --%1 n’est pas en UTF-8 ; donnez un nom en UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; give the name in UTF-8 (is the terminal set to a UTF-8 locale?)</source>
+        <translation>%1 n’est pas du texte UTF-8 ; donnez le nom en UTF-8 (le terminal utilise-t-il une locale UTF-8 ?)</translation>
+    </message>
+    <message>
+        <source>--batch takes no %1</source>
+        <translation>--batch n’accepte pas %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --batch</source>
+        <translation>%1 va avec --batch</translation>
+    </message>
+    <message>
+        <source>%1 goes with --send</source>
+        <translation>%1 va avec --send</translation>
+    </message>
+    <message>
+        <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
+        <translation>refus d’écrire un PNG dans un terminal ; envoyez-le dans un tube ou un fichier (-o - | display)</translation>
+    </message>
+    <message>
+        <source>expected FRIEND [YOURS]</source>
+        <translation>attendu : FRIEND [YOURS]</translation>
+    </message>
+    <message>
+        <source>--film-seconds takes a number of seconds from 3 to 600</source>
+        <translation>--film-seconds prend un nombre de secondes de 3 à 600</translation>
+    </message>
+    <message>
+        <source>--film takes no --layers or --seed</source>
+        <translation>--film n’accepte ni --layers ni --seed</translation>
+    </message>
+    <message>
+        <source>--film writes no card to standard output; give -o a file</source>
+        <translation>--film n’écrit pas de carte sur la sortie standard ; donnez un fichier à -o</translation>
+    </message>
+    <message>
+        <source>--batch takes no FRIEND or YOURS</source>
+        <translation>--batch n’accepte ni FRIEND ni YOURS</translation>
+    </message>
+    <message>
+        <source>--format is png, bmp, mp4 or webp</source>
+        <translation>--format vaut png, bmp, mp4 ou webp</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with a film --format</source>
+        <translation>--film-seconds va avec un --format de film</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number from 1 to %1</source>
+        <translation>--jobs prend un nombre entier de 1 à %1</translation>
+    </message>
+    <message>
+        <source>--year takes a year from 1 to 9999</source>
+        <translation>--year prend une année de 1 à 9999</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1</source>
+        <translation>--language prend l’une de ces valeurs : %1</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with --film</source>
+        <translation>--film-seconds va avec --film</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] FRIEND [YOURS]
+  or:  %1 --batch FILE [OPTION]...
+Paint the Lumigram greeting card for FRIEND from YOURS (your own name, default
+empty). The same names always give the same card. Without -o the card is saved
+in the output folder and its path printed.
+
+One card:
+%2
+A card for every line of a file:
+%3
+Both:
+%4
+A name that starts with &apos;-&apos; comes after &apos;--&apos;:
+  %1 -- -Ann- John
+
+Exit status: 0 if all went well; 1 if a file could not be written or read, or a
+line of a batch failed; 2 on bad usage; 130 if Ctrl-C stopped a batch.
+
+Full documentation: man %1
+</source>
+        <translation>Usage : %1 [OPTION]... [--] FRIEND [YOURS]
+   ou : %1 --batch FILE [OPTION]...
+Peint la carte de vœux Lumigram pour FRIEND de la part de YOURS (votre propre nom,
+vide par défaut). Les mêmes noms donnent toujours la même carte. Sans -o, la carte
+est enregistrée dans le dossier de sortie et son chemin affiché.
+
+Une carte :
+%2
+Une carte pour chaque ligne d’un fichier :
+%3
+Les deux :
+%4
+Un nom qui commence par « - » vient après « -- » :
+  %1 -- -Ann- John
+
+Code de sortie : 0 si tout s’est bien passé ; 1 si un fichier n’a pas pu être écrit
+ou lu, ou si une ligne d’un lot a échoué ; 2 en cas de mauvais usage ; 130 si Ctrl-C
+a arrêté un lot.
+
+Documentation complète (en anglais) : man %1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Essayez « %1 --help ».</translation>
+    </message>
+    <message>
+        <source>do not print the saved card&apos;s path or the film&apos;s size</source>
+        <translation>ne pas afficher le chemin de la carte enregistrée ni la taille du film</translation>
+    </message>
+    <message>
+        <source>cannot write the film %1: %2</source>
+        <translation>impossible d’écrire le film %1 : %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
+        <translation>option inconnue « %1 » ; un nom qui commence par « - » vient après « -- »</translation>
+    </message>
+    <message>
+        <source>only lines K, K+N, K+2N, ...: part K of N run at once</source>
+        <translation>seulement les lignes K, K+N, K+2N, ... : partie K de N exécutions simultanées</translation>
+    </message>
+    <message>
+        <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
+        <translation>--shard prend K/N, des nombres entiers avec 1 &lt;= K &lt;= N &lt;= %1, par exemple 2/8 pour la deuxième de huit parties</translation>
+    </message>
+    <message>
+        <source>cannot write or read %1: %2</source>
+        <translation>impossible d’écrire ou de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot make the film %1: %2</source>
+        <translation>impossible de créer le film %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write the card to standard output; is the pipe closed?</source>
+        <translation>impossible d’écrire la carte sur la sortie standard ; le tube est-il fermé ?</translation>
+    </message>
+    <message>
+        <source>write to FILE: .png, .jpg, .bmp, .pdf; - for stdout</source>
+        <translation>écrire dans FILE : .png, .jpg, .bmp, .pdf ; - pour stdout</translation>
+    </message>
+    <message>
+        <source>paint K times as sharp (K x K pixels each), 1 to 4</source>
+        <translation>peindre K fois plus net (K x K pixels chacun), de 1 à 4</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2, or .pdf</source>
+        <translation>impossible de connaître le format de %1 : donnez à -o un nom finissant par %2 ou .pdf</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to %1</source>
+        <translation>--scale prend un nombre entier de 1 à %1</translation>
+    </message>
+    <message>
+        <source>--film takes no --scale: films are 800 x 600</source>
+        <translation>--film n’accepte pas --scale : les films font 800 x 600</translation>
+    </message>
+    <message>
+        <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
+        <translation>--film écrit sa carte en image ; donnez à -o un nom en .png, .jpg ou .bmp</translation>
+    </message>
+    <message>
+        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
+        <translation>--scale va avec --format png ou bmp : les films font 800 x 600</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Making the film %1 …</source>
+        <translation>Création du film %1 …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save film</source>
+        <translation>Enregistrer le film</translation>
+    </message>
+    <message>
+        <source>MP4 film (*.mp4);;Animated WebP (*.webp)</source>
+        <translation>Film MP4 (*.mp4);;WebP animé (*.webp)</translation>
+    </message>
+    <message>
+        <source>Copy the link to the web page that paints this card</source>
+        <translation>Copier le lien vers la page web qui peint cette carte</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Web Link</source>
+        <translation>Copier le lien &amp;web</translation>
+    </message>
+    <message>
+        <source>Copied the web link to the clipboard: %1</source>
+        <translation>Lien web copié dans le presse-papiers : %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written or read (%2). Make sure the folder %3 exists and that you may write to it, then try again.</source>
+        <translation>Le fichier %1 n’a pas pu être écrit ou lu (%2). Vérifiez que le dossier %3 existe et que vous pouvez y écrire, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Open Preferences</source>
+        <translation>Ouvrir les Préférences</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Show the Folder</source>
+        <translation>Montrer le dossier</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Save &amp;Film…</source>
+        <translation>Enregistrer le &amp;film…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Rien n’a été enregistré</translation>
+    </message>
+    <message>
+        <source>The film was cancelled; nothing was saved</source>
+        <translation>Le film a été annulé ; rien n’a été enregistré</translation>
+    </message>
+    <message>
+        <source>Saved the film %1 (%2)</source>
+        <translation>Film %1 enregistré (%2)</translation>
+    </message>
+    <message>
+        <source>The film was not saved</source>
+        <translation>Le film n’a pas été enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Usage: lumigram [OPTION]
+Open the Lumigram window, which paints a personal Christmas and New Year card
+from two names; the same names always give the same card.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Cards without a window: lumigram-card --help
+Full documentation: man lumigram
+</source>
+        <translation>Usage : lumigram [OPTION]
+Ouvre la fenêtre de Lumigram, qui peint à partir de deux noms une carte
+personnelle de Noël et de Nouvel An ; les mêmes noms donnent toujours la même carte.
+
+  -h, --help     afficher cette aide et quitter
+  -v, --version  afficher la version et quitter
+
+Des cartes sans fenêtre : lumigram-card --help
+Documentation complète (en anglais) : man lumigram
+</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::ComposeDialog</name>
+    <message>
+        <source>Send greetings</source>
+        <translation>Envoyer des vœux</translation>
+    </message>
+    <message>
+        <source>friend@example.com</source>
+        <translation>ami@example.com</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;À :</translation>
+    </message>
+    <message>
+        <source>&amp;Message:</source>
+        <translation>&amp;Message :</translation>
+    </message>
+    <message>
+        <source>Attachment:</source>
+        <translation>Pièce jointe :</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Envoyer</translation>
+    </message>
+    <message>
+        <source>Type your friend&apos;s e-mail address, such as mary@example.com.</source>
+        <translation>Saisissez l’adresse e-mail de votre ami, par exemple mary@example.com.</translation>
+    </message>
+    <message>
+        <source>This is not one e-mail address. Type one address, such as mary@example.com.</source>
+        <translation>Ce n’est pas une adresse e-mail unique. Saisissez une seule adresse, par exemple mary@example.com.</translation>
+    </message>
+    <message>
+        <source>Attach the &amp;film of the painting (MP4)</source>
+        <translation>Joindre le &amp;film de la peinture (MP4)</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::MainWindow</name>
+    <message>
+        <source>Paint a new card: asks your friend&apos;s name and yours (Ctrl+N)</source>
+        <translation>Peindre une nouvelle carte : demande le nom de votre ami et le vôtre (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Save the card as a BMP picture in %1 (Ctrl+S; Save As: Ctrl+Shift+S)</source>
+        <translation>Enregistrer la carte en image BMP dans %1 (Ctrl+S ; Enregistrer sous : Ctrl+Maj+S)</translation>
+    </message>
+    <message>
+        <source>Copy the card to the clipboard as a picture (Ctrl+C)</source>
+        <translation>Copier la carte dans le presse-papiers comme image (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Send the card to a friend by e-mail</source>
+        <translation>Envoyer la carte à un ami par e-mail</translation>
+    </message>
+    <message>
+        <source>Open your web mail inbox in the browser, to send a saved card from there</source>
+        <translation>Ouvrir votre boîte de réception web dans le navigateur pour y envoyer une carte enregistrée</translation>
+    </message>
+    <message>
+        <source>Print the card on the default printer (Ctrl+P: choose printer and paper)</source>
+        <translation>Imprimer la carte sur l’imprimante par défaut (Ctrl+P : choisir l’imprimante et le papier)</translation>
+    </message>
+    <message>
+        <source>Close Lumigram (Ctrl+Q)</source>
+        <translation>Fermer Lumigram (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Card for %1 from %2</source>
+        <translation>Carte pour %1 de la part de %2</translation>
+    </message>
+    <message>
+        <source>Make a card first with new</source>
+        <translation>Créez d’abord une carte avec « nouvelle »</translation>
+    </message>
+    <message>
+        <source>No card painted: the names were cancelled</source>
+        <translation>Aucune carte peinte : la saisie des noms a été annulée</translation>
+    </message>
+    <message>
+        <source>No new card: the names were cancelled, the card before is kept</source>
+        <translation>Pas de nouvelle carte : la saisie des noms a été annulée, la carte précédente est conservée</translation>
+    </message>
+    <message>
+        <source>&amp;New card</source>
+        <translation>&amp;Nouvelle carte</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Send by &amp;mail…</source>
+        <translation>Envoyer par &amp;e-mail…</translation>
+    </message>
+    <message>
+        <source>Open &amp;web mail</source>
+        <translation>Ouvrir le &amp;webmail</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences…</source>
+        <translation>Pr&amp;éférences…</translation>
+    </message>
+    <message>
+        <source>&amp;About Lumigram</source>
+        <translation>À &amp;propos de Lumigram</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Save the card as</source>
+        <translation>Enregistrer la carte sous</translation>
+    </message>
+    <message>
+        <source>Copied the card to the clipboard</source>
+        <translation>Carte copiée dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Sent the card to the printer %1</source>
+        <translation>Carte envoyée à l’imprimante %1</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card: send it from there</source>
+        <translation>Votre logiciel de messagerie a la carte : envoyez-la depuis celui-ci</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card for %1: send it from there</source>
+        <translation>Votre logiciel de messagerie a la carte pour %1 : envoyez-la depuis celui-ci</translation>
+    </message>
+    <message>
+        <source>Sent the card to %1</source>
+        <translation>Carte envoyée à %1</translation>
+    </message>
+    <message>
+        <source>Opening your mail program with the card…</source>
+        <translation>Ouverture de votre logiciel de messagerie avec la carte…</translation>
+    </message>
+    <message>
+        <source>Opening the web mail inbox in your browser…</source>
+        <translation>Ouverture de la boîte de réception web dans votre navigateur…</translation>
+    </message>
+    <message>
+        <source>Opened the web mail inbox in your browser</source>
+        <translation>Boîte de réception web ouverte dans votre navigateur</translation>
+    </message>
+    <message>
+        <source>Saved the preferences; the next card uses them</source>
+        <translation>Préférences enregistrées ; la prochaine carte les utilise</translation>
+    </message>
+    <message>
+        <source>About Lumigram</source>
+        <translation>À propos de Lumigram</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Paints a personal Christmas and New Year card as generative art from two names: the same names always give the same card.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Peint à partir de deux noms une carte personnelle de Noël et de Nouvel An, œuvre d’art génératif : les mêmes noms donnent toujours la même carte.&lt;/p&gt;&lt;p&gt;Logiciel libre sous licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Your desktop sends mail with a web browser, which cannot take the card. The card is saved as %1; attach it by hand, or set up sending in Preferences.</source>
+        <translation>Votre bureau envoie le courrier avec un navigateur web, qui ne peut pas prendre la carte. La carte est enregistrée sous %1 ; joignez-la à la main, ou configurez l’envoi dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Preferences</source>
+        <translation>Ouvrir les &amp;Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;Show the card&apos;s file</source>
+        <translation>&amp;Montrer le fichier de la carte</translation>
+    </message>
+    <message>
+        <source>The card was not sent; it is saved as %1</source>
+        <translation>La carte n’a pas été envoyée ; elle est enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <source>Main menu (F10)</source>
+        <translation>Menu principal (F10)</translation>
+    </message>
+    <message>
+        <source>Open the main menu</source>
+        <translation>Ouvrir le menu principal</translation>
+    </message>
+    <message>
+        <source>The greeting card. Right-click it or press F10 for more commands.</source>
+        <translation>La carte de vœux. Clic droit ou F10 pour d’autres commandes.</translation>
+    </message>
+    <message>
+        <source>Painting… click the card or press Esc to finish now</source>
+        <translation>Peinture en cours… cliquez sur la carte ou appuyez sur Échap pour terminer tout de suite</translation>
+    </message>
+    <message>
+        <source>Painted the card for %1 from %2</source>
+        <translation>Carte pour %1 de la part de %2 peinte</translation>
+    </message>
+    <message>
+        <source>The new card was not painted</source>
+        <translation>La nouvelle carte n’a pas été peinte</translation>
+    </message>
+    <message>
+        <source>The card&apos;s settings could not be read</source>
+        <translation>Les réglages de la carte n’ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>Click on the card, Space on it</source>
+        <translation>Clic sur la carte, Espace sur elle</translation>
+    </message>
+    <message>
+        <source>Finish the painting now</source>
+        <translation>Terminer la peinture tout de suite</translation>
+    </message>
+    <message>
+        <source>Right-click on the card, Menu key</source>
+        <translation>Clic droit sur la carte, touche Menu</translation>
+    </message>
+    <message>
+        <source>The card&apos;s menu</source>
+        <translation>Le menu de la carte</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons and the card</source>
+        <translation>Passer d’un bouton à l’autre et à la carte</translation>
+    </message>
+    <message>
+        <source>Space, Enter on a button</source>
+        <translation>Espace, Entrée sur un bouton</translation>
+    </message>
+    <message>
+        <source>Press it</source>
+        <translation>L’actionner</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>Raccourcis &amp;clavier</translation>
+    </message>
+    <message>
+        <source>The card&apos;s file was not shown</source>
+        <translation>Le fichier de la carte n’a pas été montré</translation>
+    </message>
+    <message>
+        <source>The card was not saved</source>
+        <translation>La carte n’a pas été enregistrée</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Rien n’a été enregistré</translation>
+    </message>
+    <message>
+        <source>The card was not copied</source>
+        <translation>La carte n’a pas été copiée</translation>
+    </message>
+    <message>
+        <source>The card was not printed</source>
+        <translation>La carte n’a pas été imprimée</translation>
+    </message>
+    <message>
+        <source>Nothing was printed</source>
+        <translation>Rien n’a été imprimé</translation>
+    </message>
+    <message>
+        <source>The card was not sent</source>
+        <translation>La carte n’a pas été envoyée</translation>
+    </message>
+    <message>
+        <source>Nothing was sent</source>
+        <translation>Rien n’a été envoyé</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the film was cancelled</source>
+        <translation>Rien n’a été envoyé : le film a été annulé</translation>
+    </message>
+    <message>
+        <source>The card was not handed to your mail program</source>
+        <translation>La carte n’a pas été transmise à votre logiciel de messagerie</translation>
+    </message>
+    <message>
+        <source>Sending the card to %1…</source>
+        <translation>Envoi de la carte à %1…</translation>
+    </message>
+    <message>
+        <source>The web mail inbox was not opened</source>
+        <translation>La boîte de réception web n’a pas été ouverte</translation>
+    </message>
+    <message>
+        <source>The preferences were left as they were</source>
+        <translation>Les préférences sont restées telles quelles</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nouvelle</translation>
+    </message>
+    <message>
+        <source>save %1</source>
+        <translation>enregistrer dans %1</translation>
+    </message>
+    <message>
+        <source>save to clipboard</source>
+        <translation>copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>send greetings - use mail client</source>
+        <translation>envoyer des vœux – logiciel de messagerie</translation>
+    </message>
+    <message>
+        <source>send greetings - use GMAIL</source>
+        <translation>envoyer des vœux – via GMAIL</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>imprimer</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>No card yet: press new to paint one</source>
+        <translation>Pas encore de carte : appuyez sur « nouvelle » pour en peindre une</translation>
+    </message>
+    <message>
+        <source>PNG picture, %1 × %2 (*.png)</source>
+        <translation>Image PNG, %1 × %2 (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture, %1 × %2 (*.jpg *.jpeg)</source>
+        <translation>Image JPEG, %1 × %2 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture, %1 × %2 (*.bmp)</source>
+        <translation>Image BMP, %1 × %2 (*.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PreferencesDialog</name>
+    <message>
+        <source>Lumigram preferences</source>
+        <translation>Préférences de Lumigram</translation>
+    </message>
+    <message>
+        <source>the coming New Year (%1)</source>
+        <translation>la prochaine nouvelle année (%1)</translation>
+    </message>
+    <message>
+        <source>none: your desktop&apos;s mail program sends the card</source>
+        <translation>aucun : le logiciel de messagerie de votre bureau envoie la carte</translation>
+    </message>
+    <message>
+        <source>the usual port</source>
+        <translation>le port habituel</translation>
+    </message>
+    <message>
+        <source>TLS from the start (smtps)</source>
+        <translation>TLS dès le début (smtps)</translation>
+    </message>
+    <message>
+        <source>STARTTLS</source>
+        <translation>STARTTLS</translation>
+    </message>
+    <message>
+        <source>none (this computer only)</source>
+        <translation>aucun (cet ordinateur seulement)</translation>
+    </message>
+    <message>
+        <source>none: no login</source>
+        <translation>aucun : sans identification</translation>
+    </message>
+    <message>
+        <source>the login name, when it is an address</source>
+        <translation>l’identifiant, s’il s’agit d’une adresse</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>New &amp;Year:</source>
+        <translation>Nouvelle &amp;année :</translation>
+    </message>
+    <message>
+        <source>Greeting &amp;language:</source>
+        <translation>&amp;Langue des vœux :</translation>
+    </message>
+    <message>
+        <source>&amp;Greeting line:</source>
+        <translation>Ligne de &amp;vœux :</translation>
+    </message>
+    <message>
+        <source>Mail &amp;server:</source>
+        <translation>&amp;Serveur de messagerie :</translation>
+    </message>
+    <message>
+        <source>&amp;Encryption:</source>
+        <translation>&amp;Chiffrement :</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Identifiant :</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;De :</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for the server:</source>
+        <translation>&amp;Attendre le serveur :</translation>
+    </message>
+    <message>
+        <source>The password is never stored: it is asked for when the card is sent.</source>
+        <translation>Le mot de passe n’est jamais enregistré : il est demandé à l’envoi de la carte.</translation>
+    </message>
+    <message>
+        <source>Shown with the defaults, as the file could not be read: %1</source>
+        <translation>Affiché avec les valeurs par défaut, car le fichier n’a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>The mail server is not a host name.</source>
+        <translation>Le serveur de messagerie n’est pas un nom d’hôte.</translation>
+    </message>
+    <message>
+        <source>From is not one e-mail address.</source>
+        <translation>« De » n’est pas une adresse e-mail unique.</translation>
+    </message>
+    <message>
+        <source>The web mail host is not a host name.</source>
+        <translation>L’hôte du webmail n’est pas un nom d’hôte.</translation>
+    </message>
+    <message>
+        <source>Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.</source>
+        <translation>Sans chiffrement, seul un serveur de messagerie sur cet ordinateur peut servir : choisissez TLS ou STARTTLS.</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Carte</translation>
+    </message>
+    <message>
+        <source>as fast as the computer can</source>
+        <translation>aussi vite que l’ordinateur le peut</translation>
+    </message>
+    <message>
+        <source>&amp;Painting takes:</source>
+        <translation>La &amp;peinture dure :</translation>
+    </message>
+    <message>
+        <source>&amp;Mail</source>
+        <translation>&amp;Messagerie</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort :</translation>
+    </message>
+    <message>
+        <source>Web mail &amp;host:</source>
+        <translation>&amp;Hôte du webmail :</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>none: no web links (https://…)</source>
+        <translation>aucune : pas de liens web (https://…)</translation>
+    </message>
+    <message>
+        <source>Web &amp;page&apos;s address:</source>
+        <translation>Adresse de la &amp;page web :</translation>
+    </message>
+    <message>
+        <source>The page that paints a card in the browser; Copy Web Link puts a link to it, with the card&apos;s names, on the clipboard.</source>
+        <translation>La page qui peint une carte dans le navigateur ; « Copier le lien web » place un lien vers elle, avec les noms de la carte, dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The web page&apos;s address is no address of a web page: it starts with https:// or http://.</source>
+        <translation>L’adresse de la page web n’est pas l’adresse d’une page web : elle commence par https:// ou http://.</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PrintCardDialog</name>
+    <message>
+        <source>Print the card</source>
+        <translation>Imprimer la carte</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to page</source>
+        <translation>&amp;Ajuster à la page</translation>
+    </message>
+    <message>
+        <source>Off: the card 26 mm from the paper&apos;s top left, 141 × 106 mm. On: as large as the page allows.</source>
+        <translation>Désactivé : la carte à 26 mm du coin supérieur gauche du papier, 141 × 106 mm. Activé : aussi grande que la page le permet.</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter:</source>
+        <translation>Imp&amp;rimante :</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>&amp;Papier :</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+</context>
+</TS>

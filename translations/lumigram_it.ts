@@ -1,0 +1,974 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Batch</name>
+    <message numerus="yes">
+        <source>interrupted after %n card(s)</source>
+        <translation>
+            <numerusform>interrotto dopo %n biglietto</numerusform>
+            <numerusform>interrotto dopo %n biglietti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted after %n of %1 cards</source>
+        <translation>
+            <numerusform>interrotto dopo %n biglietto su %1</numerusform>
+            <numerusform>interrotto dopo %n biglietti su %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; the cards written are whole. Run the batch again to paint the rest: cards already there are skipped unless --force is given.</source>
+        <translation>%1; i biglietti scritti sono completi. Esegui di nuovo il lotto per dipingere il resto: i biglietti già presenti vengono saltati, a meno di --force.</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>si trova su un file system di sola lettura</translation>
+    </message>
+    <message>
+        <source>it is not writable (%1)</source>
+        <translation>non è scrivibile (%1)</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>è un file, non una cartella</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the file system is read-only</source>
+        <translation>non può essere creata, perché il file system è di sola lettura</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the folder above it does not exist</source>
+        <translation>non può essere creata, perché la cartella superiore non esiste</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>non può essere creata (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write the cards into %1: %2; give another with --out</source>
+        <translation>impossibile scrivere i biglietti in %1: %2; indicane un’altra con --out</translation>
+    </message>
+</context>
+<context>
+    <name>BatchSummary</name>
+    <message numerus="yes">
+        <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
+        <translation>
+            <numerusform>%1 saltati, %n scritto in %2 in %3 s, %4 biglietti/s</numerusform>
+            <numerusform>%1 saltati, %n scritti in %2 in %3 s, %4 biglietti/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) written to %1 in %2 s, %3 cards/s</source>
+        <translation>
+            <numerusform>%n biglietto scritto in %1 in %2 s, %3 biglietti/s</numerusform>
+            <numerusform>%n biglietti scritti in %1 in %2 s, %3 biglietti/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n line(s) failed</source>
+        <translation>
+            <numerusform>; %n riga non riuscita</numerusform>
+            <numerusform>; %n righe non riuscite</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>also write the six canvases as DIR/Picture1-6.bmp</source>
+        <translation>scrive anche le sei tele come DIR/Picture1-6.bmp</translation>
+    </message>
+    <message>
+        <source>print the seed of the two names and exit</source>
+        <translation>stampa il seme dei due nomi ed esce</translation>
+    </message>
+    <message>
+        <source>write the painting as a film: FILE.mp4 or FILE.webp</source>
+        <translation>scrive la pittura come filmato: FILE.mp4 o FILE.webp</translation>
+    </message>
+    <message>
+        <source>a card for each line of FILE (TAB-separated or CSV)</source>
+        <translation>un biglietto per ogni riga di FILE (separata da TAB o CSV)</translation>
+    </message>
+    <message>
+        <source>YOURS for lines without a TAB (default empty)</source>
+        <translation>YOURS per le righe senza TAB (vuoto in modo predefinito)</translation>
+    </message>
+    <message>
+        <source>write the cards into DIR (default the output folder)</source>
+        <translation>scrive i biglietti in DIR (in modo predefinito la cartella di uscita)</translation>
+    </message>
+    <message>
+        <source>png (default), bmp, or a film: mp4, webp</source>
+        <translation>png (predefinito), bmp o un filmato: mp4, webp</translation>
+    </message>
+    <message>
+        <source>paint again the cards that are already there</source>
+        <translation>dipinge di nuovo i biglietti già presenti</translation>
+    </message>
+    <message>
+        <source>paint N cards at once (default one per core)</source>
+        <translation>dipinge N biglietti alla volta (in modo predefinito uno per core)</translation>
+    </message>
+    <message>
+        <source>mail each card to its line&apos;s address (SMTP)</source>
+        <translation>invia ogni biglietto all’indirizzo della sua riga (SMTP)</translation>
+    </message>
+    <message>
+        <source>with --send: show what would be sent; send nothing</source>
+        <translation>con --send: mostra cosa verrebbe inviato; non invia nulla</translation>
+    </message>
+    <message>
+        <source>with --send: the text for lines without a message</source>
+        <translation>con --send: il testo per le righe senza messaggio</translation>
+    </message>
+    <message>
+        <source>with --send: send again what may have arrived</source>
+        <translation>con --send: invia di nuovo ciò che potrebbe essere arrivato</translation>
+    </message>
+    <message>
+        <source>the New Year to greet (default: the coming one)</source>
+        <translation>l’anno nuovo da augurare (in modo predefinito il prossimo)</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s language: en (default), de, fr, ...</source>
+        <translation>la lingua degli auguri: en (predefinita), de, fr, ...</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s whole second line instead</source>
+        <translation>al suo posto, l’intera seconda riga degli auguri</translation>
+    </message>
+    <message>
+        <source>the output folder (default ~/wimgx)</source>
+        <translation>la cartella di uscita (predefinita ~/wimgx)</translation>
+    </message>
+    <message>
+        <source>a film&apos;s length in seconds, 3 to 600 (default 10)</source>
+        <translation>la durata di un filmato in secondi, da 3 a 600 (predefinita 10)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostra questo aiuto ed esce</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostra la versione ed esce</translation>
+    </message>
+    <message>
+        <source>the name given to --%1 is not UTF-8; give a UTF-8 name</source>
+        <translation>il nome dato a --%1 non è UTF-8; dai un nome in UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; give the name in UTF-8 (is the terminal set to a UTF-8 locale?)</source>
+        <translation>%1 non è testo UTF-8; dai il nome in UTF-8 (il terminale usa una localizzazione UTF-8?)</translation>
+    </message>
+    <message>
+        <source>--batch takes no %1</source>
+        <translation>--batch non accetta %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --batch</source>
+        <translation>%1 va con --batch</translation>
+    </message>
+    <message>
+        <source>%1 goes with --send</source>
+        <translation>%1 va con --send</translation>
+    </message>
+    <message>
+        <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
+        <translation>non scrivo un PNG in un terminale; mandalo in una pipe o in un file (-o - | display)</translation>
+    </message>
+    <message>
+        <source>expected FRIEND [YOURS]</source>
+        <translation>atteso FRIEND [YOURS]</translation>
+    </message>
+    <message>
+        <source>--film-seconds takes a number of seconds from 3 to 600</source>
+        <translation>--film-seconds accetta un numero di secondi da 3 a 600</translation>
+    </message>
+    <message>
+        <source>--film takes no --layers or --seed</source>
+        <translation>--film non accetta --layers né --seed</translation>
+    </message>
+    <message>
+        <source>--film writes no card to standard output; give -o a file</source>
+        <translation>--film non scrive biglietti sull’output standard; dai un file a -o</translation>
+    </message>
+    <message>
+        <source>--batch takes no FRIEND or YOURS</source>
+        <translation>--batch non accetta FRIEND né YOURS</translation>
+    </message>
+    <message>
+        <source>--format is png, bmp, mp4 or webp</source>
+        <translation>--format è png, bmp, mp4 o webp</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with a film --format</source>
+        <translation>--film-seconds va con un --format di filmato</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number from 1 to %1</source>
+        <translation>--jobs accetta un numero intero da 1 a %1</translation>
+    </message>
+    <message>
+        <source>--year takes a year from 1 to 9999</source>
+        <translation>--year accetta un anno da 1 a 9999</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1</source>
+        <translation>--language accetta uno di questi valori: %1</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with --film</source>
+        <translation>--film-seconds va con --film</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] FRIEND [YOURS]
+  or:  %1 --batch FILE [OPTION]...
+Paint the Lumigram greeting card for FRIEND from YOURS (your own name, default
+empty). The same names always give the same card. Without -o the card is saved
+in the output folder and its path printed.
+
+One card:
+%2
+A card for every line of a file:
+%3
+Both:
+%4
+A name that starts with &apos;-&apos; comes after &apos;--&apos;:
+  %1 -- -Ann- John
+
+Exit status: 0 if all went well; 1 if a file could not be written or read, or a
+line of a batch failed; 2 on bad usage; 130 if Ctrl-C stopped a batch.
+
+Full documentation: man %1
+</source>
+        <translation>Uso: %1 [OPZIONE]... [--] FRIEND [YOURS]
+  o:  %1 --batch FILE [OPZIONE]...
+Dipinge il biglietto d’auguri Lumigram per FRIEND da YOURS (il tuo nome, vuoto in
+modo predefinito). Gli stessi nomi danno sempre lo stesso biglietto. Senza -o il
+biglietto viene salvato nella cartella di uscita e ne viene stampato il percorso.
+
+Un biglietto:
+%2
+Un biglietto per ogni riga di un file:
+%3
+Entrambi:
+%4
+Un nome che inizia con &apos;-&apos; va dopo &apos;--&apos;:
+  %1 -- -Ann- John
+
+Stato di uscita: 0 se è andato tutto bene; 1 se un file non è stato scritto o letto,
+o una riga di un lotto non è riuscita; 2 per uso errato; 130 se Ctrl-C ha fermato un lotto.
+
+Documentazione completa (in inglese): man %1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Prova &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>do not print the saved card&apos;s path or the film&apos;s size</source>
+        <translation>non stampa il percorso del biglietto salvato né la dimensione del filmato</translation>
+    </message>
+    <message>
+        <source>cannot write the film %1: %2</source>
+        <translation>impossibile scrivere il filmato %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
+        <translation>opzione sconosciuta «%1»; un nome che inizia con «-» va dopo «--»</translation>
+    </message>
+    <message>
+        <source>only lines K, K+N, K+2N, ...: part K of N run at once</source>
+        <translation>solo le righe K, K+N, K+2N, ...: parte K di N esecuzioni insieme</translation>
+    </message>
+    <message>
+        <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
+        <translation>--shard accetta K/N, numeri interi con 1 &lt;= K &lt;= N &lt;= %1, per esempio 2/8 per la seconda di otto parti</translation>
+    </message>
+    <message>
+        <source>cannot write or read %1: %2</source>
+        <translation>impossibile scrivere o leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the film %1: %2</source>
+        <translation>impossibile creare il filmato %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the card to standard output; is the pipe closed?</source>
+        <translation>impossibile scrivere il biglietto sull’output standard; la pipe è chiusa?</translation>
+    </message>
+    <message>
+        <source>write to FILE: .png, .jpg, .bmp, .pdf; - for stdout</source>
+        <translation>scrive in FILE: .png, .jpg, .bmp, .pdf; - per stdout</translation>
+    </message>
+    <message>
+        <source>paint K times as sharp (K x K pixels each), 1 to 4</source>
+        <translation>dipinge K volte più nitido (K x K pixel ciascuno), da 1 a 4</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2, or .pdf</source>
+        <translation>impossibile capire il formato di %1: dai a -o un nome che finisca in %2 o .pdf</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to %1</source>
+        <translation>--scale accetta un numero intero da 1 a %1</translation>
+    </message>
+    <message>
+        <source>--film takes no --scale: films are 800 x 600</source>
+        <translation>--film non accetta --scale: i filmati sono 800 x 600</translation>
+    </message>
+    <message>
+        <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
+        <translation>--film scrive il suo biglietto come immagine; dai a -o un nome .png, .jpg o .bmp</translation>
+    </message>
+    <message>
+        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
+        <translation>--scale va con --format png o bmp: i filmati sono 800 x 600</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Making the film %1 …</source>
+        <translation>Creazione del filmato %1 …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save film</source>
+        <translation>Salva filmato</translation>
+    </message>
+    <message>
+        <source>MP4 film (*.mp4);;Animated WebP (*.webp)</source>
+        <translation>Filmato MP4 (*.mp4);;WebP animato (*.webp)</translation>
+    </message>
+    <message>
+        <source>Copy the link to the web page that paints this card</source>
+        <translation>Copia il link alla pagina web che dipinge questo biglietto</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Web Link</source>
+        <translation>Copia link &amp;web</translation>
+    </message>
+    <message>
+        <source>Copied the web link to the clipboard: %1</source>
+        <translation>Link web copiato negli appunti: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written or read (%2). Make sure the folder %3 exists and that you may write to it, then try again.</source>
+        <translation>Non è stato possibile scrivere o leggere il file %1 (%2). Verifica che la cartella %3 esista e che tu possa scriverci, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Open Preferences</source>
+        <translation>Apri le Preferenze</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Show the Folder</source>
+        <translation>Mostra la cartella</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Save &amp;Film…</source>
+        <translation>Salva &amp;filmato…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Non è stato salvato nulla</translation>
+    </message>
+    <message>
+        <source>The film was cancelled; nothing was saved</source>
+        <translation>Il filmato è stato annullato; non è stato salvato nulla</translation>
+    </message>
+    <message>
+        <source>Saved the film %1 (%2)</source>
+        <translation>Filmato %1 salvato (%2)</translation>
+    </message>
+    <message>
+        <source>The film was not saved</source>
+        <translation>Il filmato non è stato salvato</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Usage: lumigram [OPTION]
+Open the Lumigram window, which paints a personal Christmas and New Year card
+from two names; the same names always give the same card.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Cards without a window: lumigram-card --help
+Full documentation: man lumigram
+</source>
+        <translation>Uso: lumigram [OPZIONE]
+Apre la finestra di Lumigram, che dipinge da due nomi un biglietto personale
+di Natale e Capodanno; gli stessi nomi danno sempre lo stesso biglietto.
+
+  -h, --help     mostra questo aiuto ed esce
+  -v, --version  mostra la versione ed esce
+
+Biglietti senza finestra: lumigram-card --help
+Documentazione completa (in inglese): man lumigram
+</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::ComposeDialog</name>
+    <message>
+        <source>Send greetings</source>
+        <translation>Invia gli auguri</translation>
+    </message>
+    <message>
+        <source>friend@example.com</source>
+        <translation>amico@example.com</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;A:</translation>
+    </message>
+    <message>
+        <source>&amp;Message:</source>
+        <translation>&amp;Messaggio:</translation>
+    </message>
+    <message>
+        <source>Attachment:</source>
+        <translation>Allegato:</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Invia</translation>
+    </message>
+    <message>
+        <source>Type your friend&apos;s e-mail address, such as mary@example.com.</source>
+        <translation>Scrivi l’indirizzo e-mail del tuo amico, per esempio mary@example.com.</translation>
+    </message>
+    <message>
+        <source>This is not one e-mail address. Type one address, such as mary@example.com.</source>
+        <translation>Questo non è un singolo indirizzo e-mail. Scrivi un solo indirizzo, per esempio mary@example.com.</translation>
+    </message>
+    <message>
+        <source>Attach the &amp;film of the painting (MP4)</source>
+        <translation>Allega il &amp;filmato della pittura (MP4)</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::MainWindow</name>
+    <message>
+        <source>Paint a new card: asks your friend&apos;s name and yours (Ctrl+N)</source>
+        <translation>Dipingi un nuovo biglietto: chiede il nome del tuo amico e il tuo (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Save the card as a BMP picture in %1 (Ctrl+S; Save As: Ctrl+Shift+S)</source>
+        <translation>Salva il biglietto come immagine BMP in %1 (Ctrl+S; Salva come: Ctrl+Maiusc+S)</translation>
+    </message>
+    <message>
+        <source>Copy the card to the clipboard as a picture (Ctrl+C)</source>
+        <translation>Copia il biglietto negli appunti come immagine (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Send the card to a friend by e-mail</source>
+        <translation>Invia il biglietto a un amico per e-mail</translation>
+    </message>
+    <message>
+        <source>Open your web mail inbox in the browser, to send a saved card from there</source>
+        <translation>Apri la posta in arrivo web nel browser, per inviare da lì un biglietto salvato</translation>
+    </message>
+    <message>
+        <source>Print the card on the default printer (Ctrl+P: choose printer and paper)</source>
+        <translation>Stampa il biglietto sulla stampante predefinita (Ctrl+P: scegli stampante e carta)</translation>
+    </message>
+    <message>
+        <source>Close Lumigram (Ctrl+Q)</source>
+        <translation>Chiudi Lumigram (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Card for %1 from %2</source>
+        <translation>Biglietto per %1 da %2</translation>
+    </message>
+    <message>
+        <source>Make a card first with new</source>
+        <translation>Crea prima un biglietto con «nuova»</translation>
+    </message>
+    <message>
+        <source>No card painted: the names were cancelled</source>
+        <translation>Nessun biglietto dipinto: i nomi sono stati annullati</translation>
+    </message>
+    <message>
+        <source>No new card: the names were cancelled, the card before is kept</source>
+        <translation>Nessun nuovo biglietto: i nomi sono stati annullati, resta quello di prima</translation>
+    </message>
+    <message>
+        <source>&amp;New card</source>
+        <translation>&amp;Nuovo biglietto</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Salva &amp;come…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>S&amp;tampa…</translation>
+    </message>
+    <message>
+        <source>Send by &amp;mail…</source>
+        <translation>Invia per &amp;e-mail…</translation>
+    </message>
+    <message>
+        <source>Open &amp;web mail</source>
+        <translation>Apri la posta &amp;web</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences…</source>
+        <translation>Pr&amp;eferenze…</translation>
+    </message>
+    <message>
+        <source>&amp;About Lumigram</source>
+        <translation>&amp;Informazioni su Lumigram</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Salvato %1</translation>
+    </message>
+    <message>
+        <source>Save the card as</source>
+        <translation>Salva il biglietto come</translation>
+    </message>
+    <message>
+        <source>Copied the card to the clipboard</source>
+        <translation>Biglietto copiato negli appunti</translation>
+    </message>
+    <message>
+        <source>Sent the card to the printer %1</source>
+        <translation>Biglietto inviato alla stampante %1</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card: send it from there</source>
+        <translation>Il tuo programma di posta ha il biglietto: invialo da lì</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card for %1: send it from there</source>
+        <translation>Il tuo programma di posta ha il biglietto per %1: invialo da lì</translation>
+    </message>
+    <message>
+        <source>Sent the card to %1</source>
+        <translation>Biglietto inviato a %1</translation>
+    </message>
+    <message>
+        <source>Opening your mail program with the card…</source>
+        <translation>Apertura del tuo programma di posta con il biglietto…</translation>
+    </message>
+    <message>
+        <source>Opening the web mail inbox in your browser…</source>
+        <translation>Apertura della posta in arrivo web nel browser…</translation>
+    </message>
+    <message>
+        <source>Opened the web mail inbox in your browser</source>
+        <translation>Posta in arrivo web aperta nel browser</translation>
+    </message>
+    <message>
+        <source>Saved the preferences; the next card uses them</source>
+        <translation>Preferenze salvate; il prossimo biglietto le usa</translation>
+    </message>
+    <message>
+        <source>About Lumigram</source>
+        <translation>Informazioni su Lumigram</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Paints a personal Christmas and New Year card as generative art from two names: the same names always give the same card.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Dipinge da due nomi un biglietto personale di Natale e Capodanno come arte generativa: gli stessi nomi danno sempre lo stesso biglietto.&lt;/p&gt;&lt;p&gt;Software libero sotto la GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Your desktop sends mail with a web browser, which cannot take the card. The card is saved as %1; attach it by hand, or set up sending in Preferences.</source>
+        <translation>Il tuo desktop invia la posta con un browser web, che non può ricevere il biglietto. Il biglietto è salvato come %1; allegalo a mano oppure configura l’invio nelle Preferenze.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Preferences</source>
+        <translation>Apri le &amp;Preferenze</translation>
+    </message>
+    <message>
+        <source>&amp;Show the card&apos;s file</source>
+        <translation>&amp;Mostra il file del biglietto</translation>
+    </message>
+    <message>
+        <source>The card was not sent; it is saved as %1</source>
+        <translation>Il biglietto non è stato inviato; è salvato come %1</translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Menu principale</translation>
+    </message>
+    <message>
+        <source>Main menu (F10)</source>
+        <translation>Menu principale (F10)</translation>
+    </message>
+    <message>
+        <source>Open the main menu</source>
+        <translation>Apri il menu principale</translation>
+    </message>
+    <message>
+        <source>The greeting card. Right-click it or press F10 for more commands.</source>
+        <translation>Il biglietto d’auguri. Fai clic destro o premi F10 per altri comandi.</translation>
+    </message>
+    <message>
+        <source>Painting… click the card or press Esc to finish now</source>
+        <translation>Pittura in corso… fai clic sul biglietto o premi Esc per terminare subito</translation>
+    </message>
+    <message>
+        <source>Painted the card for %1 from %2</source>
+        <translation>Dipinto il biglietto per %1 da %2</translation>
+    </message>
+    <message>
+        <source>The new card was not painted</source>
+        <translation>Il nuovo biglietto non è stato dipinto</translation>
+    </message>
+    <message>
+        <source>The card&apos;s settings could not be read</source>
+        <translation>Non è stato possibile leggere le impostazioni del biglietto</translation>
+    </message>
+    <message>
+        <source>Click on the card, Space on it</source>
+        <translation>Clic sul biglietto, Spazio su di esso</translation>
+    </message>
+    <message>
+        <source>Finish the painting now</source>
+        <translation>Termina subito la pittura</translation>
+    </message>
+    <message>
+        <source>Right-click on the card, Menu key</source>
+        <translation>Clic destro sul biglietto, tasto Menu</translation>
+    </message>
+    <message>
+        <source>The card&apos;s menu</source>
+        <translation>Il menu del biglietto</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maiusc+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons and the card</source>
+        <translation>Spostarsi tra i pulsanti e il biglietto</translation>
+    </message>
+    <message>
+        <source>Space, Enter on a button</source>
+        <translation>Spazio, Invio su un pulsante</translation>
+    </message>
+    <message>
+        <source>Press it</source>
+        <translation>Premerlo</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>The card&apos;s file was not shown</source>
+        <translation>Il file del biglietto non è stato mostrato</translation>
+    </message>
+    <message>
+        <source>The card was not saved</source>
+        <translation>Il biglietto non è stato salvato</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Non è stato salvato nulla</translation>
+    </message>
+    <message>
+        <source>The card was not copied</source>
+        <translation>Il biglietto non è stato copiato</translation>
+    </message>
+    <message>
+        <source>The card was not printed</source>
+        <translation>Il biglietto non è stato stampato</translation>
+    </message>
+    <message>
+        <source>Nothing was printed</source>
+        <translation>Non è stato stampato nulla</translation>
+    </message>
+    <message>
+        <source>The card was not sent</source>
+        <translation>Il biglietto non è stato inviato</translation>
+    </message>
+    <message>
+        <source>Nothing was sent</source>
+        <translation>Non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the film was cancelled</source>
+        <translation>Non è stato inviato nulla: il filmato è stato annullato</translation>
+    </message>
+    <message>
+        <source>The card was not handed to your mail program</source>
+        <translation>Il biglietto non è stato passato al tuo programma di posta</translation>
+    </message>
+    <message>
+        <source>Sending the card to %1…</source>
+        <translation>Invio del biglietto a %1…</translation>
+    </message>
+    <message>
+        <source>The web mail inbox was not opened</source>
+        <translation>La posta in arrivo web non è stata aperta</translation>
+    </message>
+    <message>
+        <source>The preferences were left as they were</source>
+        <translation>Le preferenze sono rimaste com’erano</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nuova</translation>
+    </message>
+    <message>
+        <source>save %1</source>
+        <translation>salva in %1</translation>
+    </message>
+    <message>
+        <source>save to clipboard</source>
+        <translation>copia negli appunti</translation>
+    </message>
+    <message>
+        <source>send greetings - use mail client</source>
+        <translation>invia auguri – programma di posta</translation>
+    </message>
+    <message>
+        <source>send greetings - use GMAIL</source>
+        <translation>invia auguri – con GMAIL</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>stampa</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>esci</translation>
+    </message>
+    <message>
+        <source>No card yet: press new to paint one</source>
+        <translation>Ancora nessun biglietto: premi «nuova» per dipingerne uno</translation>
+    </message>
+    <message>
+        <source>PNG picture, %1 × %2 (*.png)</source>
+        <translation>Immagine PNG, %1 × %2 (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture, %1 × %2 (*.jpg *.jpeg)</source>
+        <translation>Immagine JPEG, %1 × %2 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture, %1 × %2 (*.bmp)</source>
+        <translation>Immagine BMP, %1 × %2 (*.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PreferencesDialog</name>
+    <message>
+        <source>Lumigram preferences</source>
+        <translation>Preferenze di Lumigram</translation>
+    </message>
+    <message>
+        <source>the coming New Year (%1)</source>
+        <translation>il prossimo anno nuovo (%1)</translation>
+    </message>
+    <message>
+        <source>none: your desktop&apos;s mail program sends the card</source>
+        <translation>nessuno: il programma di posta del desktop invia il biglietto</translation>
+    </message>
+    <message>
+        <source>the usual port</source>
+        <translation>la porta abituale</translation>
+    </message>
+    <message>
+        <source>TLS from the start (smtps)</source>
+        <translation>TLS fin dall’inizio (smtps)</translation>
+    </message>
+    <message>
+        <source>STARTTLS</source>
+        <translation>STARTTLS</translation>
+    </message>
+    <message>
+        <source>none (this computer only)</source>
+        <translation>nessuna (solo questo computer)</translation>
+    </message>
+    <message>
+        <source>none: no login</source>
+        <translation>nessuno: senza accesso</translation>
+    </message>
+    <message>
+        <source>the login name, when it is an address</source>
+        <translation>il nome di accesso, se è un indirizzo</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>New &amp;Year:</source>
+        <translation>Anno &amp;nuovo:</translation>
+    </message>
+    <message>
+        <source>Greeting &amp;language:</source>
+        <translation>&amp;Lingua degli auguri:</translation>
+    </message>
+    <message>
+        <source>&amp;Greeting line:</source>
+        <translation>Riga di au&amp;guri:</translation>
+    </message>
+    <message>
+        <source>Mail &amp;server:</source>
+        <translation>&amp;Server di posta:</translation>
+    </message>
+    <message>
+        <source>&amp;Encryption:</source>
+        <translation>&amp;Cifratura:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Accesso:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Da:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for the server:</source>
+        <translation>A&amp;ttendi il server:</translation>
+    </message>
+    <message>
+        <source>The password is never stored: it is asked for when the card is sent.</source>
+        <translation>La password non viene mai salvata: è chiesta quando si invia il biglietto.</translation>
+    </message>
+    <message>
+        <source>Shown with the defaults, as the file could not be read: %1</source>
+        <translation>Mostrato con i valori predefiniti, perché non è stato possibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>The mail server is not a host name.</source>
+        <translation>Il server di posta non è un nome host.</translation>
+    </message>
+    <message>
+        <source>From is not one e-mail address.</source>
+        <translation>«Da» non è un singolo indirizzo e-mail.</translation>
+    </message>
+    <message>
+        <source>The web mail host is not a host name.</source>
+        <translation>L’host della posta web non è un nome host.</translation>
+    </message>
+    <message>
+        <source>Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.</source>
+        <translation>Senza cifratura si può usare solo un server di posta su questo computer: scegli TLS o STARTTLS.</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Biglietto</translation>
+    </message>
+    <message>
+        <source>as fast as the computer can</source>
+        <translation>alla velocità massima del computer</translation>
+    </message>
+    <message>
+        <source>&amp;Painting takes:</source>
+        <translation>La &amp;pittura dura:</translation>
+    </message>
+    <message>
+        <source>&amp;Mail</source>
+        <translation>&amp;Posta</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;orta:</translation>
+    </message>
+    <message>
+        <source>Web mail &amp;host:</source>
+        <translation>&amp;Host della posta web:</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>none: no web links (https://…)</source>
+        <translation>nessuno: nessun link web (https://…)</translation>
+    </message>
+    <message>
+        <source>Web &amp;page&apos;s address:</source>
+        <translation>Indirizzo della &amp;pagina web:</translation>
+    </message>
+    <message>
+        <source>The page that paints a card in the browser; Copy Web Link puts a link to it, with the card&apos;s names, on the clipboard.</source>
+        <translation>La pagina che dipinge un biglietto nel browser; «Copia link web» mette negli appunti un link ad essa, con i nomi del biglietto.</translation>
+    </message>
+    <message>
+        <source>The web page&apos;s address is no address of a web page: it starts with https:// or http://.</source>
+        <translation>L’indirizzo della pagina web non è un indirizzo di una pagina web: inizia con https:// o http://.</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PrintCardDialog</name>
+    <message>
+        <source>Print the card</source>
+        <translation>Stampa il biglietto</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to page</source>
+        <translation>&amp;Adatta alla pagina</translation>
+    </message>
+    <message>
+        <source>Off: the card 26 mm from the paper&apos;s top left, 141 × 106 mm. On: as large as the page allows.</source>
+        <translation>Disattivato: il biglietto a 26 mm dall’angolo in alto a sinistra del foglio, 141 × 106 mm. Attivato: grande quanto la pagina consente.</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter:</source>
+        <translation>S&amp;tampante:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>C&amp;arta:</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>S&amp;tampa</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,975 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Batch</name>
+    <message numerus="yes">
+        <source>interrupted after %n card(s)</source>
+        <translation>
+            <numerusform>onderbroken na %n kaart</numerusform>
+            <numerusform>onderbroken na %n kaarten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted after %n of %1 cards</source>
+        <translation>
+            <numerusform>onderbroken na %n van %1 kaarten</numerusform>
+            <numerusform>onderbroken na %n van %1 kaarten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; the cards written are whole. Run the batch again to paint the rest: cards already there are skipped unless --force is given.</source>
+        <translation>%1; de geschreven kaarten zijn heel. Start de reeks opnieuw om de rest te schilderen: kaarten die er al zijn worden overgeslagen, tenzij met --force.</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>hij staat op een alleen-lezen bestandssysteem</translation>
+    </message>
+    <message>
+        <source>it is not writable (%1)</source>
+        <translation>er kan niet in geschreven worden (%1)</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>het is een bestand, geen map</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the file system is read-only</source>
+        <translation>hij kan niet worden gemaakt, want het bestandssysteem is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the folder above it does not exist</source>
+        <translation>hij kan niet worden gemaakt, want de bovenliggende map bestaat niet</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>hij kan niet worden gemaakt (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write the cards into %1: %2; give another with --out</source>
+        <translation>de kaarten kunnen niet in %1 worden geschreven: %2; geef met --out een andere op</translation>
+    </message>
+</context>
+<context>
+    <name>BatchSummary</name>
+    <message numerus="yes">
+        <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
+        <translation>
+            <numerusform>%1 overgeslagen, %n geschreven naar %2 in %3 s, %4 kaarten/s</numerusform>
+            <numerusform>%1 overgeslagen, %n geschreven naar %2 in %3 s, %4 kaarten/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) written to %1 in %2 s, %3 cards/s</source>
+        <translation>
+            <numerusform>%n kaart geschreven naar %1 in %2 s, %3 kaarten/s</numerusform>
+            <numerusform>%n kaarten geschreven naar %1 in %2 s, %3 kaarten/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n line(s) failed</source>
+        <translation>
+            <numerusform>; %n regel mislukt</numerusform>
+            <numerusform>; %n regels mislukt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>also write the six canvases as DIR/Picture1-6.bmp</source>
+        <translation>ook de zes doeken schrijven als DIR/Picture1-6.bmp</translation>
+    </message>
+    <message>
+        <source>print the seed of the two names and exit</source>
+        <translation>het zaadgetal van de twee namen tonen en stoppen</translation>
+    </message>
+    <message>
+        <source>write the painting as a film: FILE.mp4 or FILE.webp</source>
+        <translation>het schilderen als film schrijven: FILE.mp4 of FILE.webp</translation>
+    </message>
+    <message>
+        <source>a card for each line of FILE (TAB-separated or CSV)</source>
+        <translation>een kaart voor elke regel van FILE (door TAB gescheiden of CSV)</translation>
+    </message>
+    <message>
+        <source>YOURS for lines without a TAB (default empty)</source>
+        <translation>YOURS voor regels zonder TAB (standaard leeg)</translation>
+    </message>
+    <message>
+        <source>write the cards into DIR (default the output folder)</source>
+        <translation>de kaarten in DIR schrijven (standaard de uitvoermap)</translation>
+    </message>
+    <message>
+        <source>png (default), bmp, or a film: mp4, webp</source>
+        <translation>png (standaard), bmp of een film: mp4, webp</translation>
+    </message>
+    <message>
+        <source>paint again the cards that are already there</source>
+        <translation>de kaarten die er al zijn opnieuw schilderen</translation>
+    </message>
+    <message>
+        <source>paint N cards at once (default one per core)</source>
+        <translation>N kaarten tegelijk schilderen (standaard één per kern)</translation>
+    </message>
+    <message>
+        <source>mail each card to its line&apos;s address (SMTP)</source>
+        <translation>elke kaart mailen naar het adres op zijn regel (SMTP)</translation>
+    </message>
+    <message>
+        <source>with --send: show what would be sent; send nothing</source>
+        <translation>met --send: tonen wat verstuurd zou worden; niets versturen</translation>
+    </message>
+    <message>
+        <source>with --send: the text for lines without a message</source>
+        <translation>met --send: de tekst voor regels zonder bericht</translation>
+    </message>
+    <message>
+        <source>with --send: send again what may have arrived</source>
+        <translation>met --send: opnieuw versturen wat misschien is aangekomen</translation>
+    </message>
+    <message>
+        <source>the New Year to greet (default: the coming one)</source>
+        <translation>het nieuwe jaar om te begroeten (standaard het komende)</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s language: en (default), de, fr, ...</source>
+        <translation>de taal van de groet: en (standaard), de, fr, ...</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s whole second line instead</source>
+        <translation>in plaats daarvan de hele tweede regel van de groet</translation>
+    </message>
+    <message>
+        <source>the output folder (default ~/wimgx)</source>
+        <translation>de uitvoermap (standaard ~/wimgx)</translation>
+    </message>
+    <message>
+        <source>a film&apos;s length in seconds, 3 to 600 (default 10)</source>
+        <translation>de lengte van een film in seconden, 3 tot 600 (standaard 10)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>deze hulp tonen en stoppen</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>de versie tonen en stoppen</translation>
+    </message>
+    <message>
+        <source>the name given to --%1 is not UTF-8; give a UTF-8 name</source>
+        <translation>de naam bij --%1 is geen UTF-8; geef een UTF-8-naam</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; give the name in UTF-8 (is the terminal set to a UTF-8 locale?)</source>
+        <translation>%1 is geen UTF-8-tekst; geef de naam in UTF-8 (staat de terminal op een UTF-8-locale?)</translation>
+    </message>
+    <message>
+        <source>--batch takes no %1</source>
+        <translation>--batch neemt geen %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --batch</source>
+        <translation>%1 hoort bij --batch</translation>
+    </message>
+    <message>
+        <source>%1 goes with --send</source>
+        <translation>%1 hoort bij --send</translation>
+    </message>
+    <message>
+        <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
+        <translation>schrijft geen PNG naar een terminal; stuur het naar een pipe of een bestand (-o - | display)</translation>
+    </message>
+    <message>
+        <source>expected FRIEND [YOURS]</source>
+        <translation>verwacht: FRIEND [YOURS]</translation>
+    </message>
+    <message>
+        <source>--film-seconds takes a number of seconds from 3 to 600</source>
+        <translation>--film-seconds neemt een aantal seconden van 3 tot 600</translation>
+    </message>
+    <message>
+        <source>--film takes no --layers or --seed</source>
+        <translation>--film neemt geen --layers of --seed</translation>
+    </message>
+    <message>
+        <source>--film writes no card to standard output; give -o a file</source>
+        <translation>--film schrijft geen kaart naar standaarduitvoer; geef -o een bestand</translation>
+    </message>
+    <message>
+        <source>--batch takes no FRIEND or YOURS</source>
+        <translation>--batch neemt geen FRIEND of YOURS</translation>
+    </message>
+    <message>
+        <source>--format is png, bmp, mp4 or webp</source>
+        <translation>--format is png, bmp, mp4 of webp</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with a film --format</source>
+        <translation>--film-seconds hoort bij een film-formaat in --format</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number from 1 to %1</source>
+        <translation>--jobs neemt een geheel getal van 1 tot %1</translation>
+    </message>
+    <message>
+        <source>--year takes a year from 1 to 9999</source>
+        <translation>--year neemt een jaar van 1 tot 9999</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1</source>
+        <translation>--language neemt een van %1</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with --film</source>
+        <translation>--film-seconds hoort bij --film</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] FRIEND [YOURS]
+  or:  %1 --batch FILE [OPTION]...
+Paint the Lumigram greeting card for FRIEND from YOURS (your own name, default
+empty). The same names always give the same card. Without -o the card is saved
+in the output folder and its path printed.
+
+One card:
+%2
+A card for every line of a file:
+%3
+Both:
+%4
+A name that starts with &apos;-&apos; comes after &apos;--&apos;:
+  %1 -- -Ann- John
+
+Exit status: 0 if all went well; 1 if a file could not be written or read, or a
+line of a batch failed; 2 on bad usage; 130 if Ctrl-C stopped a batch.
+
+Full documentation: man %1
+</source>
+        <translation>Gebruik: %1 [OPTIE]... [--] FRIEND [YOURS]
+    of:  %1 --batch FILE [OPTIE]...
+Schildert de Lumigram-wenskaart voor FRIEND van YOURS (je eigen naam, standaard
+leeg). Dezelfde namen geven altijd dezelfde kaart. Zonder -o wordt de kaart in de
+uitvoermap opgeslagen en het pad getoond.
+
+Eén kaart:
+%2
+Een kaart voor elke regel van een bestand:
+%3
+Beide:
+%4
+Een naam die met &apos;-&apos; begint, komt na &apos;--&apos;:
+  %1 -- -Ann- John
+
+Afsluitstatus: 0 als alles goed ging; 1 als een bestand niet geschreven of gelezen
+kon worden, of een regel van een reeks mislukte; 2 bij verkeerd gebruik; 130 als
+Ctrl-C een reeks stopte.
+
+Volledige documentatie (Engels): man %1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Probeer &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>do not print the saved card&apos;s path or the film&apos;s size</source>
+        <translation>het pad van de opgeslagen kaart of de grootte van de film niet tonen</translation>
+    </message>
+    <message>
+        <source>cannot write the film %1: %2</source>
+        <translation>de film %1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
+        <translation>onbekende optie ‘%1’; een naam die met ‘-’ begint, komt na ‘--’</translation>
+    </message>
+    <message>
+        <source>only lines K, K+N, K+2N, ...: part K of N run at once</source>
+        <translation>alleen de regels K, K+N, K+2N, ...: deel K van N gelijktijdige runs</translation>
+    </message>
+    <message>
+        <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
+        <translation>--shard neemt K/N, gehele getallen met 1 &lt;= K &lt;= N &lt;= %1, bijvoorbeeld 2/8 voor het tweede van acht delen</translation>
+    </message>
+    <message>
+        <source>cannot write or read %1: %2</source>
+        <translation>%1 kan niet worden geschreven of gelezen: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the film %1: %2</source>
+        <translation>de film %1 kan niet worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the card to standard output; is the pipe closed?</source>
+        <translation>de kaart kan niet naar standaarduitvoer worden geschreven; is de pipe gesloten?</translation>
+    </message>
+    <message>
+        <source>write to FILE: .png, .jpg, .bmp, .pdf; - for stdout</source>
+        <translation>naar FILE schrijven: .png, .jpg, .bmp, .pdf; - voor stdout</translation>
+    </message>
+    <message>
+        <source>paint K times as sharp (K x K pixels each), 1 to 4</source>
+        <translation>K keer zo scherp schilderen (elk K x K pixels), 1 tot 4</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2, or .pdf</source>
+        <translation>het formaat van %1 is niet te bepalen: geef -o een naam die eindigt op %2 of .pdf</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to %1</source>
+        <translation>--scale neemt een geheel getal van 1 tot %1</translation>
+    </message>
+    <message>
+        <source>--film takes no --scale: films are 800 x 600</source>
+        <translation>--film neemt geen --scale: films zijn 800 x 600</translation>
+    </message>
+    <message>
+        <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
+        <translation>--film schrijft zijn kaart als afbeelding; geef -o een naam op .png, .jpg of .bmp</translation>
+    </message>
+    <message>
+        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
+        <translation>--scale hoort bij --format png of bmp: films zijn 800 x 600</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Making the film %1 …</source>
+        <translation>Film %1 wordt gemaakt …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Save film</source>
+        <translation>Film opslaan</translation>
+    </message>
+    <message>
+        <source>MP4 film (*.mp4);;Animated WebP (*.webp)</source>
+        <translation>MP4-film (*.mp4);;Geanimeerde WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>Copy the link to the web page that paints this card</source>
+        <translation>De link kopiëren naar de webpagina die deze kaart schildert</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Web Link</source>
+        <translation>&amp;Weblink kopiëren</translation>
+    </message>
+    <message>
+        <source>Copied the web link to the clipboard: %1</source>
+        <translation>Weblink naar het klembord gekopieerd: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written or read (%2). Make sure the folder %3 exists and that you may write to it, then try again.</source>
+        <translation>Het bestand %1 kon niet worden geschreven of gelezen (%2). Controleer of de map %3 bestaat en of je erin mag schrijven, en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Open Preferences</source>
+        <translation>Voorkeuren openen</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Show the Folder</source>
+        <translation>Map tonen</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Opdracht</translation>
+    </message>
+    <message>
+        <source>Save &amp;Film…</source>
+        <translation>&amp;Film opslaan…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Er is niets opgeslagen</translation>
+    </message>
+    <message>
+        <source>The film was cancelled; nothing was saved</source>
+        <translation>De film is geannuleerd; er is niets opgeslagen</translation>
+    </message>
+    <message>
+        <source>Saved the film %1 (%2)</source>
+        <translation>Film %1 opgeslagen (%2)</translation>
+    </message>
+    <message>
+        <source>The film was not saved</source>
+        <translation>De film is niet opgeslagen</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Usage: lumigram [OPTION]
+Open the Lumigram window, which paints a personal Christmas and New Year card
+from two names; the same names always give the same card.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Cards without a window: lumigram-card --help
+Full documentation: man lumigram
+</source>
+        <translation>Gebruik: lumigram [OPTIE]
+Opent het Lumigram-venster, dat uit twee namen een persoonlijke kerst- en
+nieuwjaarskaart schildert; dezelfde namen geven altijd dezelfde kaart.
+
+  -h, --help     deze hulp tonen en stoppen
+  -v, --version  de versie tonen en stoppen
+
+Kaarten zonder venster: lumigram-card --help
+Volledige documentatie (Engels): man lumigram
+</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::ComposeDialog</name>
+    <message>
+        <source>Send greetings</source>
+        <translation>Groeten versturen</translation>
+    </message>
+    <message>
+        <source>friend@example.com</source>
+        <translation>vriend@example.com</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Aan:</translation>
+    </message>
+    <message>
+        <source>&amp;Message:</source>
+        <translation>&amp;Bericht:</translation>
+    </message>
+    <message>
+        <source>Attachment:</source>
+        <translation>Bijlage:</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Versturen</translation>
+    </message>
+    <message>
+        <source>Type your friend&apos;s e-mail address, such as mary@example.com.</source>
+        <translation>Typ het e-mailadres van je vriend, bijvoorbeeld mary@example.com.</translation>
+    </message>
+    <message>
+        <source>This is not one e-mail address. Type one address, such as mary@example.com.</source>
+        <translation>Dit is niet één e-mailadres. Typ één adres, bijvoorbeeld mary@example.com.</translation>
+    </message>
+    <message>
+        <source>Attach the &amp;film of the painting (MP4)</source>
+        <translation>De &amp;film van het schilderen bijvoegen (MP4)</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::MainWindow</name>
+    <message>
+        <source>Paint a new card: asks your friend&apos;s name and yours (Ctrl+N)</source>
+        <translation>Een nieuwe kaart schilderen: vraagt de naam van je vriend en de jouwe (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Save the card as a BMP picture in %1 (Ctrl+S; Save As: Ctrl+Shift+S)</source>
+        <translation>De kaart als BMP-afbeelding opslaan in %1 (Ctrl+S; Opslaan als: Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Copy the card to the clipboard as a picture (Ctrl+C)</source>
+        <translation>De kaart als afbeelding naar het klembord kopiëren (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Send the card to a friend by e-mail</source>
+        <translation>De kaart per e-mail naar een vriend sturen</translation>
+    </message>
+    <message>
+        <source>Open your web mail inbox in the browser, to send a saved card from there</source>
+        <translation>Je webmail-inbox in de browser openen om daar een opgeslagen kaart te versturen</translation>
+    </message>
+    <message>
+        <source>Print the card on the default printer (Ctrl+P: choose printer and paper)</source>
+        <translation>De kaart op de standaardprinter afdrukken (Ctrl+P: printer en papier kiezen)</translation>
+    </message>
+    <message>
+        <source>Close Lumigram (Ctrl+Q)</source>
+        <translation>Lumigram sluiten (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Card for %1 from %2</source>
+        <translation>Kaart voor %1 van %2</translation>
+    </message>
+    <message>
+        <source>Make a card first with new</source>
+        <translation>Maak eerst een kaart met ‘nieuw’</translation>
+    </message>
+    <message>
+        <source>No card painted: the names were cancelled</source>
+        <translation>Geen kaart geschilderd: de namen zijn geannuleerd</translation>
+    </message>
+    <message>
+        <source>No new card: the names were cancelled, the card before is kept</source>
+        <translation>Geen nieuwe kaart: de namen zijn geannuleerd, de vorige kaart blijft</translation>
+    </message>
+    <message>
+        <source>&amp;New card</source>
+        <translation>&amp;Nieuwe kaart</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Opslaan</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Opslaan &amp;als…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Afdrukken…</translation>
+    </message>
+    <message>
+        <source>Send by &amp;mail…</source>
+        <translation>Per &amp;e-mail versturen…</translation>
+    </message>
+    <message>
+        <source>Open &amp;web mail</source>
+        <translation>&amp;Webmail openen</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences…</source>
+        <translation>Voo&amp;rkeuren…</translation>
+    </message>
+    <message>
+        <source>&amp;About Lumigram</source>
+        <translation>&amp;Over Lumigram</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>A&amp;fsluiten</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 opgeslagen</translation>
+    </message>
+    <message>
+        <source>Save the card as</source>
+        <translation>Kaart opslaan als</translation>
+    </message>
+    <message>
+        <source>Copied the card to the clipboard</source>
+        <translation>Kaart naar het klembord gekopieerd</translation>
+    </message>
+    <message>
+        <source>Sent the card to the printer %1</source>
+        <translation>Kaart naar printer %1 gestuurd</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card: send it from there</source>
+        <translation>Je e-mailprogramma heeft de kaart: verstuur hem vanuit daar</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card for %1: send it from there</source>
+        <translation>Je e-mailprogramma heeft de kaart voor %1: verstuur hem vanuit daar</translation>
+    </message>
+    <message>
+        <source>Sent the card to %1</source>
+        <translation>Kaart verstuurd naar %1</translation>
+    </message>
+    <message>
+        <source>Opening your mail program with the card…</source>
+        <translation>Je e-mailprogramma wordt met de kaart geopend…</translation>
+    </message>
+    <message>
+        <source>Opening the web mail inbox in your browser…</source>
+        <translation>Webmail-inbox wordt in je browser geopend…</translation>
+    </message>
+    <message>
+        <source>Opened the web mail inbox in your browser</source>
+        <translation>Webmail-inbox in je browser geopend</translation>
+    </message>
+    <message>
+        <source>Saved the preferences; the next card uses them</source>
+        <translation>Voorkeuren opgeslagen; de volgende kaart gebruikt ze</translation>
+    </message>
+    <message>
+        <source>About Lumigram</source>
+        <translation>Over Lumigram</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Paints a personal Christmas and New Year card as generative art from two names: the same names always give the same card.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Schildert uit twee namen een persoonlijke kerst- en nieuwjaarskaart als generatieve kunst: dezelfde namen geven altijd dezelfde kaart.&lt;/p&gt;&lt;p&gt;Vrije software onder de GNU General Public License, versie 3 of later (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Your desktop sends mail with a web browser, which cannot take the card. The card is saved as %1; attach it by hand, or set up sending in Preferences.</source>
+        <translation>Je bureaublad verstuurt e-mail met een webbrowser, die de kaart niet kan overnemen. De kaart is opgeslagen als %1; voeg hem met de hand toe of stel het versturen in bij Voorkeuren.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Preferences</source>
+        <translation>&amp;Voorkeuren openen</translation>
+    </message>
+    <message>
+        <source>&amp;Show the card&apos;s file</source>
+        <translation>Bestand van de kaart &amp;tonen</translation>
+    </message>
+    <message>
+        <source>The card was not sent; it is saved as %1</source>
+        <translation>De kaart is niet verstuurd; hij is opgeslagen als %1</translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Hoofdmenu</translation>
+    </message>
+    <message>
+        <source>Main menu (F10)</source>
+        <translation>Hoofdmenu (F10)</translation>
+    </message>
+    <message>
+        <source>Open the main menu</source>
+        <translation>Het hoofdmenu openen</translation>
+    </message>
+    <message>
+        <source>The greeting card. Right-click it or press F10 for more commands.</source>
+        <translation>De wenskaart. Klik met rechts of druk op F10 voor meer opdrachten.</translation>
+    </message>
+    <message>
+        <source>Painting… click the card or press Esc to finish now</source>
+        <translation>Bezig met schilderen… klik op de kaart of druk op Esc om nu af te maken</translation>
+    </message>
+    <message>
+        <source>Painted the card for %1 from %2</source>
+        <translation>Kaart voor %1 van %2 geschilderd</translation>
+    </message>
+    <message>
+        <source>The new card was not painted</source>
+        <translation>De nieuwe kaart is niet geschilderd</translation>
+    </message>
+    <message>
+        <source>The card&apos;s settings could not be read</source>
+        <translation>De instellingen van de kaart konden niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Click on the card, Space on it</source>
+        <translation>Klik op de kaart, spatie erop</translation>
+    </message>
+    <message>
+        <source>Finish the painting now</source>
+        <translation>Het schilderen nu afmaken</translation>
+    </message>
+    <message>
+        <source>Right-click on the card, Menu key</source>
+        <translation>Rechtsklik op de kaart, menutoets</translation>
+    </message>
+    <message>
+        <source>The card&apos;s menu</source>
+        <translation>Het menu van de kaart</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons and the card</source>
+        <translation>Tussen de knoppen en de kaart wisselen</translation>
+    </message>
+    <message>
+        <source>Space, Enter on a button</source>
+        <translation>Spatie, Enter op een knop</translation>
+    </message>
+    <message>
+        <source>Press it</source>
+        <translation>Erop drukken</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>The card&apos;s file was not shown</source>
+        <translation>Het bestand van de kaart is niet getoond</translation>
+    </message>
+    <message>
+        <source>The card was not saved</source>
+        <translation>De kaart is niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Er is niets opgeslagen</translation>
+    </message>
+    <message>
+        <source>The card was not copied</source>
+        <translation>De kaart is niet gekopieerd</translation>
+    </message>
+    <message>
+        <source>The card was not printed</source>
+        <translation>De kaart is niet afgedrukt</translation>
+    </message>
+    <message>
+        <source>Nothing was printed</source>
+        <translation>Er is niets afgedrukt</translation>
+    </message>
+    <message>
+        <source>The card was not sent</source>
+        <translation>De kaart is niet verstuurd</translation>
+    </message>
+    <message>
+        <source>Nothing was sent</source>
+        <translation>Er is niets verstuurd</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the film was cancelled</source>
+        <translation>Er is niets verstuurd: de film is geannuleerd</translation>
+    </message>
+    <message>
+        <source>The card was not handed to your mail program</source>
+        <translation>De kaart is niet aan je e-mailprogramma doorgegeven</translation>
+    </message>
+    <message>
+        <source>Sending the card to %1…</source>
+        <translation>Kaart wordt naar %1 verstuurd…</translation>
+    </message>
+    <message>
+        <source>The web mail inbox was not opened</source>
+        <translation>De webmail-inbox is niet geopend</translation>
+    </message>
+    <message>
+        <source>The preferences were left as they were</source>
+        <translation>De voorkeuren zijn gebleven zoals ze waren</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nieuw</translation>
+    </message>
+    <message>
+        <source>save %1</source>
+        <translation>opslaan in %1</translation>
+    </message>
+    <message>
+        <source>save to clipboard</source>
+        <translation>naar het klembord</translation>
+    </message>
+    <message>
+        <source>send greetings - use mail client</source>
+        <translation>groeten sturen – e-mailprogramma</translation>
+    </message>
+    <message>
+        <source>send greetings - use GMAIL</source>
+        <translation>groeten sturen – via GMAIL</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>afdrukken</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>afsluiten</translation>
+    </message>
+    <message>
+        <source>No card yet: press new to paint one</source>
+        <translation>Nog geen kaart: druk op ‘nieuw’ om er een te schilderen</translation>
+    </message>
+    <message>
+        <source>PNG picture, %1 × %2 (*.png)</source>
+        <translation>PNG-afbeelding, %1 × %2 (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture, %1 × %2 (*.jpg *.jpeg)</source>
+        <translation>JPEG-afbeelding, %1 × %2 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture, %1 × %2 (*.bmp)</source>
+        <translation>BMP-afbeelding, %1 × %2 (*.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PreferencesDialog</name>
+    <message>
+        <source>Lumigram preferences</source>
+        <translation>Voorkeuren van Lumigram</translation>
+    </message>
+    <message>
+        <source>the coming New Year (%1)</source>
+        <translation>het komende nieuwe jaar (%1)</translation>
+    </message>
+    <message>
+        <source>none: your desktop&apos;s mail program sends the card</source>
+        <translation>geen: het e-mailprogramma van je bureaublad verstuurt de kaart</translation>
+    </message>
+    <message>
+        <source>the usual port</source>
+        <translation>de gebruikelijke poort</translation>
+    </message>
+    <message>
+        <source>TLS from the start (smtps)</source>
+        <translation>TLS vanaf het begin (smtps)</translation>
+    </message>
+    <message>
+        <source>STARTTLS</source>
+        <translation>STARTTLS</translation>
+    </message>
+    <message>
+        <source>none (this computer only)</source>
+        <translation>geen (alleen deze computer)</translation>
+    </message>
+    <message>
+        <source>none: no login</source>
+        <translation>geen: zonder aanmelden</translation>
+    </message>
+    <message>
+        <source>the login name, when it is an address</source>
+        <translation>de aanmeldnaam, als het een adres is</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>New &amp;Year:</source>
+        <translation>Nieuw &amp;jaar:</translation>
+    </message>
+    <message>
+        <source>Greeting &amp;language:</source>
+        <translation>&amp;Taal van de groet:</translation>
+    </message>
+    <message>
+        <source>&amp;Greeting line:</source>
+        <translation>&amp;Groetregel:</translation>
+    </message>
+    <message>
+        <source>Mail &amp;server:</source>
+        <translation>Mail&amp;server:</translation>
+    </message>
+    <message>
+        <source>&amp;Encryption:</source>
+        <translation>&amp;Versleuteling:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Aanmelden:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Van:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for the server:</source>
+        <translation>&amp;Wachten op de server:</translation>
+    </message>
+    <message>
+        <source>The password is never stored: it is asked for when the card is sent.</source>
+        <translation>Het wachtwoord wordt nooit bewaard: het wordt gevraagd wanneer de kaart wordt verstuurd.</translation>
+    </message>
+    <message>
+        <source>Shown with the defaults, as the file could not be read: %1</source>
+        <translation>Getoond met de standaardwaarden, omdat het bestand niet gelezen kon worden: %1</translation>
+    </message>
+    <message>
+        <source>The mail server is not a host name.</source>
+        <translation>De mailserver is geen hostnaam.</translation>
+    </message>
+    <message>
+        <source>From is not one e-mail address.</source>
+        <translation>‘Van’ is niet één e-mailadres.</translation>
+    </message>
+    <message>
+        <source>The web mail host is not a host name.</source>
+        <translation>De webmailhost is geen hostnaam.</translation>
+    </message>
+    <message>
+        <source>Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.</source>
+        <translation>Zonder versleuteling kan alleen een mailserver op deze computer worden gebruikt: kies TLS of STARTTLS.</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Kaart</translation>
+    </message>
+    <message>
+        <source>as fast as the computer can</source>
+        <translation>zo snel als de computer kan</translation>
+    </message>
+    <message>
+        <source>&amp;Painting takes:</source>
+        <translation>Het &amp;schilderen duurt:</translation>
+    </message>
+    <message>
+        <source>&amp;Mail</source>
+        <translation>&amp;E-mail</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;oort:</translation>
+    </message>
+    <message>
+        <source>Web mail &amp;host:</source>
+        <translation>Webmail&amp;host:</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>none: no web links (https://…)</source>
+        <translation>geen: geen weblinks (https://…)</translation>
+    </message>
+    <message>
+        <source>Web &amp;page&apos;s address:</source>
+        <translation>Adres van de &amp;webpagina:</translation>
+    </message>
+    <message>
+        <source>The page that paints a card in the browser; Copy Web Link puts a link to it, with the card&apos;s names, on the clipboard.</source>
+        <translation>De pagina die een kaart in de browser schildert; ‘Weblink kopiëren’ zet een link ernaartoe, met de namen van de kaart, op het klembord.</translation>
+    </message>
+    <message>
+        <source>The web page&apos;s address is no address of a web page: it starts with https:// or http://.</source>
+        <translation>Het adres van de webpagina is geen adres van een webpagina: het begint met https:// of http://.</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PrintCardDialog</name>
+    <message>
+        <source>Print the card</source>
+        <translation>Kaart afdrukken</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to page</source>
+        <translation>&amp;Aanpassen aan pagina</translation>
+    </message>
+    <message>
+        <source>Off: the card 26 mm from the paper&apos;s top left, 141 × 106 mm. On: as large as the page allows.</source>
+        <translation>Uit: de kaart op 26 mm van de linkerbovenhoek van het papier, 141 × 106 mm. Aan: zo groot als de pagina toelaat.</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter:</source>
+        <translation>P&amp;rinter:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>P&amp;apier:</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Afdrukken</translation>
+    </message>
+</context>
+</TS>

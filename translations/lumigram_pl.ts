@@ -1,0 +1,980 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Batch</name>
+    <message numerus="yes">
+        <source>interrupted after %n card(s)</source>
+        <translation>
+            <numerusform>przerwano po %n kartce</numerusform>
+            <numerusform>przerwano po %n kartkach</numerusform>
+            <numerusform>przerwano po %n kartkach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted after %n of %1 cards</source>
+        <translation>
+            <numerusform>przerwano po %n z %1 kartek</numerusform>
+            <numerusform>przerwano po %n z %1 kartek</numerusform>
+            <numerusform>przerwano po %n z %1 kartek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; the cards written are whole. Run the batch again to paint the rest: cards already there are skipped unless --force is given.</source>
+        <translation>%1; zapisane kartki są kompletne. Uruchom partię ponownie, aby namalować resztę: istniejące kartki są pomijane, chyba że podasz --force.</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>znajduje się w systemie plików tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>it is not writable (%1)</source>
+        <translation>nie można w nim zapisywać (%1)</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>to plik, a nie folder</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the file system is read-only</source>
+        <translation>nie można go utworzyć, bo system plików jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the folder above it does not exist</source>
+        <translation>nie można go utworzyć, bo folder nadrzędny nie istnieje</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>nie można go utworzyć (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write the cards into %1: %2; give another with --out</source>
+        <translation>nie można zapisać kartek w %1: %2; podaj inny przez --out</translation>
+    </message>
+</context>
+<context>
+    <name>BatchSummary</name>
+    <message numerus="yes">
+        <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
+        <translation>
+            <numerusform>pominięto %1, zapisano %n w %2 w %3 s, %4 kartek/s</numerusform>
+            <numerusform>pominięto %1, zapisano %n w %2 w %3 s, %4 kartek/s</numerusform>
+            <numerusform>pominięto %1, zapisano %n w %2 w %3 s, %4 kartek/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) written to %1 in %2 s, %3 cards/s</source>
+        <translation>
+            <numerusform>Zapisano %n kartkę w %1 w %2 s, %3 kartek/s</numerusform>
+            <numerusform>Zapisano %n kartki w %1 w %2 s, %3 kartek/s</numerusform>
+            <numerusform>Zapisano %n kartek w %1 w %2 s, %3 kartek/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n line(s) failed</source>
+        <translation>
+            <numerusform>; %n wiersz nie powiódł się</numerusform>
+            <numerusform>; %n wiersze nie powiodły się</numerusform>
+            <numerusform>; %n wierszy nie powiodło się</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>also write the six canvases as DIR/Picture1-6.bmp</source>
+        <translation>zapisz też sześć płócien jako DIR/Picture1-6.bmp</translation>
+    </message>
+    <message>
+        <source>print the seed of the two names and exit</source>
+        <translation>wypisz ziarno dwóch imion i zakończ</translation>
+    </message>
+    <message>
+        <source>write the painting as a film: FILE.mp4 or FILE.webp</source>
+        <translation>zapisz malowanie jako film: FILE.mp4 lub FILE.webp</translation>
+    </message>
+    <message>
+        <source>a card for each line of FILE (TAB-separated or CSV)</source>
+        <translation>kartka dla każdego wiersza FILE (rozdzielanego TAB lub CSV)</translation>
+    </message>
+    <message>
+        <source>YOURS for lines without a TAB (default empty)</source>
+        <translation>YOURS dla wierszy bez TAB (domyślnie puste)</translation>
+    </message>
+    <message>
+        <source>write the cards into DIR (default the output folder)</source>
+        <translation>zapisz kartki do DIR (domyślnie folder wyjściowy)</translation>
+    </message>
+    <message>
+        <source>png (default), bmp, or a film: mp4, webp</source>
+        <translation>png (domyślnie), bmp lub film: mp4, webp</translation>
+    </message>
+    <message>
+        <source>paint again the cards that are already there</source>
+        <translation>namaluj ponownie kartki, które już istnieją</translation>
+    </message>
+    <message>
+        <source>paint N cards at once (default one per core)</source>
+        <translation>maluj N kartek naraz (domyślnie jedną na rdzeń)</translation>
+    </message>
+    <message>
+        <source>mail each card to its line&apos;s address (SMTP)</source>
+        <translation>wyślij każdą kartkę na adres z jej wiersza (SMTP)</translation>
+    </message>
+    <message>
+        <source>with --send: show what would be sent; send nothing</source>
+        <translation>z --send: pokaż, co zostałoby wysłane; nic nie wysyłaj</translation>
+    </message>
+    <message>
+        <source>with --send: the text for lines without a message</source>
+        <translation>z --send: tekst dla wierszy bez wiadomości</translation>
+    </message>
+    <message>
+        <source>with --send: send again what may have arrived</source>
+        <translation>z --send: wyślij ponownie to, co mogło dotrzeć</translation>
+    </message>
+    <message>
+        <source>the New Year to greet (default: the coming one)</source>
+        <translation>Nowy Rok w życzeniach (domyślnie nadchodzący)</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s language: en (default), de, fr, ...</source>
+        <translation>język życzeń: en (domyślnie), de, fr, ...</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s whole second line instead</source>
+        <translation>zamiast tego cały drugi wiersz życzeń</translation>
+    </message>
+    <message>
+        <source>the output folder (default ~/wimgx)</source>
+        <translation>folder wyjściowy (domyślnie ~/wimgx)</translation>
+    </message>
+    <message>
+        <source>a film&apos;s length in seconds, 3 to 600 (default 10)</source>
+        <translation>długość filmu w sekundach, od 3 do 600 (domyślnie 10)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>pokaż tę pomoc i zakończ</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>pokaż wersję i zakończ</translation>
+    </message>
+    <message>
+        <source>the name given to --%1 is not UTF-8; give a UTF-8 name</source>
+        <translation>nazwa podana w --%1 nie jest w UTF-8; podaj nazwę w UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; give the name in UTF-8 (is the terminal set to a UTF-8 locale?)</source>
+        <translation>%1 nie jest tekstem UTF-8; podaj imię w UTF-8 (czy terminal używa lokalizacji UTF-8?)</translation>
+    </message>
+    <message>
+        <source>--batch takes no %1</source>
+        <translation>--batch nie przyjmuje %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --batch</source>
+        <translation>%1 działa tylko z --batch</translation>
+    </message>
+    <message>
+        <source>%1 goes with --send</source>
+        <translation>%1 działa tylko z --send</translation>
+    </message>
+    <message>
+        <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
+        <translation>nie zapiszę PNG do terminala; skieruj go do potoku lub pliku (-o - | display)</translation>
+    </message>
+    <message>
+        <source>expected FRIEND [YOURS]</source>
+        <translation>oczekiwano FRIEND [YOURS]</translation>
+    </message>
+    <message>
+        <source>--film-seconds takes a number of seconds from 3 to 600</source>
+        <translation>--film-seconds przyjmuje liczbę sekund od 3 do 600</translation>
+    </message>
+    <message>
+        <source>--film takes no --layers or --seed</source>
+        <translation>--film nie przyjmuje --layers ani --seed</translation>
+    </message>
+    <message>
+        <source>--film writes no card to standard output; give -o a file</source>
+        <translation>--film nie zapisuje kartki na standardowe wyjście; podaj plik w -o</translation>
+    </message>
+    <message>
+        <source>--batch takes no FRIEND or YOURS</source>
+        <translation>--batch nie przyjmuje FRIEND ani YOURS</translation>
+    </message>
+    <message>
+        <source>--format is png, bmp, mp4 or webp</source>
+        <translation>--format to png, bmp, mp4 lub webp</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with a film --format</source>
+        <translation>--film-seconds działa tylko z filmowym --format</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number from 1 to %1</source>
+        <translation>--jobs przyjmuje liczbę całkowitą od 1 do %1</translation>
+    </message>
+    <message>
+        <source>--year takes a year from 1 to 9999</source>
+        <translation>--year przyjmuje rok od 1 do 9999</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1</source>
+        <translation>--language przyjmuje jedną z wartości: %1</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with --film</source>
+        <translation>--film-seconds działa tylko z --film</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] FRIEND [YOURS]
+  or:  %1 --batch FILE [OPTION]...
+Paint the Lumigram greeting card for FRIEND from YOURS (your own name, default
+empty). The same names always give the same card. Without -o the card is saved
+in the output folder and its path printed.
+
+One card:
+%2
+A card for every line of a file:
+%3
+Both:
+%4
+A name that starts with &apos;-&apos; comes after &apos;--&apos;:
+  %1 -- -Ann- John
+
+Exit status: 0 if all went well; 1 if a file could not be written or read, or a
+line of a batch failed; 2 on bad usage; 130 if Ctrl-C stopped a batch.
+
+Full documentation: man %1
+</source>
+        <translation>Użycie: %1 [OPCJA]... [--] FRIEND [YOURS]
+   lub: %1 --batch FILE [OPCJA]...
+Maluje kartkę z życzeniami Lumigram dla FRIEND od YOURS (twoje imię, domyślnie
+puste). Te same imiona zawsze dają tę samą kartkę. Bez -o kartka jest zapisywana
+w folderze wyjściowym, a jej ścieżka wypisywana.
+
+Jedna kartka:
+%2
+Kartka dla każdego wiersza pliku:
+%3
+Oba tryby:
+%4
+Imię zaczynające się od &apos;-&apos; podaje się po &apos;--&apos;:
+  %1 -- -Ann- John
+
+Kod wyjścia: 0, jeśli wszystko się udało; 1, jeśli nie udało się zapisać lub odczytać
+pliku albo wiersz partii się nie powiódł; 2 przy błędnym użyciu; 130, jeśli Ctrl-C
+przerwał partię.
+
+Pełna dokumentacja (po angielsku): man %1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Spróbuj &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>do not print the saved card&apos;s path or the film&apos;s size</source>
+        <translation>nie wypisuj ścieżki zapisanej kartki ani rozmiaru filmu</translation>
+    </message>
+    <message>
+        <source>cannot write the film %1: %2</source>
+        <translation>nie można zapisać filmu %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
+        <translation>nieznana opcja „%1”; imię zaczynające się od „-” podaje się po „--”</translation>
+    </message>
+    <message>
+        <source>only lines K, K+N, K+2N, ...: part K of N run at once</source>
+        <translation>tylko wiersze K, K+N, K+2N, ...: część K z N uruchomień naraz</translation>
+    </message>
+    <message>
+        <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
+        <translation>--shard przyjmuje K/N, liczby całkowite, 1 &lt;= K &lt;= N &lt;= %1, na przykład 2/8 dla drugiej z ośmiu części</translation>
+    </message>
+    <message>
+        <source>cannot write or read %1: %2</source>
+        <translation>nie można zapisać ani odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the film %1: %2</source>
+        <translation>nie można utworzyć filmu %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the card to standard output; is the pipe closed?</source>
+        <translation>nie można zapisać kartki na standardowe wyjście; czy potok jest zamknięty?</translation>
+    </message>
+    <message>
+        <source>write to FILE: .png, .jpg, .bmp, .pdf; - for stdout</source>
+        <translation>zapisz do FILE: .png, .jpg, .bmp, .pdf; - dla stdout</translation>
+    </message>
+    <message>
+        <source>paint K times as sharp (K x K pixels each), 1 to 4</source>
+        <translation>maluj K razy ostrzej (po K x K pikseli), od 1 do 4</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2, or .pdf</source>
+        <translation>nie można rozpoznać formatu %1: podaj w -o nazwę kończącą się na %2 lub .pdf</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to %1</source>
+        <translation>--scale przyjmuje liczbę całkowitą od 1 do %1</translation>
+    </message>
+    <message>
+        <source>--film takes no --scale: films are 800 x 600</source>
+        <translation>--film nie przyjmuje --scale: filmy mają 800 x 600</translation>
+    </message>
+    <message>
+        <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
+        <translation>--film zapisuje swoją kartkę jako obraz; podaj w -o nazwę .png, .jpg lub .bmp</translation>
+    </message>
+    <message>
+        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
+        <translation>--scale działa tylko z --format png lub bmp: filmy mają 800 x 600</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Making the film %1 …</source>
+        <translation>Tworzenie filmu %1 …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Save film</source>
+        <translation>Zapisz film</translation>
+    </message>
+    <message>
+        <source>MP4 film (*.mp4);;Animated WebP (*.webp)</source>
+        <translation>Film MP4 (*.mp4);;Animowany WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>Copy the link to the web page that paints this card</source>
+        <translation>Skopiuj link do strony, która maluje tę kartkę</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Web Link</source>
+        <translation>Kopiuj link do &amp;strony</translation>
+    </message>
+    <message>
+        <source>Copied the web link to the clipboard: %1</source>
+        <translation>Skopiowano link do schowka: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written or read (%2). Make sure the folder %3 exists and that you may write to it, then try again.</source>
+        <translation>Nie można zapisać ani odczytać pliku %1 (%2). Sprawdź, czy folder %3 istnieje i czy możesz w nim zapisywać, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Open Preferences</source>
+        <translation>Otwórz Preferencje</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Show the Folder</source>
+        <translation>Pokaż folder</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>Save &amp;Film…</source>
+        <translation>Zapisz &amp;film…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>The film was cancelled; nothing was saved</source>
+        <translation>Film anulowano; nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>Saved the film %1 (%2)</source>
+        <translation>Zapisano film %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The film was not saved</source>
+        <translation>Filmu nie zapisano</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Usage: lumigram [OPTION]
+Open the Lumigram window, which paints a personal Christmas and New Year card
+from two names; the same names always give the same card.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Cards without a window: lumigram-card --help
+Full documentation: man lumigram
+</source>
+        <translation>Użycie: lumigram [OPCJA]
+Otwiera okno Lumigram, które maluje z dwóch imion osobistą kartkę
+bożonarodzeniową i noworoczną; te same imiona zawsze dają tę samą kartkę.
+
+  -h, --help     pokaż tę pomoc i zakończ
+  -v, --version  pokaż wersję i zakończ
+
+Kartki bez okna: lumigram-card --help
+Pełna dokumentacja (po angielsku): man lumigram
+</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::ComposeDialog</name>
+    <message>
+        <source>Send greetings</source>
+        <translation>Wyślij życzenia</translation>
+    </message>
+    <message>
+        <source>friend@example.com</source>
+        <translation>przyjaciel@example.com</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Do:</translation>
+    </message>
+    <message>
+        <source>&amp;Message:</source>
+        <translation>&amp;Wiadomość:</translation>
+    </message>
+    <message>
+        <source>Attachment:</source>
+        <translation>Załącznik:</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Wyślij</translation>
+    </message>
+    <message>
+        <source>Type your friend&apos;s e-mail address, such as mary@example.com.</source>
+        <translation>Wpisz adres e-mail przyjaciela, na przykład mary@example.com.</translation>
+    </message>
+    <message>
+        <source>This is not one e-mail address. Type one address, such as mary@example.com.</source>
+        <translation>To nie jest jeden adres e-mail. Wpisz jeden adres, na przykład mary@example.com.</translation>
+    </message>
+    <message>
+        <source>Attach the &amp;film of the painting (MP4)</source>
+        <translation>Dołącz &amp;film z malowania (MP4)</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::MainWindow</name>
+    <message>
+        <source>Paint a new card: asks your friend&apos;s name and yours (Ctrl+N)</source>
+        <translation>Namaluj nową kartkę: pyta o imię przyjaciela i twoje (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Save the card as a BMP picture in %1 (Ctrl+S; Save As: Ctrl+Shift+S)</source>
+        <translation>Zapisz kartkę jako obraz BMP w %1 (Ctrl+S; Zapisz jako: Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Copy the card to the clipboard as a picture (Ctrl+C)</source>
+        <translation>Skopiuj kartkę do schowka jako obraz (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Send the card to a friend by e-mail</source>
+        <translation>Wyślij kartkę przyjacielowi e-mailem</translation>
+    </message>
+    <message>
+        <source>Open your web mail inbox in the browser, to send a saved card from there</source>
+        <translation>Otwórz skrzynkę poczty w przeglądarce, aby wysłać stamtąd zapisaną kartkę</translation>
+    </message>
+    <message>
+        <source>Print the card on the default printer (Ctrl+P: choose printer and paper)</source>
+        <translation>Wydrukuj kartkę na drukarce domyślnej (Ctrl+P: wybór drukarki i papieru)</translation>
+    </message>
+    <message>
+        <source>Close Lumigram (Ctrl+Q)</source>
+        <translation>Zamknij Lumigram (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Card for %1 from %2</source>
+        <translation>Kartka dla %1 od %2</translation>
+    </message>
+    <message>
+        <source>Make a card first with new</source>
+        <translation>Najpierw utwórz kartkę przyciskiem „nowa”</translation>
+    </message>
+    <message>
+        <source>No card painted: the names were cancelled</source>
+        <translation>Nie namalowano kartki: anulowano podawanie imion</translation>
+    </message>
+    <message>
+        <source>No new card: the names were cancelled, the card before is kept</source>
+        <translation>Brak nowej kartki: anulowano podawanie imion, poprzednia kartka zostaje</translation>
+    </message>
+    <message>
+        <source>&amp;New card</source>
+        <translation>&amp;Nowa kartka</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Zapisz &amp;jako…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drukuj…</translation>
+    </message>
+    <message>
+        <source>Send by &amp;mail…</source>
+        <translation>Wyślij e-&amp;mailem…</translation>
+    </message>
+    <message>
+        <source>Open &amp;web mail</source>
+        <translation>Otwórz pocztę w &amp;przeglądarce</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences…</source>
+        <translation>Pr&amp;eferencje…</translation>
+    </message>
+    <message>
+        <source>&amp;About Lumigram</source>
+        <translation>&amp;O programie Lumigram</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Zapisano %1</translation>
+    </message>
+    <message>
+        <source>Save the card as</source>
+        <translation>Zapisz kartkę jako</translation>
+    </message>
+    <message>
+        <source>Copied the card to the clipboard</source>
+        <translation>Skopiowano kartkę do schowka</translation>
+    </message>
+    <message>
+        <source>Sent the card to the printer %1</source>
+        <translation>Wysłano kartkę do drukarki %1</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card: send it from there</source>
+        <translation>Program pocztowy ma kartkę: wyślij ją stamtąd</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card for %1: send it from there</source>
+        <translation>Program pocztowy ma kartkę dla %1: wyślij ją stamtąd</translation>
+    </message>
+    <message>
+        <source>Sent the card to %1</source>
+        <translation>Wysłano kartkę do %1</translation>
+    </message>
+    <message>
+        <source>Opening your mail program with the card…</source>
+        <translation>Otwieranie programu pocztowego z kartką…</translation>
+    </message>
+    <message>
+        <source>Opening the web mail inbox in your browser…</source>
+        <translation>Otwieranie skrzynki poczty w przeglądarce…</translation>
+    </message>
+    <message>
+        <source>Opened the web mail inbox in your browser</source>
+        <translation>Otwarto skrzynkę poczty w przeglądarce</translation>
+    </message>
+    <message>
+        <source>Saved the preferences; the next card uses them</source>
+        <translation>Zapisano preferencje; następna kartka z nich skorzysta</translation>
+    </message>
+    <message>
+        <source>About Lumigram</source>
+        <translation>O programie Lumigram</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Paints a personal Christmas and New Year card as generative art from two names: the same names always give the same card.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Maluje z dwóch imion osobistą kartkę bożonarodzeniową i noworoczną jako sztukę generatywną: te same imiona zawsze dają tę samą kartkę.&lt;/p&gt;&lt;p&gt;Wolne oprogramowanie na licencji GNU General Public License w wersji 3 lub późniejszej (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Your desktop sends mail with a web browser, which cannot take the card. The card is saved as %1; attach it by hand, or set up sending in Preferences.</source>
+        <translation>Twój pulpit wysyła pocztę przez przeglądarkę, która nie przyjmie kartki. Kartka jest zapisana jako %1; dołącz ją ręcznie albo skonfiguruj wysyłanie w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Preferences</source>
+        <translation>Otwórz &amp;Preferencje</translation>
+    </message>
+    <message>
+        <source>&amp;Show the card&apos;s file</source>
+        <translation>&amp;Pokaż plik kartki</translation>
+    </message>
+    <message>
+        <source>The card was not sent; it is saved as %1</source>
+        <translation>Kartki nie wysłano; jest zapisana jako %1</translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Menu główne</translation>
+    </message>
+    <message>
+        <source>Main menu (F10)</source>
+        <translation>Menu główne (F10)</translation>
+    </message>
+    <message>
+        <source>Open the main menu</source>
+        <translation>Otwórz menu główne</translation>
+    </message>
+    <message>
+        <source>The greeting card. Right-click it or press F10 for more commands.</source>
+        <translation>Kartka z życzeniami. Kliknij prawym przyciskiem lub naciśnij F10, aby zobaczyć więcej poleceń.</translation>
+    </message>
+    <message>
+        <source>Painting… click the card or press Esc to finish now</source>
+        <translation>Malowanie… kliknij kartkę lub naciśnij Esc, aby zakończyć teraz</translation>
+    </message>
+    <message>
+        <source>Painted the card for %1 from %2</source>
+        <translation>Namalowano kartkę dla %1 od %2</translation>
+    </message>
+    <message>
+        <source>The new card was not painted</source>
+        <translation>Nowej kartki nie namalowano</translation>
+    </message>
+    <message>
+        <source>The card&apos;s settings could not be read</source>
+        <translation>Nie można odczytać ustawień kartki</translation>
+    </message>
+    <message>
+        <source>Click on the card, Space on it</source>
+        <translation>Kliknięcie kartki, Spacja na niej</translation>
+    </message>
+    <message>
+        <source>Finish the painting now</source>
+        <translation>Zakończ malowanie teraz</translation>
+    </message>
+    <message>
+        <source>Right-click on the card, Menu key</source>
+        <translation>Prawy klik na kartce, klawisz menu</translation>
+    </message>
+    <message>
+        <source>The card&apos;s menu</source>
+        <translation>Menu kartki</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons and the card</source>
+        <translation>Przechodzenie między przyciskami a kartką</translation>
+    </message>
+    <message>
+        <source>Space, Enter on a button</source>
+        <translation>Spacja, Enter na przycisku</translation>
+    </message>
+    <message>
+        <source>Press it</source>
+        <translation>Naciśnij go</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>S&amp;króty klawiszowe</translation>
+    </message>
+    <message>
+        <source>The card&apos;s file was not shown</source>
+        <translation>Nie pokazano pliku kartki</translation>
+    </message>
+    <message>
+        <source>The card was not saved</source>
+        <translation>Kartki nie zapisano</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>The card was not copied</source>
+        <translation>Kartki nie skopiowano</translation>
+    </message>
+    <message>
+        <source>The card was not printed</source>
+        <translation>Kartki nie wydrukowano</translation>
+    </message>
+    <message>
+        <source>Nothing was printed</source>
+        <translation>Nic nie wydrukowano</translation>
+    </message>
+    <message>
+        <source>The card was not sent</source>
+        <translation>Kartki nie wysłano</translation>
+    </message>
+    <message>
+        <source>Nothing was sent</source>
+        <translation>Nic nie wysłano</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the film was cancelled</source>
+        <translation>Nic nie wysłano: film anulowano</translation>
+    </message>
+    <message>
+        <source>The card was not handed to your mail program</source>
+        <translation>Kartki nie przekazano do programu pocztowego</translation>
+    </message>
+    <message>
+        <source>Sending the card to %1…</source>
+        <translation>Wysyłanie kartki do %1…</translation>
+    </message>
+    <message>
+        <source>The web mail inbox was not opened</source>
+        <translation>Nie otwarto skrzynki poczty w przeglądarce</translation>
+    </message>
+    <message>
+        <source>The preferences were left as they were</source>
+        <translation>Preferencje pozostały bez zmian</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nowa</translation>
+    </message>
+    <message>
+        <source>save %1</source>
+        <translation>zapisz w %1</translation>
+    </message>
+    <message>
+        <source>save to clipboard</source>
+        <translation>kopiuj do schowka</translation>
+    </message>
+    <message>
+        <source>send greetings - use mail client</source>
+        <translation>wyślij życzenia – program pocztowy</translation>
+    </message>
+    <message>
+        <source>send greetings - use GMAIL</source>
+        <translation>wyślij życzenia – przez GMAIL</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>drukuj</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>zakończ</translation>
+    </message>
+    <message>
+        <source>No card yet: press new to paint one</source>
+        <translation>Nie ma jeszcze kartki: naciśnij „nowa”, aby ją namalować</translation>
+    </message>
+    <message>
+        <source>PNG picture, %1 × %2 (*.png)</source>
+        <translation>Obraz PNG, %1 × %2 (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture, %1 × %2 (*.jpg *.jpeg)</source>
+        <translation>Obraz JPEG, %1 × %2 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture, %1 × %2 (*.bmp)</source>
+        <translation>Obraz BMP, %1 × %2 (*.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PreferencesDialog</name>
+    <message>
+        <source>Lumigram preferences</source>
+        <translation>Preferencje Lumigram</translation>
+    </message>
+    <message>
+        <source>the coming New Year (%1)</source>
+        <translation>nadchodzący Nowy Rok (%1)</translation>
+    </message>
+    <message>
+        <source>none: your desktop&apos;s mail program sends the card</source>
+        <translation>brak: kartkę wyśle program pocztowy pulpitu</translation>
+    </message>
+    <message>
+        <source>the usual port</source>
+        <translation>zwykły port</translation>
+    </message>
+    <message>
+        <source>TLS from the start (smtps)</source>
+        <translation>TLS od początku (smtps)</translation>
+    </message>
+    <message>
+        <source>STARTTLS</source>
+        <translation>STARTTLS</translation>
+    </message>
+    <message>
+        <source>none (this computer only)</source>
+        <translation>brak (tylko ten komputer)</translation>
+    </message>
+    <message>
+        <source>none: no login</source>
+        <translation>brak: bez logowania</translation>
+    </message>
+    <message>
+        <source>the login name, when it is an address</source>
+        <translation>login, jeśli jest adresem</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>New &amp;Year:</source>
+        <translation>Nowy &amp;Rok:</translation>
+    </message>
+    <message>
+        <source>Greeting &amp;language:</source>
+        <translation>&amp;Język życzeń:</translation>
+    </message>
+    <message>
+        <source>&amp;Greeting line:</source>
+        <translation>Wiersz ż&amp;yczeń:</translation>
+    </message>
+    <message>
+        <source>Mail &amp;server:</source>
+        <translation>&amp;Serwer poczty:</translation>
+    </message>
+    <message>
+        <source>&amp;Encryption:</source>
+        <translation>Sz&amp;yfrowanie:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Login:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Od:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for the server:</source>
+        <translation>&amp;Czekaj na serwer:</translation>
+    </message>
+    <message>
+        <source>The password is never stored: it is asked for when the card is sent.</source>
+        <translation>Hasło nigdy nie jest zapisywane: program pyta o nie przy wysyłaniu kartki.</translation>
+    </message>
+    <message>
+        <source>Shown with the defaults, as the file could not be read: %1</source>
+        <translation>Pokazano wartości domyślne, ponieważ nie można odczytać pliku: %1</translation>
+    </message>
+    <message>
+        <source>The mail server is not a host name.</source>
+        <translation>Serwer poczty nie jest nazwą hosta.</translation>
+    </message>
+    <message>
+        <source>From is not one e-mail address.</source>
+        <translation>„Od” nie jest jednym adresem e-mail.</translation>
+    </message>
+    <message>
+        <source>The web mail host is not a host name.</source>
+        <translation>Host poczty w przeglądarce nie jest nazwą hosta.</translation>
+    </message>
+    <message>
+        <source>Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.</source>
+        <translation>Bez szyfrowania można używać tylko serwera poczty na tym komputerze: wybierz TLS lub STARTTLS.</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Kartka</translation>
+    </message>
+    <message>
+        <source>as fast as the computer can</source>
+        <translation>tak szybko, jak potrafi komputer</translation>
+    </message>
+    <message>
+        <source>&amp;Painting takes:</source>
+        <translation>&amp;Malowanie trwa:</translation>
+    </message>
+    <message>
+        <source>&amp;Mail</source>
+        <translation>&amp;Poczta</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Web mail &amp;host:</source>
+        <translation>&amp;Host poczty w przeglądarce:</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Strona</translation>
+    </message>
+    <message>
+        <source>none: no web links (https://…)</source>
+        <translation>brak: bez linków do strony (https://…)</translation>
+    </message>
+    <message>
+        <source>Web &amp;page&apos;s address:</source>
+        <translation>&amp;Adres strony:</translation>
+    </message>
+    <message>
+        <source>The page that paints a card in the browser; Copy Web Link puts a link to it, with the card&apos;s names, on the clipboard.</source>
+        <translation>Strona, która maluje kartkę w przeglądarce; „Kopiuj link do strony” umieszcza w schowku link do niej z imionami z kartki.</translation>
+    </message>
+    <message>
+        <source>The web page&apos;s address is no address of a web page: it starts with https:// or http://.</source>
+        <translation>Adres strony nie jest adresem strony internetowej: zaczyna się od https:// lub http://.</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PrintCardDialog</name>
+    <message>
+        <source>Print the card</source>
+        <translation>Drukuj kartkę</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to page</source>
+        <translation>&amp;Dopasuj do strony</translation>
+    </message>
+    <message>
+        <source>Off: the card 26 mm from the paper&apos;s top left, 141 × 106 mm. On: as large as the page allows.</source>
+        <translation>Wyłączone: kartka 26 mm od lewego górnego rogu papieru, 141 × 106 mm. Włączone: tak duża, jak pozwala strona.</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter:</source>
+        <translation>D&amp;rukarka:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>P&amp;apier:</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drukuj</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,974 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Batch</name>
+    <message numerus="yes">
+        <source>interrupted after %n card(s)</source>
+        <translation>
+            <numerusform>interrompido após %n cartão</numerusform>
+            <numerusform>interrompido após %n cartões</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>interrupted after %n of %1 cards</source>
+        <translation>
+            <numerusform>interrompido após %n de %1 cartões</numerusform>
+            <numerusform>interrompido após %n de %1 cartões</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; the cards written are whole. Run the batch again to paint the rest: cards already there are skipped unless --force is given.</source>
+        <translation>%1; os cartões gravados estão completos. Execute o lote de novo para pintar o resto: os cartões que já existem são ignorados, a menos que se use --force.</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>está num sistema de arquivos somente leitura</translation>
+    </message>
+    <message>
+        <source>it is not writable (%1)</source>
+        <translation>não é gravável (%1)</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>é um arquivo, não uma pasta</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the file system is read-only</source>
+        <translation>não pode ser criada, pois o sistema de arquivos é somente leitura</translation>
+    </message>
+    <message>
+        <source>it cannot be made, as the folder above it does not exist</source>
+        <translation>não pode ser criada, pois a pasta acima dela não existe</translation>
+    </message>
+    <message>
+        <source>it cannot be made (%1)</source>
+        <translation>não pode ser criada (%1)</translation>
+    </message>
+    <message>
+        <source>cannot write the cards into %1: %2; give another with --out</source>
+        <translation>não é possível gravar os cartões em %1: %2; indique outra com --out</translation>
+    </message>
+</context>
+<context>
+    <name>BatchSummary</name>
+    <message numerus="yes">
+        <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
+        <translation>
+            <numerusform>%1 ignorados, %n gravado em %2 em %3 s, %4 cartões/s</numerusform>
+            <numerusform>%1 ignorados, %n gravados em %2 em %3 s, %4 cartões/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) written to %1 in %2 s, %3 cards/s</source>
+        <translation>
+            <numerusform>%n cartão gravado em %1 em %2 s, %3 cartões/s</numerusform>
+            <numerusform>%n cartões gravados em %1 em %2 s, %3 cartões/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n line(s) failed</source>
+        <translation>
+            <numerusform>; %n linha falhou</numerusform>
+            <numerusform>; %n linhas falharam</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>also write the six canvases as DIR/Picture1-6.bmp</source>
+        <translation>grava também as seis telas como DIR/Picture1-6.bmp</translation>
+    </message>
+    <message>
+        <source>print the seed of the two names and exit</source>
+        <translation>mostra a semente dos dois nomes e sai</translation>
+    </message>
+    <message>
+        <source>write the painting as a film: FILE.mp4 or FILE.webp</source>
+        <translation>grava a pintura como filme: FILE.mp4 ou FILE.webp</translation>
+    </message>
+    <message>
+        <source>a card for each line of FILE (TAB-separated or CSV)</source>
+        <translation>um cartão para cada linha de FILE (separada por TAB ou CSV)</translation>
+    </message>
+    <message>
+        <source>YOURS for lines without a TAB (default empty)</source>
+        <translation>YOURS para linhas sem TAB (vazio por padrão)</translation>
+    </message>
+    <message>
+        <source>write the cards into DIR (default the output folder)</source>
+        <translation>grava os cartões em DIR (por padrão a pasta de saída)</translation>
+    </message>
+    <message>
+        <source>png (default), bmp, or a film: mp4, webp</source>
+        <translation>png (padrão), bmp ou um filme: mp4, webp</translation>
+    </message>
+    <message>
+        <source>paint again the cards that are already there</source>
+        <translation>pinta de novo os cartões que já existem</translation>
+    </message>
+    <message>
+        <source>paint N cards at once (default one per core)</source>
+        <translation>pinta N cartões de uma vez (por padrão um por núcleo)</translation>
+    </message>
+    <message>
+        <source>mail each card to its line&apos;s address (SMTP)</source>
+        <translation>envia cada cartão ao endereço da sua linha (SMTP)</translation>
+    </message>
+    <message>
+        <source>with --send: show what would be sent; send nothing</source>
+        <translation>com --send: mostra o que seria enviado; não envia nada</translation>
+    </message>
+    <message>
+        <source>with --send: the text for lines without a message</source>
+        <translation>com --send: o texto para linhas sem mensagem</translation>
+    </message>
+    <message>
+        <source>with --send: send again what may have arrived</source>
+        <translation>com --send: envia de novo o que pode ter chegado</translation>
+    </message>
+    <message>
+        <source>the New Year to greet (default: the coming one)</source>
+        <translation>o Ano Novo a saudar (por padrão o próximo)</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s language: en (default), de, fr, ...</source>
+        <translation>o idioma dos votos: en (padrão), de, fr, ...</translation>
+    </message>
+    <message>
+        <source>the greeting&apos;s whole second line instead</source>
+        <translation>em vez disso, toda a segunda linha dos votos</translation>
+    </message>
+    <message>
+        <source>the output folder (default ~/wimgx)</source>
+        <translation>a pasta de saída (padrão ~/wimgx)</translation>
+    </message>
+    <message>
+        <source>a film&apos;s length in seconds, 3 to 600 (default 10)</source>
+        <translation>a duração de um filme em segundos, de 3 a 600 (padrão 10)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostra esta ajuda e sai</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostra a versão e sai</translation>
+    </message>
+    <message>
+        <source>the name given to --%1 is not UTF-8; give a UTF-8 name</source>
+        <translation>o nome dado a --%1 não é UTF-8; dê um nome em UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; give the name in UTF-8 (is the terminal set to a UTF-8 locale?)</source>
+        <translation>%1 não é texto UTF-8; dê o nome em UTF-8 (o terminal usa uma localidade UTF-8?)</translation>
+    </message>
+    <message>
+        <source>--batch takes no %1</source>
+        <translation>--batch não aceita %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --batch</source>
+        <translation>%1 só funciona com --batch</translation>
+    </message>
+    <message>
+        <source>%1 goes with --send</source>
+        <translation>%1 só funciona com --send</translation>
+    </message>
+    <message>
+        <source>will not write a PNG to a terminal; send it to a pipe or a file (-o - | display)</source>
+        <translation>não grava um PNG num terminal; mande-o para um pipe ou um arquivo (-o - | display)</translation>
+    </message>
+    <message>
+        <source>expected FRIEND [YOURS]</source>
+        <translation>esperado FRIEND [YOURS]</translation>
+    </message>
+    <message>
+        <source>--film-seconds takes a number of seconds from 3 to 600</source>
+        <translation>--film-seconds aceita um número de segundos de 3 a 600</translation>
+    </message>
+    <message>
+        <source>--film takes no --layers or --seed</source>
+        <translation>--film não aceita --layers nem --seed</translation>
+    </message>
+    <message>
+        <source>--film writes no card to standard output; give -o a file</source>
+        <translation>--film não grava cartão na saída padrão; dê um arquivo a -o</translation>
+    </message>
+    <message>
+        <source>--batch takes no FRIEND or YOURS</source>
+        <translation>--batch não aceita FRIEND nem YOURS</translation>
+    </message>
+    <message>
+        <source>--format is png, bmp, mp4 or webp</source>
+        <translation>--format é png, bmp, mp4 ou webp</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with a film --format</source>
+        <translation>--film-seconds só funciona com um --format de filme</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number from 1 to %1</source>
+        <translation>--jobs aceita um número inteiro de 1 a %1</translation>
+    </message>
+    <message>
+        <source>--year takes a year from 1 to 9999</source>
+        <translation>--year aceita um ano de 1 a 9999</translation>
+    </message>
+    <message>
+        <source>--language takes one of %1</source>
+        <translation>--language aceita um destes valores: %1</translation>
+    </message>
+    <message>
+        <source>--film-seconds goes with --film</source>
+        <translation>--film-seconds só funciona com --film</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] FRIEND [YOURS]
+  or:  %1 --batch FILE [OPTION]...
+Paint the Lumigram greeting card for FRIEND from YOURS (your own name, default
+empty). The same names always give the same card. Without -o the card is saved
+in the output folder and its path printed.
+
+One card:
+%2
+A card for every line of a file:
+%3
+Both:
+%4
+A name that starts with &apos;-&apos; comes after &apos;--&apos;:
+  %1 -- -Ann- John
+
+Exit status: 0 if all went well; 1 if a file could not be written or read, or a
+line of a batch failed; 2 on bad usage; 130 if Ctrl-C stopped a batch.
+
+Full documentation: man %1
+</source>
+        <translation>Uso: %1 [OPÇÃO]... [--] FRIEND [YOURS]
+  ou: %1 --batch FILE [OPÇÃO]...
+Pinta o cartão de votos Lumigram para FRIEND de YOURS (seu próprio nome, vazio por
+padrão). Os mesmos nomes sempre dão o mesmo cartão. Sem -o o cartão é salvo na
+pasta de saída e seu caminho é mostrado.
+
+Um cartão:
+%2
+Um cartão para cada linha de um arquivo:
+%3
+Ambos:
+%4
+Um nome que começa com &apos;-&apos; vem depois de &apos;--&apos;:
+  %1 -- -Ann- John
+
+Status de saída: 0 se tudo deu certo; 1 se um arquivo não pôde ser gravado ou lido,
+ou uma linha de um lote falhou; 2 em caso de uso incorreto; 130 se Ctrl-C parou um lote.
+
+Documentação completa (em inglês): man %1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Tente &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>do not print the saved card&apos;s path or the film&apos;s size</source>
+        <translation>não mostra o caminho do cartão salvo nem o tamanho do filme</translation>
+    </message>
+    <message>
+        <source>cannot write the film %1: %2</source>
+        <translation>não é possível gravar o filme %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; a name that starts with &apos;-&apos; goes after &apos;--&apos;</source>
+        <translation>opção desconhecida “%1”; um nome que começa com “-” vem depois de “--”</translation>
+    </message>
+    <message>
+        <source>only lines K, K+N, K+2N, ...: part K of N run at once</source>
+        <translation>só as linhas K, K+N, K+2N, ...: parte K de N execuções simultâneas</translation>
+    </message>
+    <message>
+        <source>--shard takes K/N, whole numbers with 1 &lt;= K &lt;= N &lt;= %1, such as 2/8 for the second of eight parts</source>
+        <translation>--shard aceita K/N, números inteiros com 1 &lt;= K &lt;= N &lt;= %1, por exemplo 2/8 para a segunda de oito partes</translation>
+    </message>
+    <message>
+        <source>cannot write or read %1: %2</source>
+        <translation>não é possível gravar nem ler %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the film %1: %2</source>
+        <translation>não é possível criar o filme %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the card to standard output; is the pipe closed?</source>
+        <translation>não é possível gravar o cartão na saída padrão; o pipe está fechado?</translation>
+    </message>
+    <message>
+        <source>write to FILE: .png, .jpg, .bmp, .pdf; - for stdout</source>
+        <translation>grava em FILE: .png, .jpg, .bmp, .pdf; - para stdout</translation>
+    </message>
+    <message>
+        <source>paint K times as sharp (K x K pixels each), 1 to 4</source>
+        <translation>pinta K vezes mais nítido (K x K pixels cada), de 1 a 4</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of %1: give -o a name ending in %2, or .pdf</source>
+        <translation>não é possível saber o formato de %1: dê a -o um nome terminado em %2 ou .pdf</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to %1</source>
+        <translation>--scale aceita um número inteiro de 1 a %1</translation>
+    </message>
+    <message>
+        <source>--film takes no --scale: films are 800 x 600</source>
+        <translation>--film não aceita --scale: os filmes são 800 x 600</translation>
+    </message>
+    <message>
+        <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
+        <translation>--film grava seu cartão como imagem; dê a -o um nome .png, .jpg ou .bmp</translation>
+    </message>
+    <message>
+        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
+        <translation>--scale só funciona com --format png ou bmp: os filmes são 800 x 600</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Making the film %1 …</source>
+        <translation>Criando o filme %1 …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save film</source>
+        <translation>Salvar filme</translation>
+    </message>
+    <message>
+        <source>MP4 film (*.mp4);;Animated WebP (*.webp)</source>
+        <translation>Filme MP4 (*.mp4);;WebP animado (*.webp)</translation>
+    </message>
+    <message>
+        <source>Copy the link to the web page that paints this card</source>
+        <translation>Copiar o link para a página web que pinta este cartão</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Web Link</source>
+        <translation>Copiar link da &amp;web</translation>
+    </message>
+    <message>
+        <source>Copied the web link to the clipboard: %1</source>
+        <translation>Link da web copiado para a área de transferência: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written or read (%2). Make sure the folder %3 exists and that you may write to it, then try again.</source>
+        <translation>Não foi possível gravar nem ler o arquivo %1 (%2). Verifique se a pasta %3 existe e se você pode gravar nela; depois tente de novo.</translation>
+    </message>
+    <message>
+        <source>Open Preferences</source>
+        <translation>Abrir Preferências</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Show the Folder</source>
+        <translation>Mostrar a pasta</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Save &amp;Film…</source>
+        <translation>Salvar &amp;filme…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Nada foi salvo</translation>
+    </message>
+    <message>
+        <source>The film was cancelled; nothing was saved</source>
+        <translation>O filme foi cancelado; nada foi salvo</translation>
+    </message>
+    <message>
+        <source>Saved the film %1 (%2)</source>
+        <translation>Filme %1 salvo (%2)</translation>
+    </message>
+    <message>
+        <source>The film was not saved</source>
+        <translation>O filme não foi salvo</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Usage: lumigram [OPTION]
+Open the Lumigram window, which paints a personal Christmas and New Year card
+from two names; the same names always give the same card.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Cards without a window: lumigram-card --help
+Full documentation: man lumigram
+</source>
+        <translation>Uso: lumigram [OPÇÃO]
+Abre a janela do Lumigram, que pinta a partir de dois nomes um cartão pessoal
+de Natal e Ano Novo; os mesmos nomes sempre dão o mesmo cartão.
+
+  -h, --help     mostra esta ajuda e sai
+  -v, --version  mostra a versão e sai
+
+Cartões sem janela: lumigram-card --help
+Documentação completa (em inglês): man lumigram
+</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::ComposeDialog</name>
+    <message>
+        <source>Send greetings</source>
+        <translation>Enviar votos</translation>
+    </message>
+    <message>
+        <source>friend@example.com</source>
+        <translation>amigo@example.com</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Para:</translation>
+    </message>
+    <message>
+        <source>&amp;Message:</source>
+        <translation>&amp;Mensagem:</translation>
+    </message>
+    <message>
+        <source>Attachment:</source>
+        <translation>Anexo:</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Type your friend&apos;s e-mail address, such as mary@example.com.</source>
+        <translation>Digite o endereço de e-mail do seu amigo, por exemplo mary@example.com.</translation>
+    </message>
+    <message>
+        <source>This is not one e-mail address. Type one address, such as mary@example.com.</source>
+        <translation>Isto não é um único endereço de e-mail. Digite um endereço, por exemplo mary@example.com.</translation>
+    </message>
+    <message>
+        <source>Attach the &amp;film of the painting (MP4)</source>
+        <translation>Anexar o &amp;filme da pintura (MP4)</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::MainWindow</name>
+    <message>
+        <source>Paint a new card: asks your friend&apos;s name and yours (Ctrl+N)</source>
+        <translation>Pintar um cartão novo: pede o nome do seu amigo e o seu (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Save the card as a BMP picture in %1 (Ctrl+S; Save As: Ctrl+Shift+S)</source>
+        <translation>Salvar o cartão como imagem BMP em %1 (Ctrl+S; Salvar como: Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Copy the card to the clipboard as a picture (Ctrl+C)</source>
+        <translation>Copiar o cartão para a área de transferência como imagem (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Send the card to a friend by e-mail</source>
+        <translation>Enviar o cartão a um amigo por e-mail</translation>
+    </message>
+    <message>
+        <source>Open your web mail inbox in the browser, to send a saved card from there</source>
+        <translation>Abrir sua caixa de entrada de webmail no navegador para enviar de lá um cartão salvo</translation>
+    </message>
+    <message>
+        <source>Print the card on the default printer (Ctrl+P: choose printer and paper)</source>
+        <translation>Imprimir o cartão na impressora padrão (Ctrl+P: escolher impressora e papel)</translation>
+    </message>
+    <message>
+        <source>Close Lumigram (Ctrl+Q)</source>
+        <translation>Fechar o Lumigram (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Card for %1 from %2</source>
+        <translation>Cartão para %1 de %2</translation>
+    </message>
+    <message>
+        <source>Make a card first with new</source>
+        <translation>Crie primeiro um cartão com “novo”</translation>
+    </message>
+    <message>
+        <source>No card painted: the names were cancelled</source>
+        <translation>Nenhum cartão pintado: os nomes foram cancelados</translation>
+    </message>
+    <message>
+        <source>No new card: the names were cancelled, the card before is kept</source>
+        <translation>Nenhum cartão novo: os nomes foram cancelados; o cartão anterior é mantido</translation>
+    </message>
+    <message>
+        <source>&amp;New card</source>
+        <translation>&amp;Novo cartão</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Salvar &amp;como…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Send by &amp;mail…</source>
+        <translation>Enviar por &amp;e-mail…</translation>
+    </message>
+    <message>
+        <source>Open &amp;web mail</source>
+        <translation>Abrir o &amp;webmail</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences…</source>
+        <translation>Pr&amp;eferências…</translation>
+    </message>
+    <message>
+        <source>&amp;About Lumigram</source>
+        <translation>&amp;Sobre o Lumigram</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Salvo %1</translation>
+    </message>
+    <message>
+        <source>Save the card as</source>
+        <translation>Salvar o cartão como</translation>
+    </message>
+    <message>
+        <source>Copied the card to the clipboard</source>
+        <translation>Cartão copiado para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Sent the card to the printer %1</source>
+        <translation>Cartão enviado para a impressora %1</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card: send it from there</source>
+        <translation>Seu programa de e-mail está com o cartão: envie-o de lá</translation>
+    </message>
+    <message>
+        <source>Your mail program has the card for %1: send it from there</source>
+        <translation>Seu programa de e-mail está com o cartão para %1: envie-o de lá</translation>
+    </message>
+    <message>
+        <source>Sent the card to %1</source>
+        <translation>Cartão enviado para %1</translation>
+    </message>
+    <message>
+        <source>Opening your mail program with the card…</source>
+        <translation>Abrindo seu programa de e-mail com o cartão…</translation>
+    </message>
+    <message>
+        <source>Opening the web mail inbox in your browser…</source>
+        <translation>Abrindo a caixa de entrada do webmail no navegador…</translation>
+    </message>
+    <message>
+        <source>Opened the web mail inbox in your browser</source>
+        <translation>Caixa de entrada do webmail aberta no navegador</translation>
+    </message>
+    <message>
+        <source>Saved the preferences; the next card uses them</source>
+        <translation>Preferências salvas; o próximo cartão as usa</translation>
+    </message>
+    <message>
+        <source>About Lumigram</source>
+        <translation>Sobre o Lumigram</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Paints a personal Christmas and New Year card as generative art from two names: the same names always give the same card.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Lumigram %1&lt;/h3&gt;&lt;p&gt;Pinta a partir de dois nomes um cartão pessoal de Natal e Ano Novo como arte generativa: os mesmos nomes sempre dão o mesmo cartão.&lt;/p&gt;&lt;p&gt;Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Your desktop sends mail with a web browser, which cannot take the card. The card is saved as %1; attach it by hand, or set up sending in Preferences.</source>
+        <translation>Sua área de trabalho envia e-mail com um navegador web, que não consegue receber o cartão. O cartão está salvo como %1; anexe-o à mão ou configure o envio nas Preferências.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Preferences</source>
+        <translation>Abrir &amp;Preferências</translation>
+    </message>
+    <message>
+        <source>&amp;Show the card&apos;s file</source>
+        <translation>&amp;Mostrar o arquivo do cartão</translation>
+    </message>
+    <message>
+        <source>The card was not sent; it is saved as %1</source>
+        <translation>O cartão não foi enviado; está salvo como %1</translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <source>Main menu (F10)</source>
+        <translation>Menu principal (F10)</translation>
+    </message>
+    <message>
+        <source>Open the main menu</source>
+        <translation>Abrir o menu principal</translation>
+    </message>
+    <message>
+        <source>The greeting card. Right-click it or press F10 for more commands.</source>
+        <translation>O cartão de votos. Clique com o botão direito ou pressione F10 para mais comandos.</translation>
+    </message>
+    <message>
+        <source>Painting… click the card or press Esc to finish now</source>
+        <translation>Pintando… clique no cartão ou pressione Esc para terminar agora</translation>
+    </message>
+    <message>
+        <source>Painted the card for %1 from %2</source>
+        <translation>Cartão para %1 de %2 pintado</translation>
+    </message>
+    <message>
+        <source>The new card was not painted</source>
+        <translation>O cartão novo não foi pintado</translation>
+    </message>
+    <message>
+        <source>The card&apos;s settings could not be read</source>
+        <translation>Não foi possível ler as configurações do cartão</translation>
+    </message>
+    <message>
+        <source>Click on the card, Space on it</source>
+        <translation>Clique no cartão, Espaço sobre ele</translation>
+    </message>
+    <message>
+        <source>Finish the painting now</source>
+        <translation>Terminar a pintura agora</translation>
+    </message>
+    <message>
+        <source>Right-click on the card, Menu key</source>
+        <translation>Clique direito no cartão, tecla Menu</translation>
+    </message>
+    <message>
+        <source>The card&apos;s menu</source>
+        <translation>O menu do cartão</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons and the card</source>
+        <translation>Mover-se entre os botões e o cartão</translation>
+    </message>
+    <message>
+        <source>Space, Enter on a button</source>
+        <translation>Espaço, Enter sobre um botão</translation>
+    </message>
+    <message>
+        <source>Press it</source>
+        <translation>Pressioná-lo</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>The card&apos;s file was not shown</source>
+        <translation>O arquivo do cartão não foi mostrado</translation>
+    </message>
+    <message>
+        <source>The card was not saved</source>
+        <translation>O cartão não foi salvo</translation>
+    </message>
+    <message>
+        <source>Nothing was saved</source>
+        <translation>Nada foi salvo</translation>
+    </message>
+    <message>
+        <source>The card was not copied</source>
+        <translation>O cartão não foi copiado</translation>
+    </message>
+    <message>
+        <source>The card was not printed</source>
+        <translation>O cartão não foi impresso</translation>
+    </message>
+    <message>
+        <source>Nothing was printed</source>
+        <translation>Nada foi impresso</translation>
+    </message>
+    <message>
+        <source>The card was not sent</source>
+        <translation>O cartão não foi enviado</translation>
+    </message>
+    <message>
+        <source>Nothing was sent</source>
+        <translation>Nada foi enviado</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the film was cancelled</source>
+        <translation>Nada foi enviado: o filme foi cancelado</translation>
+    </message>
+    <message>
+        <source>The card was not handed to your mail program</source>
+        <translation>O cartão não foi passado ao seu programa de e-mail</translation>
+    </message>
+    <message>
+        <source>Sending the card to %1…</source>
+        <translation>Enviando o cartão para %1…</translation>
+    </message>
+    <message>
+        <source>The web mail inbox was not opened</source>
+        <translation>A caixa de entrada do webmail não foi aberta</translation>
+    </message>
+    <message>
+        <source>The preferences were left as they were</source>
+        <translation>As preferências ficaram como estavam</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>novo</translation>
+    </message>
+    <message>
+        <source>save %1</source>
+        <translation>salvar em %1</translation>
+    </message>
+    <message>
+        <source>save to clipboard</source>
+        <translation>copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>send greetings - use mail client</source>
+        <translation>enviar votos – programa de e-mail</translation>
+    </message>
+    <message>
+        <source>send greetings - use GMAIL</source>
+        <translation>enviar votos – pelo GMAIL</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>imprimir</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>sair</translation>
+    </message>
+    <message>
+        <source>No card yet: press new to paint one</source>
+        <translation>Ainda não há cartão: pressione “novo” para pintar um</translation>
+    </message>
+    <message>
+        <source>PNG picture, %1 × %2 (*.png)</source>
+        <translation>Imagem PNG, %1 × %2 (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture, %1 × %2 (*.jpg *.jpeg)</source>
+        <translation>Imagem JPEG, %1 × %2 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture, %1 × %2 (*.bmp)</source>
+        <translation>Imagem BMP, %1 × %2 (*.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PreferencesDialog</name>
+    <message>
+        <source>Lumigram preferences</source>
+        <translation>Preferências do Lumigram</translation>
+    </message>
+    <message>
+        <source>the coming New Year (%1)</source>
+        <translation>o próximo Ano Novo (%1)</translation>
+    </message>
+    <message>
+        <source>none: your desktop&apos;s mail program sends the card</source>
+        <translation>nenhum: o programa de e-mail da sua área de trabalho envia o cartão</translation>
+    </message>
+    <message>
+        <source>the usual port</source>
+        <translation>a porta habitual</translation>
+    </message>
+    <message>
+        <source>TLS from the start (smtps)</source>
+        <translation>TLS desde o início (smtps)</translation>
+    </message>
+    <message>
+        <source>STARTTLS</source>
+        <translation>STARTTLS</translation>
+    </message>
+    <message>
+        <source>none (this computer only)</source>
+        <translation>nenhuma (somente este computador)</translation>
+    </message>
+    <message>
+        <source>none: no login</source>
+        <translation>nenhum: sem login</translation>
+    </message>
+    <message>
+        <source>the login name, when it is an address</source>
+        <translation>o nome de login, se for um endereço</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>New &amp;Year:</source>
+        <translation>Ano &amp;Novo:</translation>
+    </message>
+    <message>
+        <source>Greeting &amp;language:</source>
+        <translation>&amp;Idioma dos votos:</translation>
+    </message>
+    <message>
+        <source>&amp;Greeting line:</source>
+        <translation>Linha de &amp;votos:</translation>
+    </message>
+    <message>
+        <source>Mail &amp;server:</source>
+        <translation>&amp;Servidor de e-mail:</translation>
+    </message>
+    <message>
+        <source>&amp;Encryption:</source>
+        <translation>&amp;Criptografia:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Login:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;De:</translation>
+    </message>
+    <message>
+        <source>&amp;Wait for the server:</source>
+        <translation>Esperar o servi&amp;dor:</translation>
+    </message>
+    <message>
+        <source>The password is never stored: it is asked for when the card is sent.</source>
+        <translation>A senha nunca é armazenada: ela é pedida quando o cartão é enviado.</translation>
+    </message>
+    <message>
+        <source>Shown with the defaults, as the file could not be read: %1</source>
+        <translation>Exibido com os valores padrão, pois não foi possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>The mail server is not a host name.</source>
+        <translation>O servidor de e-mail não é um nome de host.</translation>
+    </message>
+    <message>
+        <source>From is not one e-mail address.</source>
+        <translation>“De” não é um único endereço de e-mail.</translation>
+    </message>
+    <message>
+        <source>The web mail host is not a host name.</source>
+        <translation>O host do webmail não é um nome de host.</translation>
+    </message>
+    <message>
+        <source>Without encryption only a mail server on this computer can be used: choose TLS or STARTTLS.</source>
+        <translation>Sem criptografia só é possível usar um servidor de e-mail neste computador: escolha TLS ou STARTTLS.</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Cartão</translation>
+    </message>
+    <message>
+        <source>as fast as the computer can</source>
+        <translation>tão rápido quanto o computador puder</translation>
+    </message>
+    <message>
+        <source>&amp;Painting takes:</source>
+        <translation>A &amp;pintura leva:</translation>
+    </message>
+    <message>
+        <source>&amp;Mail</source>
+        <translation>&amp;E-mail</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;orta:</translation>
+    </message>
+    <message>
+        <source>Web mail &amp;host:</source>
+        <translation>&amp;Host do webmail:</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>none: no web links (https://…)</source>
+        <translation>nenhum: sem links da web (https://…)</translation>
+    </message>
+    <message>
+        <source>Web &amp;page&apos;s address:</source>
+        <translation>Endereço da &amp;página web:</translation>
+    </message>
+    <message>
+        <source>The page that paints a card in the browser; Copy Web Link puts a link to it, with the card&apos;s names, on the clipboard.</source>
+        <translation>A página que pinta um cartão no navegador; “Copiar link da web” coloca na área de transferência um link para ela, com os nomes do cartão.</translation>
+    </message>
+    <message>
+        <source>The web page&apos;s address is no address of a web page: it starts with https:// or http://.</source>
+        <translation>O endereço da página web não é um endereço de página web: ele começa com https:// ou http://.</translation>
+    </message>
+</context>
+<context>
+    <name>lumigram::PrintCardDialog</name>
+    <message>
+        <source>Print the card</source>
+        <translation>Imprimir o cartão</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to page</source>
+        <translation>&amp;Ajustar à página</translation>
+    </message>
+    <message>
+        <source>Off: the card 26 mm from the paper&apos;s top left, 141 × 106 mm. On: as large as the page allows.</source>
+        <translation>Desligado: o cartão a 26 mm do canto superior esquerdo do papel, 141 × 106 mm. Ligado: tão grande quanto a página permitir.</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter:</source>
+        <translation>Imp&amp;ressora:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>P&amp;apel:</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+</context>
+</TS>
