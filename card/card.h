@@ -80,10 +80,11 @@ struct Card {
   // thread alone, n = n threads. The card is the same whatever the number.
   int threads = 0;
   // For hosts that do not show the canvases while a card is painted
-  // (lumigram-card): the base layer, bubbles and tree keep their shapes and
-  // draw them when each layer is done, in bands of rows on those threads,
-  // the dabs from the last to the first. The same pixels; the host sees each
-  // of these layers only before and after it, not dab by dab at its yields.
+  // (lumigram-card): the base layer, trails, bubbles and tree keep their
+  // shapes and draw them when each layer is done, in bands of rows on those
+  // threads, the dabs from the last to the first (the tree's bands draw
+  // while its tufts come). The same pixels; the host looks at each of these
+  // layers only before and after it, not dab by dab at its yields.
   bool bands = false;
   // With bands, the working notice waits (AskNamesAndSeed) until the pattern
   // layer first writes Picture6: the text may still be coming meanwhile.

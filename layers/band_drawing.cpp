@@ -2,7 +2,11 @@
 #include "layers/band_drawing.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <climits>
+#include <condition_variable>
+#include <thread>
 #include <cmath>
 
 #include "card/card.h"
@@ -28,6 +32,12 @@ void RowsOf(double lo, double hi, int& top, int& bottom) {
 
 // Bands per thread: a few, so that a thread done early takes another.
 constexpr int kBandsPerThread = 1;
+
+// While the shapes come, they go to the bands this many at a time, or as
+// many as hold this many fan ends: often enough that the bands keep up, in
+// groups large enough that handing them over costs little.
+constexpr std::size_t kHandedAtOnce = 64;
+constexpr std::size_t kEndsHandedAtOnce = 2 * 150 * 8;
 
 // Band k of `bands` even bands of the rows [top, bottom).
 Canvas::Band NthBand(int top, int bottom, int bands, int k) {
@@ -66,8 +76,12 @@ BandDrawing::BandDrawing(Canvas& canvas, int threads, BandOptions options)
       kept_(options.kept),
       keep_(options.backToFront && canvas.Height() <= INT16_MAX && !canvas.Observed() &&
             (mirror_ == nullptr || !mirror_->Observed())),
+      // The scaled copy is drawn from every shape at Finish: no shape may have
+      // been handed to the bands before.
+      whileComing_(options.whileComing && options.scaled == nullptr),
+      rows_(options.rows),
       backToFront_(keep_) {
-  if (InBands()) ends_.reserve(2 * static_cast<std::size_t>(std::max(options.fanEnds, 0)));
+  if (InBands() && !Streams()) ends_.reserve(2 * static_cast<std::size_t>(std::max(options.fanEnds, 0)));
 }
 
 void BandDrawing::DiscRing(double i, double j, float r, Colour c, float aspect) {
@@ -173,9 +187,11 @@ void BandDrawing::Keep(Shape s, int top, int bottom) {
   s.top = static_cast<std::int16_t>(std::clamp(top, 0, canvas_.Height()));
   s.bottom = static_cast<std::int16_t>(std::clamp(bottom, 0, canvas_.Height()));
   shapes_.push_back(s);
+  if (Streams() && (shapes_.size() >= kHandedAtOnce || ends_.size() >= kEndsHandedAtOnce)) Hand();
 }
 
-void BandDrawing::Draw(const Shape& s, const float* ends, Canvas::Band band, DiscStamp& stamp) {
+void BandDrawing::Draw(const Shape& s, const std::deque<DiscRings>& discs, const float* ends, Canvas::Band band,
+                       DiscStamp& stamp) {
   const Canvas::CircleCentre centres[3] = {{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}};
   switch (s.kind) {
     case Kind::kFan:
@@ -192,7 +208,7 @@ void BandDrawing::Draw(const Shape& s, const float* ends, Canvas::Band band, Dis
         s.stamp->DrawResolved(canvas_, NearestPixel(s.x0), NearestPixel(s.y0), band);
         return;
       }
-      DrawDisc(centres, discs_[static_cast<std::size_t>(s.disc)], band, nullptr, stamp);
+      DrawDisc(centres, discs[static_cast<std::size_t>(s.disc)], band, nullptr, stamp);
       return;
   }
 }
@@ -236,45 +252,93 @@ void BandDrawing::DrawBandBackToFront(Canvas::Band band) {
   }
 }
 
-// Discs at a time whose stamps are made side by side: enough to share out,
-// few enough to keep little memory.
-constexpr int kStampsAtOnce = 32;
-
-// Each disc's stamp is made once, on any thread, a group of discs at a time
-// from the last; then every band draws the group's pixels that no later disc
-// covers.
+// Every band draws the discs that reach it from the last to the first, each
+// pixel that no later disc covers. A disc's stamp is made once, by the first
+// band to come to it (the others that need it meanwhile wait for it), and let
+// go by the last band to draw it: the stamps in use at a time are those
+// between the bands that are ahead and those behind.
 void BandDrawing::FinishBackToFront(int top, int bottom, int bands) {
   auto bandOf = [&](int k) { return NthBand(top, bottom, bands, k); };
+  auto reaches = [](const Shape& s, Canvas::Band band) { return s.bottom > band.top && s.top < band.bottom; };
   std::vector<std::uint8_t> covered(static_cast<std::size_t>(bottom - top) * canvas_.Width(), 0);
-  const int count = static_cast<int>(shapes_.size());
-  std::vector<DiscStamp> stamps(static_cast<std::size_t>(std::min(count, kStampsAtOnce)));
-  for (int end = count; end > 0; end -= kStampsAtOnce) {
-    const int begin = std::max(0, end - kStampsAtOnce);
-    auto ringsOf = [&](const Shape& s) -> const DiscRings& { return discs_[static_cast<std::size_t>(s.disc)]; };
-    for (int k = begin; k < end; ++k) stamps[static_cast<std::size_t>(k - begin)].Reserve(shapes_[static_cast<std::size_t>(k)].a);
-    ComputeInOrder(
-        end - begin, threads_,
-        [&](int k) {
-          const Shape& s = shapes_[static_cast<std::size_t>(begin + k)];
+  const std::size_t count = shapes_.size();
+  enum : int { kUntraced, kTracing, kTraced };
+  // The stamps in use, from a few made on this thread with room for the
+  // largest dab (so that their memory stays in this thread's heap), taken by
+  // a dab when traced and given back once drawn; more only if they run out.
+  float largest = 0;
+  for (const Shape& s : shapes_) largest = std::max(largest, s.a);
+  std::deque<DiscStamp> made(static_cast<std::size_t>(2 * bands));
+  std::vector<DiscStamp*> spare;
+  for (DiscStamp& stamp : made) {
+    stamp.Reserve(largest);
+    spare.push_back(&stamp);
+  }
+  std::mutex spareMutex;
+  std::vector<DiscStamp*> stamps(count, nullptr);
+  const auto state = std::make_unique<std::atomic<int>[]>(count);
+  const auto drawers = std::make_unique<std::atomic<int>[]>(count);  // bands yet to draw it
+  for (std::size_t k = 0; k < count; ++k) {
+    int reached = 0;
+    for (int b = 0; b < bands; ++b) reached += reaches(shapes_[k], bandOf(b)) ? 1 : 0;
+    state[k].store(kUntraced, std::memory_order_relaxed);
+    drawers[k].store(reached, std::memory_order_relaxed);
+  }
+  auto ringsOf = [&](const Shape& s) -> const DiscRings& { return discs_[static_cast<std::size_t>(s.disc)]; };
+  ChangeSignal traced;
+  ComputeInOrder(
+      bands, threads_,
+      [&](int b) {
+        const Canvas::Band band = bandOf(b);
+        std::uint8_t* const marks = covered.data() + static_cast<std::size_t>(band.top - top) * canvas_.Width();
+        // Traces disc k if no band has taken it yet.
+        auto traceIfUntaken = [&](std::size_t k) {
+          int was = kUntraced;
+          if (!state[k].compare_exchange_strong(was, kTracing, std::memory_order_acquire)) return false;
+          const Shape& s = shapes_[k];
           const DiscRings& rings = ringsOf(s);
-          stamps[static_cast<std::size_t>(k)].Trace({{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}}, rings.radii.data(),
-                                                    static_cast<int>(std::min(rings.radii.size(), rings.colours.size())),
-                                                    rings.aspect);
-        },
-        [](int) {}, [](int) {});
-    ComputeInOrder(
-        bands, threads_,
-        [&](int b) {
-          const Canvas::Band band = bandOf(b);
-          std::uint8_t* const marks = covered.data() + static_cast<std::size_t>(band.top - top) * canvas_.Width();
-          for (int k = end - 1; k >= begin; --k) {
-            const Shape& s = shapes_[static_cast<std::size_t>(k)];
-            if (s.bottom <= band.top || s.top >= band.bottom) continue;
-            stamps[static_cast<std::size_t>(k - begin)].DrawUncovered(canvas_, ringsOf(s).colours.data(), band, marks,
-                                                                      mirror_);
+          {
+            const std::lock_guard lock(spareMutex);
+            if (spare.empty()) spare.push_back(&made.emplace_back());
+            stamps[k] = spare.back();
+            spare.pop_back();
           }
-        },
-        [](int) {}, [](int) {});
+          stamps[k]->Trace({{s.x0, s.y0}, {s.x1, s.y0}, {s.x0, s.y1}}, rings.radii.data(),
+                           static_cast<int>(std::min(rings.radii.size(), rings.colours.size())), rings.aspect);
+          state[k].store(kTraced, std::memory_order_release);
+          traced.Notify();
+          return true;
+        };
+        std::size_t ahead = count;  // the discs above it are traced or taken
+        for (std::size_t k = count; k-- > 0;) {
+          if (!reaches(shapes_[k], band)) continue;
+          traceIfUntaken(k);
+          ahead = std::min(ahead, k);
+          // While another band traces it, this one traces the next it needs.
+          while (state[k].load(std::memory_order_acquire) != kTraced) {
+            while (ahead > 0 && !(reaches(shapes_[ahead - 1], band) && traceIfUntaken(ahead - 1))) --ahead;
+            if (ahead == 0) {
+              traced.WaitUntil([&] { return state[k].load(std::memory_order_acquire) == kTraced; });
+            } else {
+              --ahead;
+            }
+          }
+          stamps[k]->DrawUncovered(canvas_, ringsOf(shapes_[k]).colours.data(), band, marks, mirror_);
+          if (drawers[k].fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            const std::lock_guard lock(spareMutex);
+            spare.push_back(stamps[k]);
+          }
+        }
+      },
+      [](int) {}, [](int) {});
+}
+
+void BandDrawing::DrawShapes(const std::deque<Shape>& shapes, const std::deque<DiscRings>& discs,
+                             const std::vector<float>& ends, Canvas::Band band, DiscStamp& stamp) {
+  const float* at = ends.data();
+  for (const Shape& s : shapes) {
+    if (s.bottom > band.top && s.top < band.bottom) Draw(s, discs, at, band, stamp);
+    at += 2 * s.ends;
   }
 }
 
@@ -284,14 +348,108 @@ void BandDrawing::DrawBand(Canvas::Band band) {
     return;
   }
   DiscStamp stamp;
-  const float* ends = ends_.data();
-  for (const Shape& s : shapes_) {
-    if (s.bottom > band.top && s.top < band.bottom) Draw(s, ends, band, stamp);
-    ends += 2 * s.ends;
+  DrawShapes(shapes_, discs_, ends_, band, stamp);
+}
+
+// The shapes handed over so far, in the order they came, a group at a time;
+// a group is let go once every band has drawn it.
+struct BandDrawing::Stream {
+  struct Group {
+    std::deque<Shape> shapes;
+    std::deque<DiscRings> discs;
+    std::vector<float> ends;
+    std::atomic<int> undrawn;  // bands yet to draw it
+  };
+  int bands = 1;
+  std::mutex mutex;
+  std::condition_variable handed;
+  std::deque<Group> groups;  // never moves what it holds; guarded by mutex
+  bool closed = false;       // guarded by mutex
+  std::thread bandThreads;   // runs the bands, on the kept threads too
+};
+
+// The bands take the shapes that have come: all rows, cut into one band for
+// each thread but the calling one, which meanwhile makes the shapes.
+void BandDrawing::Hand() {
+  if (shapes_.empty()) return;
+  if (stream_ == nullptr) {
+    // The bands write side by side: a picture left in the pixels is copied
+    // out first, on this thread.
+    canvas_.SeparatePicture();
+    if (mirror_ != nullptr) mirror_->SeparatePicture();
+    stream_ = std::make_unique<Stream>();
+    Stream& stream = *stream_;
+    const int height = canvas_.Height();
+    const int top = std::clamp(rows_.top, 0, height), bottom = std::clamp(rows_.bottom, top, height);
+    stream.bands = std::max(1, std::min(threads_ - 1, bottom - top));
+    stream.bandThreads = std::thread([this, &stream, top, bottom, height] {
+      ComputeInOrder(
+          stream.bands, stream.bands,
+          [&](int k) {
+            Canvas::Band band = NthBand(top, bottom, stream.bands, k);
+            if (k == 0) band.top = 0;
+            if (k == stream.bands - 1) band.bottom = height;
+            StreamBand(band);
+          },
+          [](int) {}, [](int) {});
+    });
+  }
+  Stream& stream = *stream_;
+  {
+    const std::lock_guard lock(stream.mutex);
+    Stream::Group& group = stream.groups.emplace_back();
+    group.shapes.swap(shapes_);
+    group.discs.swap(discs_);
+    group.ends.swap(ends_);
+    group.undrawn.store(stream.bands, std::memory_order_relaxed);
+  }
+  stream.handed.notify_all();
+}
+
+void BandDrawing::StreamBand(Canvas::Band band) {
+  Stream& stream = *stream_;
+  DiscStamp stamp;
+  for (std::size_t next = 0;; ++next) {
+    Stream::Group* group = nullptr;
+    {
+      std::unique_lock lock(stream.mutex);
+      stream.handed.wait(lock, [&] { return next < stream.groups.size() || stream.closed; });
+      if (next >= stream.groups.size()) break;
+      group = &stream.groups[next];
+    }
+    DrawShapes(group->shapes, group->discs, group->ends, band, stamp);
+    if (group->undrawn.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      group->shapes = {};
+      group->discs = {};
+      group->ends = {};
+    }
+  }
+  if (mirror_ != nullptr && band.top < band.bottom) {
+    mirror_->CopyFrom(canvas_, 0, band.top, canvas_.Width() - 1, band.bottom - 1);
   }
 }
 
+// No more shapes come: the bands draw the last ones and end.
+void BandDrawing::CloseStream() {
+  {
+    const std::lock_guard lock(stream_->mutex);
+    stream_->closed = true;
+  }
+  stream_->handed.notify_all();
+  if (stream_->bandThreads.joinable()) stream_->bandThreads.join();
+  stream_.reset();
+}
+
+BandDrawing::~BandDrawing() {
+  if (stream_ != nullptr) CloseStream();
+}
+
 void BandDrawing::Finish() {
+  if (stream_ != nullptr) {
+    Hand();
+    CloseStream();
+    return;
+  }
   if (scaled_ != nullptr) FinishScaled();
   FinishCanvas();
 }

@@ -5,13 +5,16 @@
 // the rows they reach are cut into bands, and threads draw the bands side by
 // side, each band every shape in order, clipped to its rows. A pixel then
 // ends as the last shape over it leaves it, as when drawn at once: the same
-// pixels. Meanwhile the host sees the canvas as it was before the layer.
+// pixels. Meanwhile the host sees the canvas as it was before the layer;
+// unless it looks only after the layer: then the bands draw the shapes while
+// they come.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -78,6 +81,15 @@ struct BandOptions {
   // The ends the layer's fans have in all, when known: kept in bands, they
   // take that room at once instead of growing into twice it.
   int fanEnds = 0;
+  // In bands, for a host that looks at the canvases only after Finish: the
+  // other threads draw the shapes that have come while more come, the
+  // canvas (and mirror) theirs until Finish. Not with a scaled copy, which
+  // is drawn from all the shapes at Finish.
+  bool whileComing = false;
+  // Where the shapes drawn while they come mostly fall, when known: their
+  // bands cut these rows, the first and the last reaching on to the canvas's
+  // edges.
+  Canvas::Band rows{INT32_MIN / 2, INT32_MAX / 2};
   // The device-pixel copy of what canvas (or mirror) holds, at a card's
   // scale: every shape lands on it too, drawn in device pixels; in bands,
   // when the layer is done, in bands of device rows.
@@ -89,6 +101,11 @@ class BandDrawing {
   // Draws on canvas at once when threads <= 1 (and not back to front), else
   // in bands on that many.
   BandDrawing(Canvas& canvas, int threads, BandOptions options = {});
+  // Waits for the bands still drawing; what Finish has not been called for
+  // may be left out.
+  ~BandDrawing();
+  BandDrawing(const BandDrawing&) = delete;
+  BandDrawing& operator=(const BandDrawing&) = delete;
 
   // The disc ring centred at (i, j) with its copies one pixel right and one
   // down, as DiscRing draws it.
@@ -106,8 +123,9 @@ class BandDrawing {
   // the mirror. Drawn at once, there is nothing left to draw or copy.
   void Finish();
 
-  // Draws the shapes kept, each clipped to the band, on the calling thread:
-  // what Finish runs for each band.
+  // Draws the shapes kept (not yet handed to the bands drawing while they
+  // come), each clipped to the band, on the calling thread: what Finish runs
+  // for each band.
   void DrawBand(Canvas::Band band);
 
   // Whether the shapes are kept for Finish.
@@ -134,8 +152,22 @@ class BandDrawing {
   };
   void Keep(Shape s, int top, int bottom);
   // Draws a shape clipped to the band; a disc with its kept stamp, else one
-  // traced for the band alone into stamp; a fan to the ends from ends.
-  void Draw(const Shape& s, const float* ends, Canvas::Band band, DiscStamp& stamp);
+  // traced for the band alone into stamp from its rings in discs; a fan to
+  // the ends from ends.
+  void Draw(const Shape& s, const std::deque<DiscRings>& discs, const float* ends, Canvas::Band band,
+            DiscStamp& stamp);
+  // Draws shapes in order, clipped to the band; their discs' rings in
+  // discs, their fans' ends in ends.
+  void DrawShapes(const std::deque<Shape>& shapes, const std::deque<DiscRings>& discs, const std::vector<float>& ends,
+                  Canvas::Band band, DiscStamp& stamp);
+
+  // Drawn in bands while the shapes come: the shapes kept so far go to the
+  // bands' threads, which are started with the first of them.
+  struct Stream;
+  bool Streams() const { return whileComing_ && threads_ > 1 && !keep_; }
+  void Hand();
+  void StreamBand(Canvas::Band band);
+  void CloseStream();
   void DrawDisc(const Canvas::CircleCentre (&centres)[3], const DiscRings& rings, Canvas::Band band,
                 KeptStamps* kept, DiscStamp& stamp);
 
@@ -159,6 +191,8 @@ class BandDrawing {
   const int threads_;
   KeptStamps* const kept_;  // the discs seen again, if kept
   const bool keep_;   // kept on one thread too: asked to draw back to front
+  const bool whileComing_;
+  const Canvas::Band rows_;  // where the shapes drawn while they come mostly fall
   bool backToFront_;  // until a shape comes that cannot be drawn so
   std::deque<Shape> shapes_;    // grows without copying what it holds
   std::deque<DiscRings> discs_;  // the rings of the discs in shapes_
@@ -173,6 +207,7 @@ class BandDrawing {
   std::vector<const ScaledStamp*> scaledStamps_;
   std::vector<float> ends_;      // the fans' ends in order, x and y of each
   DiscStamp stamp_;              // drawn at once: the disc in hand
+  std::unique_ptr<Stream> stream_;  // once shapes have been handed to the bands
 };
 
 // The threads the card's layers draw their bands on: those of card.threads

@@ -16,6 +16,7 @@ namespace {
 constexpr int kTufts = 400;
 constexpr double kTreeCentre = 620;  // column of the apex, fixed whatever the width
 constexpr int kRays = 150;
+constexpr int kRaysReach = 35;       // rows from a tuft's centre its rays (up to 34) and ball reach
 constexpr int kBallRings = 30;       // radii 0 to 30
 constexpr double kBallDarkening = 4; // per ring, outwards
 constexpr int kBallEvery = 6;        // a ball when the q draw is divisible by this
@@ -31,7 +32,10 @@ void PaintOrnaments(Card& card) {
   const float apex = static_cast<float>(rnd.Next() * 40.0 + 70);
   const double height = card.vis1 - apex;
   BandDrawing canvas(card.Picture6, BandThreads(card, {&card.Picture6, &card.Picture4}),
-                     {.fanEnds = kTufts * kRays, .scaled = ScaledOf(card, card.Picture6)});
+                     {.fanEnds = kTufts * kRays,
+                      .whileComing = card.bands,
+                      .rows = {static_cast<int>(apex) - kRaysReach, static_cast<int>(card.vis1) + kRaysReach},
+                      .scaled = ScaledOf(card, card.Picture6)});
   for (int tuft = 0; tuft < kTufts; ++tuft) {
     do {
       card.runtime.Yield();

@@ -103,17 +103,28 @@ TEST(BandDrawing, shapes_across_band_and_canvas_edges_give_the_pixels_drawn_call
   const Canvas once = ShapesDrawnCallByCall();
   for (int threads : {1, 2, 3, 8, 40}) {
     for (int keptStamps : {0, 3, 64}) {
-      Canvas banded(97, 61), mirror(97, 61);
-      KeptStamps kept(keptStamps);
-      BandDrawing d(banded, threads, {.mirror = &mirror, .kept = keptStamps > 0 ? &kept : nullptr});
-      ASSERT_EQ(d.InBands(), threads > 1);
-      DrawShapes(d);
-      if (threads > 1) EXPECT_EQ(banded.Image(), Canvas(97, 61).Image()) << "nothing is drawn before Finish";
-      d.Finish();
-      EXPECT_EQ(banded.Image(), once.Image()) << threads << " threads, " << keptStamps << " stamps kept";
-      EXPECT_EQ(mirror.Image(), once.Image()) << threads << " threads, " << keptStamps << " stamps kept, the mirror";
+      for (bool whileComing : {false, true}) {
+        Canvas banded(97, 61), mirror(97, 61);
+        KeptStamps kept(keptStamps);
+        BandDrawing d(banded, threads,
+                      {.mirror = &mirror, .kept = keptStamps > 0 ? &kept : nullptr, .whileComing = whileComing});
+        ASSERT_EQ(d.InBands(), threads > 1);
+        DrawShapes(d);
+        if (threads > 1 && !whileComing) {
+          EXPECT_EQ(banded.Image(), Canvas(97, 61).Image()) << "nothing is drawn before Finish";
+        }
+        d.Finish();
+        const auto what = ::testing::Message() << threads << " threads, " << keptStamps << " stamps kept"
+                                               << (whileComing ? ", drawn while they come" : "");
+        EXPECT_EQ(banded.Image(), once.Image()) << what;
+        EXPECT_EQ(mirror.Image(), once.Image()) << what << ", the mirror";
+      }
     }
   }
+  // Left before Finish (as when a yield throws), the bands drawing while the
+  // shapes come are waited for.
+  Canvas left(97, 61);
+  { BandDrawing d(left, 4, {.whileComing = true}); DrawShapes(d); }
 }
 
 // Shaded discs alone, overlapping and across the edges, drawn from the last
@@ -126,7 +137,7 @@ TEST(BandDrawing, discs_drawn_back_to_front_give_the_pixels_drawn_call_by_call) 
     return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(range));
   };
   std::vector<std::pair<std::array<double, 2>, DiscRings>> discs;
-  for (int k = 0; k < 220; ++k) {  // more than the stamps made at once
+  for (int k = 0; k < 220; ++k) {  // many to a band: bands wait for and trace ahead of one another
     DiscRings rings;
     rings.Start(k % 3 == 0 ? 1.0f : 0.5f + next(100) / 100.0f);
     // The last disc has the most rings a stamp takes.
