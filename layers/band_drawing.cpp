@@ -520,7 +520,7 @@ void BandDrawing::ScaledDisc(const Canvas::CircleCentre (&centres)[3], const Dis
     return;
   }
   const std::size_t count = std::min(rings.radii.size(), rings.colours.size());
-  for (std::size_t k = 0; k < count; ++k) scaled_->Circles(centres, rings.radii[k], rings.colours[k], rings.aspect, rows);
+  scaled_->Disc(centres, rings.radii.data(), rings.colours.data(), static_cast<int>(count), rings.aspect, rows);
 }
 
 void BandDrawing::FinishCanvas() {

@@ -180,6 +180,115 @@ void ScaledCanvas::Outline(int cx, int cy, int rx, int ry, std::uint32_t c, Devi
   }
 }
 
+namespace {
+
+// Discs drawn at once: rings and centres a byte map per device pixel takes.
+constexpr int kDiscMaxRings = 255;
+constexpr int kDiscMaxRadius = 512;
+constexpr int kDiscMaxOffset = 8;
+
+}  // namespace
+
+void ScaledCanvas::Disc(const Canvas::CircleCentre (&centres)[3], const float* radii, const Colour* colours, int count,
+                        float aspect, DeviceRows rows) {
+  rows = Clip(rows);
+  if (rows.top >= rows.bottom || count <= 0) return;
+  int cx[3], cy[3];
+  for (int m = 0; m < 3; ++m) cx[m] = NearestPixel(centres[m].x), cy[m] = NearestPixel(centres[m].y);
+  int R = -1, Ry = -1;
+  for (int m = 0; m < count; ++m) {
+    int rx = 0, ry = 0;
+    if (outline::OutlineRadii(radii[m], aspect, rx, ry)) R = std::max(R, rx), Ry = std::max(Ry, ry);
+  }
+  bool near = true;
+  for (int m = 1; m < 3; ++m) {
+    near = near && std::abs(cx[m] - cx[0]) <= kDiscMaxOffset && std::abs(cy[m] - cy[0]) <= kDiscMaxOffset;
+  }
+  if (R < 0) return;
+  if (count > kDiscMaxRings || !near || R > kDiscMaxRadius || Ry > kDiscMaxRadius) {
+    for (int m = 0; m < count; ++m) Circles(centres, radii[m], colours[m], aspect, rows);
+    return;
+  }
+  // The map of the last ring over each device pixel (1 + its number, 0 for
+  // none) is traced at the first centre alone: the last ring drawn over a
+  // pixel is the latest of the three shifted maps there.
+  const int k = k_;
+  const int dx[3] = {0, cx[1] - cx[0], cx[2] - cx[0]}, dy[3] = {0, cy[1] - cy[0], cy[2] - cy[0]};
+  const int minDx = std::min({0, dx[1], dx[2]}), maxDx = std::max({0, dx[1], dx[2]});
+  const int minDy = std::min({0, dy[1], dy[2]}), maxDy = std::max({0, dy[1], dy[2]});
+  const long long left0 = static_cast<long long>(k) * (static_cast<long long>(cx[0]) - R);
+  const long long top0 = static_cast<long long>(k) * (static_cast<long long>(cy[0]) - Ry);
+  const int W = k * (2 * R + 1), H = k * (2 * Ry + 1);
+  // Device rows drawn, and the map's rows they read.
+  const long long yFrom = std::max<long long>(rows.top, top0 + static_cast<long long>(k) * minDy);
+  const long long yTo = std::min<long long>(rows.bottom, top0 + H + static_cast<long long>(k) * maxDy);
+  if (yFrom >= yTo) return;
+  const long long mFrom = std::max<long long>(yFrom - static_cast<long long>(k) * maxDy, top0);
+  const long long mTo = std::min<long long>(yTo - static_cast<long long>(k) * minDy, top0 + H);
+  if (mFrom >= mTo) return;
+  const int mapRows = static_cast<int>(mTo - mFrom);
+  thread_local std::vector<std::uint8_t> map;
+  map.assign(static_cast<std::size_t>(mapRows) * W, 0);
+  auto mapRow = [&](long long y) { return map.data() + static_cast<std::size_t>(y - mFrom) * W; };
+  for (int m = 0; m < count; ++m) {
+    int rx = 0, ry = 0;
+    if (!outline::OutlineRadii(radii[m], aspect, rx, ry)) continue;
+    const std::uint8_t value = static_cast<std::uint8_t>(m + 1);
+    const long long top = static_cast<long long>(k) * (static_cast<long long>(cy[0]) - ry);
+    const long long from = std::max(top, mFrom), to = std::min(top + static_cast<long long>(k) * (2 * ry + 1), mTo);
+    const int ringLeft = k * (R - rx);  // the ring's box within the map's columns
+    if (rx == 0 || ry == 0) {
+      for (long long y = from; y < to; ++y) std::fill_n(mapRow(y) + ringLeft, k * (2 * rx + 1), value);
+      continue;
+    }
+    const OutlineRows& table = RowsOfOutline(rx, ry, k);
+    // Column of U within the map: the centre pixel's block starts at k R.
+    auto column = [&](long long U) { return static_cast<std::ptrdiff_t>(static_cast<long long>(k) * R + (U + k - 1) / 2); };
+    const long long centreY = static_cast<long long>(k) * cy[0];
+    for (long long y = from; y < to; ++y) {
+      const long long V = 2 * (y - centreY) + 1 - k;
+      const RowAcross& across = table.rows[static_cast<std::size_t>((V < 0 ? -V : V) / 2)];
+      if (across.outer < 0) continue;
+      std::uint8_t* const row = mapRow(y);
+      if (across.inner < 0) {
+        std::fill(row + column(-across.outer), row + column(across.outer) + 1, value);
+        continue;
+      }
+      std::fill(row + column(-across.outer), row + column(-across.inner - 2) + 1, value);
+      std::fill(row + column(across.inner + 2), row + column(across.outer) + 1, value);
+    }
+  }
+  std::uint32_t pixel[kDiscMaxRings + 1] = {};
+  for (int m = 0; m < count; ++m) pixel[m + 1] = PixelOf(colours[m]);
+  // Per device row, the latest ring across the union of the shifted maps.
+  const int unionWidth = W + k * (maxDx - minDx);
+  const long long unionLeft = left0 + static_cast<long long>(k) * minDx;
+  thread_local std::vector<std::uint8_t> latest;
+  latest.resize(static_cast<std::size_t>(unionWidth));
+  const long long xFrom = std::max<long long>(unionLeft, 0), xTo = std::min<long long>(unionLeft + unionWidth, width_);
+  if (xFrom >= xTo) return;
+  for (long long y = yFrom; y < yTo; ++y) {
+    std::fill(latest.begin(), latest.end(), 0);
+    for (int c = 0; c < 3; ++c) {
+      const long long source = y - static_cast<long long>(k) * dy[c];
+      if (source < mFrom || source >= mTo) continue;
+      bool again = false;  // the same map again changes nothing
+      for (int e = 0; e < c; ++e) again = again || (dx[e] == dx[c] && dy[e] == dy[c]);
+      if (again) continue;
+      const std::uint8_t* const src = mapRow(source);
+      std::uint8_t* const dst = latest.data() + k * (dx[c] - minDx);
+      for (int i = 0; i < W; ++i) dst[i] = std::max(dst[i], src[i]);
+    }
+    std::uint32_t* const row = Row(static_cast<int>(y));
+    const std::uint8_t* const at = latest.data() + (xFrom - unionLeft);
+    const int n = static_cast<int>(xTo - xFrom);
+    std::uint32_t* const out = row + xFrom;
+    for (int i = 0; i < n; ++i) {
+      if (at[i] != 0) out[i] = pixel[at[i]];
+    }
+  }
+}
+
 void ScaledCanvas::Line(float x1, float y1, float x2, float y2, Colour c, DeviceRows rows) {
   const float end[2] = {x2, y2};
   Fan(x1, y1, end, 1, c, rows);

@@ -78,6 +78,13 @@ class ScaledCanvas {
   // each of the three centres in turn, as Canvas::Circles draws it.
   void Circles(const Canvas::CircleCentre (&centres)[3], float r, Colour c, float aspect = 1.0f,
                DeviceRows rows = {});
+  // Rings m = 0 .. count - 1 of radius radii[m] in colours[m], each at the
+  // three centres: the pixels Circles leaves drawing them one after another,
+  // each pixel written once. Rings too many or centres too far apart are
+  // drawn ring by ring.
+  void Disc(const Canvas::CircleCentre (&centres)[3], const float* radii, const Colour* colours, int count,
+            float aspect, DeviceRows rows = {});
+
   // A segment from (x1, y1) to (x2, y2), as Canvas::Line draws it.
   void Line(float x1, float y1, float x2, float y2, Colour c, DeviceRows rows = {});
   // Segments from (x, y) to each of the n ends in turn, as Canvas::Fan.
