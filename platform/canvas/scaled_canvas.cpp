@@ -137,7 +137,7 @@ OutlineRows MakeOutlineRows(int rx, int ry, int k) {
 
 // The rows of the outlines drawn lately on this thread: the trails repeat
 // one radius, the discs of a layer their rings.
-constexpr std::size_t kKeptOutlines = 256;
+constexpr std::size_t kKeptOutlines = 2048;
 
 const OutlineRows& RowsOfOutline(int rx, int ry, int k) {
   thread_local std::vector<OutlineRows> kept(kKeptOutlines);
