@@ -5,6 +5,9 @@
 #include <optional>
 #include <system_error>
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "output/mail_address.h"
 
 namespace lumigram {
@@ -13,6 +16,10 @@ namespace {
 
 constexpr long kNeedsLoginCode = 530;
 
+// Qt's words as the errors carry them, and back.
+std::string Text(const QString& text) { return text.toStdString(); }
+QString Words(const std::string& text) { return QString::fromStdString(text); }
+
 // The card shown and every attachment must be files before anything is sent.
 void CheckAttachments(const MailMessage& message) {
   std::vector<std::filesystem::path> files = message.attachments;
@@ -20,74 +27,118 @@ void CheckAttachments(const MailMessage& message) {
   for (const std::filesystem::path& attachment : files) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(attachment, error)) {
-      throw MailError("The card file " + attachment.string() +
-                      " is missing, so the card was not sent. Save the card and try again.");
+      throw MailError(Text(QCoreApplication::translate(
+                               "SmtpMailClient",
+                               "The card file %1 is missing, so the card was not sent. Save the card and try again.")
+                               .arg(Words(attachment.string()))));
     }
   }
 }
 
 // A failure as the command line shows it (the settings file named) and as the
 // window does (Preferences, the library's words apart).
-MailError Failure(const std::string& reason, const std::string& fileAdvice, const std::string& windowAdvice,
+MailError Failure(const QString& reason, const QString& fileAdvice, const QString& windowAdvice,
                   const std::string& details, const std::string& setting, bool retry) {
-  const std::string notSent = "; the card was not sent. ";
-  const std::string shownDetails = details.empty() ? "" : " (" + details + ")";
-  return MailError(reason + shownDetails + notSent + fileAdvice,
-                   {reason + ". " + windowAdvice, details, setting, retry});
+  const QString line =
+      details.empty()
+          ? QCoreApplication::translate("SmtpMailClient", "%1; the card was not sent. %2").arg(reason, fileAdvice)
+          : QCoreApplication::translate("SmtpMailClient", "%1 (%2); the card was not sent. %3")
+                .arg(reason, Words(details), fileAdvice);
+  const QString sentence = QCoreApplication::translate("SmtpMailClient", "%1. %2").arg(reason, windowAdvice);
+  return MailError(Text(line), {Text(sentence), details, setting, retry});
 }
 
 // A failure of the connection, the login or the encryption, from libcurl's
 // result; nullopt for a failure of another kind.
 std::optional<MailError> ConnectionFailure(const SmtpOutcome& outcome, const SmtpSession& session) {
   const SmtpSettings& settings = session.settings();
-  const std::string& host = settings.host;
-  const std::string& server = session.server();
-  const std::string in = " in " + settings.file.string();
+  const QString host = Words(settings.host);
+  const QString server = Words(session.server());
+  const QString file = Words(settings.file.string());
   const std::string& detail = outcome.detail;
-  const long timeout = settings.timeoutSeconds;
-  const std::string network = " and the network connection, then try again.";
+  const int timeout = static_cast<int>(settings.timeoutSeconds);
   switch (outcome.result) {
     case CURLE_COULDNT_RESOLVE_HOST:
-      return Failure("The mail server " + host + " could not be found", "Check smtp/host" + in + network,
-                     "Check the mail server's name in Preferences" + network, detail, "smtp/host", true);
+      return Failure(
+          QCoreApplication::translate("SmtpMailClient", "The mail server %1 could not be found").arg(host),
+          QCoreApplication::translate("SmtpMailClient",
+                                      "Check smtp/host in %1 and the network connection, then try again.")
+              .arg(file),
+          QCoreApplication::translate("SmtpMailClient",
+                                      "Check the mail server's name in Preferences and the network connection, then "
+                                      "try again."),
+          detail, "smtp/host", true);
     case CURLE_COULDNT_CONNECT:
-      return Failure("The mail server " + server + " could not be reached",
-                     "Check smtp/host and smtp/port" + in + network,
-                     "Check the mail server and its port in Preferences" + network, detail, "smtp/host", true);
-    case CURLE_OPERATION_TIMEDOUT: {
-      const std::string within =
-          " did not answer within " + std::to_string(timeout) + (timeout == 1 ? " second" : " seconds");
-      return Failure("The mail server " + server + within,
-                     "Check smtp/host and smtp/port" + in + network + " For a slow server, raise smtp/timeout there.",
-                     "Check the mail server and its port in Preferences" + network +
-                         " For a slow server, wait longer there.",
-                     "", "smtp/timeout", true);
-    }
-    case CURLE_LOGIN_DENIED: {
-      const std::string password = " and the password (typed, or in " + std::string(kSmtpPasswordVariable) +
-                                   "), then try again.";
-      return Failure("The mail server " + host + " refused the login of " + settings.user,
-                     "Check smtp/user" + in + password, "Check the login in Preferences" + password, detail,
-                     "smtp/user", true);
-    }
+      return Failure(
+          QCoreApplication::translate("SmtpMailClient", "The mail server %1 could not be reached").arg(server),
+          QCoreApplication::translate("SmtpMailClient",
+                                      "Check smtp/host and smtp/port in %1 and the network connection, then try "
+                                      "again.")
+              .arg(file),
+          QCoreApplication::translate("SmtpMailClient",
+                                      "Check the mail server and its port in Preferences and the network connection, "
+                                      "then try again."),
+          detail, "smtp/host", true);
+    case CURLE_OPERATION_TIMEDOUT:
+      return Failure(
+          QCoreApplication::translate("SmtpMailClient", "The mail server %1 did not answer within %n second(s)",
+                                      nullptr, timeout)
+              .arg(server),
+          QCoreApplication::translate("SmtpMailClient",
+                                      "Check smtp/host and smtp/port in %1 and the network connection, then try "
+                                      "again. For a slow server, raise smtp/timeout there.")
+              .arg(file),
+          QCoreApplication::translate("SmtpMailClient",
+                                      "Check the mail server and its port in Preferences and the network connection, "
+                                      "then try again. For a slow server, wait longer there."),
+          "", "smtp/timeout", true);
+    case CURLE_LOGIN_DENIED:
+      return Failure(
+          QCoreApplication::translate("SmtpMailClient", "The mail server %1 refused the login of %2")
+              .arg(host, Words(settings.user)),
+          QCoreApplication::translate("SmtpMailClient",
+                                      "Check smtp/user in %1 and the password (typed, or in %2), then try again.")
+              .arg(file, QString::fromLatin1(kSmtpPasswordVariable.data(),
+                                             static_cast<qsizetype>(kSmtpPasswordVariable.size()))),
+          QCoreApplication::translate("SmtpMailClient",
+                                      "Check the login in Preferences and the password (typed, or in %1), then try "
+                                      "again.")
+              .arg(QString::fromLatin1(kSmtpPasswordVariable.data(),
+                                       static_cast<qsizetype>(kSmtpPasswordVariable.size()))),
+          detail, "smtp/user", true);
     case CURLE_USE_SSL_FAILED:
-      return Failure("The mail server " + server + " does not offer encryption (STARTTLS)",
-                     "Set smtp/tls and smtp/port" + in + " to the secure server your mail provider names.",
-                     "Set the encryption and the port in Preferences to the secure server your mail provider names.",
-                     "", "smtp/tls", false);
+      return Failure(
+          QCoreApplication::translate("SmtpMailClient", "The mail server %1 does not offer encryption (STARTTLS)")
+              .arg(server),
+          QCoreApplication::translate("SmtpMailClient",
+                                      "Set smtp/tls and smtp/port in %1 to the secure server your mail provider "
+                                      "names.")
+              .arg(file),
+          QCoreApplication::translate("SmtpMailClient",
+                                      "Set the encryption and the port in Preferences to the secure server your mail "
+                                      "provider names."),
+          "", "smtp/tls", false);
     case CURLE_PEER_FAILED_VERIFICATION:
-      return Failure("The mail server " + host + " could not prove its identity",
-                     "Check that smtp/host" + in + " is your mail provider's server name.",
-                     "Check in Preferences that the mail server is your mail provider's server name.", detail,
-                     "smtp/host", false);
+      return Failure(
+          QCoreApplication::translate("SmtpMailClient", "The mail server %1 could not prove its identity").arg(host),
+          QCoreApplication::translate("SmtpMailClient", "Check that smtp/host in %1 is your mail provider's server name.")
+              .arg(file),
+          QCoreApplication::translate("SmtpMailClient",
+                                      "Check in Preferences that the mail server is your mail provider's server name."),
+          detail, "smtp/host", false);
     case CURLE_SSL_CONNECT_ERROR:
-      return Failure("No secure connection to the mail server " + server + " could be made",
-                     "Check smtp/tls and smtp/port" + in + ".", "Check the encryption and the port in Preferences.",
-                     detail, "smtp/tls", true);
+      return Failure(
+          QCoreApplication::translate("SmtpMailClient", "No secure connection to the mail server %1 could be made")
+              .arg(server),
+          QCoreApplication::translate("SmtpMailClient", "Check smtp/tls and smtp/port in %1.").arg(file),
+          QCoreApplication::translate("SmtpMailClient", "Check the encryption and the port in Preferences."), detail,
+          "smtp/tls", true);
     case CURLE_READ_ERROR:
     case CURLE_ABORTED_BY_CALLBACK:  // the attachment's reader failed
-      return Failure("The card file could not be read while sending", "Save the card and try again.",
-                     "Save the card and try again.", detail, "", true);
+      return Failure(
+          QCoreApplication::translate("SmtpMailClient", "The card file could not be read while sending"),
+          QCoreApplication::translate("SmtpMailClient", "Save the card and try again."),
+          QCoreApplication::translate("SmtpMailClient", "Save the card and try again."), detail, "", true);
     default:
       return std::nullopt;
   }
@@ -98,20 +149,33 @@ MailError RefusalFailure(const SmtpOutcome& outcome, const SmtpSession& session,
                          const std::string& cc) {
   if (std::optional<MailError> connection = ConnectionFailure(outcome, session)) return *connection;
   // The server's own words when it refused, libcurl's otherwise.
-  const std::string detail = outcome.code >= 400 ? "it answered \"" + outcome.reply + "\"" : outcome.detail;
-  const std::string& host = session.settings().host;
-  const std::string in = " in " + session.settings().file.string();
+  const std::string detail =
+      outcome.code >= 400
+          ? Text(QCoreApplication::translate("SmtpMailClient", "it answered \"%1\"").arg(Words(outcome.reply)))
+          : outcome.detail;
+  const QString host = Words(session.settings().host);
+  const QString file = Words(session.settings().file.string());
   if (outcome.code == kNeedsLoginCode) {
-    return Failure("The mail server " + host + " asks for a login", "Set smtp/user" + in + " to your account name.",
-                   "Set the login in Preferences to your account name.", "", "smtp/user", false);
+    return Failure(
+        QCoreApplication::translate("SmtpMailClient", "The mail server %1 asks for a login").arg(host),
+        QCoreApplication::translate("SmtpMailClient", "Set smtp/user in %1 to your account name.").arg(file),
+        QCoreApplication::translate("SmtpMailClient", "Set the login in Preferences to your account name."), "",
+        "smtp/user", false);
   }
   if (std::strncmp(outcome.detail.c_str(), "RCPT", 4) == 0) {
-    return Failure("The mail server " + host + " refused the address " + to + (cc.empty() ? "" : " or " + cc),
-                   "Check the address and try again.", "Check the address and try again.", detail, "", false);
+    const QString refused =
+        cc.empty() ? QCoreApplication::translate("SmtpMailClient", "The mail server %1 refused the address %2")
+                         .arg(host, Words(to))
+                   : QCoreApplication::translate("SmtpMailClient", "The mail server %1 refused the address %2 or %3")
+                         .arg(host, Words(to), Words(cc));
+    const QString again = QCoreApplication::translate("SmtpMailClient", "Check the address and try again.");
+    return Failure(refused, again, again, detail, "", false);
   }
-  return Failure("The mail server " + host + " did not accept the card", "Check the mail settings" + in +
-                 " and try again.", "Check the mail settings in Preferences and try again.", detail, "smtp/host",
-                 true);
+  return Failure(
+      QCoreApplication::translate("SmtpMailClient", "The mail server %1 did not accept the card").arg(host),
+      QCoreApplication::translate("SmtpMailClient", "Check the mail settings in %1 and try again.").arg(file),
+      QCoreApplication::translate("SmtpMailClient", "Check the mail settings in Preferences and try again."), detail,
+      "smtp/host", true);
 }
 
 }  // namespace
@@ -136,13 +200,17 @@ void SmtpMailClient::Send(const MailMessage& message) {
     case SmtpFate::kAccepted:
       return;
     case SmtpFate::kUnknown:
-      throw MailError("The whole card went out to the mail server " + session.server() + ", but the conversation "
-                      "ended (" + outcome.detail + ") before the server confirmed it, so whether it was delivered is "
-                      "unknown: it may have arrived. Ask your friend or look in your sent mail before sending it "
-                      "again.");
+      throw MailError(Text(QCoreApplication::translate(
+                               "SmtpMailClient",
+                               "The whole card went out to the mail server %1, but the conversation ended (%2) before "
+                               "the server confirmed it, so whether it was delivered is unknown: it may have arrived. "
+                               "Ask your friend or look in your sent mail before sending it again.")
+                               .arg(Words(session.server()), Words(outcome.detail))));
     case SmtpFate::kCancelled:
-      throw MailError("The sending to the mail server " + session.server() + " was cancelled; the card was not "
-                      "sent. It stays saved; send it again when you like.");
+      throw MailError(Text(QCoreApplication::translate("SmtpMailClient",
+                                                       "The sending to the mail server %1 was cancelled; the card "
+                                                       "was not sent. It stays saved; send it again when you like.")
+                               .arg(Words(session.server()))));
     default:
       throw RefusalFailure(outcome, session, to, cc);
   }

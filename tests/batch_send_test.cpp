@@ -66,15 +66,22 @@ class SendFolder {
     return env;
   }
 
-  // Starts lumigram-card --batch list --out cards --send with more arguments.
-  void Start(QProcess& process, const QStringList& more) const {
-    process.setProcessEnvironment(Environment());
+  // Starts lumigram-card --batch list --out cards --send with more arguments,
+  // in the desktop's language given (LANGUAGE), else in the one the tests run in.
+  void Start(QProcess& process, const QStringList& more, const QString& language = {}) const {
+    QProcessEnvironment env = Environment();
+    if (!language.isEmpty()) {
+      for (const char* name : {"LC_ALL", "LC_MESSAGES"}) env.remove(name);
+      env.insert("LANG", "C.UTF-8");
+      env.insert("LANGUAGE", language);
+    }
+    process.setProcessEnvironment(env);
     process.start(LUMIGRAM_CARD_BIN, QStringList{"--batch", Q(list()), "--out", Q(cards()), "--send"} << more);
   }
 
-  Outcome Send(const QStringList& more = {}) const {
+  Outcome Send(const QStringList& more = {}, const QString& language = {}) const {
     QProcess process;
-    Start(process, more);
+    Start(process, more, language);
     process.waitForFinished(300000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
@@ -498,6 +505,33 @@ TEST(BatchSend, an_international_sender_is_taken_and_one_that_is_no_address_name
       << refused.err;
   EXPECT_FALSE(Has(refused.err, "No sender address is set up")) << refused.err;
   EXPECT_EQ(sink.Messages().size(), 1u);
+}
+
+// A server that wants a login stops the batch with the reason and the way
+// out, in the desktop's language; the server's name and the settings file
+// stay as written.
+TEST(BatchSend, a_server_that_asks_for_a_login_is_named_in_the_desktops_language) {
+  const SmtpSink sink(std::make_pair(std::string("anna"), std::string("secret")));
+  ASSERT_NE(sink.port(), 0);
+  SendFolder folder;
+  WriteText(folder.list(), CsvLines({"mary@example.com"}));
+  folder.Configure(sink, "");  // no smtp/user
+  const struct {
+    QString language;
+    std::string sentence;
+  } cases[] = {
+      {"en", "The mail server 127.0.0.1 asks for a login; the card was not sent. Set smtp/user in "},
+      {"de", "Der E-Mail-Server 127.0.0.1 verlangt eine Anmeldung; die Karte wurde nicht gesendet. Trage in "},
+      {"fr", "Le serveur de messagerie 127.0.0.1 demande une connexion avec identifiant ; la carte n’a pas été "
+             "envoyée. Indiquez votre nom de compte dans smtp/user de "},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = folder.Send({"--force"}, c.language);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_TRUE(Has(run.err, c.sentence)) << c.language.toStdString() << ": " << run.err;
+    EXPECT_TRUE(Has(run.err, "lumigram.conf")) << run.err;
+  }
+  EXPECT_TRUE(sink.Messages().empty());
 }
 
 TEST(BatchSend, dry_run_without_a_server_and_usage) {

@@ -416,6 +416,168 @@ Vollständige Dokumentation (englisch): man %1
     </message>
 </context>
 <context>
+    <name>SmtpMailClient</name>
+    <message>
+        <source>The card file %1 is missing, so the card was not sent. Save the card and try again.</source>
+        <translation>Die Kartendatei %1 fehlt, daher wurde die Karte nicht gesendet. Speichere die Karte und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>%1; the card was not sent. %2</source>
+        <translation>%1; die Karte wurde nicht gesendet. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2); the card was not sent. %3</source>
+        <translation>%1 (%2); die Karte wurde nicht gesendet. %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not be found</source>
+        <translation>Der E-Mail-Server %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Check smtp/host in %1 and the network connection, then try again.</source>
+        <translation>Prüfe smtp/host in %1 und die Netzwerkverbindung und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Check the mail server&apos;s name in Preferences and the network connection, then try again.</source>
+        <translation>Prüfe den Namen des E-Mail-Servers in den Einstellungen und die Netzwerkverbindung und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not be reached</source>
+        <translation>Der E-Mail-Server %1 ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Check smtp/host and smtp/port in %1 and the network connection, then try again.</source>
+        <translation>Prüfe smtp/host und smtp/port in %1 und die Netzwerkverbindung und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Check the mail server and its port in Preferences and the network connection, then try again.</source>
+        <translation>Prüfe den E-Mail-Server und seinen Port in den Einstellungen und die Netzwerkverbindung und versuche es dann erneut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mail server %1 did not answer within %n second(s)</source>
+        <translation>
+            <numerusform>Der E-Mail-Server %1 hat nicht innerhalb von %n Sekunde geantwortet</numerusform>
+            <numerusform>Der E-Mail-Server %1 hat nicht innerhalb von %n Sekunden geantwortet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check smtp/host and smtp/port in %1 and the network connection, then try again. For a slow server, raise smtp/timeout there.</source>
+        <translation>Prüfe smtp/host und smtp/port in %1 und die Netzwerkverbindung und versuche es dann erneut. Erhöhe dort für einen langsamen Server smtp/timeout.</translation>
+    </message>
+    <message>
+        <source>Check the mail server and its port in Preferences and the network connection, then try again. For a slow server, wait longer there.</source>
+        <translation>Prüfe den E-Mail-Server und seinen Port in den Einstellungen und die Netzwerkverbindung und versuche es dann erneut. Stelle dort für einen langsamen Server eine längere Wartezeit ein.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the login of %2</source>
+        <translation>Der E-Mail-Server %1 hat die Anmeldung von %2 abgelehnt</translation>
+    </message>
+    <message>
+        <source>Check smtp/user in %1 and the password (typed, or in %2), then try again.</source>
+        <translation>Prüfe smtp/user in %1 und das Passwort (eingetippt oder in %2) und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Check the login in Preferences and the password (typed, or in %1), then try again.</source>
+        <translation>Prüfe die Anmeldung in den Einstellungen und das Passwort (eingetippt oder in %1) und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 does not offer encryption (STARTTLS)</source>
+        <translation>Der E-Mail-Server %1 bietet keine Verschlüsselung (STARTTLS) an</translation>
+    </message>
+    <message>
+        <source>Set smtp/tls and smtp/port in %1 to the secure server your mail provider names.</source>
+        <translation>Stelle smtp/tls und smtp/port in %1 auf den sicheren Server ein, den dein E-Mail-Anbieter nennt.</translation>
+    </message>
+    <message>
+        <source>Set the encryption and the port in Preferences to the secure server your mail provider names.</source>
+        <translation>Stelle die Verschlüsselung und den Port in den Einstellungen auf den sicheren Server ein, den dein E-Mail-Anbieter nennt.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not prove its identity</source>
+        <translation>Der E-Mail-Server %1 konnte seine Identität nicht nachweisen</translation>
+    </message>
+    <message>
+        <source>Check that smtp/host in %1 is your mail provider&apos;s server name.</source>
+        <translation>Prüfe, ob smtp/host in %1 der Servername deines E-Mail-Anbieters ist.</translation>
+    </message>
+    <message>
+        <source>Check in Preferences that the mail server is your mail provider&apos;s server name.</source>
+        <translation>Prüfe in den Einstellungen, ob der E-Mail-Server der Servername deines E-Mail-Anbieters ist.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the mail server %1 could be made</source>
+        <translation>Es konnte keine sichere Verbindung zum E-Mail-Server %1 hergestellt werden</translation>
+    </message>
+    <message>
+        <source>Check smtp/tls and smtp/port in %1.</source>
+        <translation>Prüfe smtp/tls und smtp/port in %1.</translation>
+    </message>
+    <message>
+        <source>Check the encryption and the port in Preferences.</source>
+        <translation>Prüfe die Verschlüsselung und den Port in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The card file could not be read while sending</source>
+        <translation>Die Kartendatei konnte beim Senden nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Save the card and try again.</source>
+        <translation>Speichere die Karte und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>it answered &quot;%1&quot;</source>
+        <translation>er antwortete „%1“</translation>
+    </message>
+    <message>
+        <source>The mail server %1 asks for a login</source>
+        <translation>Der E-Mail-Server %1 verlangt eine Anmeldung</translation>
+    </message>
+    <message>
+        <source>Set smtp/user in %1 to your account name.</source>
+        <translation>Trage in %1 bei smtp/user deinen Kontonamen ein.</translation>
+    </message>
+    <message>
+        <source>Set the login in Preferences to your account name.</source>
+        <translation>Trage in den Einstellungen bei der Anmeldung deinen Kontonamen ein.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the address %2</source>
+        <translation>Der E-Mail-Server %1 hat die Adresse %2 abgelehnt</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the address %2 or %3</source>
+        <translation>Der E-Mail-Server %1 hat die Adresse %2 oder %3 abgelehnt</translation>
+    </message>
+    <message>
+        <source>Check the address and try again.</source>
+        <translation>Prüfe die Adresse und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 did not accept the card</source>
+        <translation>Der E-Mail-Server %1 hat die Karte nicht angenommen</translation>
+    </message>
+    <message>
+        <source>Check the mail settings in %1 and try again.</source>
+        <translation>Prüfe die E-Mail-Einstellungen in %1 und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Check the mail settings in Preferences and try again.</source>
+        <translation>Prüfe die E-Mail-Einstellungen in den Einstellungen und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>The whole card went out to the mail server %1, but the conversation ended (%2) before the server confirmed it, so whether it was delivered is unknown: it may have arrived. Ask your friend or look in your sent mail before sending it again.</source>
+        <translation>Die ganze Karte ging an den E-Mail-Server %1, aber die Verbindung endete (%2), bevor der Server sie bestätigt hat. Ob sie zugestellt wurde, ist daher unbekannt: Sie kann angekommen sein. Frag deinen Freund oder sieh in deinen gesendeten E-Mails nach, bevor du sie noch einmal sendest.</translation>
+    </message>
+    <message>
+        <source>The sending to the mail server %1 was cancelled; the card was not sent. It stays saved; send it again when you like.</source>
+        <translation>Das Senden an den E-Mail-Server %1 wurde abgebrochen; die Karte wurde nicht gesendet. Sie bleibt gespeichert; sende sie erneut, wann du möchtest.</translation>
+    </message>
+</context>
+<context>
     <name>WindowCommandLine</name>
     <message>
         <source>Usage: lumigram [OPTION]

@@ -42,4 +42,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>SmtpMailClient</name>
+    <message numerus="yes">
+        <source>The mail server %1 did not answer within %n second(s)</source>
+        <translation>
+            <numerusform>The mail server %1 did not answer within %n second</numerusform>
+            <numerusform>The mail server %1 did not answer within %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -415,6 +415,168 @@ Documentación completa (en inglés): man %1
     </message>
 </context>
 <context>
+    <name>SmtpMailClient</name>
+    <message>
+        <source>The card file %1 is missing, so the card was not sent. Save the card and try again.</source>
+        <translation>Falta el archivo de la tarjeta %1, así que la tarjeta no se envió. Guarda la tarjeta y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1; the card was not sent. %2</source>
+        <translation>%1; la tarjeta no se envió. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2); the card was not sent. %3</source>
+        <translation>%1 (%2); la tarjeta no se envió. %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not be found</source>
+        <translation>No se encontró el servidor de correo %1</translation>
+    </message>
+    <message>
+        <source>Check smtp/host in %1 and the network connection, then try again.</source>
+        <translation>Comprueba smtp/host en %1 y la conexión de red, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Check the mail server&apos;s name in Preferences and the network connection, then try again.</source>
+        <translation>Comprueba el nombre del servidor de correo en Preferencias y la conexión de red, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not be reached</source>
+        <translation>No se pudo contactar con el servidor de correo %1</translation>
+    </message>
+    <message>
+        <source>Check smtp/host and smtp/port in %1 and the network connection, then try again.</source>
+        <translation>Comprueba smtp/host y smtp/port en %1 y la conexión de red, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Check the mail server and its port in Preferences and the network connection, then try again.</source>
+        <translation>Comprueba el servidor de correo y su puerto en Preferencias y la conexión de red, y vuelve a intentarlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mail server %1 did not answer within %n second(s)</source>
+        <translation>
+            <numerusform>El servidor de correo %1 no respondió en %n segundo</numerusform>
+            <numerusform>El servidor de correo %1 no respondió en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check smtp/host and smtp/port in %1 and the network connection, then try again. For a slow server, raise smtp/timeout there.</source>
+        <translation>Comprueba smtp/host y smtp/port en %1 y la conexión de red, y vuelve a intentarlo. Para un servidor lento, aumenta smtp/timeout en ese archivo.</translation>
+    </message>
+    <message>
+        <source>Check the mail server and its port in Preferences and the network connection, then try again. For a slow server, wait longer there.</source>
+        <translation>Comprueba el servidor de correo y su puerto en Preferencias y la conexión de red, y vuelve a intentarlo. Para un servidor lento, aumenta allí el tiempo de espera.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the login of %2</source>
+        <translation>El servidor de correo %1 rechazó el inicio de sesión de %2</translation>
+    </message>
+    <message>
+        <source>Check smtp/user in %1 and the password (typed, or in %2), then try again.</source>
+        <translation>Comprueba smtp/user en %1 y la contraseña (escrita, o en %2), y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Check the login in Preferences and the password (typed, or in %1), then try again.</source>
+        <translation>Comprueba el usuario en Preferencias y la contraseña (escrita, o en %1), y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 does not offer encryption (STARTTLS)</source>
+        <translation>El servidor de correo %1 no ofrece cifrado (STARTTLS)</translation>
+    </message>
+    <message>
+        <source>Set smtp/tls and smtp/port in %1 to the secure server your mail provider names.</source>
+        <translation>Ajusta smtp/tls y smtp/port en %1 al servidor seguro que indique tu proveedor de correo.</translation>
+    </message>
+    <message>
+        <source>Set the encryption and the port in Preferences to the secure server your mail provider names.</source>
+        <translation>Ajusta el cifrado y el puerto en Preferencias al servidor seguro que indique tu proveedor de correo.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not prove its identity</source>
+        <translation>El servidor de correo %1 no pudo demostrar su identidad</translation>
+    </message>
+    <message>
+        <source>Check that smtp/host in %1 is your mail provider&apos;s server name.</source>
+        <translation>Comprueba que smtp/host en %1 sea el nombre del servidor de tu proveedor de correo.</translation>
+    </message>
+    <message>
+        <source>Check in Preferences that the mail server is your mail provider&apos;s server name.</source>
+        <translation>Comprueba en Preferencias que el servidor de correo sea el nombre del servidor de tu proveedor.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the mail server %1 could be made</source>
+        <translation>No se pudo establecer una conexión segura con el servidor de correo %1</translation>
+    </message>
+    <message>
+        <source>Check smtp/tls and smtp/port in %1.</source>
+        <translation>Comprueba smtp/tls y smtp/port en %1.</translation>
+    </message>
+    <message>
+        <source>Check the encryption and the port in Preferences.</source>
+        <translation>Comprueba el cifrado y el puerto en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The card file could not be read while sending</source>
+        <translation>No se pudo leer el archivo de la tarjeta durante el envío</translation>
+    </message>
+    <message>
+        <source>Save the card and try again.</source>
+        <translation>Guarda la tarjeta y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>it answered &quot;%1&quot;</source>
+        <translation>respondió «%1»</translation>
+    </message>
+    <message>
+        <source>The mail server %1 asks for a login</source>
+        <translation>El servidor de correo %1 pide iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Set smtp/user in %1 to your account name.</source>
+        <translation>Pon tu nombre de cuenta en smtp/user de %1.</translation>
+    </message>
+    <message>
+        <source>Set the login in Preferences to your account name.</source>
+        <translation>Pon tu nombre de cuenta como usuario en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the address %2</source>
+        <translation>El servidor de correo %1 rechazó la dirección %2</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the address %2 or %3</source>
+        <translation>El servidor de correo %1 rechazó la dirección %2 o %3</translation>
+    </message>
+    <message>
+        <source>Check the address and try again.</source>
+        <translation>Comprueba la dirección y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 did not accept the card</source>
+        <translation>El servidor de correo %1 no aceptó la tarjeta</translation>
+    </message>
+    <message>
+        <source>Check the mail settings in %1 and try again.</source>
+        <translation>Comprueba la configuración de correo en %1 y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Check the mail settings in Preferences and try again.</source>
+        <translation>Comprueba la configuración de correo en Preferencias y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The whole card went out to the mail server %1, but the conversation ended (%2) before the server confirmed it, so whether it was delivered is unknown: it may have arrived. Ask your friend or look in your sent mail before sending it again.</source>
+        <translation>La tarjeta completa llegó al servidor de correo %1, pero la conexión terminó (%2) antes de que el servidor la confirmara, así que no se sabe si se entregó: puede que haya llegado. Pregunta a tu amigo o mira en tu correo enviado antes de volver a enviarla.</translation>
+    </message>
+    <message>
+        <source>The sending to the mail server %1 was cancelled; the card was not sent. It stays saved; send it again when you like.</source>
+        <translation>Se canceló el envío al servidor de correo %1; la tarjeta no se envió. Sigue guardada; vuelve a enviarla cuando quieras.</translation>
+    </message>
+</context>
+<context>
     <name>WindowCommandLine</name>
     <message>
         <source>Usage: lumigram [OPTION]

@@ -416,6 +416,168 @@ Documentation complète (en anglais) : man %1
     </message>
 </context>
 <context>
+    <name>SmtpMailClient</name>
+    <message>
+        <source>The card file %1 is missing, so the card was not sent. Save the card and try again.</source>
+        <translation>Le fichier de la carte %1 est introuvable, la carte n’a donc pas été envoyée. Enregistrez la carte et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1; the card was not sent. %2</source>
+        <translation>%1 ; la carte n’a pas été envoyée. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2); the card was not sent. %3</source>
+        <translation>%1 (%2) ; la carte n’a pas été envoyée. %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not be found</source>
+        <translation>Le serveur de messagerie %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>Check smtp/host in %1 and the network connection, then try again.</source>
+        <translation>Vérifiez smtp/host dans %1 et la connexion réseau, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Check the mail server&apos;s name in Preferences and the network connection, then try again.</source>
+        <translation>Vérifiez le nom du serveur de messagerie dans les Préférences et la connexion réseau, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not be reached</source>
+        <translation>Le serveur de messagerie %1 est injoignable</translation>
+    </message>
+    <message>
+        <source>Check smtp/host and smtp/port in %1 and the network connection, then try again.</source>
+        <translation>Vérifiez smtp/host et smtp/port dans %1 et la connexion réseau, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Check the mail server and its port in Preferences and the network connection, then try again.</source>
+        <translation>Vérifiez le serveur de messagerie et son port dans les Préférences et la connexion réseau, puis réessayez.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mail server %1 did not answer within %n second(s)</source>
+        <translation>
+            <numerusform>Le serveur de messagerie %1 n’a pas répondu en %n seconde</numerusform>
+            <numerusform>Le serveur de messagerie %1 n’a pas répondu en %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check smtp/host and smtp/port in %1 and the network connection, then try again. For a slow server, raise smtp/timeout there.</source>
+        <translation>Vérifiez smtp/host et smtp/port dans %1 et la connexion réseau, puis réessayez. Pour un serveur lent, augmentez smtp/timeout dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>Check the mail server and its port in Preferences and the network connection, then try again. For a slow server, wait longer there.</source>
+        <translation>Vérifiez le serveur de messagerie et son port dans les Préférences et la connexion réseau, puis réessayez. Pour un serveur lent, allongez-y le temps d’attente.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the login of %2</source>
+        <translation>Le serveur de messagerie %1 a refusé la connexion de %2</translation>
+    </message>
+    <message>
+        <source>Check smtp/user in %1 and the password (typed, or in %2), then try again.</source>
+        <translation>Vérifiez smtp/user dans %1 et le mot de passe (saisi, ou dans %2), puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Check the login in Preferences and the password (typed, or in %1), then try again.</source>
+        <translation>Vérifiez l’identifiant dans les Préférences et le mot de passe (saisi, ou dans %1), puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 does not offer encryption (STARTTLS)</source>
+        <translation>Le serveur de messagerie %1 ne propose pas de chiffrement (STARTTLS)</translation>
+    </message>
+    <message>
+        <source>Set smtp/tls and smtp/port in %1 to the secure server your mail provider names.</source>
+        <translation>Réglez smtp/tls et smtp/port dans %1 sur le serveur sécurisé qu’indique votre fournisseur de messagerie.</translation>
+    </message>
+    <message>
+        <source>Set the encryption and the port in Preferences to the secure server your mail provider names.</source>
+        <translation>Réglez le chiffrement et le port dans les Préférences sur le serveur sécurisé qu’indique votre fournisseur de messagerie.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not prove its identity</source>
+        <translation>Le serveur de messagerie %1 n’a pas pu prouver son identité</translation>
+    </message>
+    <message>
+        <source>Check that smtp/host in %1 is your mail provider&apos;s server name.</source>
+        <translation>Vérifiez que smtp/host dans %1 est le nom du serveur de votre fournisseur de messagerie.</translation>
+    </message>
+    <message>
+        <source>Check in Preferences that the mail server is your mail provider&apos;s server name.</source>
+        <translation>Vérifiez dans les Préférences que le serveur de messagerie est le nom du serveur de votre fournisseur.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the mail server %1 could be made</source>
+        <translation>Aucune connexion sécurisée au serveur de messagerie %1 n’a pu être établie</translation>
+    </message>
+    <message>
+        <source>Check smtp/tls and smtp/port in %1.</source>
+        <translation>Vérifiez smtp/tls et smtp/port dans %1.</translation>
+    </message>
+    <message>
+        <source>Check the encryption and the port in Preferences.</source>
+        <translation>Vérifiez le chiffrement et le port dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The card file could not be read while sending</source>
+        <translation>Le fichier de la carte n’a pas pu être lu pendant l’envoi</translation>
+    </message>
+    <message>
+        <source>Save the card and try again.</source>
+        <translation>Enregistrez la carte et réessayez.</translation>
+    </message>
+    <message>
+        <source>it answered &quot;%1&quot;</source>
+        <translation>il a répondu « %1 »</translation>
+    </message>
+    <message>
+        <source>The mail server %1 asks for a login</source>
+        <translation>Le serveur de messagerie %1 demande une connexion avec identifiant</translation>
+    </message>
+    <message>
+        <source>Set smtp/user in %1 to your account name.</source>
+        <translation>Indiquez votre nom de compte dans smtp/user de %1.</translation>
+    </message>
+    <message>
+        <source>Set the login in Preferences to your account name.</source>
+        <translation>Indiquez votre nom de compte comme identifiant dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the address %2</source>
+        <translation>Le serveur de messagerie %1 a refusé l’adresse %2</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the address %2 or %3</source>
+        <translation>Le serveur de messagerie %1 a refusé l’adresse %2 ou %3</translation>
+    </message>
+    <message>
+        <source>Check the address and try again.</source>
+        <translation>Vérifiez l’adresse et réessayez.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 did not accept the card</source>
+        <translation>Le serveur de messagerie %1 n’a pas accepté la carte</translation>
+    </message>
+    <message>
+        <source>Check the mail settings in %1 and try again.</source>
+        <translation>Vérifiez les réglages de messagerie dans %1 et réessayez.</translation>
+    </message>
+    <message>
+        <source>Check the mail settings in Preferences and try again.</source>
+        <translation>Vérifiez les réglages de messagerie dans les Préférences et réessayez.</translation>
+    </message>
+    <message>
+        <source>The whole card went out to the mail server %1, but the conversation ended (%2) before the server confirmed it, so whether it was delivered is unknown: it may have arrived. Ask your friend or look in your sent mail before sending it again.</source>
+        <translation>La carte entière est partie vers le serveur de messagerie %1, mais l’échange s’est interrompu (%2) avant que le serveur ne la confirme ; on ne sait donc pas si elle a été remise : elle est peut-être arrivée. Demandez à votre ami ou regardez dans vos messages envoyés avant de la renvoyer.</translation>
+    </message>
+    <message>
+        <source>The sending to the mail server %1 was cancelled; the card was not sent. It stays saved; send it again when you like.</source>
+        <translation>L’envoi au serveur de messagerie %1 a été annulé ; la carte n’a pas été envoyée. Elle reste enregistrée ; renvoyez-la quand vous voulez.</translation>
+    </message>
+</context>
+<context>
     <name>WindowCommandLine</name>
     <message>
         <source>Usage: lumigram [OPTION]

@@ -415,6 +415,168 @@ Documentazione completa (in inglese): man %1
     </message>
 </context>
 <context>
+    <name>SmtpMailClient</name>
+    <message>
+        <source>The card file %1 is missing, so the card was not sent. Save the card and try again.</source>
+        <translation>Il file del biglietto %1 manca, quindi il biglietto non è stato inviato. Salva il biglietto e riprova.</translation>
+    </message>
+    <message>
+        <source>%1; the card was not sent. %2</source>
+        <translation>%1; il biglietto non è stato inviato. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2); the card was not sent. %3</source>
+        <translation>%1 (%2); il biglietto non è stato inviato. %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not be found</source>
+        <translation>Il server di posta %1 non è stato trovato</translation>
+    </message>
+    <message>
+        <source>Check smtp/host in %1 and the network connection, then try again.</source>
+        <translation>Controlla smtp/host in %1 e la connessione di rete, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Check the mail server&apos;s name in Preferences and the network connection, then try again.</source>
+        <translation>Controlla il nome del server di posta nelle Preferenze e la connessione di rete, poi riprova.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not be reached</source>
+        <translation>Il server di posta %1 non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>Check smtp/host and smtp/port in %1 and the network connection, then try again.</source>
+        <translation>Controlla smtp/host e smtp/port in %1 e la connessione di rete, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Check the mail server and its port in Preferences and the network connection, then try again.</source>
+        <translation>Controlla il server di posta e la sua porta nelle Preferenze e la connessione di rete, poi riprova.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mail server %1 did not answer within %n second(s)</source>
+        <translation>
+            <numerusform>Il server di posta %1 non ha risposto entro %n secondo</numerusform>
+            <numerusform>Il server di posta %1 non ha risposto entro %n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check smtp/host and smtp/port in %1 and the network connection, then try again. For a slow server, raise smtp/timeout there.</source>
+        <translation>Controlla smtp/host e smtp/port in %1 e la connessione di rete, poi riprova. Per un server lento, aumenta smtp/timeout nello stesso file.</translation>
+    </message>
+    <message>
+        <source>Check the mail server and its port in Preferences and the network connection, then try again. For a slow server, wait longer there.</source>
+        <translation>Controlla il server di posta e la sua porta nelle Preferenze e la connessione di rete, poi riprova. Per un server lento, aumenta lì il tempo di attesa.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the login of %2</source>
+        <translation>Il server di posta %1 ha rifiutato l’accesso di %2</translation>
+    </message>
+    <message>
+        <source>Check smtp/user in %1 and the password (typed, or in %2), then try again.</source>
+        <translation>Controlla smtp/user in %1 e la password (digitata, o in %2), poi riprova.</translation>
+    </message>
+    <message>
+        <source>Check the login in Preferences and the password (typed, or in %1), then try again.</source>
+        <translation>Controlla l’accesso nelle Preferenze e la password (digitata, o in %1), poi riprova.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 does not offer encryption (STARTTLS)</source>
+        <translation>Il server di posta %1 non offre la cifratura (STARTTLS)</translation>
+    </message>
+    <message>
+        <source>Set smtp/tls and smtp/port in %1 to the secure server your mail provider names.</source>
+        <translation>Imposta smtp/tls e smtp/port in %1 sul server sicuro indicato dal tuo provider di posta.</translation>
+    </message>
+    <message>
+        <source>Set the encryption and the port in Preferences to the secure server your mail provider names.</source>
+        <translation>Imposta la cifratura e la porta nelle Preferenze sul server sicuro indicato dal tuo provider di posta.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not prove its identity</source>
+        <translation>Il server di posta %1 non ha potuto dimostrare la sua identità</translation>
+    </message>
+    <message>
+        <source>Check that smtp/host in %1 is your mail provider&apos;s server name.</source>
+        <translation>Controlla che smtp/host in %1 sia il nome del server del tuo provider di posta.</translation>
+    </message>
+    <message>
+        <source>Check in Preferences that the mail server is your mail provider&apos;s server name.</source>
+        <translation>Controlla nelle Preferenze che il server di posta sia il nome del server del tuo provider.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the mail server %1 could be made</source>
+        <translation>Non è stato possibile stabilire una connessione sicura con il server di posta %1</translation>
+    </message>
+    <message>
+        <source>Check smtp/tls and smtp/port in %1.</source>
+        <translation>Controlla smtp/tls e smtp/port in %1.</translation>
+    </message>
+    <message>
+        <source>Check the encryption and the port in Preferences.</source>
+        <translation>Controlla la cifratura e la porta nelle Preferenze.</translation>
+    </message>
+    <message>
+        <source>The card file could not be read while sending</source>
+        <translation>Non è stato possibile leggere il file del biglietto durante l’invio</translation>
+    </message>
+    <message>
+        <source>Save the card and try again.</source>
+        <translation>Salva il biglietto e riprova.</translation>
+    </message>
+    <message>
+        <source>it answered &quot;%1&quot;</source>
+        <translation>ha risposto «%1»</translation>
+    </message>
+    <message>
+        <source>The mail server %1 asks for a login</source>
+        <translation>Il server di posta %1 richiede l’accesso</translation>
+    </message>
+    <message>
+        <source>Set smtp/user in %1 to your account name.</source>
+        <translation>Imposta smtp/user in %1 sul nome del tuo account.</translation>
+    </message>
+    <message>
+        <source>Set the login in Preferences to your account name.</source>
+        <translation>Imposta l’accesso nelle Preferenze sul nome del tuo account.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the address %2</source>
+        <translation>Il server di posta %1 ha rifiutato l’indirizzo %2</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the address %2 or %3</source>
+        <translation>Il server di posta %1 ha rifiutato l’indirizzo %2 o %3</translation>
+    </message>
+    <message>
+        <source>Check the address and try again.</source>
+        <translation>Controlla l’indirizzo e riprova.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 did not accept the card</source>
+        <translation>Il server di posta %1 non ha accettato il biglietto</translation>
+    </message>
+    <message>
+        <source>Check the mail settings in %1 and try again.</source>
+        <translation>Controlla le impostazioni di posta in %1 e riprova.</translation>
+    </message>
+    <message>
+        <source>Check the mail settings in Preferences and try again.</source>
+        <translation>Controlla le impostazioni di posta nelle Preferenze e riprova.</translation>
+    </message>
+    <message>
+        <source>The whole card went out to the mail server %1, but the conversation ended (%2) before the server confirmed it, so whether it was delivered is unknown: it may have arrived. Ask your friend or look in your sent mail before sending it again.</source>
+        <translation>L’intero biglietto è arrivato al server di posta %1, ma la connessione si è chiusa (%2) prima che il server lo confermasse, quindi non si sa se sia stato consegnato: potrebbe essere arrivato. Chiedi al tuo amico o guarda nella posta inviata prima di inviarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The sending to the mail server %1 was cancelled; the card was not sent. It stays saved; send it again when you like.</source>
+        <translation>L’invio al server di posta %1 è stato annullato; il biglietto non è stato inviato. Resta salvato; invialo di nuovo quando vuoi.</translation>
+    </message>
+</context>
+<context>
     <name>WindowCommandLine</name>
     <message>
         <source>Usage: lumigram [OPTION]

@@ -416,6 +416,168 @@ Volledige documentatie (Engels): man %1
     </message>
 </context>
 <context>
+    <name>SmtpMailClient</name>
+    <message>
+        <source>The card file %1 is missing, so the card was not sent. Save the card and try again.</source>
+        <translation>Het kaartbestand %1 ontbreekt, dus de kaart is niet verstuurd. Sla de kaart op en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1; the card was not sent. %2</source>
+        <translation>%1; de kaart is niet verstuurd. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2); the card was not sent. %3</source>
+        <translation>%1 (%2); de kaart is niet verstuurd. %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not be found</source>
+        <translation>De mailserver %1 is niet gevonden</translation>
+    </message>
+    <message>
+        <source>Check smtp/host in %1 and the network connection, then try again.</source>
+        <translation>Controleer smtp/host in %1 en de netwerkverbinding en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Check the mail server&apos;s name in Preferences and the network connection, then try again.</source>
+        <translation>Controleer de naam van de mailserver in Voorkeuren en de netwerkverbinding en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not be reached</source>
+        <translation>De mailserver %1 is niet bereikbaar</translation>
+    </message>
+    <message>
+        <source>Check smtp/host and smtp/port in %1 and the network connection, then try again.</source>
+        <translation>Controleer smtp/host en smtp/port in %1 en de netwerkverbinding en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Check the mail server and its port in Preferences and the network connection, then try again.</source>
+        <translation>Controleer de mailserver en de poort ervan in Voorkeuren en de netwerkverbinding en probeer het dan opnieuw.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mail server %1 did not answer within %n second(s)</source>
+        <translation>
+            <numerusform>De mailserver %1 heeft niet binnen %n seconde geantwoord</numerusform>
+            <numerusform>De mailserver %1 heeft niet binnen %n seconden geantwoord</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check smtp/host and smtp/port in %1 and the network connection, then try again. For a slow server, raise smtp/timeout there.</source>
+        <translation>Controleer smtp/host en smtp/port in %1 en de netwerkverbinding en probeer het dan opnieuw. Verhoog daar smtp/timeout voor een trage server.</translation>
+    </message>
+    <message>
+        <source>Check the mail server and its port in Preferences and the network connection, then try again. For a slow server, wait longer there.</source>
+        <translation>Controleer de mailserver en de poort ervan in Voorkeuren en de netwerkverbinding en probeer het dan opnieuw. Stel daar voor een trage server een langere wachttijd in.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the login of %2</source>
+        <translation>De mailserver %1 heeft de aanmelding van %2 geweigerd</translation>
+    </message>
+    <message>
+        <source>Check smtp/user in %1 and the password (typed, or in %2), then try again.</source>
+        <translation>Controleer smtp/user in %1 en het wachtwoord (getypt, of in %2) en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Check the login in Preferences and the password (typed, or in %1), then try again.</source>
+        <translation>Controleer de aanmelding in Voorkeuren en het wachtwoord (getypt, of in %1) en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 does not offer encryption (STARTTLS)</source>
+        <translation>De mailserver %1 biedt geen versleuteling (STARTTLS) aan</translation>
+    </message>
+    <message>
+        <source>Set smtp/tls and smtp/port in %1 to the secure server your mail provider names.</source>
+        <translation>Stel smtp/tls en smtp/port in %1 in op de beveiligde server die je mailprovider opgeeft.</translation>
+    </message>
+    <message>
+        <source>Set the encryption and the port in Preferences to the secure server your mail provider names.</source>
+        <translation>Stel de versleuteling en de poort in Voorkeuren in op de beveiligde server die je mailprovider opgeeft.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not prove its identity</source>
+        <translation>De mailserver %1 kon zijn identiteit niet bewijzen</translation>
+    </message>
+    <message>
+        <source>Check that smtp/host in %1 is your mail provider&apos;s server name.</source>
+        <translation>Controleer of smtp/host in %1 de servernaam van je mailprovider is.</translation>
+    </message>
+    <message>
+        <source>Check in Preferences that the mail server is your mail provider&apos;s server name.</source>
+        <translation>Controleer in Voorkeuren of de mailserver de servernaam van je mailprovider is.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the mail server %1 could be made</source>
+        <translation>Er kon geen beveiligde verbinding met de mailserver %1 worden gemaakt</translation>
+    </message>
+    <message>
+        <source>Check smtp/tls and smtp/port in %1.</source>
+        <translation>Controleer smtp/tls en smtp/port in %1.</translation>
+    </message>
+    <message>
+        <source>Check the encryption and the port in Preferences.</source>
+        <translation>Controleer de versleuteling en de poort in Voorkeuren.</translation>
+    </message>
+    <message>
+        <source>The card file could not be read while sending</source>
+        <translation>Het kaartbestand kon tijdens het versturen niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Save the card and try again.</source>
+        <translation>Sla de kaart op en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>it answered &quot;%1&quot;</source>
+        <translation>hij antwoordde ‘%1’</translation>
+    </message>
+    <message>
+        <source>The mail server %1 asks for a login</source>
+        <translation>De mailserver %1 vraagt om aanmelding</translation>
+    </message>
+    <message>
+        <source>Set smtp/user in %1 to your account name.</source>
+        <translation>Stel smtp/user in %1 in op je accountnaam.</translation>
+    </message>
+    <message>
+        <source>Set the login in Preferences to your account name.</source>
+        <translation>Stel de aanmelding in Voorkeuren in op je accountnaam.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the address %2</source>
+        <translation>De mailserver %1 heeft het adres %2 geweigerd</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the address %2 or %3</source>
+        <translation>De mailserver %1 heeft het adres %2 of %3 geweigerd</translation>
+    </message>
+    <message>
+        <source>Check the address and try again.</source>
+        <translation>Controleer het adres en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 did not accept the card</source>
+        <translation>De mailserver %1 heeft de kaart niet aangenomen</translation>
+    </message>
+    <message>
+        <source>Check the mail settings in %1 and try again.</source>
+        <translation>Controleer de mailinstellingen in %1 en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Check the mail settings in Preferences and try again.</source>
+        <translation>Controleer de mailinstellingen in Voorkeuren en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The whole card went out to the mail server %1, but the conversation ended (%2) before the server confirmed it, so whether it was delivered is unknown: it may have arrived. Ask your friend or look in your sent mail before sending it again.</source>
+        <translation>De hele kaart is naar de mailserver %1 gegaan, maar het gesprek eindigde (%2) voordat de server hem bevestigde, dus het is onbekend of hij is bezorgd: hij kan zijn aangekomen. Vraag het je vriend of kijk in je verzonden mail voordat je hem opnieuw verstuurt.</translation>
+    </message>
+    <message>
+        <source>The sending to the mail server %1 was cancelled; the card was not sent. It stays saved; send it again when you like.</source>
+        <translation>Het versturen naar de mailserver %1 is geannuleerd; de kaart is niet verstuurd. Hij blijft opgeslagen; verstuur hem opnieuw wanneer je wilt.</translation>
+    </message>
+</context>
+<context>
     <name>WindowCommandLine</name>
     <message>
         <source>Usage: lumigram [OPTION]

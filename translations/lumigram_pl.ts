@@ -421,6 +421,169 @@ Pełna dokumentacja (po angielsku): man %1
     </message>
 </context>
 <context>
+    <name>SmtpMailClient</name>
+    <message>
+        <source>The card file %1 is missing, so the card was not sent. Save the card and try again.</source>
+        <translation>Brakuje pliku kartki %1, więc kartka nie została wysłana. Zapisz kartkę i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1; the card was not sent. %2</source>
+        <translation>%1; kartka nie została wysłana. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2); the card was not sent. %3</source>
+        <translation>%1 (%2); kartka nie została wysłana. %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not be found</source>
+        <translation>Nie znaleziono serwera poczty %1</translation>
+    </message>
+    <message>
+        <source>Check smtp/host in %1 and the network connection, then try again.</source>
+        <translation>Sprawdź smtp/host w %1 i połączenie sieciowe, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Check the mail server&apos;s name in Preferences and the network connection, then try again.</source>
+        <translation>Sprawdź nazwę serwera poczty w Preferencjach i połączenie sieciowe, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not be reached</source>
+        <translation>Nie można połączyć się z serwerem poczty %1</translation>
+    </message>
+    <message>
+        <source>Check smtp/host and smtp/port in %1 and the network connection, then try again.</source>
+        <translation>Sprawdź smtp/host i smtp/port w %1 oraz połączenie sieciowe, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Check the mail server and its port in Preferences and the network connection, then try again.</source>
+        <translation>Sprawdź serwer poczty i jego port w Preferencjach oraz połączenie sieciowe, a potem spróbuj ponownie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mail server %1 did not answer within %n second(s)</source>
+        <translation>
+            <numerusform>Serwer poczty %1 nie odpowiedział w ciągu %n sekundy</numerusform>
+            <numerusform>Serwer poczty %1 nie odpowiedział w ciągu %n sekund</numerusform>
+            <numerusform>Serwer poczty %1 nie odpowiedział w ciągu %n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check smtp/host and smtp/port in %1 and the network connection, then try again. For a slow server, raise smtp/timeout there.</source>
+        <translation>Sprawdź smtp/host i smtp/port w %1 oraz połączenie sieciowe, a potem spróbuj ponownie. Dla wolnego serwera zwiększ tam smtp/timeout.</translation>
+    </message>
+    <message>
+        <source>Check the mail server and its port in Preferences and the network connection, then try again. For a slow server, wait longer there.</source>
+        <translation>Sprawdź serwer poczty i jego port w Preferencjach oraz połączenie sieciowe, a potem spróbuj ponownie. Dla wolnego serwera ustaw tam dłuższy czas oczekiwania.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the login of %2</source>
+        <translation>Serwer poczty %1 odrzucił logowanie użytkownika %2</translation>
+    </message>
+    <message>
+        <source>Check smtp/user in %1 and the password (typed, or in %2), then try again.</source>
+        <translation>Sprawdź smtp/user w %1 i hasło (wpisane lub w %2), a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Check the login in Preferences and the password (typed, or in %1), then try again.</source>
+        <translation>Sprawdź login w Preferencjach i hasło (wpisane lub w %1), a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 does not offer encryption (STARTTLS)</source>
+        <translation>Serwer poczty %1 nie oferuje szyfrowania (STARTTLS)</translation>
+    </message>
+    <message>
+        <source>Set smtp/tls and smtp/port in %1 to the secure server your mail provider names.</source>
+        <translation>Ustaw smtp/tls i smtp/port w %1 na bezpieczny serwer, który podaje twój dostawca poczty.</translation>
+    </message>
+    <message>
+        <source>Set the encryption and the port in Preferences to the secure server your mail provider names.</source>
+        <translation>Ustaw szyfrowanie i port w Preferencjach na bezpieczny serwer, który podaje twój dostawca poczty.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not prove its identity</source>
+        <translation>Serwer poczty %1 nie potwierdził swojej tożsamości</translation>
+    </message>
+    <message>
+        <source>Check that smtp/host in %1 is your mail provider&apos;s server name.</source>
+        <translation>Sprawdź, czy smtp/host w %1 to nazwa serwera twojego dostawcy poczty.</translation>
+    </message>
+    <message>
+        <source>Check in Preferences that the mail server is your mail provider&apos;s server name.</source>
+        <translation>Sprawdź w Preferencjach, czy serwer poczty to nazwa serwera twojego dostawcy poczty.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the mail server %1 could be made</source>
+        <translation>Nie udało się nawiązać bezpiecznego połączenia z serwerem poczty %1</translation>
+    </message>
+    <message>
+        <source>Check smtp/tls and smtp/port in %1.</source>
+        <translation>Sprawdź smtp/tls i smtp/port w %1.</translation>
+    </message>
+    <message>
+        <source>Check the encryption and the port in Preferences.</source>
+        <translation>Sprawdź szyfrowanie i port w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>The card file could not be read while sending</source>
+        <translation>Nie udało się odczytać pliku kartki podczas wysyłania</translation>
+    </message>
+    <message>
+        <source>Save the card and try again.</source>
+        <translation>Zapisz kartkę i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>it answered &quot;%1&quot;</source>
+        <translation>odpowiedział „%1”</translation>
+    </message>
+    <message>
+        <source>The mail server %1 asks for a login</source>
+        <translation>Serwer poczty %1 wymaga zalogowania</translation>
+    </message>
+    <message>
+        <source>Set smtp/user in %1 to your account name.</source>
+        <translation>Ustaw smtp/user w %1 na nazwę swojego konta.</translation>
+    </message>
+    <message>
+        <source>Set the login in Preferences to your account name.</source>
+        <translation>Ustaw login w Preferencjach na nazwę swojego konta.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the address %2</source>
+        <translation>Serwer poczty %1 odrzucił adres %2</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the address %2 or %3</source>
+        <translation>Serwer poczty %1 odrzucił adres %2 lub %3</translation>
+    </message>
+    <message>
+        <source>Check the address and try again.</source>
+        <translation>Sprawdź adres i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 did not accept the card</source>
+        <translation>Serwer poczty %1 nie przyjął kartki</translation>
+    </message>
+    <message>
+        <source>Check the mail settings in %1 and try again.</source>
+        <translation>Sprawdź ustawienia poczty w %1 i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Check the mail settings in Preferences and try again.</source>
+        <translation>Sprawdź ustawienia poczty w Preferencjach i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The whole card went out to the mail server %1, but the conversation ended (%2) before the server confirmed it, so whether it was delivered is unknown: it may have arrived. Ask your friend or look in your sent mail before sending it again.</source>
+        <translation>Cała kartka trafiła do serwera poczty %1, ale połączenie zakończyło się (%2), zanim serwer ją potwierdził, więc nie wiadomo, czy została doręczona: mogła dotrzeć. Zapytaj przyjaciela albo zajrzyj do wysłanej poczty, zanim wyślesz ją ponownie.</translation>
+    </message>
+    <message>
+        <source>The sending to the mail server %1 was cancelled; the card was not sent. It stays saved; send it again when you like.</source>
+        <translation>Wysyłanie do serwera poczty %1 zostało anulowane; kartka nie została wysłana. Pozostaje zapisana; wyślij ją ponownie, kiedy zechcesz.</translation>
+    </message>
+</context>
+<context>
     <name>WindowCommandLine</name>
     <message>
         <source>Usage: lumigram [OPTION]

@@ -415,6 +415,168 @@ Documentação completa (em inglês): man %1
     </message>
 </context>
 <context>
+    <name>SmtpMailClient</name>
+    <message>
+        <source>The card file %1 is missing, so the card was not sent. Save the card and try again.</source>
+        <translation>O arquivo do cartão %1 não existe, então o cartão não foi enviado. Salve o cartão e tente de novo.</translation>
+    </message>
+    <message>
+        <source>%1; the card was not sent. %2</source>
+        <translation>%1; o cartão não foi enviado. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2); the card was not sent. %3</source>
+        <translation>%1 (%2); o cartão não foi enviado. %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not be found</source>
+        <translation>O servidor de e-mail %1 não foi encontrado</translation>
+    </message>
+    <message>
+        <source>Check smtp/host in %1 and the network connection, then try again.</source>
+        <translation>Verifique smtp/host em %1 e a conexão de rede e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Check the mail server&apos;s name in Preferences and the network connection, then try again.</source>
+        <translation>Verifique o nome do servidor de e-mail nas Preferências e a conexão de rede e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not be reached</source>
+        <translation>Não foi possível contatar o servidor de e-mail %1</translation>
+    </message>
+    <message>
+        <source>Check smtp/host and smtp/port in %1 and the network connection, then try again.</source>
+        <translation>Verifique smtp/host e smtp/port em %1 e a conexão de rede e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Check the mail server and its port in Preferences and the network connection, then try again.</source>
+        <translation>Verifique o servidor de e-mail e a porta dele nas Preferências e a conexão de rede e tente de novo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mail server %1 did not answer within %n second(s)</source>
+        <translation>
+            <numerusform>O servidor de e-mail %1 não respondeu em %n segundo</numerusform>
+            <numerusform>O servidor de e-mail %1 não respondeu em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check smtp/host and smtp/port in %1 and the network connection, then try again. For a slow server, raise smtp/timeout there.</source>
+        <translation>Verifique smtp/host e smtp/port em %1 e a conexão de rede e tente de novo. Para um servidor lento, aumente smtp/timeout nesse arquivo.</translation>
+    </message>
+    <message>
+        <source>Check the mail server and its port in Preferences and the network connection, then try again. For a slow server, wait longer there.</source>
+        <translation>Verifique o servidor de e-mail e a porta dele nas Preferências e a conexão de rede e tente de novo. Para um servidor lento, aumente ali o tempo de espera.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the login of %2</source>
+        <translation>O servidor de e-mail %1 recusou o login de %2</translation>
+    </message>
+    <message>
+        <source>Check smtp/user in %1 and the password (typed, or in %2), then try again.</source>
+        <translation>Verifique smtp/user em %1 e a senha (digitada, ou em %2) e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Check the login in Preferences and the password (typed, or in %1), then try again.</source>
+        <translation>Verifique o login nas Preferências e a senha (digitada, ou em %1) e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 does not offer encryption (STARTTLS)</source>
+        <translation>O servidor de e-mail %1 não oferece criptografia (STARTTLS)</translation>
+    </message>
+    <message>
+        <source>Set smtp/tls and smtp/port in %1 to the secure server your mail provider names.</source>
+        <translation>Ajuste smtp/tls e smtp/port em %1 para o servidor seguro indicado pelo seu provedor de e-mail.</translation>
+    </message>
+    <message>
+        <source>Set the encryption and the port in Preferences to the secure server your mail provider names.</source>
+        <translation>Ajuste a criptografia e a porta nas Preferências para o servidor seguro indicado pelo seu provedor de e-mail.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 could not prove its identity</source>
+        <translation>O servidor de e-mail %1 não conseguiu comprovar sua identidade</translation>
+    </message>
+    <message>
+        <source>Check that smtp/host in %1 is your mail provider&apos;s server name.</source>
+        <translation>Verifique se smtp/host em %1 é o nome do servidor do seu provedor de e-mail.</translation>
+    </message>
+    <message>
+        <source>Check in Preferences that the mail server is your mail provider&apos;s server name.</source>
+        <translation>Verifique nas Preferências se o servidor de e-mail é o nome do servidor do seu provedor.</translation>
+    </message>
+    <message>
+        <source>No secure connection to the mail server %1 could be made</source>
+        <translation>Não foi possível estabelecer uma conexão segura com o servidor de e-mail %1</translation>
+    </message>
+    <message>
+        <source>Check smtp/tls and smtp/port in %1.</source>
+        <translation>Verifique smtp/tls e smtp/port em %1.</translation>
+    </message>
+    <message>
+        <source>Check the encryption and the port in Preferences.</source>
+        <translation>Verifique a criptografia e a porta nas Preferências.</translation>
+    </message>
+    <message>
+        <source>The card file could not be read while sending</source>
+        <translation>Não foi possível ler o arquivo do cartão durante o envio</translation>
+    </message>
+    <message>
+        <source>Save the card and try again.</source>
+        <translation>Salve o cartão e tente de novo.</translation>
+    </message>
+    <message>
+        <source>it answered &quot;%1&quot;</source>
+        <translation>ele respondeu “%1”</translation>
+    </message>
+    <message>
+        <source>The mail server %1 asks for a login</source>
+        <translation>O servidor de e-mail %1 exige login</translation>
+    </message>
+    <message>
+        <source>Set smtp/user in %1 to your account name.</source>
+        <translation>Defina smtp/user em %1 com o nome da sua conta.</translation>
+    </message>
+    <message>
+        <source>Set the login in Preferences to your account name.</source>
+        <translation>Defina o login nas Preferências com o nome da sua conta.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the address %2</source>
+        <translation>O servidor de e-mail %1 recusou o endereço %2</translation>
+    </message>
+    <message>
+        <source>The mail server %1 refused the address %2 or %3</source>
+        <translation>O servidor de e-mail %1 recusou o endereço %2 ou %3</translation>
+    </message>
+    <message>
+        <source>Check the address and try again.</source>
+        <translation>Verifique o endereço e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 did not accept the card</source>
+        <translation>O servidor de e-mail %1 não aceitou o cartão</translation>
+    </message>
+    <message>
+        <source>Check the mail settings in %1 and try again.</source>
+        <translation>Verifique as configurações de e-mail em %1 e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Check the mail settings in Preferences and try again.</source>
+        <translation>Verifique as configurações de e-mail nas Preferências e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The whole card went out to the mail server %1, but the conversation ended (%2) before the server confirmed it, so whether it was delivered is unknown: it may have arrived. Ask your friend or look in your sent mail before sending it again.</source>
+        <translation>O cartão inteiro foi para o servidor de e-mail %1, mas a conexão terminou (%2) antes de o servidor confirmá-lo, então não se sabe se foi entregue: ele pode ter chegado. Pergunte ao seu amigo ou veja nos seus e-mails enviados antes de enviá-lo de novo.</translation>
+    </message>
+    <message>
+        <source>The sending to the mail server %1 was cancelled; the card was not sent. It stays saved; send it again when you like.</source>
+        <translation>O envio para o servidor de e-mail %1 foi cancelado; o cartão não foi enviado. Ele continua salvo; envie de novo quando quiser.</translation>
+    </message>
+</context>
+<context>
     <name>WindowCommandLine</name>
     <message>
         <source>Usage: lumigram [OPTION]
