@@ -8,6 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "cli/batch_file.h"
 #include "cli/batch_progress.h"
 #include "cli/exit_status.h"
@@ -212,10 +215,16 @@ void SortOutByJournal(std::vector<Letter>& letters, const SendJournal& journal, 
 }
 
 std::string Summary(const Tally& tally, bool dryRun) {
-  const std::string sent = dryRun ? "would send " : "sent ";
-  return (dryRun ? "dry run: " : "") + sent + std::to_string(tally.sent) + ", skipped " +
-         std::to_string(tally.skipped) + " (already sent), failed " + std::to_string(tally.failed) + ", unknown " +
-         std::to_string(tally.unknown) + (tally.unknown > 0 ? " (listed above)" : "");
+  QString counts =
+      (dryRun ? QCoreApplication::translate("BatchSend", "would send %1, skipped %2 (already sent), failed %3, unknown %4")
+              : QCoreApplication::translate("BatchSend", "sent %1, skipped %2 (already sent), failed %3, unknown %4"))
+          .arg(tally.sent)
+          .arg(tally.skipped)
+          .arg(tally.failed)
+          .arg(tally.unknown);
+  if (tally.unknown > 0) counts = QCoreApplication::translate("BatchSend", "%1 (listed above)").arg(counts);
+  if (dryRun) counts = QCoreApplication::translate("BatchSend", "dry run: %1").arg(counts);
+  return counts.toStdString();
 }
 
 // The dry run's list: to whom (as typed, and the form sent where the domain
@@ -384,9 +393,19 @@ bool SendAll(std::vector<Letter>& letters, const MailSettings& settings, const S
   // Stopped by the server: the letter it stopped at and those after it fail.
   const int notTried = going ? 0 : static_cast<int>(letters.size() - next) + 1;
   tally.failed += notTried;
-  progress.Finish("to " + session.server() + ": " + Summary(tally, false) +
-                  (notTried > 0 ? " (" + std::to_string(notTried) + " of them not tried: the batch stopped)" : ""));
-  if (!going) report.Say("lumigram-card: stopped: " + sender.stopReason());
+  QString summary = QCoreApplication::translate("BatchSend", "to %1: %2")
+                        .arg(QString::fromStdString(session.server()), QString::fromStdString(Summary(tally, false)));
+  if (notTried > 0) {
+    summary = QCoreApplication::translate("BatchSend", "%1 (%n of them not tried: the batch stopped)", nullptr, notTried)
+                  .arg(summary);
+  }
+  progress.Finish(summary.toStdString());
+  if (!going) {
+    report.Say("lumigram-card: " +
+               QCoreApplication::translate("BatchSend", "stopped: %1")
+                   .arg(QString::fromStdString(sender.stopReason()))
+                   .toStdString());
+  }
   return going && !Interrupted();
 }
 

@@ -520,10 +520,12 @@ TEST(BatchSend, a_server_that_asks_for_a_login_is_named_in_the_desktops_language
     QString language;
     std::string sentence;
   } cases[] = {
-      {"en", "The mail server 127.0.0.1 asks for a login; the card was not sent. Set smtp/user in "},
-      {"de", "Der E-Mail-Server 127.0.0.1 verlangt eine Anmeldung; die Karte wurde nicht gesendet. Trage in "},
-      {"fr", "Le serveur de messagerie 127.0.0.1 demande une connexion avec identifiant ; la carte n’a pas été "
-             "envoyée. Indiquez votre nom de compte dans smtp/user de "},
+      {"en", "lumigram-card: stopped: The mail server 127.0.0.1 asks for a login; the card was not sent. Set "
+             "smtp/user in "},
+      {"de", "lumigram-card: angehalten: Der E-Mail-Server 127.0.0.1 verlangt eine Anmeldung; die Karte wurde nicht "
+             "gesendet. Trage in "},
+      {"fr", "lumigram-card: arrêté : Le serveur de messagerie 127.0.0.1 demande une connexion avec identifiant ; la "
+             "carte n’a pas été envoyée. Indiquez votre nom de compte dans smtp/user de "},
   };
   for (const auto& c : cases) {
     const Outcome run = folder.Send({"--force"}, c.language);

@@ -51,6 +51,40 @@
     </message>
 </context>
 <context>
+    <name>BatchSend</name>
+    <message>
+        <source>would send %1, skipped %2 (already sent), failed %3, unknown %4</source>
+        <translation>würde %1 senden, %2 übersprungen (schon gesendet), %3 fehlgeschlagen, %4 unbekannt</translation>
+    </message>
+    <message>
+        <source>sent %1, skipped %2 (already sent), failed %3, unknown %4</source>
+        <translation>%1 gesendet, %2 übersprungen (schon gesendet), %3 fehlgeschlagen, %4 unbekannt</translation>
+    </message>
+    <message>
+        <source>%1 (listed above)</source>
+        <translation>%1 (oben aufgeführt)</translation>
+    </message>
+    <message>
+        <source>dry run: %1</source>
+        <translation>Probelauf: %1</translation>
+    </message>
+    <message>
+        <source>to %1: %2</source>
+        <translation>an %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n of them not tried: the batch stopped)</source>
+        <translation>
+            <numerusform>%1 (%n davon nicht versucht: der Stapel wurde angehalten)</numerusform>
+            <numerusform>%1 (%n davon nicht versucht: der Stapel wurde angehalten)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stopped: %1</source>
+        <translation>angehalten: %1</translation>
+    </message>
+</context>
+<context>
     <name>BatchSummary</name>
     <message numerus="yes">
         <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>

@@ -19,6 +19,16 @@
     </message>
 </context>
 <context>
+    <name>BatchSend</name>
+    <message numerus="yes">
+        <source>%1 (%n of them not tried: the batch stopped)</source>
+        <translation>
+            <numerusform>%1 (%n of them not tried: the batch stopped)</numerusform>
+            <numerusform>%1 (%n of them not tried: the batch stopped)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BatchSummary</name>
     <message numerus="yes">
         <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>

@@ -51,6 +51,40 @@
     </message>
 </context>
 <context>
+    <name>BatchSend</name>
+    <message>
+        <source>would send %1, skipped %2 (already sent), failed %3, unknown %4</source>
+        <translation>se enviarían %1, omitidos %2 (ya enviados), fallidos %3, desconocidos %4</translation>
+    </message>
+    <message>
+        <source>sent %1, skipped %2 (already sent), failed %3, unknown %4</source>
+        <translation>enviados %1, omitidos %2 (ya enviados), fallidos %3, desconocidos %4</translation>
+    </message>
+    <message>
+        <source>%1 (listed above)</source>
+        <translation>%1 (indicados arriba)</translation>
+    </message>
+    <message>
+        <source>dry run: %1</source>
+        <translation>simulación: %1</translation>
+    </message>
+    <message>
+        <source>to %1: %2</source>
+        <translation>a %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n of them not tried: the batch stopped)</source>
+        <translation>
+            <numerusform>%1 (%n de ellos sin intentar: el lote se detuvo)</numerusform>
+            <numerusform>%1 (%n de ellos sin intentar: el lote se detuvo)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stopped: %1</source>
+        <translation>detenido: %1</translation>
+    </message>
+</context>
+<context>
     <name>BatchSummary</name>
     <message numerus="yes">
         <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>

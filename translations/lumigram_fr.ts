@@ -51,6 +51,40 @@
     </message>
 </context>
 <context>
+    <name>BatchSend</name>
+    <message>
+        <source>would send %1, skipped %2 (already sent), failed %3, unknown %4</source>
+        <translation>enverrait %1, ignorés %2 (déjà envoyés), échecs %3, inconnus %4</translation>
+    </message>
+    <message>
+        <source>sent %1, skipped %2 (already sent), failed %3, unknown %4</source>
+        <translation>envoyés %1, ignorés %2 (déjà envoyés), échecs %3, inconnus %4</translation>
+    </message>
+    <message>
+        <source>%1 (listed above)</source>
+        <translation>%1 (listés ci-dessus)</translation>
+    </message>
+    <message>
+        <source>dry run: %1</source>
+        <translation>essai à blanc : %1</translation>
+    </message>
+    <message>
+        <source>to %1: %2</source>
+        <translation>vers %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n of them not tried: the batch stopped)</source>
+        <translation>
+            <numerusform>%1 (%n d’entre eux non tenté : le lot s’est arrêté)</numerusform>
+            <numerusform>%1 (%n d’entre eux non tentés : le lot s’est arrêté)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stopped: %1</source>
+        <translation>arrêté : %1</translation>
+    </message>
+</context>
+<context>
     <name>BatchSummary</name>
     <message numerus="yes">
         <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>

@@ -51,6 +51,40 @@
     </message>
 </context>
 <context>
+    <name>BatchSend</name>
+    <message>
+        <source>would send %1, skipped %2 (already sent), failed %3, unknown %4</source>
+        <translation>da inviare %1, saltati %2 (già inviati), non riusciti %3, sconosciuti %4</translation>
+    </message>
+    <message>
+        <source>sent %1, skipped %2 (already sent), failed %3, unknown %4</source>
+        <translation>inviati %1, saltati %2 (già inviati), non riusciti %3, sconosciuti %4</translation>
+    </message>
+    <message>
+        <source>%1 (listed above)</source>
+        <translation>%1 (elencati sopra)</translation>
+    </message>
+    <message>
+        <source>dry run: %1</source>
+        <translation>prova a vuoto: %1</translation>
+    </message>
+    <message>
+        <source>to %1: %2</source>
+        <translation>a %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n of them not tried: the batch stopped)</source>
+        <translation>
+            <numerusform>%1 (%n di questi non tentato: il lotto si è fermato)</numerusform>
+            <numerusform>%1 (%n di questi non tentati: il lotto si è fermato)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stopped: %1</source>
+        <translation>interrotto: %1</translation>
+    </message>
+</context>
+<context>
     <name>BatchSummary</name>
     <message numerus="yes">
         <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>

@@ -51,6 +51,40 @@
     </message>
 </context>
 <context>
+    <name>BatchSend</name>
+    <message>
+        <source>would send %1, skipped %2 (already sent), failed %3, unknown %4</source>
+        <translation>zou %1 versturen, overgeslagen %2 (al verstuurd), mislukt %3, onbekend %4</translation>
+    </message>
+    <message>
+        <source>sent %1, skipped %2 (already sent), failed %3, unknown %4</source>
+        <translation>verstuurd %1, overgeslagen %2 (al verstuurd), mislukt %3, onbekend %4</translation>
+    </message>
+    <message>
+        <source>%1 (listed above)</source>
+        <translation>%1 (hierboven vermeld)</translation>
+    </message>
+    <message>
+        <source>dry run: %1</source>
+        <translation>proefrun: %1</translation>
+    </message>
+    <message>
+        <source>to %1: %2</source>
+        <translation>naar %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n of them not tried: the batch stopped)</source>
+        <translation>
+            <numerusform>%1 (%n daarvan niet geprobeerd: de reeks is gestopt)</numerusform>
+            <numerusform>%1 (%n daarvan niet geprobeerd: de reeks is gestopt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stopped: %1</source>
+        <translation>gestopt: %1</translation>
+    </message>
+</context>
+<context>
     <name>BatchSummary</name>
     <message numerus="yes">
         <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>

@@ -53,6 +53,41 @@
     </message>
 </context>
 <context>
+    <name>BatchSend</name>
+    <message>
+        <source>would send %1, skipped %2 (already sent), failed %3, unknown %4</source>
+        <translation>do wysłania %1, pominięte %2 (już wysłane), nieudane %3, nieznane %4</translation>
+    </message>
+    <message>
+        <source>sent %1, skipped %2 (already sent), failed %3, unknown %4</source>
+        <translation>wysłane %1, pominięte %2 (już wysłane), nieudane %3, nieznane %4</translation>
+    </message>
+    <message>
+        <source>%1 (listed above)</source>
+        <translation>%1 (wymienione wyżej)</translation>
+    </message>
+    <message>
+        <source>dry run: %1</source>
+        <translation>próba na sucho: %1</translation>
+    </message>
+    <message>
+        <source>to %1: %2</source>
+        <translation>do %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n of them not tried: the batch stopped)</source>
+        <translation>
+            <numerusform>%1 (%n z nich nie próbowano: partia została zatrzymana)</numerusform>
+            <numerusform>%1 (%n z nich nie próbowano: partia została zatrzymana)</numerusform>
+            <numerusform>%1 (%n z nich nie próbowano: partia została zatrzymana)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stopped: %1</source>
+        <translation>zatrzymano: %1</translation>
+    </message>
+</context>
+<context>
     <name>BatchSummary</name>
     <message numerus="yes">
         <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>

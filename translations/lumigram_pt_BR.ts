@@ -51,6 +51,40 @@
     </message>
 </context>
 <context>
+    <name>BatchSend</name>
+    <message>
+        <source>would send %1, skipped %2 (already sent), failed %3, unknown %4</source>
+        <translation>enviaria %1, ignorados %2 (já enviados), com falha %3, desconhecidos %4</translation>
+    </message>
+    <message>
+        <source>sent %1, skipped %2 (already sent), failed %3, unknown %4</source>
+        <translation>enviados %1, ignorados %2 (já enviados), com falha %3, desconhecidos %4</translation>
+    </message>
+    <message>
+        <source>%1 (listed above)</source>
+        <translation>%1 (listados acima)</translation>
+    </message>
+    <message>
+        <source>dry run: %1</source>
+        <translation>simulação: %1</translation>
+    </message>
+    <message>
+        <source>to %1: %2</source>
+        <translation>para %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n of them not tried: the batch stopped)</source>
+        <translation>
+            <numerusform>%1 (%n deles não tentado: o lote parou)</numerusform>
+            <numerusform>%1 (%n deles não tentados: o lote parou)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stopped: %1</source>
+        <translation>interrompido: %1</translation>
+    </message>
+</context>
+<context>
     <name>BatchSummary</name>
     <message numerus="yes">
         <source>%1 skipped, %n written to %2 in %3 s, %4 cards/s</source>
