@@ -216,7 +216,8 @@ void SortOutByJournal(std::vector<Letter>& letters, const SendJournal& journal, 
 
 std::string Summary(const Tally& tally, bool dryRun) {
   QString counts =
-      (dryRun ? QCoreApplication::translate("BatchSend", "would send %1, skipped %2 (already sent), failed %3, unknown %4")
+      (dryRun ? QCoreApplication::translate("BatchSend",
+                                            "would send %1, skipped %2 (already sent), failed %3, unknown %4")
               : QCoreApplication::translate("BatchSend", "sent %1, skipped %2 (already sent), failed %3, unknown %4"))
           .arg(tally.sent)
           .arg(tally.skipped)
@@ -396,8 +397,9 @@ bool SendAll(std::vector<Letter>& letters, const MailSettings& settings, const S
   QString summary = QCoreApplication::translate("BatchSend", "to %1: %2")
                         .arg(QString::fromStdString(session.server()), QString::fromStdString(Summary(tally, false)));
   if (notTried > 0) {
-    summary = QCoreApplication::translate("BatchSend", "%1 (%n of them not tried: the batch stopped)", nullptr, notTried)
-                  .arg(summary);
+    summary =
+        QCoreApplication::translate("BatchSend", "%1 (%n of them not tried: the batch stopped)", nullptr, notTried)
+            .arg(summary);
   }
   progress.Finish(summary.toStdString());
   if (!going) {

@@ -121,7 +121,8 @@ std::optional<MailError> ConnectionFailure(const SmtpOutcome& outcome, const Smt
     case CURLE_PEER_FAILED_VERIFICATION:
       return Failure(
           QCoreApplication::translate("SmtpMailClient", "The mail server %1 could not prove its identity").arg(host),
-          QCoreApplication::translate("SmtpMailClient", "Check that smtp/host in %1 is your mail provider's server name.")
+          QCoreApplication::translate("SmtpMailClient",
+                                      "Check that smtp/host in %1 is your mail provider's server name.")
               .arg(file),
           QCoreApplication::translate("SmtpMailClient",
                                       "Check in Preferences that the mail server is your mail provider's server name."),
