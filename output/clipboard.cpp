@@ -2,6 +2,7 @@
 #include "output/clipboard.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -14,17 +15,22 @@ namespace lumigram {
 void CopyCardToClipboard(const Card& card) {
 #ifndef QT_NO_CLIPBOARD
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-    throw OutputError("there is no desktop clipboard to put the card on.");
+    throw OutputError(
+        QCoreApplication::translate("Clipboard", "there is no desktop clipboard to put the card on.").toStdString());
   }
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->clear();
   clipboard->setImage(ToQImage(ScaledCard(card)));
   if (clipboard->image().isNull()) {
-    throw OutputError("the desktop's clipboard did not take the picture.", {.retry = true});
+    throw OutputError(
+        QCoreApplication::translate("Clipboard", "the desktop's clipboard did not take the picture.").toStdString(),
+        {.retry = true});
   }
 #else
   (void)card;
-  throw OutputError("this build of Lumigram has no clipboard support. Save the card to a file instead.");
+  throw OutputError(QCoreApplication::translate(
+                        "Clipboard", "this build of Lumigram has no clipboard support. Save the card to a file instead.")
+                        .toStdString());
 #endif
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/print_card.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -45,17 +46,23 @@ int PrintScaleOn(const QPrinter& printer, bool fitToPage) {
 }
 
 void DrawCardPage(QPrinter& printer, const QImage& card, bool fitToPage) {
-  const std::string printerName = printer.printerName().toStdString();
+  const QString printerName = printer.printerName();
   printer.setFullPage(true);  // coordinates from the paper's edge, not the printable area's
   QPainter painter;
   if (!painter.begin(&printer)) {
-    throw OutputError("the printer \"" + printerName + "\" could not start a page. Check that it is on and ready.",
+    throw OutputError(QCoreApplication::translate(
+                          "PrintCard", "the printer \"%1\" could not start a page. Check that it is on and ready.")
+                          .arg(printerName)
+                          .toStdString(),
                       {.retry = true});
   }
   painter.setRenderHint(QPainter::LosslessImageRendering, true);
   painter.drawImage(CardRectOnPage(printer, fitToPage), card);
   if (!painter.end() || printer.printerState() == QPrinter::Error) {
-    throw OutputError("the printer \"" + printerName + "\" did not take the page. Check the printer's queue.",
+    throw OutputError(QCoreApplication::translate(
+                          "PrintCard", "the printer \"%1\" did not take the page. Check the printer's queue.")
+                          .arg(printerName)
+                          .toStdString(),
                       {.retry = true});
   }
 }
@@ -69,16 +76,19 @@ void PrintCardOn(Card& card, QPrinter& printer, bool fitToPage) {
   files.Save(card.Picture6.Image(), file);
   card.Picture6.SetPicture(files.Load(file));
 
-  printer.setDocName(QString::fromStdString(card.imeslike.empty() ? std::string("Lumigram card") : card.imeslike));
+  printer.setDocName(card.imeslike.empty() ? QCoreApplication::translate("PrintCard", "Lumigram card")
+                                          : QString::fromStdString(card.imeslike));
   DrawCardPage(printer, ToQImage(CardAtScale(card, PrintScaleOn(printer, fitToPage))), fitToPage);
 }
 
 std::string PrintCard(Card& card) {
   const QPrinterInfo target = QPrinterInfo::defaultPrinter();
   if (target.isNull()) {
-    throw OutputError(
-        "no default printer is set up. Add a printer in the system's printer settings and make it the default.",
-        {.retry = true});
+    throw OutputError(QCoreApplication::translate("PrintCard",
+                                                  "no default printer is set up. Add a printer in the system's "
+                                                  "printer settings and make it the default.")
+                          .toStdString(),
+                      {.retry = true});
   }
   QPrinter printer(target, QPrinter::HighResolution);
   PrintCardOn(card, printer, false);

@@ -109,6 +109,21 @@
     </message>
 </context>
 <context>
+    <name>Clipboard</name>
+    <message>
+        <source>there is no desktop clipboard to put the card on.</source>
+        <translation>es gibt keine Zwischenablage des Desktops, in die die Karte gelegt werden kann.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s clipboard did not take the picture.</source>
+        <translation>die Zwischenablage des Desktops hat das Bild nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>this build of Lumigram has no clipboard support. Save the card to a file instead.</source>
+        <translation>diese Ausgabe von Lumigram kann die Zwischenablage nicht nutzen. Speichere die Karte stattdessen in eine Datei.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>also write the six canvases as DIR/Picture1-6.bmp</source>
@@ -364,6 +379,25 @@ Vollständige Dokumentation (englisch): man %1
     <message>
         <source>--scale goes with --format png or bmp: films are 800 x 600</source>
         <translation>--scale gehört zu --format png oder bmp: Filme sind 800 x 600</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCard</name>
+    <message>
+        <source>the printer &quot;%1&quot; could not start a page. Check that it is on and ready.</source>
+        <translation>der Drucker „%1“ konnte keine Seite beginnen. Prüfe, ob er eingeschaltet und bereit ist.</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; did not take the page. Check the printer&apos;s queue.</source>
+        <translation>der Drucker „%1“ hat die Seite nicht angenommen. Prüfe die Warteschlange des Druckers.</translation>
+    </message>
+    <message>
+        <source>Lumigram card</source>
+        <translation>Lumigram-Karte</translation>
+    </message>
+    <message>
+        <source>no default printer is set up. Add a printer in the system&apos;s printer settings and make it the default.</source>
+        <translation>es ist kein Standarddrucker eingerichtet. Füge in den Druckereinstellungen des Systems einen Drucker hinzu und mache ihn zum Standard.</translation>
     </message>
 </context>
 <context>

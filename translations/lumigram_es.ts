@@ -109,6 +109,21 @@
     </message>
 </context>
 <context>
+    <name>Clipboard</name>
+    <message>
+        <source>there is no desktop clipboard to put the card on.</source>
+        <translation>no hay un portapapeles del escritorio donde poner la tarjeta.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s clipboard did not take the picture.</source>
+        <translation>el portapapeles del escritorio no aceptó la imagen.</translation>
+    </message>
+    <message>
+        <source>this build of Lumigram has no clipboard support. Save the card to a file instead.</source>
+        <translation>esta versión de Lumigram no admite el portapapeles. Guarda la tarjeta en un archivo en su lugar.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>also write the six canvases as DIR/Picture1-6.bmp</source>
@@ -363,6 +378,25 @@ Documentación completa (en inglés): man %1
     <message>
         <source>--scale goes with --format png or bmp: films are 800 x 600</source>
         <translation>--scale va con --format png o bmp: las películas son de 800 x 600</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCard</name>
+    <message>
+        <source>the printer &quot;%1&quot; could not start a page. Check that it is on and ready.</source>
+        <translation>la impresora «%1» no pudo empezar una página. Comprueba que esté encendida y lista.</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; did not take the page. Check the printer&apos;s queue.</source>
+        <translation>la impresora «%1» no aceptó la página. Revisa la cola de la impresora.</translation>
+    </message>
+    <message>
+        <source>Lumigram card</source>
+        <translation>Tarjeta de Lumigram</translation>
+    </message>
+    <message>
+        <source>no default printer is set up. Add a printer in the system&apos;s printer settings and make it the default.</source>
+        <translation>no hay ninguna impresora predeterminada configurada. Añade una impresora en la configuración de impresoras del sistema y hazla predeterminada.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,21 @@
     </message>
 </context>
 <context>
+    <name>Clipboard</name>
+    <message>
+        <source>there is no desktop clipboard to put the card on.</source>
+        <translation>il n’y a pas de presse-papiers du bureau où placer la carte.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s clipboard did not take the picture.</source>
+        <translation>le presse-papiers du bureau n’a pas accepté l’image.</translation>
+    </message>
+    <message>
+        <source>this build of Lumigram has no clipboard support. Save the card to a file instead.</source>
+        <translation>cette version de Lumigram ne prend pas en charge le presse-papiers. Enregistrez plutôt la carte dans un fichier.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>also write the six canvases as DIR/Picture1-6.bmp</source>
@@ -364,6 +379,25 @@ Documentation complète (en anglais) : man %1
     <message>
         <source>--scale goes with --format png or bmp: films are 800 x 600</source>
         <translation>--scale va avec --format png ou bmp : les films font 800 x 600</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCard</name>
+    <message>
+        <source>the printer &quot;%1&quot; could not start a page. Check that it is on and ready.</source>
+        <translation>l’imprimante « %1 » n’a pas pu commencer une page. Vérifiez qu’elle est allumée et prête.</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; did not take the page. Check the printer&apos;s queue.</source>
+        <translation>l’imprimante « %1 » n’a pas accepté la page. Vérifiez la file d’attente de l’imprimante.</translation>
+    </message>
+    <message>
+        <source>Lumigram card</source>
+        <translation>Carte Lumigram</translation>
+    </message>
+    <message>
+        <source>no default printer is set up. Add a printer in the system&apos;s printer settings and make it the default.</source>
+        <translation>aucune imprimante par défaut n’est configurée. Ajoutez une imprimante dans les paramètres d’impression du système et définissez-la par défaut.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,21 @@
     </message>
 </context>
 <context>
+    <name>Clipboard</name>
+    <message>
+        <source>there is no desktop clipboard to put the card on.</source>
+        <translation>non ci sono appunti del desktop in cui mettere il biglietto.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s clipboard did not take the picture.</source>
+        <translation>gli appunti del desktop non hanno accettato l’immagine.</translation>
+    </message>
+    <message>
+        <source>this build of Lumigram has no clipboard support. Save the card to a file instead.</source>
+        <translation>questa versione di Lumigram non supporta gli appunti. Salva invece il biglietto in un file.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>also write the six canvases as DIR/Picture1-6.bmp</source>
@@ -363,6 +378,25 @@ Documentazione completa (in inglese): man %1
     <message>
         <source>--scale goes with --format png or bmp: films are 800 x 600</source>
         <translation>--scale va con --format png o bmp: i filmati sono 800 x 600</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCard</name>
+    <message>
+        <source>the printer &quot;%1&quot; could not start a page. Check that it is on and ready.</source>
+        <translation>la stampante «%1» non è riuscita a iniziare una pagina. Controlla che sia accesa e pronta.</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; did not take the page. Check the printer&apos;s queue.</source>
+        <translation>la stampante «%1» non ha accettato la pagina. Controlla la coda di stampa.</translation>
+    </message>
+    <message>
+        <source>Lumigram card</source>
+        <translation>Biglietto Lumigram</translation>
+    </message>
+    <message>
+        <source>no default printer is set up. Add a printer in the system&apos;s printer settings and make it the default.</source>
+        <translation>non è configurata nessuna stampante predefinita. Aggiungi una stampante nelle impostazioni di stampa del sistema e impostala come predefinita.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,21 @@
     </message>
 </context>
 <context>
+    <name>Clipboard</name>
+    <message>
+        <source>there is no desktop clipboard to put the card on.</source>
+        <translation>er is geen klembord van het bureaublad om de kaart op te zetten.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s clipboard did not take the picture.</source>
+        <translation>het klembord van het bureaublad heeft de afbeelding niet aangenomen.</translation>
+    </message>
+    <message>
+        <source>this build of Lumigram has no clipboard support. Save the card to a file instead.</source>
+        <translation>deze versie van Lumigram ondersteunt het klembord niet. Sla de kaart in plaats daarvan op in een bestand.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>also write the six canvases as DIR/Picture1-6.bmp</source>
@@ -364,6 +379,25 @@ Volledige documentatie (Engels): man %1
     <message>
         <source>--scale goes with --format png or bmp: films are 800 x 600</source>
         <translation>--scale hoort bij --format png of bmp: films zijn 800 x 600</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCard</name>
+    <message>
+        <source>the printer &quot;%1&quot; could not start a page. Check that it is on and ready.</source>
+        <translation>de printer ‘%1’ kon geen pagina beginnen. Controleer of hij aanstaat en gereed is.</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; did not take the page. Check the printer&apos;s queue.</source>
+        <translation>de printer ‘%1’ heeft de pagina niet aangenomen. Controleer de wachtrij van de printer.</translation>
+    </message>
+    <message>
+        <source>Lumigram card</source>
+        <translation>Lumigram-kaart</translation>
+    </message>
+    <message>
+        <source>no default printer is set up. Add a printer in the system&apos;s printer settings and make it the default.</source>
+        <translation>er is geen standaardprinter ingesteld. Voeg een printer toe in de printerinstellingen van het systeem en maak hem de standaardprinter.</translation>
     </message>
 </context>
 <context>

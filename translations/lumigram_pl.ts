@@ -115,6 +115,21 @@
     </message>
 </context>
 <context>
+    <name>Clipboard</name>
+    <message>
+        <source>there is no desktop clipboard to put the card on.</source>
+        <translation>nie ma schowka pulpitu, do którego można by włożyć kartkę.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s clipboard did not take the picture.</source>
+        <translation>schowek pulpitu nie przyjął obrazu.</translation>
+    </message>
+    <message>
+        <source>this build of Lumigram has no clipboard support. Save the card to a file instead.</source>
+        <translation>ta wersja Lumigram nie obsługuje schowka. Zamiast tego zapisz kartkę do pliku.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>also write the six canvases as DIR/Picture1-6.bmp</source>
@@ -370,6 +385,25 @@ Pełna dokumentacja (po angielsku): man %1
     <message>
         <source>--scale goes with --format png or bmp: films are 800 x 600</source>
         <translation>--scale działa tylko z --format png lub bmp: filmy mają 800 x 600</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCard</name>
+    <message>
+        <source>the printer &quot;%1&quot; could not start a page. Check that it is on and ready.</source>
+        <translation>drukarka „%1” nie mogła rozpocząć strony. Sprawdź, czy jest włączona i gotowa.</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; did not take the page. Check the printer&apos;s queue.</source>
+        <translation>drukarka „%1” nie przyjęła strony. Sprawdź kolejkę drukarki.</translation>
+    </message>
+    <message>
+        <source>Lumigram card</source>
+        <translation>Kartka Lumigram</translation>
+    </message>
+    <message>
+        <source>no default printer is set up. Add a printer in the system&apos;s printer settings and make it the default.</source>
+        <translation>nie skonfigurowano drukarki domyślnej. Dodaj drukarkę w ustawieniach drukarek systemu i ustaw ją jako domyślną.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,21 @@
     </message>
 </context>
 <context>
+    <name>Clipboard</name>
+    <message>
+        <source>there is no desktop clipboard to put the card on.</source>
+        <translation>não há uma área de transferência da área de trabalho onde colocar o cartão.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s clipboard did not take the picture.</source>
+        <translation>a área de transferência da área de trabalho não aceitou a imagem.</translation>
+    </message>
+    <message>
+        <source>this build of Lumigram has no clipboard support. Save the card to a file instead.</source>
+        <translation>esta versão do Lumigram não tem suporte à área de transferência. Salve o cartão em um arquivo.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>also write the six canvases as DIR/Picture1-6.bmp</source>
@@ -363,6 +378,25 @@ Documentação completa (em inglês): man %1
     <message>
         <source>--scale goes with --format png or bmp: films are 800 x 600</source>
         <translation>--scale só funciona com --format png ou bmp: os filmes são 800 x 600</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCard</name>
+    <message>
+        <source>the printer &quot;%1&quot; could not start a page. Check that it is on and ready.</source>
+        <translation>a impressora &quot;%1&quot; não conseguiu iniciar uma página. Verifique se ela está ligada e pronta.</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; did not take the page. Check the printer&apos;s queue.</source>
+        <translation>a impressora &quot;%1&quot; não aceitou a página. Verifique a fila da impressora.</translation>
+    </message>
+    <message>
+        <source>Lumigram card</source>
+        <translation>Cartão Lumigram</translation>
+    </message>
+    <message>
+        <source>no default printer is set up. Add a printer in the system&apos;s printer settings and make it the default.</source>
+        <translation>nenhuma impressora padrão está configurada. Adicione uma impressora nas configurações de impressão do sistema e defina-a como padrão.</translation>
     </message>
 </context>
 <context>
