@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/web_mail.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QStandardPaths>
 #include <QString>
@@ -24,17 +25,29 @@ QUrl InboxUrl(const std::string& host) {
   url.setPath(kInboxPath);
   url.setFragment(kInboxFragment);
   if (url.host().isEmpty() || !url.isValid()) {
-    throw MailError("The web mail host \"" + host + "\" is not a host name. Correct webmail/host in the mail settings.",
-                    {"The web mail host \"" + host + "\" is not a host name. Correct it in Preferences.", "", "webmail/host",
-                     false});
+    const QString name = QString::fromStdString(host);
+    throw MailError(
+        QCoreApplication::translate("WebMail",
+                                    "The web mail host \"%1\" is not a host name. "
+                                    "Correct webmail/host in the mail settings.")
+            .arg(name)
+            .toStdString(),
+        {QCoreApplication::translate("WebMail",
+                                     "The web mail host \"%1\" is not a host name. Correct it in Preferences.")
+             .arg(name)
+             .toStdString(),
+         "", "webmail/host", false});
   }
   return url;
 }
 
 MailError NoBrowser(const QUrl& url) {
-  return MailError("The web mail page " + url.toString().toStdString() +
-                   " could not be opened: no web browser could be started. Set a default browser for this desktop, "
-                   "or open the page in a browser by hand.",
+  return MailError(QCoreApplication::translate("WebMail",
+                                               "The web mail page %1 could not be opened: no web browser could be "
+                                               "started. Set a default browser for this desktop, or open the page in "
+                                               "a browser by hand.")
+                       .arg(url.toString())
+                       .toStdString(),
                    {.retry = true});
 }
 
@@ -72,8 +85,11 @@ void OpenWebMail(const std::string& host, WebMailOpened opened) {
 void ShowFileInFolder(const std::filesystem::path& file, WebMailOpened opened) {
   const std::string folder = file.parent_path().string();
   OpenWithDesktop(QUrl::fromLocalFile(QString::fromStdString(folder)), [folder] {
-    return MailError("The folder " + folder +
-                     " could not be shown: no file manager could be started. Open it by hand.");
+    return MailError(QCoreApplication::translate("WebMail",
+                                                 "The folder %1 could not be shown: no file manager could be "
+                                                 "started. Open it by hand.")
+                         .arg(QString::fromStdString(folder))
+                         .toStdString());
   }, std::move(opened));
 }
 

@@ -646,6 +646,25 @@ Vollständige Dokumentation (englisch): man %1
     </message>
 </context>
 <context>
+    <name>WebMail</name>
+    <message>
+        <source>The web mail host &quot;%1&quot; is not a host name. Correct webmail/host in the mail settings.</source>
+        <translation>Der Webmail-Server „%1“ ist kein Hostname. Korrigiere webmail/host in den E-Mail-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The web mail host &quot;%1&quot; is not a host name. Correct it in Preferences.</source>
+        <translation>Der Webmail-Server „%1“ ist kein Hostname. Korrigiere ihn in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The web mail page %1 could not be opened: no web browser could be started. Set a default browser for this desktop, or open the page in a browser by hand.</source>
+        <translation>Die Webmail-Seite %1 konnte nicht geöffnet werden: Es ließ sich kein Webbrowser starten. Lege einen Standardbrowser für diesen Desktop fest oder öffne die Seite von Hand in einem Browser.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be shown: no file manager could be started. Open it by hand.</source>
+        <translation>Der Ordner %1 konnte nicht angezeigt werden: Es ließ sich kein Dateimanager starten. Öffne ihn von Hand.</translation>
+    </message>
+</context>
+<context>
     <name>WindowCommandLine</name>
     <message>
         <source>Usage: lumigram [OPTION]

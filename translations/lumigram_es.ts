@@ -645,6 +645,25 @@ Documentación completa (en inglés): man %1
     </message>
 </context>
 <context>
+    <name>WebMail</name>
+    <message>
+        <source>The web mail host &quot;%1&quot; is not a host name. Correct webmail/host in the mail settings.</source>
+        <translation>El servidor de correo web «%1» no es un nombre de host. Corrige webmail/host en la configuración de correo.</translation>
+    </message>
+    <message>
+        <source>The web mail host &quot;%1&quot; is not a host name. Correct it in Preferences.</source>
+        <translation>El servidor de correo web «%1» no es un nombre de host. Corrígelo en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The web mail page %1 could not be opened: no web browser could be started. Set a default browser for this desktop, or open the page in a browser by hand.</source>
+        <translation>No se pudo abrir la página de correo web %1: no se pudo iniciar ningún navegador web. Define un navegador predeterminado para este escritorio o abre la página a mano en un navegador.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be shown: no file manager could be started. Open it by hand.</source>
+        <translation>No se pudo mostrar la carpeta %1: no se pudo iniciar ningún gestor de archivos. Ábrela a mano.</translation>
+    </message>
+</context>
+<context>
     <name>WindowCommandLine</name>
     <message>
         <source>Usage: lumigram [OPTION]

@@ -646,6 +646,25 @@ Documentation complète (en anglais) : man %1
     </message>
 </context>
 <context>
+    <name>WebMail</name>
+    <message>
+        <source>The web mail host &quot;%1&quot; is not a host name. Correct webmail/host in the mail settings.</source>
+        <translation>L’hôte de messagerie web « %1 » n’est pas un nom d’hôte. Corrigez webmail/host dans les réglages de messagerie.</translation>
+    </message>
+    <message>
+        <source>The web mail host &quot;%1&quot; is not a host name. Correct it in Preferences.</source>
+        <translation>L’hôte de messagerie web « %1 » n’est pas un nom d’hôte. Corrigez-le dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The web mail page %1 could not be opened: no web browser could be started. Set a default browser for this desktop, or open the page in a browser by hand.</source>
+        <translation>La page de messagerie web %1 n’a pas pu être ouverte : aucun navigateur web n’a pu être lancé. Définissez un navigateur par défaut pour ce bureau, ou ouvrez la page à la main dans un navigateur.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be shown: no file manager could be started. Open it by hand.</source>
+        <translation>Le dossier %1 n’a pas pu être affiché : aucun gestionnaire de fichiers n’a pu être lancé. Ouvrez-le à la main.</translation>
+    </message>
+</context>
+<context>
     <name>WindowCommandLine</name>
     <message>
         <source>Usage: lumigram [OPTION]

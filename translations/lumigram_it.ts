@@ -645,6 +645,25 @@ Documentazione completa (in inglese): man %1
     </message>
 </context>
 <context>
+    <name>WebMail</name>
+    <message>
+        <source>The web mail host &quot;%1&quot; is not a host name. Correct webmail/host in the mail settings.</source>
+        <translation>L’host della posta web «%1» non è un nome host. Correggi webmail/host nelle impostazioni di posta.</translation>
+    </message>
+    <message>
+        <source>The web mail host &quot;%1&quot; is not a host name. Correct it in Preferences.</source>
+        <translation>L’host della posta web «%1» non è un nome host. Correggilo nelle Preferenze.</translation>
+    </message>
+    <message>
+        <source>The web mail page %1 could not be opened: no web browser could be started. Set a default browser for this desktop, or open the page in a browser by hand.</source>
+        <translation>Non è stato possibile aprire la pagina della posta web %1: non si è potuto avviare nessun browser web. Imposta un browser predefinito per questo desktop, oppure apri la pagina a mano in un browser.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be shown: no file manager could be started. Open it by hand.</source>
+        <translation>Non è stato possibile mostrare la cartella %1: non si è potuto avviare nessun gestore di file. Aprila a mano.</translation>
+    </message>
+</context>
+<context>
     <name>WindowCommandLine</name>
     <message>
         <source>Usage: lumigram [OPTION]

@@ -646,6 +646,25 @@ Volledige documentatie (Engels): man %1
     </message>
 </context>
 <context>
+    <name>WebMail</name>
+    <message>
+        <source>The web mail host &quot;%1&quot; is not a host name. Correct webmail/host in the mail settings.</source>
+        <translation>De webmailhost ‘%1’ is geen hostnaam. Corrigeer webmail/host in de mailinstellingen.</translation>
+    </message>
+    <message>
+        <source>The web mail host &quot;%1&quot; is not a host name. Correct it in Preferences.</source>
+        <translation>De webmailhost ‘%1’ is geen hostnaam. Corrigeer hem in Voorkeuren.</translation>
+    </message>
+    <message>
+        <source>The web mail page %1 could not be opened: no web browser could be started. Set a default browser for this desktop, or open the page in a browser by hand.</source>
+        <translation>De webmailpagina %1 kon niet worden geopend: er kon geen webbrowser worden gestart. Stel een standaardbrowser in voor dit bureaublad of open de pagina zelf in een browser.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be shown: no file manager could be started. Open it by hand.</source>
+        <translation>De map %1 kon niet worden getoond: er kon geen bestandsbeheerder worden gestart. Open hem zelf.</translation>
+    </message>
+</context>
+<context>
     <name>WindowCommandLine</name>
     <message>
         <source>Usage: lumigram [OPTION]

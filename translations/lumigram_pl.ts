@@ -653,6 +653,25 @@ Pełna dokumentacja (po angielsku): man %1
     </message>
 </context>
 <context>
+    <name>WebMail</name>
+    <message>
+        <source>The web mail host &quot;%1&quot; is not a host name. Correct webmail/host in the mail settings.</source>
+        <translation>Host poczty w przeglądarce „%1” nie jest nazwą hosta. Popraw webmail/host w ustawieniach poczty.</translation>
+    </message>
+    <message>
+        <source>The web mail host &quot;%1&quot; is not a host name. Correct it in Preferences.</source>
+        <translation>Host poczty w przeglądarce „%1” nie jest nazwą hosta. Popraw go w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>The web mail page %1 could not be opened: no web browser could be started. Set a default browser for this desktop, or open the page in a browser by hand.</source>
+        <translation>Nie udało się otworzyć strony poczty %1: nie można było uruchomić żadnej przeglądarki. Ustaw domyślną przeglądarkę dla tego pulpitu albo otwórz stronę ręcznie w przeglądarce.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be shown: no file manager could be started. Open it by hand.</source>
+        <translation>Nie udało się pokazać folderu %1: nie można było uruchomić żadnego menedżera plików. Otwórz go ręcznie.</translation>
+    </message>
+</context>
+<context>
     <name>WindowCommandLine</name>
     <message>
         <source>Usage: lumigram [OPTION]

@@ -645,6 +645,25 @@ Documentação completa (em inglês): man %1
     </message>
 </context>
 <context>
+    <name>WebMail</name>
+    <message>
+        <source>The web mail host &quot;%1&quot; is not a host name. Correct webmail/host in the mail settings.</source>
+        <translation>O servidor de webmail &quot;%1&quot; não é um nome de host. Corrija webmail/host nas configurações de e-mail.</translation>
+    </message>
+    <message>
+        <source>The web mail host &quot;%1&quot; is not a host name. Correct it in Preferences.</source>
+        <translation>O servidor de webmail &quot;%1&quot; não é um nome de host. Corrija-o nas Preferências.</translation>
+    </message>
+    <message>
+        <source>The web mail page %1 could not be opened: no web browser could be started. Set a default browser for this desktop, or open the page in a browser by hand.</source>
+        <translation>Não foi possível abrir a página de webmail %1: nenhum navegador pôde ser iniciado. Defina um navegador padrão para esta área de trabalho ou abra a página manualmente em um navegador.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be shown: no file manager could be started. Open it by hand.</source>
+        <translation>Não foi possível mostrar a pasta %1: nenhum gerenciador de arquivos pôde ser iniciado. Abra-a manualmente.</translation>
+    </message>
+</context>
+<context>
     <name>WindowCommandLine</name>
     <message>
         <source>Usage: lumigram [OPTION]
