@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/desktop_mail_client.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -25,28 +26,46 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // A failure whose way out is a mail server in the settings: the command line
 // names the file, the window Preferences.
-MailError OrSetUpAServer(const std::string& reason, const std::string& settings) {
-  return MailError(reason + ", or set up a mail server in " + settings + " as " + kMailSettingsHelp + " shows.",
-                   {reason + ", or set up a mail server in Preferences.", "", "smtp/host", false});
+MailError OrSetUpAServer(const QString& reason, const std::string& settings) {
+  const QString help = QCoreApplication::translate("MailSettings", kMailSettingsHelp);
+  return MailError(
+      QCoreApplication::translate("DesktopMailClient", "%1, or set up a mail server in %2 as %3 shows.")
+          .arg(reason, Q(settings), help)
+          .toStdString(),
+      {QCoreApplication::translate("DesktopMailClient", "%1, or set up a mail server in Preferences.")
+           .arg(reason)
+           .toStdString(),
+       "", "smtp/host", false});
 }
 
 // The user's words for how xdg-email ended; nullopt when it succeeded.
 std::optional<MailError> ComposerFailure(const ProgramOutcome& outcome, const std::string& settings) {
   if (outcome.Succeeded()) return std::nullopt;
   if (!outcome.started) {
-    return OrSetUpAServer("The mail composer xdg-email could not be started, so the card was not sent. Check that "
-                          "xdg-utils is installed", settings);
+    return OrSetUpAServer(
+        QCoreApplication::translate("DesktopMailClient",
+                                    "The mail composer xdg-email could not be started, so the card was not sent. Check "
+                                    "that xdg-utils is installed"),
+        settings);
   }
   if (outcome.exited && outcome.exitCode == kNoMailProgram) {
-    return OrSetUpAServer("No mail program is set up on this desktop, so the card was not sent. Choose a default mail "
-                          "program", settings);
+    return OrSetUpAServer(
+        QCoreApplication::translate("DesktopMailClient",
+                                    "No mail program is set up on this desktop, so the card was not sent. Choose a "
+                                    "default mail program"),
+        settings);
   }
   if (outcome.exited && outcome.exitCode == kFileMissing) {
-    return MailError("The mail composer could not find the card file, so the card was not sent. Save the card and "
-                     "try again.");
+    return MailError(QCoreApplication::translate("DesktopMailClient",
+                                                 "The mail composer could not find the card file, so the card was "
+                                                 "not sent. Save the card and try again.")
+                         .toStdString());
   }
-  return OrSetUpAServer("The mail composer (xdg-email) failed, so the card was not sent. Check the desktop's default "
-                        "mail program", settings);
+  return OrSetUpAServer(
+      QCoreApplication::translate("DesktopMailClient",
+                                  "The mail composer (xdg-email) failed, so the card was not sent. Check the desktop's "
+                                  "default mail program"),
+      settings);
 }
 
 // The Categories of a desktop entry (its [Desktop Entry] group); empty when
@@ -98,8 +117,11 @@ void DesktopMailClient::Send(const MailMessage& message) {
 
   const QString program = QStandardPaths::findExecutable(kComposer);
   if (program.isEmpty()) {
-    throw OrSetUpAServer("No mail server is set up and the desktop's mail composer (xdg-email) was not found, so the "
-                         "card was not sent. Install xdg-utils", settings);
+    throw OrSetUpAServer(
+        QCoreApplication::translate("DesktopMailClient",
+                                    "No mail server is set up and the desktop's mail composer (xdg-email) was not "
+                                    "found, so the card was not sent. Install xdg-utils"),
+        settings);
   }
 
   // Each value is one argument of its option, so no text typed can become an

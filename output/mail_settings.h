@@ -26,10 +26,14 @@
 #include <string>
 #include <string_view>
 
+#include <QtGlobal>
+
 namespace lumigram {
 
-// Where a user reads how the settings file is written, for messages.
-inline constexpr char kMailSettingsHelp[] = "the manual page (man lumigram, MAIL SETTINGS)";
+// Where a user reads how the settings file is written, for messages (shown
+// through QCoreApplication::translate("MailSettings", kMailSettingsHelp)).
+inline constexpr char kMailSettingsHelp[] =
+    QT_TRANSLATE_NOOP("MailSettings", "the manual page (man lumigram, MAIL SETTINGS)");
 inline constexpr std::string_view kDefaultWebMailHost = "mail.google.com";
 inline constexpr int kDefaultSmtpTimeoutSeconds = 30;
 inline constexpr int kMaxSmtpTimeoutSeconds = 3600;

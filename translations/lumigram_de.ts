@@ -382,6 +382,44 @@ Vollständige Dokumentation (englisch): man %1
     </message>
 </context>
 <context>
+    <name>DesktopMailClient</name>
+    <message>
+        <source>%1, or set up a mail server in %2 as %3 shows.</source>
+        <translation>%1, oder richte in %2 einen E-Mail-Server ein, wie %3 zeigt.</translation>
+    </message>
+    <message>
+        <source>%1, or set up a mail server in Preferences.</source>
+        <translation>%1, oder richte in den Einstellungen einen E-Mail-Server ein.</translation>
+    </message>
+    <message>
+        <source>The mail composer xdg-email could not be started, so the card was not sent. Check that xdg-utils is installed</source>
+        <translation>Das E-Mail-Programm xdg-email konnte nicht gestartet werden, daher wurde die Karte nicht gesendet. Prüfe, ob xdg-utils installiert ist</translation>
+    </message>
+    <message>
+        <source>No mail program is set up on this desktop, so the card was not sent. Choose a default mail program</source>
+        <translation>Auf diesem Desktop ist kein E-Mail-Programm eingerichtet, daher wurde die Karte nicht gesendet. Wähle ein Standard-E-Mail-Programm</translation>
+    </message>
+    <message>
+        <source>The mail composer could not find the card file, so the card was not sent. Save the card and try again.</source>
+        <translation>Das E-Mail-Programm hat die Kartendatei nicht gefunden, daher wurde die Karte nicht gesendet. Speichere die Karte und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>The mail composer (xdg-email) failed, so the card was not sent. Check the desktop&apos;s default mail program</source>
+        <translation>Das E-Mail-Programm (xdg-email) ist gescheitert, daher wurde die Karte nicht gesendet. Prüfe das Standard-E-Mail-Programm des Desktops</translation>
+    </message>
+    <message>
+        <source>No mail server is set up and the desktop&apos;s mail composer (xdg-email) was not found, so the card was not sent. Install xdg-utils</source>
+        <translation>Es ist kein E-Mail-Server eingerichtet und das E-Mail-Programm des Desktops (xdg-email) wurde nicht gefunden, daher wurde die Karte nicht gesendet. Installiere xdg-utils</translation>
+    </message>
+</context>
+<context>
+    <name>MailSettings</name>
+    <message>
+        <source>the manual page (man lumigram, MAIL SETTINGS)</source>
+        <translation>die Handbuchseite (man lumigram, MAIL SETTINGS)</translation>
+    </message>
+</context>
+<context>
     <name>PrintCard</name>
     <message>
         <source>the printer &quot;%1&quot; could not start a page. Check that it is on and ready.</source>

@@ -381,6 +381,44 @@ Documentación completa (en inglés): man %1
     </message>
 </context>
 <context>
+    <name>DesktopMailClient</name>
+    <message>
+        <source>%1, or set up a mail server in %2 as %3 shows.</source>
+        <translation>%1, o configura un servidor de correo en %2 como muestra %3.</translation>
+    </message>
+    <message>
+        <source>%1, or set up a mail server in Preferences.</source>
+        <translation>%1, o configura un servidor de correo en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The mail composer xdg-email could not be started, so the card was not sent. Check that xdg-utils is installed</source>
+        <translation>No se pudo iniciar el redactor de correo xdg-email, así que la tarjeta no se envió. Comprueba que xdg-utils esté instalado</translation>
+    </message>
+    <message>
+        <source>No mail program is set up on this desktop, so the card was not sent. Choose a default mail program</source>
+        <translation>No hay ningún programa de correo configurado en este escritorio, así que la tarjeta no se envió. Elige un programa de correo predeterminado</translation>
+    </message>
+    <message>
+        <source>The mail composer could not find the card file, so the card was not sent. Save the card and try again.</source>
+        <translation>El redactor de correo no encontró el archivo de la tarjeta, así que la tarjeta no se envió. Guarda la tarjeta y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The mail composer (xdg-email) failed, so the card was not sent. Check the desktop&apos;s default mail program</source>
+        <translation>El redactor de correo (xdg-email) falló, así que la tarjeta no se envió. Revisa el programa de correo predeterminado del escritorio</translation>
+    </message>
+    <message>
+        <source>No mail server is set up and the desktop&apos;s mail composer (xdg-email) was not found, so the card was not sent. Install xdg-utils</source>
+        <translation>No hay ningún servidor de correo configurado y no se encontró el redactor de correo del escritorio (xdg-email), así que la tarjeta no se envió. Instala xdg-utils</translation>
+    </message>
+</context>
+<context>
+    <name>MailSettings</name>
+    <message>
+        <source>the manual page (man lumigram, MAIL SETTINGS)</source>
+        <translation>la página del manual (man lumigram, MAIL SETTINGS)</translation>
+    </message>
+</context>
+<context>
     <name>PrintCard</name>
     <message>
         <source>the printer &quot;%1&quot; could not start a page. Check that it is on and ready.</source>

@@ -382,6 +382,44 @@ Documentation complète (en anglais) : man %1
     </message>
 </context>
 <context>
+    <name>DesktopMailClient</name>
+    <message>
+        <source>%1, or set up a mail server in %2 as %3 shows.</source>
+        <translation>%1, ou configurez un serveur de messagerie dans %2 comme l’indique %3.</translation>
+    </message>
+    <message>
+        <source>%1, or set up a mail server in Preferences.</source>
+        <translation>%1, ou configurez un serveur de messagerie dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The mail composer xdg-email could not be started, so the card was not sent. Check that xdg-utils is installed</source>
+        <translation>Le compositeur de courrier xdg-email n’a pas pu être lancé, la carte n’a donc pas été envoyée. Vérifiez que xdg-utils est installé</translation>
+    </message>
+    <message>
+        <source>No mail program is set up on this desktop, so the card was not sent. Choose a default mail program</source>
+        <translation>Aucun logiciel de messagerie n’est configuré sur ce bureau, la carte n’a donc pas été envoyée. Choisissez un logiciel de messagerie par défaut</translation>
+    </message>
+    <message>
+        <source>The mail composer could not find the card file, so the card was not sent. Save the card and try again.</source>
+        <translation>Le compositeur de courrier n’a pas trouvé le fichier de la carte, la carte n’a donc pas été envoyée. Enregistrez la carte et réessayez.</translation>
+    </message>
+    <message>
+        <source>The mail composer (xdg-email) failed, so the card was not sent. Check the desktop&apos;s default mail program</source>
+        <translation>Le compositeur de courrier (xdg-email) a échoué, la carte n’a donc pas été envoyée. Vérifiez le logiciel de messagerie par défaut du bureau</translation>
+    </message>
+    <message>
+        <source>No mail server is set up and the desktop&apos;s mail composer (xdg-email) was not found, so the card was not sent. Install xdg-utils</source>
+        <translation>Aucun serveur de messagerie n’est configuré et le compositeur de courrier du bureau (xdg-email) est introuvable, la carte n’a donc pas été envoyée. Installez xdg-utils</translation>
+    </message>
+</context>
+<context>
+    <name>MailSettings</name>
+    <message>
+        <source>the manual page (man lumigram, MAIL SETTINGS)</source>
+        <translation>la page de manuel (man lumigram, MAIL SETTINGS)</translation>
+    </message>
+</context>
+<context>
     <name>PrintCard</name>
     <message>
         <source>the printer &quot;%1&quot; could not start a page. Check that it is on and ready.</source>

@@ -381,6 +381,44 @@ Documentazione completa (in inglese): man %1
     </message>
 </context>
 <context>
+    <name>DesktopMailClient</name>
+    <message>
+        <source>%1, or set up a mail server in %2 as %3 shows.</source>
+        <translation>%1, oppure configura un server di posta in %2 come mostra %3.</translation>
+    </message>
+    <message>
+        <source>%1, or set up a mail server in Preferences.</source>
+        <translation>%1, oppure configura un server di posta nelle Preferenze.</translation>
+    </message>
+    <message>
+        <source>The mail composer xdg-email could not be started, so the card was not sent. Check that xdg-utils is installed</source>
+        <translation>Non è stato possibile avviare il compositore di posta xdg-email, quindi il biglietto non è stato inviato. Controlla che xdg-utils sia installato</translation>
+    </message>
+    <message>
+        <source>No mail program is set up on this desktop, so the card was not sent. Choose a default mail program</source>
+        <translation>Su questo desktop non è configurato nessun programma di posta, quindi il biglietto non è stato inviato. Scegli un programma di posta predefinito</translation>
+    </message>
+    <message>
+        <source>The mail composer could not find the card file, so the card was not sent. Save the card and try again.</source>
+        <translation>Il compositore di posta non ha trovato il file del biglietto, quindi il biglietto non è stato inviato. Salva il biglietto e riprova.</translation>
+    </message>
+    <message>
+        <source>The mail composer (xdg-email) failed, so the card was not sent. Check the desktop&apos;s default mail program</source>
+        <translation>Il compositore di posta (xdg-email) non è riuscito, quindi il biglietto non è stato inviato. Controlla il programma di posta predefinito del desktop</translation>
+    </message>
+    <message>
+        <source>No mail server is set up and the desktop&apos;s mail composer (xdg-email) was not found, so the card was not sent. Install xdg-utils</source>
+        <translation>Non è configurato nessun server di posta e il compositore di posta del desktop (xdg-email) non è stato trovato, quindi il biglietto non è stato inviato. Installa xdg-utils</translation>
+    </message>
+</context>
+<context>
+    <name>MailSettings</name>
+    <message>
+        <source>the manual page (man lumigram, MAIL SETTINGS)</source>
+        <translation>la pagina di manuale (man lumigram, MAIL SETTINGS)</translation>
+    </message>
+</context>
+<context>
     <name>PrintCard</name>
     <message>
         <source>the printer &quot;%1&quot; could not start a page. Check that it is on and ready.</source>

@@ -382,6 +382,44 @@ Volledige documentatie (Engels): man %1
     </message>
 </context>
 <context>
+    <name>DesktopMailClient</name>
+    <message>
+        <source>%1, or set up a mail server in %2 as %3 shows.</source>
+        <translation>%1, of stel een mailserver in in %2 zoals %3 laat zien.</translation>
+    </message>
+    <message>
+        <source>%1, or set up a mail server in Preferences.</source>
+        <translation>%1, of stel een mailserver in in Voorkeuren.</translation>
+    </message>
+    <message>
+        <source>The mail composer xdg-email could not be started, so the card was not sent. Check that xdg-utils is installed</source>
+        <translation>Het mailprogramma xdg-email kon niet worden gestart, dus de kaart is niet verstuurd. Controleer of xdg-utils is geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>No mail program is set up on this desktop, so the card was not sent. Choose a default mail program</source>
+        <translation>Op dit bureaublad is geen mailprogramma ingesteld, dus de kaart is niet verstuurd. Kies een standaardmailprogramma</translation>
+    </message>
+    <message>
+        <source>The mail composer could not find the card file, so the card was not sent. Save the card and try again.</source>
+        <translation>Het mailprogramma kon het kaartbestand niet vinden, dus de kaart is niet verstuurd. Sla de kaart op en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The mail composer (xdg-email) failed, so the card was not sent. Check the desktop&apos;s default mail program</source>
+        <translation>Het mailprogramma (xdg-email) is mislukt, dus de kaart is niet verstuurd. Controleer het standaardmailprogramma van het bureaublad</translation>
+    </message>
+    <message>
+        <source>No mail server is set up and the desktop&apos;s mail composer (xdg-email) was not found, so the card was not sent. Install xdg-utils</source>
+        <translation>Er is geen mailserver ingesteld en het mailprogramma van het bureaublad (xdg-email) is niet gevonden, dus de kaart is niet verstuurd. Installeer xdg-utils</translation>
+    </message>
+</context>
+<context>
+    <name>MailSettings</name>
+    <message>
+        <source>the manual page (man lumigram, MAIL SETTINGS)</source>
+        <translation>de handleidingpagina (man lumigram, MAIL SETTINGS)</translation>
+    </message>
+</context>
+<context>
     <name>PrintCard</name>
     <message>
         <source>the printer &quot;%1&quot; could not start a page. Check that it is on and ready.</source>

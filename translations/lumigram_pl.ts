@@ -388,6 +388,44 @@ Pełna dokumentacja (po angielsku): man %1
     </message>
 </context>
 <context>
+    <name>DesktopMailClient</name>
+    <message>
+        <source>%1, or set up a mail server in %2 as %3 shows.</source>
+        <translation>%1 albo skonfiguruj serwer poczty w %2, jak pokazuje %3.</translation>
+    </message>
+    <message>
+        <source>%1, or set up a mail server in Preferences.</source>
+        <translation>%1 albo skonfiguruj serwer poczty w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>The mail composer xdg-email could not be started, so the card was not sent. Check that xdg-utils is installed</source>
+        <translation>Nie udało się uruchomić edytora wiadomości xdg-email, więc kartka nie została wysłana. Sprawdź, czy xdg-utils jest zainstalowany</translation>
+    </message>
+    <message>
+        <source>No mail program is set up on this desktop, so the card was not sent. Choose a default mail program</source>
+        <translation>Na tym pulpicie nie skonfigurowano programu pocztowego, więc kartka nie została wysłana. Wybierz domyślny program pocztowy</translation>
+    </message>
+    <message>
+        <source>The mail composer could not find the card file, so the card was not sent. Save the card and try again.</source>
+        <translation>Edytor wiadomości nie znalazł pliku kartki, więc kartka nie została wysłana. Zapisz kartkę i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The mail composer (xdg-email) failed, so the card was not sent. Check the desktop&apos;s default mail program</source>
+        <translation>Edytor wiadomości (xdg-email) zawiódł, więc kartka nie została wysłana. Sprawdź domyślny program pocztowy pulpitu</translation>
+    </message>
+    <message>
+        <source>No mail server is set up and the desktop&apos;s mail composer (xdg-email) was not found, so the card was not sent. Install xdg-utils</source>
+        <translation>Nie skonfigurowano serwera poczty, a edytora wiadomości pulpitu (xdg-email) nie znaleziono, więc kartka nie została wysłana. Zainstaluj xdg-utils</translation>
+    </message>
+</context>
+<context>
+    <name>MailSettings</name>
+    <message>
+        <source>the manual page (man lumigram, MAIL SETTINGS)</source>
+        <translation>strona podręcznika (man lumigram, MAIL SETTINGS)</translation>
+    </message>
+</context>
+<context>
     <name>PrintCard</name>
     <message>
         <source>the printer &quot;%1&quot; could not start a page. Check that it is on and ready.</source>

@@ -381,6 +381,44 @@ Documentação completa (em inglês): man %1
     </message>
 </context>
 <context>
+    <name>DesktopMailClient</name>
+    <message>
+        <source>%1, or set up a mail server in %2 as %3 shows.</source>
+        <translation>%1, ou configure um servidor de e-mail em %2 como mostra %3.</translation>
+    </message>
+    <message>
+        <source>%1, or set up a mail server in Preferences.</source>
+        <translation>%1, ou configure um servidor de e-mail nas Preferências.</translation>
+    </message>
+    <message>
+        <source>The mail composer xdg-email could not be started, so the card was not sent. Check that xdg-utils is installed</source>
+        <translation>Não foi possível iniciar o compositor de e-mail xdg-email, então o cartão não foi enviado. Verifique se o xdg-utils está instalado</translation>
+    </message>
+    <message>
+        <source>No mail program is set up on this desktop, so the card was not sent. Choose a default mail program</source>
+        <translation>Nenhum programa de e-mail está configurado nesta área de trabalho, então o cartão não foi enviado. Escolha um programa de e-mail padrão</translation>
+    </message>
+    <message>
+        <source>The mail composer could not find the card file, so the card was not sent. Save the card and try again.</source>
+        <translation>O compositor de e-mail não encontrou o arquivo do cartão, então o cartão não foi enviado. Salve o cartão e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The mail composer (xdg-email) failed, so the card was not sent. Check the desktop&apos;s default mail program</source>
+        <translation>O compositor de e-mail (xdg-email) falhou, então o cartão não foi enviado. Verifique o programa de e-mail padrão da área de trabalho</translation>
+    </message>
+    <message>
+        <source>No mail server is set up and the desktop&apos;s mail composer (xdg-email) was not found, so the card was not sent. Install xdg-utils</source>
+        <translation>Nenhum servidor de e-mail está configurado e o compositor de e-mail da área de trabalho (xdg-email) não foi encontrado, então o cartão não foi enviado. Instale o xdg-utils</translation>
+    </message>
+</context>
+<context>
+    <name>MailSettings</name>
+    <message>
+        <source>the manual page (man lumigram, MAIL SETTINGS)</source>
+        <translation>a página de manual (man lumigram, MAIL SETTINGS)</translation>
+    </message>
+</context>
+<context>
     <name>PrintCard</name>
     <message>
         <source>the printer &quot;%1&quot; could not start a page. Check that it is on and ready.</source>
