@@ -2,6 +2,7 @@
 #include "output/send_journal.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -64,8 +65,12 @@ std::vector<std::string_view> Split(std::string_view line) {
   }
 }
 
+// The journal's words in the desktop's language.
+std::string Words(const char* text) { return QCoreApplication::translate("SendJournal", text).toStdString(); }
+
+// doing in the desktop's language, the system's reason as it gives it.
 [[noreturn]] void Fail(const std::filesystem::path& file, const char* doing) {
-  throw FileError(file, std::string(doing) + ": " + std::strerror(errno));
+  throw FileError(file, Words(doing) + ": " + std::strerror(errno));
 }
 
 // Writes all of bytes with one write() where the system allows it.
@@ -74,7 +79,7 @@ void WriteWhole(int fd, const std::string& bytes, const std::filesystem::path& f
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) Fail(file, "cannot add to the journal of sent mail");
+    if (n <= 0) Fail(file, QT_TRANSLATE_NOOP("SendJournal", "cannot add to the journal of sent mail"));
     done += static_cast<std::size_t>(n);
   }
 }
@@ -105,13 +110,17 @@ SendJournal::SendJournal(std::filesystem::path file, JournalUse use) : file_(std
   try {
     fd_ = OpenRegularFile(file_, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW);
   } catch (const FileError& failure) {
-    throw FileError(file_, "cannot open the journal of sent mail: " + failure.reason());
+    throw FileError(file_, QCoreApplication::translate("SendJournal", "cannot open the journal of sent mail: %1")
+                               .arg(QString::fromStdString(failure.reason()))
+                               .toStdString());
   }
   try {
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-      throw FileError(file_, errno == EWOULDBLOCK ? "another lumigram-card is sending with this journal; let it end "
-                                                    "first, so that nothing is sent twice"
-                                                  : std::strerror(errno));
+      throw FileError(file_, errno == EWOULDBLOCK
+                                 ? Words(QT_TRANSLATE_NOOP("SendJournal",
+                                                           "another lumigram-card is sending with this journal; let "
+                                                           "it end first, so that nothing is sent twice"))
+                                 : std::strerror(errno));
     }
     if (made) SyncFolder();
     states_ = ReadStates(file_);
@@ -124,10 +133,14 @@ SendJournal::SendJournal(std::filesystem::path file, JournalUse use) : file_(std
 // A new journal's name, on the disk as its records will be.
 void SendJournal::SyncFolder() const {
   const int folder = ::open(file_.parent_path().empty() ? "." : file_.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
-  if (folder < 0) Fail(file_.parent_path(), "cannot open the folder of the journal of sent mail");
+  if (folder < 0) {
+    Fail(file_.parent_path(), QT_TRANSLATE_NOOP("SendJournal", "cannot open the folder of the journal of sent mail"));
+  }
   const int synced = ::fsync(folder);
   ::close(folder);
-  if (synced != 0) Fail(file_.parent_path(), "cannot flush the folder of the journal of sent mail");
+  if (synced != 0) {
+    Fail(file_.parent_path(), QT_TRANSLATE_NOOP("SendJournal", "cannot flush the folder of the journal of sent mail"));
+  }
 }
 
 SendJournal::~SendJournal() {
@@ -148,7 +161,7 @@ SendJournal::States SendJournal::ReadStates(const std::filesystem::path& file) {
       const int why = errno;
       if (!own) ::close(fd);
       errno = why;
-      Fail(file, "cannot read the journal of sent mail");
+      Fail(file, QT_TRANSLATE_NOOP("SendJournal", "cannot read the journal of sent mail"));
     }
     if (n == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
@@ -229,10 +242,15 @@ void SendJournal::Record(SendState state, const std::string& address, const std:
   const std::string time = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
   std::string record(WordOf(state));
   for (const std::string& field : {time, address, cardHash, cardFile, note}) record += kSeparator + OneLine(field);
-  if (fd_ < 0) throw FileError(file_, "the journal of sent mail was opened to be read only");
+  if (fd_ < 0) {
+    throw FileError(file_,
+                    Words(QT_TRANSLATE_NOOP("SendJournal", "the journal of sent mail was opened to be read only")));
+  }
   std::string line = (endsInLine_ ? "" : "\n") + record + kSeparator + Check(record) + "\n";
   WriteWhole(fd_, line, file_);
-  if (::fsync(fd_) != 0) Fail(file_, "cannot flush the journal of sent mail to the disk");
+  if (::fsync(fd_) != 0) {
+    Fail(file_, QT_TRANSLATE_NOOP("SendJournal", "cannot flush the journal of sent mail to the disk"));
+  }
   endsInLine_ = true;
   states_[{address, cardHash}] = state;
 }

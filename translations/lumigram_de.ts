@@ -522,6 +522,41 @@ Vollständige Dokumentation (englisch): man %1
     </message>
 </context>
 <context>
+    <name>SendJournal</name>
+    <message>
+        <source>cannot add to the journal of sent mail</source>
+        <translation>kann nichts an das Versandprotokoll anfügen</translation>
+    </message>
+    <message>
+        <source>cannot open the journal of sent mail: %1</source>
+        <translation>kann das Versandprotokoll nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>another lumigram-card is sending with this journal; let it end first, so that nothing is sent twice</source>
+        <translation>ein anderes lumigram-card sendet gerade mit diesem Protokoll; lass es erst fertig werden, damit nichts doppelt gesendet wird</translation>
+    </message>
+    <message>
+        <source>cannot open the folder of the journal of sent mail</source>
+        <translation>kann den Ordner des Versandprotokolls nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot flush the folder of the journal of sent mail</source>
+        <translation>kann den Ordner des Versandprotokolls nicht auf die Platte schreiben</translation>
+    </message>
+    <message>
+        <source>cannot read the journal of sent mail</source>
+        <translation>kann das Versandprotokoll nicht lesen</translation>
+    </message>
+    <message>
+        <source>the journal of sent mail was opened to be read only</source>
+        <translation>das Versandprotokoll wurde nur zum Lesen geöffnet</translation>
+    </message>
+    <message>
+        <source>cannot flush the journal of sent mail to the disk</source>
+        <translation>kann das Versandprotokoll nicht auf die Platte schreiben</translation>
+    </message>
+</context>
+<context>
     <name>SmtpMailClient</name>
     <message>
         <source>The card file %1 is missing, so the card was not sent. Save the card and try again.</source>

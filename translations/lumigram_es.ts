@@ -521,6 +521,41 @@ Documentación completa (en inglés): man %1
     </message>
 </context>
 <context>
+    <name>SendJournal</name>
+    <message>
+        <source>cannot add to the journal of sent mail</source>
+        <translation>no se puede añadir al registro de envíos</translation>
+    </message>
+    <message>
+        <source>cannot open the journal of sent mail: %1</source>
+        <translation>no se puede abrir el registro de envíos: %1</translation>
+    </message>
+    <message>
+        <source>another lumigram-card is sending with this journal; let it end first, so that nothing is sent twice</source>
+        <translation>otro lumigram-card está enviando con este registro; deja que termine primero, para que nada se envíe dos veces</translation>
+    </message>
+    <message>
+        <source>cannot open the folder of the journal of sent mail</source>
+        <translation>no se puede abrir la carpeta del registro de envíos</translation>
+    </message>
+    <message>
+        <source>cannot flush the folder of the journal of sent mail</source>
+        <translation>no se puede volcar al disco la carpeta del registro de envíos</translation>
+    </message>
+    <message>
+        <source>cannot read the journal of sent mail</source>
+        <translation>no se puede leer el registro de envíos</translation>
+    </message>
+    <message>
+        <source>the journal of sent mail was opened to be read only</source>
+        <translation>el registro de envíos se abrió solo para lectura</translation>
+    </message>
+    <message>
+        <source>cannot flush the journal of sent mail to the disk</source>
+        <translation>no se puede volcar al disco el registro de envíos</translation>
+    </message>
+</context>
+<context>
     <name>SmtpMailClient</name>
     <message>
         <source>The card file %1 is missing, so the card was not sent. Save the card and try again.</source>

@@ -522,6 +522,41 @@ Documentation complète (en anglais) : man %1
     </message>
 </context>
 <context>
+    <name>SendJournal</name>
+    <message>
+        <source>cannot add to the journal of sent mail</source>
+        <translation>impossible d’ajouter au journal des envois</translation>
+    </message>
+    <message>
+        <source>cannot open the journal of sent mail: %1</source>
+        <translation>impossible d’ouvrir le journal des envois : %1</translation>
+    </message>
+    <message>
+        <source>another lumigram-card is sending with this journal; let it end first, so that nothing is sent twice</source>
+        <translation>un autre lumigram-card envoie déjà avec ce journal ; laissez-le d’abord finir, pour que rien ne soit envoyé deux fois</translation>
+    </message>
+    <message>
+        <source>cannot open the folder of the journal of sent mail</source>
+        <translation>impossible d’ouvrir le dossier du journal des envois</translation>
+    </message>
+    <message>
+        <source>cannot flush the folder of the journal of sent mail</source>
+        <translation>impossible d’écrire sur le disque le dossier du journal des envois</translation>
+    </message>
+    <message>
+        <source>cannot read the journal of sent mail</source>
+        <translation>impossible de lire le journal des envois</translation>
+    </message>
+    <message>
+        <source>the journal of sent mail was opened to be read only</source>
+        <translation>le journal des envois a été ouvert en lecture seule</translation>
+    </message>
+    <message>
+        <source>cannot flush the journal of sent mail to the disk</source>
+        <translation>impossible d’écrire le journal des envois sur le disque</translation>
+    </message>
+</context>
+<context>
     <name>SmtpMailClient</name>
     <message>
         <source>The card file %1 is missing, so the card was not sent. Save the card and try again.</source>

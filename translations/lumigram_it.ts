@@ -521,6 +521,41 @@ Documentazione completa (in inglese): man %1
     </message>
 </context>
 <context>
+    <name>SendJournal</name>
+    <message>
+        <source>cannot add to the journal of sent mail</source>
+        <translation>impossibile aggiungere al registro degli invii</translation>
+    </message>
+    <message>
+        <source>cannot open the journal of sent mail: %1</source>
+        <translation>impossibile aprire il registro degli invii: %1</translation>
+    </message>
+    <message>
+        <source>another lumigram-card is sending with this journal; let it end first, so that nothing is sent twice</source>
+        <translation>un altro lumigram-card sta inviando con questo registro; lascialo finire prima, così che nulla venga inviato due volte</translation>
+    </message>
+    <message>
+        <source>cannot open the folder of the journal of sent mail</source>
+        <translation>impossibile aprire la cartella del registro degli invii</translation>
+    </message>
+    <message>
+        <source>cannot flush the folder of the journal of sent mail</source>
+        <translation>impossibile scrivere su disco la cartella del registro degli invii</translation>
+    </message>
+    <message>
+        <source>cannot read the journal of sent mail</source>
+        <translation>impossibile leggere il registro degli invii</translation>
+    </message>
+    <message>
+        <source>the journal of sent mail was opened to be read only</source>
+        <translation>il registro degli invii è stato aperto in sola lettura</translation>
+    </message>
+    <message>
+        <source>cannot flush the journal of sent mail to the disk</source>
+        <translation>impossibile scrivere su disco il registro degli invii</translation>
+    </message>
+</context>
+<context>
     <name>SmtpMailClient</name>
     <message>
         <source>The card file %1 is missing, so the card was not sent. Save the card and try again.</source>

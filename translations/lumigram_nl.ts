@@ -522,6 +522,41 @@ Volledige documentatie (Engels): man %1
     </message>
 </context>
 <context>
+    <name>SendJournal</name>
+    <message>
+        <source>cannot add to the journal of sent mail</source>
+        <translation>kan niets toevoegen aan het logboek van verzonden mail</translation>
+    </message>
+    <message>
+        <source>cannot open the journal of sent mail: %1</source>
+        <translation>kan het logboek van verzonden mail niet openen: %1</translation>
+    </message>
+    <message>
+        <source>another lumigram-card is sending with this journal; let it end first, so that nothing is sent twice</source>
+        <translation>een andere lumigram-card verstuurt al met dit logboek; laat die eerst klaar zijn, zodat niets twee keer wordt verstuurd</translation>
+    </message>
+    <message>
+        <source>cannot open the folder of the journal of sent mail</source>
+        <translation>kan de map van het logboek van verzonden mail niet openen</translation>
+    </message>
+    <message>
+        <source>cannot flush the folder of the journal of sent mail</source>
+        <translation>kan de map van het logboek van verzonden mail niet naar de schijf schrijven</translation>
+    </message>
+    <message>
+        <source>cannot read the journal of sent mail</source>
+        <translation>kan het logboek van verzonden mail niet lezen</translation>
+    </message>
+    <message>
+        <source>the journal of sent mail was opened to be read only</source>
+        <translation>het logboek van verzonden mail is alleen-lezen geopend</translation>
+    </message>
+    <message>
+        <source>cannot flush the journal of sent mail to the disk</source>
+        <translation>kan het logboek van verzonden mail niet naar de schijf schrijven</translation>
+    </message>
+</context>
+<context>
     <name>SmtpMailClient</name>
     <message>
         <source>The card file %1 is missing, so the card was not sent. Save the card and try again.</source>

@@ -528,6 +528,41 @@ Pełna dokumentacja (po angielsku): man %1
     </message>
 </context>
 <context>
+    <name>SendJournal</name>
+    <message>
+        <source>cannot add to the journal of sent mail</source>
+        <translation>nie można dopisać do dziennika wysłanej poczty</translation>
+    </message>
+    <message>
+        <source>cannot open the journal of sent mail: %1</source>
+        <translation>nie można otworzyć dziennika wysłanej poczty: %1</translation>
+    </message>
+    <message>
+        <source>another lumigram-card is sending with this journal; let it end first, so that nothing is sent twice</source>
+        <translation>inny lumigram-card wysyła już z tym dziennikiem; poczekaj, aż skończy, żeby nic nie zostało wysłane dwa razy</translation>
+    </message>
+    <message>
+        <source>cannot open the folder of the journal of sent mail</source>
+        <translation>nie można otworzyć folderu dziennika wysłanej poczty</translation>
+    </message>
+    <message>
+        <source>cannot flush the folder of the journal of sent mail</source>
+        <translation>nie można zapisać na dysk folderu dziennika wysłanej poczty</translation>
+    </message>
+    <message>
+        <source>cannot read the journal of sent mail</source>
+        <translation>nie można odczytać dziennika wysłanej poczty</translation>
+    </message>
+    <message>
+        <source>the journal of sent mail was opened to be read only</source>
+        <translation>dziennik wysłanej poczty otwarto tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>cannot flush the journal of sent mail to the disk</source>
+        <translation>nie można zapisać dziennika wysłanej poczty na dysk</translation>
+    </message>
+</context>
+<context>
     <name>SmtpMailClient</name>
     <message>
         <source>The card file %1 is missing, so the card was not sent. Save the card and try again.</source>

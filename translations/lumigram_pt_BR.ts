@@ -521,6 +521,41 @@ Documentação completa (em inglês): man %1
     </message>
 </context>
 <context>
+    <name>SendJournal</name>
+    <message>
+        <source>cannot add to the journal of sent mail</source>
+        <translation>não é possível acrescentar ao registro de envios</translation>
+    </message>
+    <message>
+        <source>cannot open the journal of sent mail: %1</source>
+        <translation>não é possível abrir o registro de envios: %1</translation>
+    </message>
+    <message>
+        <source>another lumigram-card is sending with this journal; let it end first, so that nothing is sent twice</source>
+        <translation>outro lumigram-card está enviando com este registro; deixe-o terminar primeiro, para que nada seja enviado duas vezes</translation>
+    </message>
+    <message>
+        <source>cannot open the folder of the journal of sent mail</source>
+        <translation>não é possível abrir a pasta do registro de envios</translation>
+    </message>
+    <message>
+        <source>cannot flush the folder of the journal of sent mail</source>
+        <translation>não é possível gravar no disco a pasta do registro de envios</translation>
+    </message>
+    <message>
+        <source>cannot read the journal of sent mail</source>
+        <translation>não é possível ler o registro de envios</translation>
+    </message>
+    <message>
+        <source>the journal of sent mail was opened to be read only</source>
+        <translation>o registro de envios foi aberto somente para leitura</translation>
+    </message>
+    <message>
+        <source>cannot flush the journal of sent mail to the disk</source>
+        <translation>não é possível gravar o registro de envios no disco</translation>
+    </message>
+</context>
+<context>
     <name>SmtpMailClient</name>
     <message>
         <source>The card file %1 is missing, so the card was not sent. Save the card and try again.</source>
