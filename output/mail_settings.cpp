@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/mail_settings.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
@@ -47,9 +48,18 @@ int WholeNumber(const std::string& text) {
   return digits ? std::stoi(text) : 0;
 }
 
-[[noreturn]] void BadValue(const std::filesystem::path& file, const char* key, const std::string& problem) {
-  throw MailError("The mail setting " + std::string(key) + " in " + file.string() + " " + problem +
-                  ". Correct it (" + kMailSettingsHelp + " shows an example) and try again.");
+constexpr char kNotAHostName[] = QT_TRANSLATE_NOOP("MailSettings", "is not a host name");
+
+// The settings' words in the desktop's language.
+QString Words(const char* text) { return QCoreApplication::translate("MailSettings", text); }
+QString Q(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
+
+// problem: what is wrong with the value, already in the desktop's language.
+[[noreturn]] void BadValue(const std::filesystem::path& file, const char* key, const QString& problem) {
+  throw MailError(QCoreApplication::translate(
+                      "MailSettings", "The mail setting %1 in %2 %3. Correct it (%4 shows an example) and try again.")
+                      .arg(QString::fromUtf8(key), Q(file), problem, Words(kMailSettingsHelp))
+                      .toStdString());
 }
 
 // Four decimal numbers 0..255 joined by dots; writes them to octets.
@@ -77,19 +87,22 @@ bool ParseIpv4(std::string_view host, int (&octets)[4]) {
 void CheckIsSettingsFile(const std::filesystem::path& file) {
   const std::optional<std::string> text = ReadRegularFile(file, kMaxSettingsFileBytes, Links::kFollowed);
   std::error_code error;
-  std::string problem;
+  QString problem;
   if (!std::filesystem::is_regular_file(file, error)) {
-    problem = "is not a file (it is a folder or a device)";
+    problem = Words(QT_TRANSLATE_NOOP("MailSettings", "is not a file (it is a folder or a device)"));
   } else if (!text) {
-    problem = std::filesystem::file_size(file, error) > kMaxSettingsFileBytes ? "is too big to be a settings file"
-                                                                               : "could not be read";
+    problem = std::filesystem::file_size(file, error) > kMaxSettingsFileBytes
+                  ? Words(QT_TRANSLATE_NOOP("MailSettings", "is too big to be a settings file"))
+                  : Words(QT_TRANSLATE_NOOP("MailSettings", "could not be read"));
   } else {
-    problem = SettingsTextProblem(*text);
+    problem = QString::fromStdString(SettingsTextProblem(*text));
   }
-  if (problem.empty()) return;
-  throw MailError("The mail settings file " + file.string() + " " + problem +
-                  ". Correct it like the example in " + std::string(kMailSettingsHelp) +
-                  ", or move it away to send with the desktop's mail program.");
+  if (problem.isEmpty()) return;
+  throw MailError(QCoreApplication::translate("MailSettings",
+                                              "The mail settings file %1 %2. Correct it like the example in %3, or "
+                                              "move it away to send with the desktop's mail program.")
+                      .arg(Q(file), problem, Words(kMailSettingsHelp))
+                      .toStdString());
 }
 
 }  // namespace
@@ -108,26 +121,32 @@ MailSettings LoadMailSettings(const std::filesystem::path& file) {
   CheckIsSettingsFile(file);
   const QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
   if (settings.status() != QSettings::NoError) {
-    throw MailError("The mail settings file " + file.string() +
-                    " could not be read. Check that it is a readable text file like the example in " +
-                    kMailSettingsHelp + ".");
+    throw MailError(QCoreApplication::translate("MailSettings",
+                                                "The mail settings file %1 could not be read. Check that it is a "
+                                                "readable text file like the example in %2.")
+                        .arg(Q(file), Words(kMailSettingsHelp))
+                        .toStdString());
   }
   for (const QString& key : settings.allKeys()) {
     if (!IsPasswordKey(key.toStdString())) continue;
     const std::string name = key.toStdString();
     BadValue(file, name.c_str(),
-             "holds a password, which is never read from a file. Delete that line; the password comes from the "
-             "environment variable LUMIGRAM_SMTP_PASSWORD or is asked for when sending");
+             Words(QT_TRANSLATE_NOOP("MailSettings",
+                                     "holds a password, which is never read from a file. Delete that line; the "
+                                     "password comes from the environment variable LUMIGRAM_SMTP_PASSWORD or is "
+                                     "asked for when sending")));
   }
 
   SmtpSettings& smtp = result.smtp;
   smtp.host = Text(settings, "smtp/host");
-  if (!smtp.host.empty() && !IsHostName(smtp.host)) BadValue(file, "smtp/host", "is not a host name");
+  if (!smtp.host.empty() && !IsHostName(smtp.host)) BadValue(file, "smtp/host", Words(kNotAHostName));
 
   const std::string port = Text(settings, "smtp/port");
   if (!port.empty()) {
     smtp.port = WholeNumber(port);
-    if (smtp.port < 1 || smtp.port > 65535) BadValue(file, "smtp/port", "must be a number from 1 to 65535");
+    if (smtp.port < 1 || smtp.port > 65535) {
+      BadValue(file, "smtp/port", Words(QT_TRANSLATE_NOOP("MailSettings", "must be a number from 1 to 65535")));
+    }
   }
 
   const std::string timeout = Text(settings, "smtp/timeout");
@@ -135,7 +154,8 @@ MailSettings LoadMailSettings(const std::filesystem::path& file) {
     smtp.timeoutSeconds = WholeNumber(timeout);
     if (smtp.timeoutSeconds < 1 || smtp.timeoutSeconds > kMaxSmtpTimeoutSeconds) {
       BadValue(file, "smtp/timeout",
-               "must be a number of seconds from 1 to " + std::to_string(kMaxSmtpTimeoutSeconds));
+               Words(QT_TRANSLATE_NOOP("MailSettings", "must be a number of seconds from 1 to %1"))
+                   .arg(kMaxSmtpTimeoutSeconds));
     }
   }
 
@@ -143,8 +163,9 @@ MailSettings LoadMailSettings(const std::filesystem::path& file) {
   if (!rate.empty()) {
     smtp.ratePerMinute = WholeNumber(rate);
     if (smtp.ratePerMinute < 1 || smtp.ratePerMinute > kMaxSmtpRatePerMinute) {
-      BadValue(file, "smtp/rate", "must be a number of messages a minute from 1 to " +
-                                      std::to_string(kMaxSmtpRatePerMinute));
+      BadValue(file, "smtp/rate",
+               Words(QT_TRANSLATE_NOOP("MailSettings", "must be a number of messages a minute from 1 to %1"))
+                   .arg(kMaxSmtpRatePerMinute));
     }
   }
 
@@ -156,7 +177,7 @@ MailSettings LoadMailSettings(const std::filesystem::path& file) {
   } else if (tls == "none") {
     smtp.tls = SmtpSecurity::kNone;
   } else {
-    BadValue(file, "smtp/tls", "must be smtps, starttls or none");
+    BadValue(file, "smtp/tls", Words(QT_TRANSLATE_NOOP("MailSettings", "must be smtps, starttls or none")));
   }
 
   smtp.user = Text(settings, "smtp/user");
@@ -164,7 +185,7 @@ MailSettings LoadMailSettings(const std::filesystem::path& file) {
 
   const std::string webmail = Text(settings, "webmail/host");
   if (!webmail.empty()) {
-    if (!IsHostName(webmail)) BadValue(file, "webmail/host", "is not a host name");
+    if (!IsHostName(webmail)) BadValue(file, "webmail/host", Words(kNotAHostName));
     result.webmailHost = webmail;
   }
   return result;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/mail_settings_store.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QString>
 
@@ -47,8 +48,11 @@ void StoreMailSettings(const MailSettings& mail, const std::filesystem::path& fi
               mail.webmailHost.empty() || mail.webmailHost == kDefaultWebMailHost);
   settings.sync();
   if (settings.status() != QSettings::NoError) {
-    throw MailError("The settings could not be written to " + DisplayName(file) +
-                    ". Make sure you may write to that folder, then try again.");
+    throw MailError(QCoreApplication::translate("MailSettings",
+                                                "The settings could not be written to %1. Make sure you may write to "
+                                                "that folder, then try again.")
+                        .arg(QString::fromStdString(DisplayName(file)))
+                        .toStdString());
   }
 }
 

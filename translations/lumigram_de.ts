@@ -418,6 +418,58 @@ Vollständige Dokumentation (englisch): man %1
         <source>the manual page (man lumigram, MAIL SETTINGS)</source>
         <translation>die Handbuchseite (man lumigram, MAIL SETTINGS)</translation>
     </message>
+    <message>
+        <source>is not a host name</source>
+        <translation>ist kein Hostname</translation>
+    </message>
+    <message>
+        <source>The mail setting %1 in %2 %3. Correct it (%4 shows an example) and try again.</source>
+        <translation>Die E-Mail-Einstellung %1 in %2 %3. Korrigiere sie (%4 zeigt ein Beispiel) und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>is not a file (it is a folder or a device)</source>
+        <translation>ist keine Datei (sondern ein Ordner oder ein Gerät)</translation>
+    </message>
+    <message>
+        <source>is too big to be a settings file</source>
+        <translation>ist zu groß für eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The mail settings file %1 %2. Correct it like the example in %3, or move it away to send with the desktop&apos;s mail program.</source>
+        <translation>Die E-Mail-Einstellungsdatei %1 %2. Korrigiere sie nach dem Beispiel, das %3 zeigt, oder verschiebe sie, um mit dem E-Mail-Programm des Desktops zu senden.</translation>
+    </message>
+    <message>
+        <source>The mail settings file %1 could not be read. Check that it is a readable text file like the example in %2.</source>
+        <translation>Die E-Mail-Einstellungsdatei %1 konnte nicht gelesen werden. Prüfe, ob sie eine lesbare Textdatei nach dem Beispiel ist, das %2 zeigt.</translation>
+    </message>
+    <message>
+        <source>holds a password, which is never read from a file. Delete that line; the password comes from the environment variable LUMIGRAM_SMTP_PASSWORD or is asked for when sending</source>
+        <translation>enthält ein Passwort, das nie aus einer Datei gelesen wird. Lösche diese Zeile; das Passwort kommt aus der Umgebungsvariablen LUMIGRAM_SMTP_PASSWORD oder wird beim Senden abgefragt</translation>
+    </message>
+    <message>
+        <source>must be a number from 1 to 65535</source>
+        <translation>muss eine Zahl von 1 bis 65535 sein</translation>
+    </message>
+    <message>
+        <source>must be a number of seconds from 1 to %1</source>
+        <translation>muss eine Anzahl Sekunden von 1 bis %1 sein</translation>
+    </message>
+    <message>
+        <source>must be a number of messages a minute from 1 to %1</source>
+        <translation>muss eine Anzahl Nachrichten pro Minute von 1 bis %1 sein</translation>
+    </message>
+    <message>
+        <source>must be smtps, starttls or none</source>
+        <translation>muss smtps, starttls oder none sein</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
+        <translation>Die Einstellungen konnten nicht in %1 geschrieben werden. Stelle sicher, dass du in diesen Ordner schreiben darfst, und versuche es dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>PrintCard</name>

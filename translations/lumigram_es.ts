@@ -417,6 +417,58 @@ Documentación completa (en inglés): man %1
         <source>the manual page (man lumigram, MAIL SETTINGS)</source>
         <translation>la página del manual (man lumigram, MAIL SETTINGS)</translation>
     </message>
+    <message>
+        <source>is not a host name</source>
+        <translation>no es un nombre de host</translation>
+    </message>
+    <message>
+        <source>The mail setting %1 in %2 %3. Correct it (%4 shows an example) and try again.</source>
+        <translation>El ajuste de correo %1 en %2 %3. Corrígelo (%4 muestra un ejemplo) y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>is not a file (it is a folder or a device)</source>
+        <translation>no es un archivo (es una carpeta o un dispositivo)</translation>
+    </message>
+    <message>
+        <source>is too big to be a settings file</source>
+        <translation>es demasiado grande para ser un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>no se pudo leer</translation>
+    </message>
+    <message>
+        <source>The mail settings file %1 %2. Correct it like the example in %3, or move it away to send with the desktop&apos;s mail program.</source>
+        <translation>El archivo de configuración de correo %1 %2. Corrígelo según el ejemplo que muestra %3, o muévelo a otro sitio para enviar con el programa de correo del escritorio.</translation>
+    </message>
+    <message>
+        <source>The mail settings file %1 could not be read. Check that it is a readable text file like the example in %2.</source>
+        <translation>No se pudo leer el archivo de configuración de correo %1. Comprueba que sea un archivo de texto legible como el ejemplo que muestra %2.</translation>
+    </message>
+    <message>
+        <source>holds a password, which is never read from a file. Delete that line; the password comes from the environment variable LUMIGRAM_SMTP_PASSWORD or is asked for when sending</source>
+        <translation>contiene una contraseña, que nunca se lee de un archivo. Borra esa línea; la contraseña viene de la variable de entorno LUMIGRAM_SMTP_PASSWORD o se pide al enviar</translation>
+    </message>
+    <message>
+        <source>must be a number from 1 to 65535</source>
+        <translation>debe ser un número de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>must be a number of seconds from 1 to %1</source>
+        <translation>debe ser un número de segundos de 1 a %1</translation>
+    </message>
+    <message>
+        <source>must be a number of messages a minute from 1 to %1</source>
+        <translation>debe ser un número de mensajes por minuto de 1 a %1</translation>
+    </message>
+    <message>
+        <source>must be smtps, starttls or none</source>
+        <translation>debe ser smtps, starttls o none</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
+        <translation>No se pudo escribir la configuración en %1. Asegúrate de que puedes escribir en esa carpeta y vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>PrintCard</name>

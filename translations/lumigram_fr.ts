@@ -418,6 +418,58 @@ Documentation complète (en anglais) : man %1
         <source>the manual page (man lumigram, MAIL SETTINGS)</source>
         <translation>la page de manuel (man lumigram, MAIL SETTINGS)</translation>
     </message>
+    <message>
+        <source>is not a host name</source>
+        <translation>n’est pas un nom d’hôte</translation>
+    </message>
+    <message>
+        <source>The mail setting %1 in %2 %3. Correct it (%4 shows an example) and try again.</source>
+        <translation>Le réglage de messagerie %1 dans %2 %3. Corrigez-le (%4 en donne un exemple) et réessayez.</translation>
+    </message>
+    <message>
+        <source>is not a file (it is a folder or a device)</source>
+        <translation>n’est pas un fichier (c’est un dossier ou un périphérique)</translation>
+    </message>
+    <message>
+        <source>is too big to be a settings file</source>
+        <translation>est trop gros pour être un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>The mail settings file %1 %2. Correct it like the example in %3, or move it away to send with the desktop&apos;s mail program.</source>
+        <translation>Le fichier de réglages de messagerie %1 %2. Corrigez-le d’après l’exemple de %3, ou déplacez-le pour envoyer avec le logiciel de messagerie du bureau.</translation>
+    </message>
+    <message>
+        <source>The mail settings file %1 could not be read. Check that it is a readable text file like the example in %2.</source>
+        <translation>Le fichier de réglages de messagerie %1 n’a pas pu être lu. Vérifiez que c’est un fichier texte lisible, comme l’exemple de %2.</translation>
+    </message>
+    <message>
+        <source>holds a password, which is never read from a file. Delete that line; the password comes from the environment variable LUMIGRAM_SMTP_PASSWORD or is asked for when sending</source>
+        <translation>contient un mot de passe, qui n’est jamais lu depuis un fichier. Supprimez cette ligne ; le mot de passe vient de la variable d’environnement LUMIGRAM_SMTP_PASSWORD ou est demandé à l’envoi</translation>
+    </message>
+    <message>
+        <source>must be a number from 1 to 65535</source>
+        <translation>doit être un nombre de 1 à 65535</translation>
+    </message>
+    <message>
+        <source>must be a number of seconds from 1 to %1</source>
+        <translation>doit être un nombre de secondes de 1 à %1</translation>
+    </message>
+    <message>
+        <source>must be a number of messages a minute from 1 to %1</source>
+        <translation>doit être un nombre de messages par minute de 1 à %1</translation>
+    </message>
+    <message>
+        <source>must be smtps, starttls or none</source>
+        <translation>doit valoir smtps, starttls ou none</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
+        <translation>Les réglages n’ont pas pu être écrits dans %1. Vérifiez que vous pouvez écrire dans ce dossier, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>PrintCard</name>

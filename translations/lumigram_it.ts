@@ -417,6 +417,58 @@ Documentazione completa (in inglese): man %1
         <source>the manual page (man lumigram, MAIL SETTINGS)</source>
         <translation>la pagina di manuale (man lumigram, MAIL SETTINGS)</translation>
     </message>
+    <message>
+        <source>is not a host name</source>
+        <translation>non è un nome host</translation>
+    </message>
+    <message>
+        <source>The mail setting %1 in %2 %3. Correct it (%4 shows an example) and try again.</source>
+        <translation>L’impostazione di posta %1 in %2 %3. Correggila (%4 mostra un esempio) e riprova.</translation>
+    </message>
+    <message>
+        <source>is not a file (it is a folder or a device)</source>
+        <translation>non è un file (è una cartella o un dispositivo)</translation>
+    </message>
+    <message>
+        <source>is too big to be a settings file</source>
+        <translation>è troppo grande per essere un file di impostazioni</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>non è leggibile</translation>
+    </message>
+    <message>
+        <source>The mail settings file %1 %2. Correct it like the example in %3, or move it away to send with the desktop&apos;s mail program.</source>
+        <translation>Il file delle impostazioni di posta %1 %2. Correggilo come nell’esempio che mostra %3, oppure spostalo altrove per inviare con il programma di posta del desktop.</translation>
+    </message>
+    <message>
+        <source>The mail settings file %1 could not be read. Check that it is a readable text file like the example in %2.</source>
+        <translation>Non è stato possibile leggere il file delle impostazioni di posta %1. Controlla che sia un file di testo leggibile come l’esempio che mostra %2.</translation>
+    </message>
+    <message>
+        <source>holds a password, which is never read from a file. Delete that line; the password comes from the environment variable LUMIGRAM_SMTP_PASSWORD or is asked for when sending</source>
+        <translation>contiene una password, che non viene mai letta da un file. Elimina quella riga; la password arriva dalla variabile d’ambiente LUMIGRAM_SMTP_PASSWORD o viene chiesta all’invio</translation>
+    </message>
+    <message>
+        <source>must be a number from 1 to 65535</source>
+        <translation>deve essere un numero da 1 a 65535</translation>
+    </message>
+    <message>
+        <source>must be a number of seconds from 1 to %1</source>
+        <translation>deve essere un numero di secondi da 1 a %1</translation>
+    </message>
+    <message>
+        <source>must be a number of messages a minute from 1 to %1</source>
+        <translation>deve essere un numero di messaggi al minuto da 1 a %1</translation>
+    </message>
+    <message>
+        <source>must be smtps, starttls or none</source>
+        <translation>deve essere smtps, starttls o none</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
+        <translation>Non è stato possibile scrivere le impostazioni in %1. Assicurati di poter scrivere in quella cartella, poi riprova.</translation>
+    </message>
 </context>
 <context>
     <name>PrintCard</name>

@@ -418,6 +418,58 @@ Volledige documentatie (Engels): man %1
         <source>the manual page (man lumigram, MAIL SETTINGS)</source>
         <translation>de handleidingpagina (man lumigram, MAIL SETTINGS)</translation>
     </message>
+    <message>
+        <source>is not a host name</source>
+        <translation>is geen hostnaam</translation>
+    </message>
+    <message>
+        <source>The mail setting %1 in %2 %3. Correct it (%4 shows an example) and try again.</source>
+        <translation>De mailinstelling %1 in %2 %3. Corrigeer hem (%4 geeft een voorbeeld) en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>is not a file (it is a folder or a device)</source>
+        <translation>is geen bestand (het is een map of een apparaat)</translation>
+    </message>
+    <message>
+        <source>is too big to be a settings file</source>
+        <translation>is te groot voor een instellingenbestand</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>The mail settings file %1 %2. Correct it like the example in %3, or move it away to send with the desktop&apos;s mail program.</source>
+        <translation>Het mailinstellingenbestand %1 %2. Corrigeer het naar het voorbeeld dat %3 geeft, of verplaats het om met het mailprogramma van het bureaublad te versturen.</translation>
+    </message>
+    <message>
+        <source>The mail settings file %1 could not be read. Check that it is a readable text file like the example in %2.</source>
+        <translation>Het mailinstellingenbestand %1 kon niet worden gelezen. Controleer of het een leesbaar tekstbestand is zoals het voorbeeld dat %2 geeft.</translation>
+    </message>
+    <message>
+        <source>holds a password, which is never read from a file. Delete that line; the password comes from the environment variable LUMIGRAM_SMTP_PASSWORD or is asked for when sending</source>
+        <translation>bevat een wachtwoord, dat nooit uit een bestand wordt gelezen. Verwijder die regel; het wachtwoord komt uit de omgevingsvariabele LUMIGRAM_SMTP_PASSWORD of wordt bij het versturen gevraagd</translation>
+    </message>
+    <message>
+        <source>must be a number from 1 to 65535</source>
+        <translation>moet een getal van 1 tot en met 65535 zijn</translation>
+    </message>
+    <message>
+        <source>must be a number of seconds from 1 to %1</source>
+        <translation>moet een aantal seconden van 1 tot en met %1 zijn</translation>
+    </message>
+    <message>
+        <source>must be a number of messages a minute from 1 to %1</source>
+        <translation>moet een aantal berichten per minuut van 1 tot en met %1 zijn</translation>
+    </message>
+    <message>
+        <source>must be smtps, starttls or none</source>
+        <translation>moet smtps, starttls of none zijn</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
+        <translation>De instellingen konden niet naar %1 worden geschreven. Zorg dat je in die map mag schrijven en probeer het dan opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>PrintCard</name>

@@ -424,6 +424,58 @@ Pełna dokumentacja (po angielsku): man %1
         <source>the manual page (man lumigram, MAIL SETTINGS)</source>
         <translation>strona podręcznika (man lumigram, MAIL SETTINGS)</translation>
     </message>
+    <message>
+        <source>is not a host name</source>
+        <translation>nie jest nazwą hosta</translation>
+    </message>
+    <message>
+        <source>The mail setting %1 in %2 %3. Correct it (%4 shows an example) and try again.</source>
+        <translation>Ustawienie poczty %1 w %2 %3. Popraw je (%4 pokazuje przykład) i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>is not a file (it is a folder or a device)</source>
+        <translation>nie jest plikiem (to folder lub urządzenie)</translation>
+    </message>
+    <message>
+        <source>is too big to be a settings file</source>
+        <translation>jest za duży jak na plik ustawień</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>nie dał się odczytać</translation>
+    </message>
+    <message>
+        <source>The mail settings file %1 %2. Correct it like the example in %3, or move it away to send with the desktop&apos;s mail program.</source>
+        <translation>Plik ustawień poczty %1 %2. Popraw go według przykładu, który pokazuje %3, albo przenieś go gdzie indziej, aby wysyłać programem pocztowym pulpitu.</translation>
+    </message>
+    <message>
+        <source>The mail settings file %1 could not be read. Check that it is a readable text file like the example in %2.</source>
+        <translation>Nie udało się odczytać pliku ustawień poczty %1. Sprawdź, czy jest to czytelny plik tekstowy jak przykład, który pokazuje %2.</translation>
+    </message>
+    <message>
+        <source>holds a password, which is never read from a file. Delete that line; the password comes from the environment variable LUMIGRAM_SMTP_PASSWORD or is asked for when sending</source>
+        <translation>zawiera hasło, którego nigdy nie czyta się z pliku. Usuń ten wiersz; hasło pochodzi ze zmiennej środowiskowej LUMIGRAM_SMTP_PASSWORD albo jest pobierane przy wysyłaniu</translation>
+    </message>
+    <message>
+        <source>must be a number from 1 to 65535</source>
+        <translation>musi być liczbą od 1 do 65535</translation>
+    </message>
+    <message>
+        <source>must be a number of seconds from 1 to %1</source>
+        <translation>musi być liczbą sekund od 1 do %1</translation>
+    </message>
+    <message>
+        <source>must be a number of messages a minute from 1 to %1</source>
+        <translation>musi być liczbą wiadomości na minutę od 1 do %1</translation>
+    </message>
+    <message>
+        <source>must be smtps, starttls or none</source>
+        <translation>musi mieć wartość smtps, starttls lub none</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
+        <translation>Nie udało się zapisać ustawień w %1. Upewnij się, że możesz zapisywać w tym folderze, a potem spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>PrintCard</name>

@@ -417,6 +417,58 @@ Documentação completa (em inglês): man %1
         <source>the manual page (man lumigram, MAIL SETTINGS)</source>
         <translation>a página de manual (man lumigram, MAIL SETTINGS)</translation>
     </message>
+    <message>
+        <source>is not a host name</source>
+        <translation>não é um nome de host</translation>
+    </message>
+    <message>
+        <source>The mail setting %1 in %2 %3. Correct it (%4 shows an example) and try again.</source>
+        <translation>A configuração de e-mail %1 em %2 %3. Corrija-a (%4 mostra um exemplo) e tente de novo.</translation>
+    </message>
+    <message>
+        <source>is not a file (it is a folder or a device)</source>
+        <translation>não é um arquivo (é uma pasta ou um dispositivo)</translation>
+    </message>
+    <message>
+        <source>is too big to be a settings file</source>
+        <translation>é grande demais para ser um arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>não pôde ser lido</translation>
+    </message>
+    <message>
+        <source>The mail settings file %1 %2. Correct it like the example in %3, or move it away to send with the desktop&apos;s mail program.</source>
+        <translation>O arquivo de configurações de e-mail %1 %2. Corrija-o como no exemplo que %3 mostra, ou mova-o para outro lugar para enviar com o programa de e-mail da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>The mail settings file %1 could not be read. Check that it is a readable text file like the example in %2.</source>
+        <translation>Não foi possível ler o arquivo de configurações de e-mail %1. Verifique se é um arquivo de texto legível como o exemplo que %2 mostra.</translation>
+    </message>
+    <message>
+        <source>holds a password, which is never read from a file. Delete that line; the password comes from the environment variable LUMIGRAM_SMTP_PASSWORD or is asked for when sending</source>
+        <translation>contém uma senha, que nunca é lida de um arquivo. Apague essa linha; a senha vem da variável de ambiente LUMIGRAM_SMTP_PASSWORD ou é pedida no envio</translation>
+    </message>
+    <message>
+        <source>must be a number from 1 to 65535</source>
+        <translation>deve ser um número de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>must be a number of seconds from 1 to %1</source>
+        <translation>deve ser um número de segundos de 1 a %1</translation>
+    </message>
+    <message>
+        <source>must be a number of messages a minute from 1 to %1</source>
+        <translation>deve ser um número de mensagens por minuto de 1 a %1</translation>
+    </message>
+    <message>
+        <source>must be smtps, starttls or none</source>
+        <translation>deve ser smtps, starttls ou none</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
+        <translation>Não foi possível gravar as configurações em %1. Verifique se você pode gravar nessa pasta e tente de novo.</translation>
+    </message>
 </context>
 <context>
     <name>PrintCard</name>
