@@ -2,6 +2,7 @@
 #include "output/smtp_session.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
@@ -37,6 +38,14 @@ namespace lumigram {
 
 namespace {
 
+// Qt's words as the errors carry them.
+std::string Text(const QString& text) { return text.toStdString(); }
+
+MailError LibraryNotStarted() {
+  return MailError(Text(
+      QCoreApplication::translate("SmtpSession", "The mail library could not start; nothing was sent. Try again.")));
+}
+
 using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using Multi = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
 using Mime = std::unique_ptr<curl_mime, decltype(&curl_mime_free)>;
@@ -44,7 +53,10 @@ using StringList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
 void InitCurlOnce() {
   static const CURLcode init = Curl().global_init(CURL_GLOBAL_DEFAULT);
-  if (init != CURLE_OK) throw MailError(std::string("The mail library could not start: ") + Curl().easy_strerror(init) + ".");
+  if (init != CURLE_OK) {
+    throw MailError(Text(QCoreApplication::translate("SmtpSession", "The mail library could not start: %1.")
+                             .arg(QString::fromUtf8(Curl().easy_strerror(init)))));
+  }
 }
 
 // Adds a line to a curl list, keeping the list owned.
@@ -211,7 +223,10 @@ void Wipe(std::string& secret) {
 }
 
 void Check(CURLcode code) {
-  if (code != CURLE_OK) throw MailError(std::string("The mail could not be prepared: ") + Curl().easy_strerror(code) + ".");
+  if (code != CURLE_OK) {
+    throw MailError(Text(QCoreApplication::translate("SmtpSession", "The mail could not be prepared: %1.")
+                             .arg(QString::fromUtf8(Curl().easy_strerror(code)))));
+  }
 }
 
 // A sending that the user cancelled.
@@ -299,7 +314,7 @@ class OpenSockets {
 CURLcode PerformInSteps(CURL* h, SendProgress& progress, const std::string& server, OpenSockets& sockets) {
   Multi multi(Curl().multi_init(), Curl().multi_cleanup);
   if (!multi || Curl().multi_add_handle(multi.get(), h) != CURLM_OK) {
-    throw MailError("The mail library could not start; nothing was sent. Try again.");
+    throw LibraryNotStarted();
   }
   struct Detach {
     CURLM* multi;
@@ -530,30 +545,50 @@ bool SmtpOutcome::Temporary() const {
 
 std::string CheckedSender(const SmtpSettings& settings) {
   const std::string& host = settings.host;
-  const std::string file = settings.file.string();
+  const QString server = QString::fromStdString(host);
+  const QString file = QString::fromStdString(settings.file.string());
   if (!IsHostName(host)) {
-    throw MailError("The mail server name \"" + host + "\" is not a host name. Correct smtp/host in " + file + ".",
-                    {"The mail server name \"" + host + "\" is not a host name. Correct it in Preferences.", "",
-                     "smtp/host", false});
+    throw MailError(
+        Text(QCoreApplication::translate("SmtpSession",
+                                         "The mail server name \"%1\" is not a host name. Correct smtp/host in %2.")
+                 .arg(server, file)),
+        {Text(QCoreApplication::translate("SmtpSession",
+                                          "The mail server name \"%1\" is not a host name. Correct it in Preferences.")
+                  .arg(server)),
+         "", "smtp/host", false});
   }
   if (settings.tls == SmtpSecurity::kNone && !IsLoopbackHost(host)) {
-    throw MailError("The mail server " + host +
-                    " is set up without encryption (smtp/tls = none), which is only allowed for a server on this "
-                    "computer; nothing was sent. Set smtp/tls to smtps or starttls in " + file + ".",
-                    {"The mail server " + host + " is set up without encryption, which is only allowed for a server "
-                     "on this computer; nothing was sent. Choose TLS or STARTTLS in Preferences.",
-                     "", "smtp/tls", false});
+    throw MailError(
+        Text(QCoreApplication::translate("SmtpSession",
+                                         "The mail server %1 is set up without encryption (smtp/tls = none), which is "
+                                         "only allowed for a server on this computer; nothing was sent. Set smtp/tls "
+                                         "to smtps or starttls in %2.")
+                 .arg(server, file)),
+        {Text(QCoreApplication::translate("SmtpSession",
+                                          "The mail server %1 is set up without encryption, which is only allowed for "
+                                          "a server on this computer; nothing was sent. Choose TLS or STARTTLS in "
+                                          "Preferences.")
+                  .arg(server)),
+         "", "smtp/tls", false});
   }
   const std::string& from = settings.from.empty() ? settings.user : settings.from;
   if (from.empty() || (settings.from.empty() && !IsOneMailAddress(from))) {
-    throw MailError("No sender address is set up, so the card was not sent. Set smtp/from to your own e-mail "
-                    "address in " + file + ".",
-                    {"No sender address is set up, so the card was not sent. Set From to your own e-mail address in "
-                     "Preferences.", "", "smtp/from", false});
+    throw MailError(
+        Text(QCoreApplication::translate("SmtpSession",
+                                         "No sender address is set up, so the card was not sent. Set smtp/from to "
+                                         "your own e-mail address in %1.")
+                 .arg(file)),
+        {Text(QCoreApplication::translate("SmtpSession",
+                                          "No sender address is set up, so the card was not sent. Set From to your "
+                                          "own e-mail address in Preferences.")),
+         "", "smtp/from", false});
   }
   if (!IsOneMailAddress(from)) {
-    throw MailError("The sender address \"" + OneLine(from) + "\" in smtp/from is not one e-mail address, so the "
-                    "card was not sent. Write one address such as anna@example.com in " + file + ".");
+    throw MailError(Text(QCoreApplication::translate("SmtpSession",
+                                                     "The sender address \"%1\" in smtp/from is not one e-mail "
+                                                     "address, so the card was not sent. Write one address such as "
+                                                     "anna@example.com in %2.")
+                             .arg(QString::fromStdString(OneLine(from)), file)));
   }
   // As a recipient's: the domain in ASCII; a local part that is not is sent
   // with SMTPUTF8 where the server offers it.
@@ -567,7 +602,7 @@ class SmtpSession::Connection {
  public:
   Connection(const SmtpSettings& settings, const std::string& from, std::string password)
       : handle_(Curl().easy_init(), Curl().easy_cleanup), password_(std::move(password)) {
-    if (!handle_) throw MailError("The mail library could not start; nothing was sent. Try again.");
+    if (!handle_) throw LibraryNotStarted();
     CURL* h = handle_.get();
     sockets_.Watch(h);
     conversation_.Watch(h);
@@ -667,12 +702,17 @@ SmtpSession::SmtpSession(const SmtpSettings& settings, const PasswordPrompt& ask
     if (fromEnvironment != nullptr && *fromEnvironment != '\0') {
       typed = fromEnvironment;
     } else if (askPassword) {
-      typed = askPassword("Password of " + settings_.user + " at the mail server " + settings_.host + ":");
+      typed = askPassword(Text(QCoreApplication::translate("SmtpSession", "Password of %1 at the mail server %2:")
+                                   .arg(QString::fromStdString(settings_.user),
+                                        QString::fromStdString(settings_.host))));
     }
     if (!typed) {
-      throw MailError("No password was given for " + settings_.user + " at " + settings_.host +
-                      ", so the card was not sent. Try again and type the password, or set the environment variable " +
-                      std::string(kSmtpPasswordVariable) + " before starting Lumigram.",
+      throw MailError(Text(QCoreApplication::translate("SmtpSession",
+                                                       "No password was given for %1 at %2, so the card was not sent. "
+                                                       "Try again and type the password, or set the environment "
+                                                       "variable %3 before starting Lumigram.")
+                               .arg(QString::fromStdString(settings_.user), QString::fromStdString(settings_.host),
+                                    QString::fromUtf8(kSmtpPasswordVariable))),
                       {.retry = true});
     }
     password = *typed;
@@ -701,7 +741,8 @@ curl_mime* AddMultipart(CURL* h, curl_mime* mime, const char* type) {
   curl_mimepart* part = Curl().mime_addpart(mime);
   if (Curl().mime_subparts(part, inner) != CURLE_OK) {
     Curl().mime_free(inner);
-    throw MailError("The mail could not be prepared; nothing was sent. Try again.");
+    throw MailError(Text(
+        QCoreApplication::translate("SmtpSession", "The mail could not be prepared; nothing was sent. Try again.")));
   }
   Check(Curl().mime_type(part, type));
   return inner;

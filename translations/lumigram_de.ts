@@ -771,6 +771,61 @@ Vollständige Dokumentation (englisch): man %1
     </message>
 </context>
 <context>
+    <name>SmtpSession</name>
+    <message>
+        <source>The mail library could not start; nothing was sent. Try again.</source>
+        <translation>Die E-Mail-Bibliothek konnte nicht starten; es wurde nichts gesendet. Versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>The mail library could not start: %1.</source>
+        <translation>Die E-Mail-Bibliothek konnte nicht starten: %1.</translation>
+    </message>
+    <message>
+        <source>The mail could not be prepared: %1.</source>
+        <translation>Die E-Mail konnte nicht vorbereitet werden: %1.</translation>
+    </message>
+    <message>
+        <source>The mail server name &quot;%1&quot; is not a host name. Correct smtp/host in %2.</source>
+        <translation>Der Name des E-Mail-Servers „%1“ ist kein Hostname. Korrigiere smtp/host in %2.</translation>
+    </message>
+    <message>
+        <source>The mail server name &quot;%1&quot; is not a host name. Correct it in Preferences.</source>
+        <translation>Der Name des E-Mail-Servers „%1“ ist kein Hostname. Korrigiere ihn in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 is set up without encryption (smtp/tls = none), which is only allowed for a server on this computer; nothing was sent. Set smtp/tls to smtps or starttls in %2.</source>
+        <translation>Der E-Mail-Server %1 ist ohne Verschlüsselung eingerichtet (smtp/tls = none), was nur für einen Server auf diesem Computer erlaubt ist; es wurde nichts gesendet. Setze smtp/tls in %2 auf smtps oder starttls.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 is set up without encryption, which is only allowed for a server on this computer; nothing was sent. Choose TLS or STARTTLS in Preferences.</source>
+        <translation>Der E-Mail-Server %1 ist ohne Verschlüsselung eingerichtet, was nur für einen Server auf diesem Computer erlaubt ist; es wurde nichts gesendet. Wähle in den Einstellungen TLS oder STARTTLS.</translation>
+    </message>
+    <message>
+        <source>No sender address is set up, so the card was not sent. Set smtp/from to your own e-mail address in %1.</source>
+        <translation>Es ist keine Absenderadresse eingerichtet, daher wurde die Karte nicht gesendet. Setze smtp/from in %1 auf deine eigene E-Mail-Adresse.</translation>
+    </message>
+    <message>
+        <source>No sender address is set up, so the card was not sent. Set From to your own e-mail address in Preferences.</source>
+        <translation>Es ist keine Absenderadresse eingerichtet, daher wurde die Karte nicht gesendet. Trage in den Einstellungen unter Von deine eigene E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>The sender address &quot;%1&quot; in smtp/from is not one e-mail address, so the card was not sent. Write one address such as anna@example.com in %2.</source>
+        <translation>Die Absenderadresse „%1“ in smtp/from ist nicht genau eine E-Mail-Adresse, daher wurde die Karte nicht gesendet. Schreibe in %2 eine Adresse wie anna@example.com.</translation>
+    </message>
+    <message>
+        <source>Password of %1 at the mail server %2:</source>
+        <translation>Passwort von %1 beim E-Mail-Server %2:</translation>
+    </message>
+    <message>
+        <source>No password was given for %1 at %2, so the card was not sent. Try again and type the password, or set the environment variable %3 before starting Lumigram.</source>
+        <translation>Für %1 bei %2 wurde kein Passwort angegeben, daher wurde die Karte nicht gesendet. Versuche es erneut und gib das Passwort ein, oder setze die Umgebungsvariable %3, bevor du Lumigram startest.</translation>
+    </message>
+    <message>
+        <source>The mail could not be prepared; nothing was sent. Try again.</source>
+        <translation>Die E-Mail konnte nicht vorbereitet werden; es wurde nichts gesendet. Versuche es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>WebMail</name>
     <message>
         <source>The web mail host &quot;%1&quot; is not a host name. Correct webmail/host in the mail settings.</source>

@@ -770,6 +770,61 @@ Documentación completa (en inglés): man %1
     </message>
 </context>
 <context>
+    <name>SmtpSession</name>
+    <message>
+        <source>The mail library could not start; nothing was sent. Try again.</source>
+        <translation>La biblioteca de correo no pudo iniciarse; no se envió nada. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The mail library could not start: %1.</source>
+        <translation>La biblioteca de correo no pudo iniciarse: %1.</translation>
+    </message>
+    <message>
+        <source>The mail could not be prepared: %1.</source>
+        <translation>No se pudo preparar el correo: %1.</translation>
+    </message>
+    <message>
+        <source>The mail server name &quot;%1&quot; is not a host name. Correct smtp/host in %2.</source>
+        <translation>El nombre del servidor de correo «%1» no es un nombre de host. Corrige smtp/host en %2.</translation>
+    </message>
+    <message>
+        <source>The mail server name &quot;%1&quot; is not a host name. Correct it in Preferences.</source>
+        <translation>El nombre del servidor de correo «%1» no es un nombre de host. Corrígelo en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 is set up without encryption (smtp/tls = none), which is only allowed for a server on this computer; nothing was sent. Set smtp/tls to smtps or starttls in %2.</source>
+        <translation>El servidor de correo %1 está configurado sin cifrado (smtp/tls = none), lo que solo se permite para un servidor en este ordenador; no se envió nada. Pon smtp/tls a smtps o starttls en %2.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 is set up without encryption, which is only allowed for a server on this computer; nothing was sent. Choose TLS or STARTTLS in Preferences.</source>
+        <translation>El servidor de correo %1 está configurado sin cifrado, lo que solo se permite para un servidor en este ordenador; no se envió nada. Elige TLS o STARTTLS en Preferencias.</translation>
+    </message>
+    <message>
+        <source>No sender address is set up, so the card was not sent. Set smtp/from to your own e-mail address in %1.</source>
+        <translation>No hay ninguna dirección de remitente configurada, así que la tarjeta no se envió. Pon tu propia dirección de correo en smtp/from en %1.</translation>
+    </message>
+    <message>
+        <source>No sender address is set up, so the card was not sent. Set From to your own e-mail address in Preferences.</source>
+        <translation>No hay ninguna dirección de remitente configurada, así que la tarjeta no se envió. Escribe tu propia dirección de correo en De, en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The sender address &quot;%1&quot; in smtp/from is not one e-mail address, so the card was not sent. Write one address such as anna@example.com in %2.</source>
+        <translation>La dirección de remitente «%1» en smtp/from no es una sola dirección de correo, así que la tarjeta no se envió. Escribe una sola dirección, como anna@example.com, en %2.</translation>
+    </message>
+    <message>
+        <source>Password of %1 at the mail server %2:</source>
+        <translation>Contraseña de %1 en el servidor de correo %2:</translation>
+    </message>
+    <message>
+        <source>No password was given for %1 at %2, so the card was not sent. Try again and type the password, or set the environment variable %3 before starting Lumigram.</source>
+        <translation>No se dio ninguna contraseña para %1 en %2, así que la tarjeta no se envió. Vuelve a intentarlo y escribe la contraseña, o define la variable de entorno %3 antes de iniciar Lumigram.</translation>
+    </message>
+    <message>
+        <source>The mail could not be prepared; nothing was sent. Try again.</source>
+        <translation>No se pudo preparar el correo; no se envió nada. Vuelve a intentarlo.</translation>
+    </message>
+</context>
+<context>
     <name>WebMail</name>
     <message>
         <source>The web mail host &quot;%1&quot; is not a host name. Correct webmail/host in the mail settings.</source>

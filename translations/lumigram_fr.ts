@@ -771,6 +771,61 @@ Documentation complète (en anglais) : man %1
     </message>
 </context>
 <context>
+    <name>SmtpSession</name>
+    <message>
+        <source>The mail library could not start; nothing was sent. Try again.</source>
+        <translation>La bibliothèque de messagerie n’a pas pu démarrer ; rien n’a été envoyé. Réessayez.</translation>
+    </message>
+    <message>
+        <source>The mail library could not start: %1.</source>
+        <translation>La bibliothèque de messagerie n’a pas pu démarrer : %1.</translation>
+    </message>
+    <message>
+        <source>The mail could not be prepared: %1.</source>
+        <translation>Le courriel n’a pas pu être préparé : %1.</translation>
+    </message>
+    <message>
+        <source>The mail server name &quot;%1&quot; is not a host name. Correct smtp/host in %2.</source>
+        <translation>Le nom du serveur de messagerie « %1 » n’est pas un nom d’hôte. Corrigez smtp/host dans %2.</translation>
+    </message>
+    <message>
+        <source>The mail server name &quot;%1&quot; is not a host name. Correct it in Preferences.</source>
+        <translation>Le nom du serveur de messagerie « %1 » n’est pas un nom d’hôte. Corrigez-le dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 is set up without encryption (smtp/tls = none), which is only allowed for a server on this computer; nothing was sent. Set smtp/tls to smtps or starttls in %2.</source>
+        <translation>Le serveur de messagerie %1 est configuré sans chiffrement (smtp/tls = none), ce qui n’est permis que pour un serveur sur cet ordinateur ; rien n’a été envoyé. Réglez smtp/tls sur smtps ou starttls dans %2.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 is set up without encryption, which is only allowed for a server on this computer; nothing was sent. Choose TLS or STARTTLS in Preferences.</source>
+        <translation>Le serveur de messagerie %1 est configuré sans chiffrement, ce qui n’est permis que pour un serveur sur cet ordinateur ; rien n’a été envoyé. Choisissez TLS ou STARTTLS dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>No sender address is set up, so the card was not sent. Set smtp/from to your own e-mail address in %1.</source>
+        <translation>Aucune adresse d’expéditeur n’est configurée, la carte n’a donc pas été envoyée. Réglez smtp/from sur votre propre adresse e-mail dans %1.</translation>
+    </message>
+    <message>
+        <source>No sender address is set up, so the card was not sent. Set From to your own e-mail address in Preferences.</source>
+        <translation>Aucune adresse d’expéditeur n’est configurée, la carte n’a donc pas été envoyée. Indiquez votre propre adresse e-mail dans De, dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The sender address &quot;%1&quot; in smtp/from is not one e-mail address, so the card was not sent. Write one address such as anna@example.com in %2.</source>
+        <translation>L’adresse d’expéditeur « %1 » dans smtp/from n’est pas une seule adresse e-mail, la carte n’a donc pas été envoyée. Écrivez une seule adresse, comme anna@example.com, dans %2.</translation>
+    </message>
+    <message>
+        <source>Password of %1 at the mail server %2:</source>
+        <translation>Mot de passe de %1 sur le serveur de messagerie %2 :</translation>
+    </message>
+    <message>
+        <source>No password was given for %1 at %2, so the card was not sent. Try again and type the password, or set the environment variable %3 before starting Lumigram.</source>
+        <translation>Aucun mot de passe n’a été donné pour %1 sur %2, la carte n’a donc pas été envoyée. Réessayez en saisissant le mot de passe, ou définissez la variable d’environnement %3 avant de lancer Lumigram.</translation>
+    </message>
+    <message>
+        <source>The mail could not be prepared; nothing was sent. Try again.</source>
+        <translation>Le courriel n’a pas pu être préparé ; rien n’a été envoyé. Réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>WebMail</name>
     <message>
         <source>The web mail host &quot;%1&quot; is not a host name. Correct webmail/host in the mail settings.</source>

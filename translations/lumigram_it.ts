@@ -770,6 +770,61 @@ Documentazione completa (in inglese): man %1
     </message>
 </context>
 <context>
+    <name>SmtpSession</name>
+    <message>
+        <source>The mail library could not start; nothing was sent. Try again.</source>
+        <translation>La libreria di posta non è riuscita ad avviarsi; non è stato inviato nulla. Riprova.</translation>
+    </message>
+    <message>
+        <source>The mail library could not start: %1.</source>
+        <translation>La libreria di posta non è riuscita ad avviarsi: %1.</translation>
+    </message>
+    <message>
+        <source>The mail could not be prepared: %1.</source>
+        <translation>Non è stato possibile preparare il messaggio: %1.</translation>
+    </message>
+    <message>
+        <source>The mail server name &quot;%1&quot; is not a host name. Correct smtp/host in %2.</source>
+        <translation>Il nome del server di posta «%1» non è un nome host. Correggi smtp/host in %2.</translation>
+    </message>
+    <message>
+        <source>The mail server name &quot;%1&quot; is not a host name. Correct it in Preferences.</source>
+        <translation>Il nome del server di posta «%1» non è un nome host. Correggilo nelle Preferenze.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 is set up without encryption (smtp/tls = none), which is only allowed for a server on this computer; nothing was sent. Set smtp/tls to smtps or starttls in %2.</source>
+        <translation>Il server di posta %1 è configurato senza cifratura (smtp/tls = none), cosa consentita solo per un server su questo computer; non è stato inviato nulla. Imposta smtp/tls a smtps o starttls in %2.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 is set up without encryption, which is only allowed for a server on this computer; nothing was sent. Choose TLS or STARTTLS in Preferences.</source>
+        <translation>Il server di posta %1 è configurato senza cifratura, cosa consentita solo per un server su questo computer; non è stato inviato nulla. Scegli TLS o STARTTLS nelle Preferenze.</translation>
+    </message>
+    <message>
+        <source>No sender address is set up, so the card was not sent. Set smtp/from to your own e-mail address in %1.</source>
+        <translation>Non è configurato nessun indirizzo del mittente, quindi il biglietto non è stato inviato. Imposta smtp/from al tuo indirizzo e-mail in %1.</translation>
+    </message>
+    <message>
+        <source>No sender address is set up, so the card was not sent. Set From to your own e-mail address in Preferences.</source>
+        <translation>Non è configurato nessun indirizzo del mittente, quindi il biglietto non è stato inviato. Scrivi il tuo indirizzo e-mail in Da, nelle Preferenze.</translation>
+    </message>
+    <message>
+        <source>The sender address &quot;%1&quot; in smtp/from is not one e-mail address, so the card was not sent. Write one address such as anna@example.com in %2.</source>
+        <translation>L’indirizzo del mittente «%1» in smtp/from non è un solo indirizzo e-mail, quindi il biglietto non è stato inviato. Scrivi un solo indirizzo, come anna@example.com, in %2.</translation>
+    </message>
+    <message>
+        <source>Password of %1 at the mail server %2:</source>
+        <translation>Password di %1 sul server di posta %2:</translation>
+    </message>
+    <message>
+        <source>No password was given for %1 at %2, so the card was not sent. Try again and type the password, or set the environment variable %3 before starting Lumigram.</source>
+        <translation>Non è stata data nessuna password per %1 su %2, quindi il biglietto non è stato inviato. Riprova e scrivi la password, oppure imposta la variabile d’ambiente %3 prima di avviare Lumigram.</translation>
+    </message>
+    <message>
+        <source>The mail could not be prepared; nothing was sent. Try again.</source>
+        <translation>Non è stato possibile preparare il messaggio; non è stato inviato nulla. Riprova.</translation>
+    </message>
+</context>
+<context>
     <name>WebMail</name>
     <message>
         <source>The web mail host &quot;%1&quot; is not a host name. Correct webmail/host in the mail settings.</source>

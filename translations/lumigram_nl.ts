@@ -771,6 +771,61 @@ Volledige documentatie (Engels): man %1
     </message>
 </context>
 <context>
+    <name>SmtpSession</name>
+    <message>
+        <source>The mail library could not start; nothing was sent. Try again.</source>
+        <translation>De mailbibliotheek kon niet starten; er is niets verstuurd. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The mail library could not start: %1.</source>
+        <translation>De mailbibliotheek kon niet starten: %1.</translation>
+    </message>
+    <message>
+        <source>The mail could not be prepared: %1.</source>
+        <translation>De mail kon niet worden voorbereid: %1.</translation>
+    </message>
+    <message>
+        <source>The mail server name &quot;%1&quot; is not a host name. Correct smtp/host in %2.</source>
+        <translation>De naam van de mailserver ‘%1’ is geen hostnaam. Corrigeer smtp/host in %2.</translation>
+    </message>
+    <message>
+        <source>The mail server name &quot;%1&quot; is not a host name. Correct it in Preferences.</source>
+        <translation>De naam van de mailserver ‘%1’ is geen hostnaam. Corrigeer hem in Voorkeuren.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 is set up without encryption (smtp/tls = none), which is only allowed for a server on this computer; nothing was sent. Set smtp/tls to smtps or starttls in %2.</source>
+        <translation>De mailserver %1 is ingesteld zonder versleuteling (smtp/tls = none), wat alleen mag voor een server op deze computer; er is niets verstuurd. Zet smtp/tls op smtps of starttls in %2.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 is set up without encryption, which is only allowed for a server on this computer; nothing was sent. Choose TLS or STARTTLS in Preferences.</source>
+        <translation>De mailserver %1 is ingesteld zonder versleuteling, wat alleen mag voor een server op deze computer; er is niets verstuurd. Kies TLS of STARTTLS in Voorkeuren.</translation>
+    </message>
+    <message>
+        <source>No sender address is set up, so the card was not sent. Set smtp/from to your own e-mail address in %1.</source>
+        <translation>Er is geen afzenderadres ingesteld, dus de kaart is niet verstuurd. Zet smtp/from op je eigen e-mailadres in %1.</translation>
+    </message>
+    <message>
+        <source>No sender address is set up, so the card was not sent. Set From to your own e-mail address in Preferences.</source>
+        <translation>Er is geen afzenderadres ingesteld, dus de kaart is niet verstuurd. Vul bij Van je eigen e-mailadres in, in Voorkeuren.</translation>
+    </message>
+    <message>
+        <source>The sender address &quot;%1&quot; in smtp/from is not one e-mail address, so the card was not sent. Write one address such as anna@example.com in %2.</source>
+        <translation>Het afzenderadres ‘%1’ in smtp/from is niet één e-mailadres, dus de kaart is niet verstuurd. Schrijf één adres, zoals anna@example.com, in %2.</translation>
+    </message>
+    <message>
+        <source>Password of %1 at the mail server %2:</source>
+        <translation>Wachtwoord van %1 op de mailserver %2:</translation>
+    </message>
+    <message>
+        <source>No password was given for %1 at %2, so the card was not sent. Try again and type the password, or set the environment variable %3 before starting Lumigram.</source>
+        <translation>Er is geen wachtwoord opgegeven voor %1 op %2, dus de kaart is niet verstuurd. Probeer het opnieuw en typ het wachtwoord, of stel de omgevingsvariabele %3 in voordat je Lumigram start.</translation>
+    </message>
+    <message>
+        <source>The mail could not be prepared; nothing was sent. Try again.</source>
+        <translation>De mail kon niet worden voorbereid; er is niets verstuurd. Probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>WebMail</name>
     <message>
         <source>The web mail host &quot;%1&quot; is not a host name. Correct webmail/host in the mail settings.</source>

@@ -778,6 +778,61 @@ Pełna dokumentacja (po angielsku): man %1
     </message>
 </context>
 <context>
+    <name>SmtpSession</name>
+    <message>
+        <source>The mail library could not start; nothing was sent. Try again.</source>
+        <translation>Nie udało się uruchomić biblioteki poczty; nic nie zostało wysłane. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The mail library could not start: %1.</source>
+        <translation>Nie udało się uruchomić biblioteki poczty: %1.</translation>
+    </message>
+    <message>
+        <source>The mail could not be prepared: %1.</source>
+        <translation>Nie udało się przygotować wiadomości: %1.</translation>
+    </message>
+    <message>
+        <source>The mail server name &quot;%1&quot; is not a host name. Correct smtp/host in %2.</source>
+        <translation>Nazwa serwera poczty „%1” nie jest nazwą hosta. Popraw smtp/host w %2.</translation>
+    </message>
+    <message>
+        <source>The mail server name &quot;%1&quot; is not a host name. Correct it in Preferences.</source>
+        <translation>Nazwa serwera poczty „%1” nie jest nazwą hosta. Popraw ją w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 is set up without encryption (smtp/tls = none), which is only allowed for a server on this computer; nothing was sent. Set smtp/tls to smtps or starttls in %2.</source>
+        <translation>Serwer poczty %1 jest skonfigurowany bez szyfrowania (smtp/tls = none), co jest dozwolone tylko dla serwera na tym komputerze; nic nie zostało wysłane. Ustaw smtp/tls na smtps lub starttls w %2.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 is set up without encryption, which is only allowed for a server on this computer; nothing was sent. Choose TLS or STARTTLS in Preferences.</source>
+        <translation>Serwer poczty %1 jest skonfigurowany bez szyfrowania, co jest dozwolone tylko dla serwera na tym komputerze; nic nie zostało wysłane. Wybierz TLS lub STARTTLS w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>No sender address is set up, so the card was not sent. Set smtp/from to your own e-mail address in %1.</source>
+        <translation>Nie skonfigurowano adresu nadawcy, więc kartka nie została wysłana. Ustaw smtp/from na swój adres e-mail w %1.</translation>
+    </message>
+    <message>
+        <source>No sender address is set up, so the card was not sent. Set From to your own e-mail address in Preferences.</source>
+        <translation>Nie skonfigurowano adresu nadawcy, więc kartka nie została wysłana. Wpisz swój adres e-mail w polu Od w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>The sender address &quot;%1&quot; in smtp/from is not one e-mail address, so the card was not sent. Write one address such as anna@example.com in %2.</source>
+        <translation>Adres nadawcy „%1” w smtp/from nie jest pojedynczym adresem e-mail, więc kartka nie została wysłana. Wpisz jeden adres, na przykład anna@example.com, w %2.</translation>
+    </message>
+    <message>
+        <source>Password of %1 at the mail server %2:</source>
+        <translation>Hasło użytkownika %1 na serwerze poczty %2:</translation>
+    </message>
+    <message>
+        <source>No password was given for %1 at %2, so the card was not sent. Try again and type the password, or set the environment variable %3 before starting Lumigram.</source>
+        <translation>Nie podano hasła dla %1 na %2, więc kartka nie została wysłana. Spróbuj ponownie i wpisz hasło albo ustaw zmienną środowiskową %3 przed uruchomieniem Lumigram.</translation>
+    </message>
+    <message>
+        <source>The mail could not be prepared; nothing was sent. Try again.</source>
+        <translation>Nie udało się przygotować wiadomości; nic nie zostało wysłane. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>WebMail</name>
     <message>
         <source>The web mail host &quot;%1&quot; is not a host name. Correct webmail/host in the mail settings.</source>

@@ -770,6 +770,61 @@ Documentação completa (em inglês): man %1
     </message>
 </context>
 <context>
+    <name>SmtpSession</name>
+    <message>
+        <source>The mail library could not start; nothing was sent. Try again.</source>
+        <translation>A biblioteca de e-mail não conseguiu iniciar; nada foi enviado. Tente de novo.</translation>
+    </message>
+    <message>
+        <source>The mail library could not start: %1.</source>
+        <translation>A biblioteca de e-mail não conseguiu iniciar: %1.</translation>
+    </message>
+    <message>
+        <source>The mail could not be prepared: %1.</source>
+        <translation>Não foi possível preparar o e-mail: %1.</translation>
+    </message>
+    <message>
+        <source>The mail server name &quot;%1&quot; is not a host name. Correct smtp/host in %2.</source>
+        <translation>O nome do servidor de e-mail &quot;%1&quot; não é um nome de host. Corrija smtp/host em %2.</translation>
+    </message>
+    <message>
+        <source>The mail server name &quot;%1&quot; is not a host name. Correct it in Preferences.</source>
+        <translation>O nome do servidor de e-mail &quot;%1&quot; não é um nome de host. Corrija-o nas Preferências.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 is set up without encryption (smtp/tls = none), which is only allowed for a server on this computer; nothing was sent. Set smtp/tls to smtps or starttls in %2.</source>
+        <translation>O servidor de e-mail %1 está configurado sem criptografia (smtp/tls = none), o que só é permitido para um servidor neste computador; nada foi enviado. Defina smtp/tls como smtps ou starttls em %2.</translation>
+    </message>
+    <message>
+        <source>The mail server %1 is set up without encryption, which is only allowed for a server on this computer; nothing was sent. Choose TLS or STARTTLS in Preferences.</source>
+        <translation>O servidor de e-mail %1 está configurado sem criptografia, o que só é permitido para um servidor neste computador; nada foi enviado. Escolha TLS ou STARTTLS nas Preferências.</translation>
+    </message>
+    <message>
+        <source>No sender address is set up, so the card was not sent. Set smtp/from to your own e-mail address in %1.</source>
+        <translation>Nenhum endereço de remetente está configurado, então o cartão não foi enviado. Defina smtp/from como o seu próprio endereço de e-mail em %1.</translation>
+    </message>
+    <message>
+        <source>No sender address is set up, so the card was not sent. Set From to your own e-mail address in Preferences.</source>
+        <translation>Nenhum endereço de remetente está configurado, então o cartão não foi enviado. Escreva o seu próprio endereço de e-mail em De, nas Preferências.</translation>
+    </message>
+    <message>
+        <source>The sender address &quot;%1&quot; in smtp/from is not one e-mail address, so the card was not sent. Write one address such as anna@example.com in %2.</source>
+        <translation>O endereço de remetente &quot;%1&quot; em smtp/from não é um único endereço de e-mail, então o cartão não foi enviado. Escreva um só endereço, como anna@example.com, em %2.</translation>
+    </message>
+    <message>
+        <source>Password of %1 at the mail server %2:</source>
+        <translation>Senha de %1 no servidor de e-mail %2:</translation>
+    </message>
+    <message>
+        <source>No password was given for %1 at %2, so the card was not sent. Try again and type the password, or set the environment variable %3 before starting Lumigram.</source>
+        <translation>Nenhuma senha foi informada para %1 em %2, então o cartão não foi enviado. Tente de novo e digite a senha, ou defina a variável de ambiente %3 antes de iniciar o Lumigram.</translation>
+    </message>
+    <message>
+        <source>The mail could not be prepared; nothing was sent. Try again.</source>
+        <translation>Não foi possível preparar o e-mail; nada foi enviado. Tente de novo.</translation>
+    </message>
+</context>
+<context>
     <name>WebMail</name>
     <message>
         <source>The web mail host &quot;%1&quot; is not a host name. Correct webmail/host in the mail settings.</source>
