@@ -54,6 +54,11 @@ struct Tally {
   int Handled() const { return sent + skipped + failed + unknown; }
 };
 
+// A line's problem, and that its card was not sent.
+std::string NotSent(const std::string& problem) {
+  return QCoreApplication::translate("BatchSend", "%1; not sent").arg(QString::fromStdString(problem)).toStdString();
+}
+
 // Reports about the batch's lines, "lumigram-card: FILE:LINE: ...".
 class Reporter {
  public:
@@ -80,14 +85,18 @@ std::vector<Letter> LettersOf(const std::vector<BatchLine>& lines, int digits, c
     const std::string address = TrimAddress(line.address);
     std::string problem = line.problem;
     if (problem.empty() && address.empty()) {
-      problem = "no e-mail address; give one after a second TAB (FRIEND<TAB>YOURS<TAB>ADDRESS) or in the address "
-                "column";
+      problem = QCoreApplication::translate("BatchSend",
+                                            "no e-mail address; give one after a second TAB "
+                                            "(FRIEND<TAB>YOURS<TAB>ADDRESS) or in the address column")
+                    .toStdString();
     } else if (problem.empty() && !IsOneMailAddress(address)) {
-      problem = std::string("\"").append(OneLine(address)).append(
-          "\" is not one e-mail address; write one address such as mary@example.com");
+      problem = QCoreApplication::translate(
+                    "BatchSend", "\"%1\" is not one e-mail address; write one address such as mary@example.com")
+                    .arg(QString::fromStdString(OneLine(address)))
+                    .toStdString();
     }
     if (!problem.empty()) {
-      report.Say(report.About(line, problem + "; not sent"));
+      report.Say(report.About(line, NotSent(problem)));
       ++tally.failed;
       continue;
     }
@@ -131,7 +140,7 @@ bool PaintMissing(std::vector<Letter>& letters, const BatchOptions& batch, const
       painted.push_back(std::move(letter));
     } else {
       ++failed;
-      progress.Message(report.About(*letter.line, problem + "; not sent"));
+      progress.Message(report.About(*letter.line, NotSent(problem)));
     }
   }
   progress.Finish(written, 0, tally.failed + failed, DisplayName(batch.folder));
@@ -193,8 +202,11 @@ void SortOutByJournal(std::vector<Letter>& letters, const SendJournal& journal, 
       try {
         letter.hash = FileHash(letter.file);
       } catch (const FileError& failure) {
-        report.Say(report.About(*letter.line, "cannot read the card " + failure.file().string() + ": " +
-                                                  failure.reason() + "; not sent"));
+        report.Say(report.About(*letter.line, QCoreApplication::translate("BatchSend",
+                                                                          "cannot read the card %1: %2; not sent")
+                                                  .arg(QString::fromStdString(failure.file().string()),
+                                                       QString::fromStdString(failure.reason()))
+                                                  .toStdString()));
         ++tally.failed;
         continue;
       }
@@ -205,8 +217,12 @@ void SortOutByJournal(std::vector<Letter>& letters, const SendJournal& journal, 
       ++tally.skipped;
     } else if (state == SendState::kUnknown && !send.resendUnknown) {
       ++tally.unknown;
-      report.Say(report.About(*letter.line, Reported(letter) + ": may have been delivered by an earlier run; not "
-                                                               "sent again without --resend-unknown"));
+      report.Say(report.About(*letter.line,
+                              QCoreApplication::translate("BatchSend",
+                                                          "%1: may have been delivered by an earlier run; not sent "
+                                                          "again without --resend-unknown")
+                                  .arg(QString::fromStdString(Reported(letter)))
+                                  .toStdString()));
     } else {
       left.push_back(std::move(letter));
     }
@@ -349,8 +365,12 @@ bool Sender::Send(Letter& letter) {
   const auto [earlier, first] = tried_.try_emplace({letter.address, letter.hash}, letter.line->number);
   if (!first) {
     ++tally_.skipped;
-    progress_.Message(report_.About(*letter.line, Reported(letter) + ": the same card to the same address as line " +
-                                                      std::to_string(earlier->second) + "; not sent twice"));
+    progress_.Message(report_.About(
+        *letter.line, QCoreApplication::translate("BatchSend",
+                                                  "%1: the same card to the same address as line %2; not sent twice")
+                          .arg(QString::fromStdString(Reported(letter)))
+                          .arg(earlier->second)
+                          .toStdString()));
     progress_.Update(tally_.Handled());
     return true;
   }

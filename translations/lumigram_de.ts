@@ -83,6 +83,30 @@
         <source>stopped: %1</source>
         <translation>angehalten: %1</translation>
     </message>
+    <message>
+        <source>%1; not sent</source>
+        <translation>%1; nicht gesendet</translation>
+    </message>
+    <message>
+        <source>no e-mail address; give one after a second TAB (FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS) or in the address column</source>
+        <translation>keine E-Mail-Adresse; gib eine nach einem zweiten TAB an (FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS) oder in der Adressspalte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one e-mail address; write one address such as mary@example.com</source>
+        <translation>„%1“ ist nicht genau eine E-Mail-Adresse; schreibe eine Adresse wie mary@example.com</translation>
+    </message>
+    <message>
+        <source>cannot read the card %1: %2; not sent</source>
+        <translation>kann die Karte %1 nicht lesen: %2; nicht gesendet</translation>
+    </message>
+    <message>
+        <source>%1: may have been delivered by an earlier run; not sent again without --resend-unknown</source>
+        <translation>%1: wurde vielleicht schon bei einem früheren Lauf zugestellt; ohne --resend-unknown nicht erneut gesendet</translation>
+    </message>
+    <message>
+        <source>%1: the same card to the same address as line %2; not sent twice</source>
+        <translation>%1: dieselbe Karte an dieselbe Adresse wie Zeile %2; nicht doppelt gesendet</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>

@@ -83,6 +83,30 @@
         <source>stopped: %1</source>
         <translation>detenido: %1</translation>
     </message>
+    <message>
+        <source>%1; not sent</source>
+        <translation>%1; no enviada</translation>
+    </message>
+    <message>
+        <source>no e-mail address; give one after a second TAB (FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS) or in the address column</source>
+        <translation>sin dirección de correo; da una tras un segundo TAB (FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS) o en la columna de direcciones</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one e-mail address; write one address such as mary@example.com</source>
+        <translation>«%1» no es una sola dirección de correo; escribe una sola dirección, como mary@example.com</translation>
+    </message>
+    <message>
+        <source>cannot read the card %1: %2; not sent</source>
+        <translation>no se puede leer la tarjeta %1: %2; no enviada</translation>
+    </message>
+    <message>
+        <source>%1: may have been delivered by an earlier run; not sent again without --resend-unknown</source>
+        <translation>%1: puede que ya se entregara en una ejecución anterior; no se vuelve a enviar sin --resend-unknown</translation>
+    </message>
+    <message>
+        <source>%1: the same card to the same address as line %2; not sent twice</source>
+        <translation>%1: la misma tarjeta a la misma dirección que la línea %2; no se envía dos veces</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>

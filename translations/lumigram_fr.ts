@@ -83,6 +83,30 @@
         <source>stopped: %1</source>
         <translation>arrêté : %1</translation>
     </message>
+    <message>
+        <source>%1; not sent</source>
+        <translation>%1 ; non envoyée</translation>
+    </message>
+    <message>
+        <source>no e-mail address; give one after a second TAB (FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS) or in the address column</source>
+        <translation>aucune adresse e-mail ; indiquez-en une après une deuxième TAB (FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS) ou dans la colonne des adresses</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one e-mail address; write one address such as mary@example.com</source>
+        <translation>« %1 » n’est pas une seule adresse e-mail ; écrivez une seule adresse, comme mary@example.com</translation>
+    </message>
+    <message>
+        <source>cannot read the card %1: %2; not sent</source>
+        <translation>impossible de lire la carte %1 : %2 ; non envoyée</translation>
+    </message>
+    <message>
+        <source>%1: may have been delivered by an earlier run; not sent again without --resend-unknown</source>
+        <translation>%1 : a peut-être été remise lors d’une exécution précédente ; pas renvoyée sans --resend-unknown</translation>
+    </message>
+    <message>
+        <source>%1: the same card to the same address as line %2; not sent twice</source>
+        <translation>%1 : la même carte à la même adresse que la ligne %2 ; pas envoyée deux fois</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>

@@ -83,6 +83,30 @@
         <source>stopped: %1</source>
         <translation>interrotto: %1</translation>
     </message>
+    <message>
+        <source>%1; not sent</source>
+        <translation>%1; non inviato</translation>
+    </message>
+    <message>
+        <source>no e-mail address; give one after a second TAB (FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS) or in the address column</source>
+        <translation>nessun indirizzo e-mail; indicane uno dopo un secondo TAB (FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS) o nella colonna degli indirizzi</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one e-mail address; write one address such as mary@example.com</source>
+        <translation>«%1» non è un solo indirizzo e-mail; scrivi un solo indirizzo, come mary@example.com</translation>
+    </message>
+    <message>
+        <source>cannot read the card %1: %2; not sent</source>
+        <translation>impossibile leggere il biglietto %1: %2; non inviato</translation>
+    </message>
+    <message>
+        <source>%1: may have been delivered by an earlier run; not sent again without --resend-unknown</source>
+        <translation>%1: potrebbe essere stato consegnato da un’esecuzione precedente; non viene reinviato senza --resend-unknown</translation>
+    </message>
+    <message>
+        <source>%1: the same card to the same address as line %2; not sent twice</source>
+        <translation>%1: lo stesso biglietto allo stesso indirizzo della riga %2; non inviato due volte</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>

@@ -83,6 +83,30 @@
         <source>stopped: %1</source>
         <translation>gestopt: %1</translation>
     </message>
+    <message>
+        <source>%1; not sent</source>
+        <translation>%1; niet verstuurd</translation>
+    </message>
+    <message>
+        <source>no e-mail address; give one after a second TAB (FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS) or in the address column</source>
+        <translation>geen e-mailadres; geef er een na een tweede TAB (FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS) of in de adreskolom</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one e-mail address; write one address such as mary@example.com</source>
+        <translation>‘%1’ is niet één e-mailadres; schrijf één adres, zoals mary@example.com</translation>
+    </message>
+    <message>
+        <source>cannot read the card %1: %2; not sent</source>
+        <translation>kan de kaart %1 niet lezen: %2; niet verstuurd</translation>
+    </message>
+    <message>
+        <source>%1: may have been delivered by an earlier run; not sent again without --resend-unknown</source>
+        <translation>%1: is mogelijk al bij een eerdere run bezorgd; zonder --resend-unknown niet opnieuw verstuurd</translation>
+    </message>
+    <message>
+        <source>%1: the same card to the same address as line %2; not sent twice</source>
+        <translation>%1: dezelfde kaart naar hetzelfde adres als regel %2; niet twee keer verstuurd</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>

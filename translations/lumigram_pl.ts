@@ -86,6 +86,30 @@
         <source>stopped: %1</source>
         <translation>zatrzymano: %1</translation>
     </message>
+    <message>
+        <source>%1; not sent</source>
+        <translation>%1; nie wysłano</translation>
+    </message>
+    <message>
+        <source>no e-mail address; give one after a second TAB (FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS) or in the address column</source>
+        <translation>brak adresu e-mail; podaj go po drugim znaku TAB (FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS) albo w kolumnie adresów</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one e-mail address; write one address such as mary@example.com</source>
+        <translation>„%1” nie jest pojedynczym adresem e-mail; wpisz jeden adres, na przykład mary@example.com</translation>
+    </message>
+    <message>
+        <source>cannot read the card %1: %2; not sent</source>
+        <translation>nie można odczytać kartki %1: %2; nie wysłano</translation>
+    </message>
+    <message>
+        <source>%1: may have been delivered by an earlier run; not sent again without --resend-unknown</source>
+        <translation>%1: mogła zostać dostarczona przy wcześniejszym uruchomieniu; bez --resend-unknown nie wysłano ponownie</translation>
+    </message>
+    <message>
+        <source>%1: the same card to the same address as line %2; not sent twice</source>
+        <translation>%1: ta sama kartka na ten sam adres co w wierszu %2; nie wysłano dwa razy</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>

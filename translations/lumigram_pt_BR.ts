@@ -83,6 +83,30 @@
         <source>stopped: %1</source>
         <translation>interrompido: %1</translation>
     </message>
+    <message>
+        <source>%1; not sent</source>
+        <translation>%1; não enviado</translation>
+    </message>
+    <message>
+        <source>no e-mail address; give one after a second TAB (FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS) or in the address column</source>
+        <translation>nenhum endereço de e-mail; informe um depois de um segundo TAB (FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS) ou na coluna de endereços</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one e-mail address; write one address such as mary@example.com</source>
+        <translation>&quot;%1&quot; não é um único endereço de e-mail; escreva um só endereço, como mary@example.com</translation>
+    </message>
+    <message>
+        <source>cannot read the card %1: %2; not sent</source>
+        <translation>não é possível ler o cartão %1: %2; não enviado</translation>
+    </message>
+    <message>
+        <source>%1: may have been delivered by an earlier run; not sent again without --resend-unknown</source>
+        <translation>%1: pode ter sido entregue por uma execução anterior; não reenviado sem --resend-unknown</translation>
+    </message>
+    <message>
+        <source>%1: the same card to the same address as line %2; not sent twice</source>
+        <translation>%1: o mesmo cartão para o mesmo endereço da linha %2; não enviado duas vezes</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>
