@@ -332,10 +332,14 @@ bool StopsTheBatch(const SmtpOutcome& outcome) {
 // What went wrong with a conversation that broke or went silent.
 std::string Sender::Trouble(const SmtpOutcome& outcome) const {
   if (outcome.result == CURLE_OPERATION_TIMEDOUT) {
-    return "the mail server " + session_.server() + " did not answer within " +
-           std::to_string(session_.settings().timeoutSeconds) + " s";
+    return QCoreApplication::translate("BatchSend", "the mail server %1 did not answer within %2 s")
+        .arg(QString::fromStdString(session_.server()))
+        .arg(session_.settings().timeoutSeconds)
+        .toStdString();
   }
-  return "the connection to the mail server " + session_.server() + " broke (" + outcome.detail + ")";
+  return QCoreApplication::translate("BatchSend", "the connection to the mail server %1 broke (%2)")
+      .arg(QString::fromStdString(session_.server()), QString::fromStdString(outcome.detail))
+      .toStdString();
 }
 
 // Counts and reports the letter's last outcome; false when the batch stops.
@@ -345,16 +349,25 @@ bool Sender::Settle(const Letter& letter, const SmtpOutcome& outcome) {
     ++tally_.sent;
   } else if (outcome.fate == SmtpFate::kUnknown) {
     ++tally_.unknown;
-    progress_.Message(report_.About(*letter.line, who + ": may have been delivered: " + Trouble(outcome) +
-                                                      " once the whole message had gone out; not sent again "
-                                                      "without --resend-unknown"));
+    progress_.Message(report_.About(
+        *letter.line, QCoreApplication::translate("BatchSend",
+                                                  "%1: may have been delivered: %2 once the whole message had gone "
+                                                  "out; not sent again without --resend-unknown")
+                          .arg(QString::fromStdString(who), QString::fromStdString(Trouble(outcome)))
+                          .toStdString()));
   } else if (StopsTheBatch(outcome)) {
     stopReason_ = SmtpFailureMessage(outcome, session_, letter.address, "");
     return false;
   } else {
     ++tally_.failed;
-    const std::string why = outcome.code >= 400 ? "the mail server refused it: " + outcome.reply : Trouble(outcome);
-    progress_.Message(report_.About(*letter.line, who + ": not sent: " + why));
+    const std::string why =
+        outcome.code >= 400 ? QCoreApplication::translate("BatchSend", "the mail server refused it: %1")
+                                  .arg(QString::fromStdString(outcome.reply))
+                                  .toStdString()
+                            : Trouble(outcome);
+    progress_.Message(report_.About(*letter.line, QCoreApplication::translate("BatchSend", "%1: not sent: %2")
+                                                      .arg(QString::fromStdString(who), QString::fromStdString(why))
+                                                      .toStdString()));
   }
   progress_.Update(tally_.Handled());
   return true;

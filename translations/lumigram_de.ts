@@ -107,6 +107,26 @@
         <source>%1: the same card to the same address as line %2; not sent twice</source>
         <translation>%1: dieselbe Karte an dieselbe Adresse wie Zeile %2; nicht doppelt gesendet</translation>
     </message>
+    <message>
+        <source>the mail server %1 did not answer within %2 s</source>
+        <translation>der E-Mail-Server %1 hat nicht innerhalb von %2 s geantwortet</translation>
+    </message>
+    <message>
+        <source>the connection to the mail server %1 broke (%2)</source>
+        <translation>die Verbindung zum E-Mail-Server %1 ist abgebrochen (%2)</translation>
+    </message>
+    <message>
+        <source>%1: may have been delivered: %2 once the whole message had gone out; not sent again without --resend-unknown</source>
+        <translation>%1: wurde vielleicht zugestellt: %2, nachdem die ganze Nachricht hinausgegangen war; ohne --resend-unknown nicht erneut gesendet</translation>
+    </message>
+    <message>
+        <source>the mail server refused it: %1</source>
+        <translation>der E-Mail-Server hat sie abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>%1: not sent: %2</source>
+        <translation>%1: nicht gesendet: %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>

@@ -107,6 +107,26 @@
         <source>%1: the same card to the same address as line %2; not sent twice</source>
         <translation>%1: la misma tarjeta a la misma dirección que la línea %2; no se envía dos veces</translation>
     </message>
+    <message>
+        <source>the mail server %1 did not answer within %2 s</source>
+        <translation>el servidor de correo %1 no respondió en %2 s</translation>
+    </message>
+    <message>
+        <source>the connection to the mail server %1 broke (%2)</source>
+        <translation>la conexión con el servidor de correo %1 se cortó (%2)</translation>
+    </message>
+    <message>
+        <source>%1: may have been delivered: %2 once the whole message had gone out; not sent again without --resend-unknown</source>
+        <translation>%1: puede que se entregara: %2 cuando ya había salido todo el mensaje; no se vuelve a enviar sin --resend-unknown</translation>
+    </message>
+    <message>
+        <source>the mail server refused it: %1</source>
+        <translation>el servidor de correo la rechazó: %1</translation>
+    </message>
+    <message>
+        <source>%1: not sent: %2</source>
+        <translation>%1: no enviada: %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>

@@ -107,6 +107,26 @@
         <source>%1: the same card to the same address as line %2; not sent twice</source>
         <translation>%1 : la même carte à la même adresse que la ligne %2 ; pas envoyée deux fois</translation>
     </message>
+    <message>
+        <source>the mail server %1 did not answer within %2 s</source>
+        <translation>le serveur de messagerie %1 n’a pas répondu en %2 s</translation>
+    </message>
+    <message>
+        <source>the connection to the mail server %1 broke (%2)</source>
+        <translation>la connexion au serveur de messagerie %1 a été coupée (%2)</translation>
+    </message>
+    <message>
+        <source>%1: may have been delivered: %2 once the whole message had gone out; not sent again without --resend-unknown</source>
+        <translation>%1 : a peut-être été remise : %2 une fois tout le message parti ; pas renvoyée sans --resend-unknown</translation>
+    </message>
+    <message>
+        <source>the mail server refused it: %1</source>
+        <translation>le serveur de messagerie l’a refusée : %1</translation>
+    </message>
+    <message>
+        <source>%1: not sent: %2</source>
+        <translation>%1 : non envoyée : %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>

@@ -107,6 +107,26 @@
         <source>%1: the same card to the same address as line %2; not sent twice</source>
         <translation>%1: lo stesso biglietto allo stesso indirizzo della riga %2; non inviato due volte</translation>
     </message>
+    <message>
+        <source>the mail server %1 did not answer within %2 s</source>
+        <translation>il server di posta %1 non ha risposto entro %2 s</translation>
+    </message>
+    <message>
+        <source>the connection to the mail server %1 broke (%2)</source>
+        <translation>la connessione al server di posta %1 si è interrotta (%2)</translation>
+    </message>
+    <message>
+        <source>%1: may have been delivered: %2 once the whole message had gone out; not sent again without --resend-unknown</source>
+        <translation>%1: potrebbe essere stato consegnato: %2 quando l’intero messaggio era già partito; non viene reinviato senza --resend-unknown</translation>
+    </message>
+    <message>
+        <source>the mail server refused it: %1</source>
+        <translation>il server di posta l’ha rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>%1: not sent: %2</source>
+        <translation>%1: non inviato: %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>

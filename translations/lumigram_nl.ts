@@ -107,6 +107,26 @@
         <source>%1: the same card to the same address as line %2; not sent twice</source>
         <translation>%1: dezelfde kaart naar hetzelfde adres als regel %2; niet twee keer verstuurd</translation>
     </message>
+    <message>
+        <source>the mail server %1 did not answer within %2 s</source>
+        <translation>de mailserver %1 heeft niet binnen %2 s geantwoord</translation>
+    </message>
+    <message>
+        <source>the connection to the mail server %1 broke (%2)</source>
+        <translation>de verbinding met de mailserver %1 is verbroken (%2)</translation>
+    </message>
+    <message>
+        <source>%1: may have been delivered: %2 once the whole message had gone out; not sent again without --resend-unknown</source>
+        <translation>%1: is mogelijk bezorgd: %2 nadat het hele bericht al was verstuurd; zonder --resend-unknown niet opnieuw verstuurd</translation>
+    </message>
+    <message>
+        <source>the mail server refused it: %1</source>
+        <translation>de mailserver heeft hem geweigerd: %1</translation>
+    </message>
+    <message>
+        <source>%1: not sent: %2</source>
+        <translation>%1: niet verstuurd: %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>

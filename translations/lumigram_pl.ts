@@ -110,6 +110,26 @@
         <source>%1: the same card to the same address as line %2; not sent twice</source>
         <translation>%1: ta sama kartka na ten sam adres co w wierszu %2; nie wysłano dwa razy</translation>
     </message>
+    <message>
+        <source>the mail server %1 did not answer within %2 s</source>
+        <translation>serwer poczty %1 nie odpowiedział w ciągu %2 s</translation>
+    </message>
+    <message>
+        <source>the connection to the mail server %1 broke (%2)</source>
+        <translation>połączenie z serwerem poczty %1 zostało przerwane (%2)</translation>
+    </message>
+    <message>
+        <source>%1: may have been delivered: %2 once the whole message had gone out; not sent again without --resend-unknown</source>
+        <translation>%1: mogła zostać dostarczona: %2, gdy cała wiadomość już wyszła; bez --resend-unknown nie wysłano ponownie</translation>
+    </message>
+    <message>
+        <source>the mail server refused it: %1</source>
+        <translation>serwer poczty ją odrzucił: %1</translation>
+    </message>
+    <message>
+        <source>%1: not sent: %2</source>
+        <translation>%1: nie wysłano: %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>

@@ -107,6 +107,26 @@
         <source>%1: the same card to the same address as line %2; not sent twice</source>
         <translation>%1: o mesmo cartão para o mesmo endereço da linha %2; não enviado duas vezes</translation>
     </message>
+    <message>
+        <source>the mail server %1 did not answer within %2 s</source>
+        <translation>o servidor de e-mail %1 não respondeu em %2 s</translation>
+    </message>
+    <message>
+        <source>the connection to the mail server %1 broke (%2)</source>
+        <translation>a conexão com o servidor de e-mail %1 caiu (%2)</translation>
+    </message>
+    <message>
+        <source>%1: may have been delivered: %2 once the whole message had gone out; not sent again without --resend-unknown</source>
+        <translation>%1: pode ter sido entregue: %2 depois que a mensagem inteira já tinha saído; não reenviado sem --resend-unknown</translation>
+    </message>
+    <message>
+        <source>the mail server refused it: %1</source>
+        <translation>o servidor de e-mail o recusou: %1</translation>
+    </message>
+    <message>
+        <source>%1: not sent: %2</source>
+        <translation>%1: não enviado: %2</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>
