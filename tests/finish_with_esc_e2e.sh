@@ -34,24 +34,15 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 
 known=""
 xdotool mousemove --sync $((X + new_x)) $((Y + new_y)) click 1
-for name in "$friend" "$own"; do
-  prompt=$(new_prompt) || fail "the prompt for \"$name\" did not open"
-  known="$known $prompt"
-  xdotool windowfocus --sync "$prompt" 2>/dev/null || true
-  xdotool type --delay 20 "$name"
-  xdotool key Return
-done
+answer_prompts "$friend" "$own"
 
 # The window has the keyboard again, as a desktop gives it back; its focus is
 # on the "new" button. Esc there finishes the card.
 xdotool mousemove --sync $((X + card_x + card_w + 40)) $((Y + card_y + card_h + 40))
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key --window "$window" Escape
-finished() {
-  import -window root -crop "${card_w}x${card_h}+$((X + card_x))+$((Y + card_y))" +repage "$out/card.png"
-  [ "$(compare -metric AE "$out/expected.png" "$out/card.png" null: 2>&1 || true)" = "0" ]
-}
-# Paced, the card would take ten minutes: a minute is room enough for a busy
-# machine to finish it at once.
-wait_until 600 finished || fail "Esc did not finish the card; see $out/card.png"
+# Paced, the card would take ten minutes: the card on screen must be the
+# finished one long before that.
+wait_for_screen "${card_w}x${card_h}+$((X + card_x))+$((Y + card_y))" "$out/expected.png" "$out/card.png" \
+  "after Esc, the card on screen"
 echo "finish_with_esc_e2e: Esc on the window finished the card"

@@ -41,13 +41,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 
 known=""
 xdotool mousemove --sync $((X + new_x)) $((Y + new_y)) click 1
-for name in "$friend" "$own"; do
-  prompt=$(new_prompt) || fail "the prompt for \"$name\" did not open"
-  known="$known $prompt"
-  xdotool windowfocus --sync "$prompt" 2>/dev/null || true
-  xdotool type --delay 20 "$name"
-  xdotool key Return
-done
+answer_prompts "$friend" "$own"
 xdotool mousemove --sync $((X + card_x + card_w + 40)) $((Y + card_y + card_h + 40))
 
 # Screenshots while the card is painted, from two grabbers at once (each
