@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #ifdef _WIN32
@@ -162,21 +163,11 @@ std::string MimeType(const std::filesystem::path& file) {
 // or device under the name is refused, never waited on).
 std::string ReadFileBytes(const std::filesystem::path& file) {
   const int fd = OpenRegularFile(file, O_RDONLY);
-  std::string bytes;
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      throw FileError(file, std::strerror(error));
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
+  std::optional<std::string> bytes = ReadAll(fd, std::numeric_limits<std::size_t>::max());
+  const int error = errno;
   ::close(fd);
-  return bytes;
+  if (!bytes) throw FileError(file, std::strerror(error));
+  return *std::move(bytes);
 }
 
 // The Content-Disposition header of a part shown as kind ("attachment" or

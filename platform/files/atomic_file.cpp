@@ -258,24 +258,29 @@ int OpenRegularFile(const fs::path& path, int flags) {
   return fd;
 }
 
+std::optional<std::string> ReadAll(int fd, std::size_t maxBytes) {
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+      errno = EFBIG;
+      return std::nullopt;
+    }
+    if (n == 0) return bytes;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
 std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t maxBytes, Links links) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::kFollowed ? 0 : O_NOFOLLOW));
   if (fd < 0) return std::nullopt;
   struct stat info {};
   std::optional<std::string> bytes;
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) <= maxBytes) {
-    bytes.emplace();
-    char buffer[65536];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0 || bytes->size() + static_cast<std::size_t>(n) > maxBytes) {
-        bytes.reset();
-        break;
-      }
-      if (n == 0) break;
-      bytes->append(buffer, static_cast<std::size_t>(n));
-    }
+    bytes = ReadAll(fd, maxBytes);
   }
   ::close(fd);
   return bytes;

@@ -61,6 +61,10 @@ int RemoveAbandonedTemporaries(const std::filesystem::path& folder);
 // there ("it is a FIFO (named pipe), not a file").
 int OpenRegularFile(const std::filesystem::path& path, int flags);
 
+// The bytes left in the open file fd, read to its end; nullopt when a read
+// fails or they are more than maxBytes (errno says why: EFBIG for too many).
+std::optional<std::string> ReadAll(int fd, std::size_t maxBytes);
+
 // The bytes of the regular file at path, read without waiting on a FIFO and,
 // unless links is kFollowed, without following a link; nullopt when no
 // regular file is there, it cannot be read or it holds more than maxBytes.
