@@ -149,10 +149,18 @@ async function phone(browser, origin) {
     const frame = document.getElementById('card-frame');
     return document.fullscreenElement === frame || frame.classList.contains('full');
   });
+  // Full screen fills the viewport the browser gives it; Firefox resizes the
+  // viewport after it sets fullscreenElement, so wait for the layout to settle.
+  const fills = () => {
+    const width = document.getElementById('card').getBoundingClientRect().width;
+    return Math.round(width) === Math.round(Math.min(innerWidth, (innerHeight * 4) / 3));
+  };
   await tap();
   await page.waitForFunction(() => document.fullscreenElement || document.querySelector('.full'));
-  const width = await page.$eval('#card', (c) => c.getBoundingClientRect().width);
-  checks.expect((await full()) && Math.round(width) === 390, `a tap shows the card full screen (${width} wide)`);
+  await page.waitForFunction(fills, { timeout: 10000 }).catch(() => {});
+  const shown = await page.evaluate(fills);
+  const size = await page.evaluate(() => `${document.getElementById('card').getBoundingClientRect().width} wide in ${innerWidth} x ${innerHeight}`);
+  checks.expect((await full()) && shown, `a tap shows the card full screen (${size})`);
   await tap();
   await page.waitForFunction(() => !document.fullscreenElement && !document.querySelector('.full'));
   checks.expect(!(await full()), 'another tap leaves full screen');
