@@ -17,6 +17,7 @@
 #include "palette/personal_seed.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/folders.h"
+#include "platform/heap.h"
 #include "platform/qt/card_pdf.h"
 #include "platform/qt/image_file.h"
 #include "platform/qt/text_renderer_ahead.h"
@@ -92,6 +93,7 @@ int PrintSeed(const SingleCardOptions& options) {
 }
 
 int RunSingleCard(const SingleCardOptions& options, const std::function<std::shared_ptr<void>()>& startQt) {
+  BackTheHeapWithLargePages();  // the card's canvases are made on this thread
   // The palette strip is painted into a folder of its own: a card for a
   // file leaves none beside it, a card saved in the output folder puts it
   // there once the card is written.

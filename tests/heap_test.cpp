@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Memory kept for the next card: a card's worth of canvases freed and made
-// again on a worker thread touches no new page the second time.
+// again on a worker thread touches no new page the second time. The heap on
+// large pages: a card's canvases made with a few dozen page faults.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -48,6 +52,35 @@ TEST(Heap, the_next_cards_canvases_reuse_the_pages_the_last_ones_freed) {
   EXPECT_GT(first, 6 * 400);  // 1.9 MB each: some 470 pages
   EXPECT_LT(second, 50);
   EXPECT_LT(third, 50);
+}
+
+// A counter of the kernel's (/proc/vmstat), -1 where it has none.
+long KernelCount(const std::string& name) {
+  std::ifstream file("/proc/vmstat");
+  std::string key;
+  long value = 0;
+  while (file >> key >> value) {
+    if (key == name) return value;
+  }
+  return -1;
+}
+
+TEST(Heap, on_large_pages_a_cards_canvases_take_a_few_page_faults) {
+#if !defined(__GLIBC__) || !defined(__linux__)
+  GTEST_SKIP() << "large pages for the heap are taken on Linux with glibc only";
+#endif
+  std::ifstream enabled("/sys/kernel/mm/transparent_hugepage/enabled");
+  const std::string modes((std::istreambuf_iterator<char>(enabled)), std::istreambuf_iterator<char>());
+  if (modes.find("[never]") != std::string::npos || modes.empty()) {
+    GTEST_SKIP() << "this system gives no process large pages";
+  }
+  BackTheHeapWithLargePages();
+  const long fallbacksBefore = KernelCount("thp_fault_fallback");
+  const long faults = FaultsOfSixCanvases();  // on this thread, whose heap it is
+  if (KernelCount("thp_fault_fallback") != fallbacksBefore) {
+    GTEST_SKIP() << "the system had no large page free when asked (" << faults << " page faults)";
+  }
+  EXPECT_LT(faults, 6 * 50) << "small pages are some 470 a canvas";
 }
 
 }  // namespace
