@@ -159,6 +159,7 @@ void BM_Greeting(benchmark::State& state) { TimeStage(state, StageId::kGreeting)
 void WholeCard(benchmark::State& state, int threads, bool bands, bool textAhead = false, int scale = 1) {
   QtTextRenderer text;
   testing::ScriptedRuntime runtime;
+  if (bands) runtime.files.WriteBehind();  // as lumigram-card and the batch write the strip
   QTemporaryDir folder;
   for (auto _ : state) {
     state.PauseTiming();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/given_names_runtime.h"
@@ -10,10 +11,14 @@
 
 namespace lumigram {
 
-// The given names, the system's clock, bitmap files on disk.
+// The given names, the system's clock, bitmap files on disk, written while
+// the card paints on (nobody watches it).
 class CommandLineRuntime : public GivenNamesRuntime {
  public:
-  using GivenNamesRuntime::GivenNamesRuntime;
+  CommandLineRuntime(std::string friendName, std::string ownName)
+      : GivenNamesRuntime(std::move(friendName), std::move(ownName)) {
+    files_.WriteBehind();
+  }
   DateTime Now() override { return LocalNow(); }
   PictureFiles& Files() override { return files_; }
 

@@ -62,6 +62,7 @@ void PaintPicture(Card& card) {
 
 void PaintGreeting(Card& card) {
   RunStage(card, StageOf(StageId::kGreeting));
+  card.runtime.Files().Flush();  // a card is finished with its strip's file on disk
   card.stage = PaintStage::kFinished;
 }
 

@@ -78,5 +78,32 @@ TEST(BitmapFiles, the_picture_saved_last_is_what_its_file_reads_back_as) {
   EXPECT_EQ(files.Load(path), ColourBits(strip));
 }
 
+// Written behind the painting: the picture is there at once, the file once
+// flushed, and a file that cannot be written fails the flush, naming it.
+TEST(BitmapFiles, written_behind_a_file_is_whole_when_flushed_and_its_failure_is_heard_there) {
+  QTemporaryDir dir;
+  const std::filesystem::path path = dir.filePath("paleta00.jpg").toStdString();
+  const Raster first = Noise(25, 600);
+  const Raster second = Noise(25, 601);
+  BitmapFiles files;
+  files.WriteBehind();
+  files.Save(first, path);
+  files.Save(second, path);  // the later save is the file that stays
+  EXPECT_EQ(files.Load(path), ColourBits(second));
+  files.Flush();
+  EXPECT_EQ(LoadPicture(path), ColourBits(second));
+
+  const std::filesystem::path nowhere = dir.filePath("gone/paleta00.jpg").toStdString();
+  files.Save(first, nowhere);
+  EXPECT_EQ(files.Load(nowhere), ColourBits(first));
+  try {
+    files.Flush();
+    ADD_FAILURE() << "a file in a missing folder was written";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.file(), nowhere);
+  }
+  files.Flush();  // heard once
+}
+
 }  // namespace
 }  // namespace lumigram

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <utility>
 
+#include "palette/palette_strip.h"
 #include "platform/qt/image_file.h"
 #include "tests/layer_support.h"
 
@@ -52,6 +53,29 @@ TEST(WholeCard, same_names_give_byte_identical_cards_in_two_runs) {
   const std::string bytes = FileBytes(dir / "first.bmp");
   EXPECT_EQ(bytes.size(), 54u + 800 * 600 * 3);
   EXPECT_EQ(bytes, FileBytes(dir / "second.bmp"));
+}
+
+// With its strip written behind the painting (as lumigram-card writes it),
+// a card is the same, its strip is on disk when it is finished, and a strip
+// that cannot be written still fails the card, naming the file.
+TEST(WholeCard, a_strip_written_behind_is_on_disk_when_the_card_is_finished_or_fails_it) {
+  StagedCard behind("Mary", "John");
+  behind.runtime.files.WriteBehind();
+  behind.card->bands = true;
+  NewCard(*behind.card);
+  EXPECT_EQ(All(*behind.card), NewCardFor("Mary", "John"));
+  EXPECT_EQ(LoadPicture(StripFilePath(*behind.card)), behind.card->Picture4.Image());
+
+  StagedCard blocked("Mary", "John");
+  blocked.runtime.files.WriteBehind();
+  blocked.card->bands = true;
+  std::filesystem::create_directory(StripFilePath(*blocked.card));  // a folder where the file goes
+  try {
+    NewCard(*blocked.card);
+    ADD_FAILURE() << "the card was finished without its strip";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.file(), StripFilePath(*blocked.card));
+  }
 }
 
 TEST(WholeCard, case_makes_a_different_card) {

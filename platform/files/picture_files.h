@@ -39,6 +39,11 @@ class PictureFiles {
 
   // The picture saved under path; throws FileError.
   virtual Raster Load(const std::filesystem::path& path) = 0;
+
+  // Waits until every picture saved is on disk; throws FileError for one
+  // that could not be written. For files that may be written behind the
+  // painting (BitmapFiles::WriteBehind); the others write as they save.
+  virtual void Flush() {}
 };
 
 // Keeps the last picture saved, in memory; Load of any other path throws.

@@ -88,18 +88,32 @@ Raster LoadPicture(const std::filesystem::path& path) {
   return DecodedBitmap(file, path);
 }
 
+BitmapFiles::~BitmapFiles() {
+  if (writing_.valid()) writing_.wait();
+}
+
 void BitmapFiles::Save(const Raster& image, const std::filesystem::path& path) {
-  const std::string bytes = Encoded(image, path, ImageFormat::Bmp);
+  Flush();  // one file at a time, in the order saved
+  std::string bytes = Encoded(image, path, ImageFormat::Bmp);
   // The picture as those bytes decode: each pixel's colour bits.
   Raster picture = image;
   for (std::uint32_t& pixel : picture.pixels) pixel &= kBitmapColourBits;
-  WriteFileAtomically(path, bytes);
+  if (writeBehind_) {
+    writing_ = std::async(std::launch::async, [path, bytes = std::move(bytes)] { WriteFileAtomically(path, bytes); });
+  } else {
+    WriteFileAtomically(path, bytes);
+  }
   saved_.emplace(path, std::move(picture));
 }
 
 Raster BitmapFiles::Load(const std::filesystem::path& path) {
   if (saved_ && saved_->first == path) return saved_->second;
+  Flush();  // a file being written is read once it is whole
   return LoadPicture(path);
+}
+
+void BitmapFiles::Flush() {
+  if (writing_.valid()) writing_.get();
 }
 
 }  // namespace lumigram

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <string>
 
 #include "platform/canvas/canvas.h"
@@ -36,11 +37,24 @@ void WriteImageFile(const Raster& image, const std::filesystem::path& path);
 // nothing; any other path is read with LoadPicture.
 class BitmapFiles : public PictureFiles {
  public:
+  // Waits for a file still being written (its error, if any, is dropped:
+  // call Flush to hear of it).
+  ~BitmapFiles() override;
+
+  // From here on Save writes its file on a thread of its own while the card
+  // paints on (the picture is kept in memory at once, so Load does not
+  // wait); the card's end (Flush) waits for it. For hosts that nobody
+  // watches paint: a watched card hears of a file it cannot write at once.
+  void WriteBehind() { writeBehind_ = true; }
+
   void Save(const Raster& image, const std::filesystem::path& path) override;
   Raster Load(const std::filesystem::path& path) override;
+  void Flush() override;
 
  private:
   std::optional<std::pair<std::filesystem::path, Raster>> saved_;
+  bool writeBehind_ = false;
+  std::future<void> writing_;
 };
 
 }  // namespace lumigram
