@@ -21,20 +21,11 @@ rm -f "$out"/*.png "$out"/lumigram.log
 test_name=finish_with_esc_e2e
 source "$(dirname "$0")/x11_session.sh"
 
-HOME="$work/cli-home" "$lumigram_card" --folder "$work/cli" -o "$out/expected.png" "$friend" "$own" ||
-  fail "lumigram-card failed"
+expected_card "$out/expected.png"
 
 start_xvfb 1280x1024
-mkdir -p "$work/home/.config/lumigram"
-printf '[paint]\nseconds=600\n' >"$work/home/.config/lumigram/lumigram.conf"
-HOME="$work/home" QT_QPA_PLATFORM=xcb "$lumigram" >"$out/lumigram.log" 2>&1 &
-pids+=($!)
-window=$(first_window) || fail "no window appeared"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-
-known=""
-xdotool mousemove --sync $((X + new_x)) $((Y + new_y)) click 1
-answer_prompts "$friend" "$own"
+start_window $'[paint]\nseconds=600\n'
+new_card "$new_x" "$new_y"
 
 # The window has the keyboard again, as a desktop gives it back; its focus is
 # on the "new" button. Esc there finishes the card.

@@ -26,22 +26,13 @@ mkdir -p "$out/shots"
 test_name=paced_window_e2e
 source "$(dirname "$0")/x11_session.sh"
 
-HOME="$work/cli-home" "$lumigram_card" --folder "$work/cli" -o "$out/expected.png" "$friend" "$own" ||
-  fail "lumigram-card failed"
+expected_card "$out/expected.png"
 
 start_xvfb 1280x1024
 
 # A fresh home: no settings, so the window paints at its default pace.
-mkdir -p "$work/home"
-HOME="$work/home" QT_QPA_PLATFORM=xcb "$lumigram" >"$out/lumigram.log" 2>&1 &
-app_pid=$!
-pids+=("$app_pid")
-window=$(first_window) || fail "no window appeared"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-
-known=""
-xdotool mousemove --sync $((X + new_x)) $((Y + new_y)) click 1
-answer_prompts "$friend" "$own"
+start_window ""
+new_card "$new_x" "$new_y"
 xdotool mousemove --sync $((X + card_x + card_w + 40)) $((Y + card_y + card_h + 40))
 
 # Screenshots while the card is painted, from two grabbers at once (each

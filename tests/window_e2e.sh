@@ -25,22 +25,12 @@ test_name=window_e2e
 source "$(dirname "$0")/x11_session.sh"
 
 # The expected card, from the command line.
-HOME="$work/cli-home" "$lumigram_card" --folder "$work/cli" -o "$out/expected.png" "$friend" "$own" ||
-  fail "lumigram-card failed"
+expected_card "$out/expected.png"
 
 start_xvfb 1280x1024
 
-mkdir -p "$work/home"
-HOME="$work/home" QT_QPA_PLATFORM=xcb "$lumigram" >"$out/lumigram.log" 2>&1 &
-app_pid=$!
-pids+=("$app_pid")
-
-window=$(first_window) || fail "no window appeared"
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y: the client area (no window manager here)
-
-known=""
-xdotool mousemove --sync $((X + new_x)) $((Y + new_y)) click 1
-answer_prompts "$friend" "$own"
+start_window ""
+new_card "$new_x" "$new_y"
 
 # Keep the pointer off the card, then wait for the card to be finished.
 xdotool mousemove --sync $((X + card_x + card_w + 40)) $((Y + card_y + card_h + 40))

@@ -74,8 +74,7 @@ check_prompt_place() {
 }
 
 # The expected card, from the command line.
-HOME="$work/cli-home" "$lumigram_card" --folder "$work/cli" -o "$out/expected.png" "$friend" "$own" ||
-  fail "lumigram-card failed"
+expected_card "$out/expected.png"
 
 # 1. Prompts over the window, moved away from the screen's corner.
 start_desktop 1280x1024 desktop

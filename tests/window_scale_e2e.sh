@@ -24,21 +24,11 @@ rm -f "$out"/*.png "$out"/*.log
 test_name=window_scale_e2e
 source "$(dirname "$0")/x11_session.sh"
 
-HOME="$work/cli-home" "$lumigram_card" --folder "$work/cli" --scale "$scale" -o "$out/expected.png" "$friend" "$own" ||
-  fail "lumigram-card failed"
+expected_card "$out/expected.png" --scale "$scale"
 
 start_xvfb 2000x1600
-mkdir -p "$work/home/.config/lumigram"
-printf '[paint]\nseconds=0\n' >"$work/home/.config/lumigram/lumigram.conf"
-HOME="$work/home" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$lumigram" >"$out/lumigram.log" 2>&1 &
-pids+=($!)
-
-window=$(first_window) || fail "no window appeared"
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y: the client area, device pixels
-
-known=""
-xdotool mousemove --sync $((X + scale * new_x)) $((Y + scale * new_y)) click 1
-answer_prompts "$friend" "$own"
+start_window $'[paint]\nseconds=0\n' QT_SCALE_FACTOR="$scale"  # X, Y in device pixels
+new_card $((scale * new_x)) $((scale * new_y))
 
 xdotool mousemove --sync $((X + scale * (card_x + card_w + 20))) $((Y + scale * (card_y + card_h + 20)))
 wait_for_screen "$((scale * card_w))x$((scale * card_h))+$((X + scale * card_x))+$((Y + scale * card_y))" \

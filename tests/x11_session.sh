@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end scripts that drive the real lumigram window on a
-# headless X server of their own; set test_name first. Gives $work (a
-# temporary folder) and pids (processes to stop), both cleaned up at exit, and
-# the helpers below.
+# headless X server of their own; set test_name first (and, for the card and
+# window helpers, lumigram, lumigram_card, out, friend and own). Gives $work
+# (a temporary folder) and pids (processes to stop), both cleaned up at exit,
+# and the helpers below.
 
 work=$(mktemp -d)
 pids=()
@@ -49,6 +50,38 @@ start_xvfb() {
 # machine may take a while to show it.
 first_window() {
   timeout 90 xdotool search --sync --onlyvisible --name '^Lumigram$' | head -n1
+}
+
+# The card lumigram-card paints for $friend and $own, into $1; the rest of
+# the arguments are options for it (--scale 2).
+expected_card() {
+  local file=$1
+  shift
+  HOME="$work/cli-home" "$lumigram_card" --folder "$work/cli" "$@" -o "$file" "$friend" "$own" ||
+    fail "lumigram-card failed"
+}
+
+# Starts lumigram with a home of its own ($work/home; its settings file holds
+# $1 unless empty) and the environment "${@:2}" (NAME=VALUE), its output in
+# $out/lumigram.log; waits for its window. Sets app_pid, window, and X and Y,
+# the window's client area on the screen (no window manager here).
+start_window() {
+  local settings=$1
+  shift
+  mkdir -p "$work/home/.config/lumigram"
+  [ -z "$settings" ] || printf '%s' "$settings" >"$work/home/.config/lumigram/lumigram.conf"
+  env HOME="$work/home" QT_QPA_PLATFORM=xcb "$@" "$lumigram" >"$out/lumigram.log" 2>&1 &
+  app_pid=$!
+  pids+=("$app_pid")
+  window=$(first_window) || fail "no window appeared"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+# Clicks "new" at ($1, $2) of the window's client area and types the names.
+new_card() {
+  known=""
+  xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
+  answer_prompts "$friend" "$own"
 }
 
 # Waits for a visible "Lumigram" window other than $window and those named in
