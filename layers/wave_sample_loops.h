@@ -43,7 +43,7 @@ inline double Fold(double v, double far, double twiceFar) {
 
 inline int Pixel(double v) {
   const float near = static_cast<float>(v);
-  const float inRange = (near > -kNear) & (near < kNear) ? near : -1.0f;
+  const float inRange = ((near > -kNear) & (near < kNear)) ? near : -1.0f;
   return static_cast<int>((inRange + kShift) - kShift);
 }
 
