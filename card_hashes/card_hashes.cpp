@@ -5,10 +5,16 @@
 // (compilers, flags, CPUs, operating systems) can be compared line for line.
 // The greeting is not drawn (no text renderer): Picture6 is the card before
 // its text. The first pairs of the table are painted at scale 2 as well, and
-// print the hashes of their device-pixel canvases, "PictureN@2".
+// print the hashes of their device-pixel canvases, "PictureN@2". A last line,
+// "trig SINES COSINES", hashes the batch sine and cosine (in the lanes the
+// build runs) over arguments of every kind, those no card reaches included.
 //
 // Usage: lumigram-card-hashes [FRIEND YOURS]...   (default: a fixed table)
 #include <cinttypes>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -75,6 +81,52 @@ void PrintHashes(const std::string& friendName, const std::string& yours, int sc
   }
 }
 
+// Arguments of every kind: multiples of pi/4 and their neighbours a few
+// units in the last place away (where the quadrant changes), zeros, the
+// smallest and largest, the edge of the reduced range, infinities, NaN, and
+// a spread of others.
+std::vector<double> TrigArguments() {
+  std::vector<double> x;
+  for (int k = -64; k <= 64; ++k) {
+    double v = k * 0.78539816339744830962;
+    for (int u = 0; u < 3; ++u) v = std::nextafter(v, -INFINITY);
+    for (int u = 0; u < 7; ++u, v = std::nextafter(v, INFINITY)) x.push_back(v);
+  }
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double v : {0.0, -0.0, 5e-324, 1e-300, 1e-8, 0x1p+20, std::nextafter(0x1p+20, inf),
+                   std::nextafter(0x1p+20, 0.0), 1e6, 1e10, 1e300, inf, -inf,
+                   std::numeric_limits<double>::quiet_NaN()}) {
+    x.push_back(v);
+    x.push_back(-v);
+  }
+  std::uint64_t state = 0x853c49e6748fea9b;
+  for (int k = 0; k < 4096; ++k) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    x.push_back((static_cast<double>(state >> 11) * 0x1p-53 - 0.5) * 0x1p+22);
+  }
+  return x;
+}
+
+// FNV-1a over the values' bits.
+std::uint64_t BitsHash(const std::vector<double>& values) {
+  std::uint64_t h = 0xcbf29ce484222325;
+  for (double v : values) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int b = 0; b < 64; b += 8) h = (h ^ ((bits >> b) & 0xff)) * 0x100000001b3;
+  }
+  return h;
+}
+
+void PrintTrigHashes() {
+  const std::vector<double> x = TrigArguments();
+  std::vector<double> sines(x.size()), cosines(x.size()), alone(x.size());
+  SinCosMany(x.data(), sines.data(), cosines.data(), x.size());
+  SinMany(x.data(), alone.data(), x.size());
+  if (BitsHash(alone) != BitsHash(sines)) std::printf("trig SinMany differs from SinCosMany\n");
+  std::printf("trig %016" PRIx64 " %016" PRIx64 "\n", BitsHash(sines), BitsHash(cosines));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,6 +143,7 @@ int main(int argc, char** argv) {
   if (argc == 1) {
     for (const auto& [friendName, yours] : kNames) PrintHashes(friendName, yours);
     for (int k = 0; k < kScaledPairs; ++k) PrintHashes(kNames[k].first, kNames[k].second, kScale);
+    PrintTrigHashes();
   }
   for (int k = 1; k + 1 < argc; k += 2) PrintHashes(argv[k], argv[k + 1]);
   return 0;
