@@ -64,7 +64,7 @@ SetResult Measure(const std::vector<double>& x) {
   const std::size_t n = x.size();
   std::vector<double> s(n), c(n), ls(n), lc(n);
   lumigram::SinCosManyIn(TrigLanes::kScalar, x.data(), s.data(), c.data(), n);
-  for (TrigLanes lanes : {TrigLanes::kSse2, TrigLanes::kAvx2, TrigLanes::kAvx512}) {
+  for (TrigLanes lanes : {TrigLanes::kSse2, TrigLanes::kAvx2, TrigLanes::kAvx512, TrigLanes::kSimd128}) {
     if (!lumigram::TrigLanesSupported(lanes)) continue;
     lumigram::SinCosManyIn(lanes, x.data(), ls.data(), lc.data(), n);
     for (std::size_t k = 0; k < n; ++k) {

@@ -79,7 +79,7 @@ if command -v emcmake >/dev/null && command -v node >/dev/null; then
   fi
   NODE_PATH=/usr/share/nodejs cmake --build "$wasm" --target lumigram-card-hashes -j "$(nproc)" >"$out/wasm.build.log" 2>&1 ||
     { cat "$out/wasm.build.log"; exit 1; }
-  run wasm-simd128 scalar node "$wasm/card_hashes/lumigram-card-hashes.js"
+  for l in scalar simd128; do run wasm-simd128 "$l" node "$wasm/card_hashes/lumigram-card-hashes.js"; done
 else
   echo "skipped: WebAssembly under Node (emcmake or node missing)"
 fi

@@ -151,7 +151,7 @@ TEST(GnuConventions, every_lane_width_paints_the_same_card_and_one_the_cpu_lacks
   const std::vector<std::string> card = {"--year", "2026", "-o", "-", "Mary", "John"};
   const Outcome chosen = RunCard(card);
   ASSERT_EQ(chosen.status, 0) << chosen.err;
-  for (TrigLanes lanes : {TrigLanes::kScalar, TrigLanes::kSse2, TrigLanes::kAvx2, TrigLanes::kAvx512}) {
+  for (TrigLanes lanes : {TrigLanes::kScalar, TrigLanes::kSse2, TrigLanes::kAvx2, TrigLanes::kAvx512, TrigLanes::kSimd128}) {
     const std::string name(TrigLanesName(lanes));
     const Outcome run = RunCard(card, {std::string(kTrigLanesVariable) + "=" + name});
     if (TrigLanesSupported(lanes)) {

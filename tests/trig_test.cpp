@@ -194,7 +194,7 @@ TEST(Trig, the_eight_avx512_lanes_give_the_scalar_bits) {
 // The environment's width: one this CPU has is taken, one it lacks is
 // refused by name, anything else leaves the choice to the CPU.
 TEST(Trig, a_forced_width_the_cpu_lacks_is_refused_by_name) {
-  for (TrigLanes lanes : {TrigLanes::kScalar, TrigLanes::kSse2, TrigLanes::kAvx2, TrigLanes::kAvx512}) {
+  for (TrigLanes lanes : {TrigLanes::kScalar, TrigLanes::kSse2, TrigLanes::kAvx2, TrigLanes::kAvx512, TrigLanes::kSimd128}) {
     const std::string name(TrigLanesName(lanes));
     ::setenv(kTrigLanesVariable, name.c_str(), 1);
     const std::string refusal = TrigLanesRefusal();

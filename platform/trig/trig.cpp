@@ -12,6 +12,10 @@
 #define LUMIGRAM_TRIG_X86 1
 #include "platform/trig/lanes_sse2.h"
 #endif
+#if defined(__wasm_simd128__)
+#define LUMIGRAM_TRIG_SIMD128 1
+#include "platform/trig/lanes_simd128.h"
+#endif
 
 namespace lumigram {
 
@@ -41,15 +45,20 @@ Run RunFor(TrigLanes lanes) {
     case TrigLanes::kSse2:
       return trig_lanes::SinCosRunSse2;
 #endif
+#if LUMIGRAM_TRIG_SIMD128
+    case TrigLanes::kSimd128:
+      return trig_lanes::SinCosRunSimd128;
+#endif
     default:
       return SinCosRunScalar;
   }
 }
 
-constexpr TrigLanes kEveryWidth[] = {TrigLanes::kScalar, TrigLanes::kSse2, TrigLanes::kAvx2, TrigLanes::kAvx512};
+constexpr TrigLanes kEveryWidth[] = {TrigLanes::kScalar, TrigLanes::kSse2, TrigLanes::kAvx2, TrigLanes::kAvx512,
+                                     TrigLanes::kSimd128};
 
 TrigLanes WidestSupported() {
-  for (TrigLanes lanes : {TrigLanes::kAvx512, TrigLanes::kAvx2, TrigLanes::kSse2}) {
+  for (TrigLanes lanes : {TrigLanes::kAvx512, TrigLanes::kAvx2, TrigLanes::kSse2, TrigLanes::kSimd128}) {
     if (TrigLanesSupported(lanes)) return lanes;
   }
   return TrigLanes::kScalar;
@@ -112,6 +121,10 @@ bool TrigLanesSupported(TrigLanes lanes) {
       __builtin_cpu_init();
       return __builtin_cpu_supports("avx512f");
 #endif
+#if LUMIGRAM_TRIG_SIMD128
+    case TrigLanes::kSimd128:
+      return true;  // built for it: a browser without it does not load the module
+#endif
     default:
       return false;
   }
@@ -130,6 +143,8 @@ std::string_view TrigLanesName(TrigLanes lanes) {
       return "avx2";
     case TrigLanes::kAvx512:
       return "avx512";
+    case TrigLanes::kSimd128:
+      return "simd128";
     default:
       return "scalar";
   }

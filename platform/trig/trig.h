@@ -40,7 +40,7 @@ void SinMany(const double* x, double* sines, std::size_t n);
 void SinCosMany(const double* x, double* sines, double* cosines, std::size_t n);
 
 // The lane widths the batch forms can run in.
-enum class TrigLanes { kScalar, kSse2, kAvx2, kAvx512 };
+enum class TrigLanes { kScalar, kSse2, kAvx2, kAvx512, kSimd128 };
 
 // The environment variable that forces a width.
 inline constexpr char kTrigLanesVariable[] = "LUMIGRAM_TRIG_LANES";

@@ -4,9 +4,9 @@
 // nearest) and the few bit operations of the struct Bits<D>. Every lane type
 // runs the very same operations in the very same order, so a lane gives the
 // bits the scalar code gives. The lane types, one header per width:
-// lanes_scalar.h, lanes_sse2.h, lanes_avx2.h. Included only by those; all of
-// it has internal linkage, so the copy compiled for AVX2 never stands in for
-// another.
+// lanes_scalar.h, lanes_sse2.h, lanes_avx2.h, lanes_avx512.h, lanes_simd128.h.
+// Included only by those; all of it has internal linkage, so the copy
+// compiled for AVX2 never stands in for another.
 #pragma once
 
 // Every step is inlined into the batch loops: a call in between would keep
