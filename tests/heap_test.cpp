@@ -80,7 +80,9 @@ TEST(Heap, on_large_pages_a_cards_canvases_take_a_few_page_faults) {
   if (KernelCount("thp_fault_fallback") != fallbacksBefore) {
     GTEST_SKIP() << "the system had no large page free when asked (" << faults << " page faults)";
   }
-  EXPECT_LT(faults, 6 * 50) << "small pages are some 470 a canvas";
+  // Small pages are some 470 a canvas, 2,800 in all; on large pages only the
+  // heap's start below its first large page (up to 2 MiB) is on small ones.
+  EXPECT_LT(faults, 700) << "small pages are some 470 a canvas";
 }
 
 }  // namespace
