@@ -11,20 +11,11 @@
 
 #include "film/mp4_module.h"
 #include "platform/files/picture_files.h"
+#include "platform/modules.h"
 
 namespace lumigram {
 
 namespace {
-
-// The programs' module folder: LUMIGRAM_MODULE_DIR (relative to the prefix,
-// set by the build) beside the bin/ folder of the running program; in the
-// build tree the programs' folders stand beside it alike.
-std::filesystem::path ModuleFolder() {
-  std::error_code error;
-  const std::filesystem::path program =
-      std::filesystem::read_symlink("/proc/self/exe", error);
-  return program.parent_path().parent_path() / LUMIGRAM_MODULE_DIR;
-}
 
 struct Mp4Module {
   decltype(&lumigram_mp4_open) open = nullptr;
@@ -37,12 +28,12 @@ struct Mp4Module {
 const Mp4Module &LoadedModule() {
   static const Mp4Module module = [] {
     Mp4Module m;
-    const std::string path = (ModuleFolder() / kMp4ModuleName).string();
-    void *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const OpenedModule opened = OpenModule(kMp4ModuleName);
+    const std::string &path = opened.path;
+    void *handle = opened.handle;
     if (handle == nullptr) {
-      const char *why = dlerror();
       m.problem = "the MP4 encoder module " + path +
-                  " could not be loaded: " + (why ? why : "unknown reason") +
+                  " could not be loaded: " + opened.problem +
                   ". Reinstall Lumigram, or make a WebP film (.webp)";
       return m;
     }
