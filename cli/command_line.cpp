@@ -12,6 +12,7 @@
 
 #include "cli/batch_progress.h"
 #include "cli/card_names.h"
+#include "cli/exit_status.h"
 #include "cli/terminal_password.h"
 #include "output/card_settings.h"
 #include "output/mail_settings.h"
@@ -29,7 +30,6 @@ namespace lumigram {
 
 namespace {
 
-constexpr char kProgram[] = "lumigram-card";
 constexpr long long kMaxJobs = 1024;
 
 // The options that go with --send.
@@ -386,15 +386,15 @@ std::string HelpText() {
                                   "line of a batch failed; 2 on bad usage; 130 if Ctrl-C stopped a batch.\n"
                                   "\n"
                                   "Full documentation: man %1\n")
-          .arg(kProgram, OptionLines(Scope::Card, width), OptionLines(Scope::Batch, width),
+          .arg(kProgramName, OptionLines(Scope::Card, width), OptionLines(Scope::Batch, width),
                OptionLines(Scope::Any, width));
   return text.toStdString();
 }
 
-std::string VersionText() { return VersionText(kProgram); }
+std::string VersionText() { return VersionText(kProgramName); }
 
 std::string TryHelpLine() {
-  return QCoreApplication::translate("CommandLine", "Try '%1 --help'.").arg(kProgram).toStdString();
+  return QCoreApplication::translate("CommandLine", "Try '%1 --help'.").arg(kProgramName).toStdString();
 }
 
 }  // namespace lumigram

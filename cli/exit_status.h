@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The exit statuses of lumigram-card and how a failure is reported.
+// The exit statuses of lumigram-card and how a failure is reported. Plain C++
+// but for FileProblem (file_problem.cpp): the launcher links it too.
 #pragma once
 
 #include <string>
@@ -7,6 +8,8 @@
 namespace lumigram {
 
 class FileError;
+
+inline constexpr char kProgramName[] = "lumigram-card";
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFileError = 1;  // a file could not be written or read; a batch line failed
