@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// lumigram-card: paints one card without a window, as the first card after
-// start-up, the two names answering the two prompts; or with --batch a card for
-// every line of a file, several at once.
+// lumigram-card's program (the module launcher.cpp loads): paints one card
+// without a window, as the first card after start-up, the two names answering
+// the two prompts; or with --batch a card for every line of a file, several at
+// once.
 #include <QGuiApplication>
 #include <QString>
 
@@ -16,6 +17,7 @@
 #include "cli/batch_send.h"
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
+#include "cli/program_module.h"
 #include "cli/single_card.h"
 #include "output/message_language.h"
 #include "platform/trig/trig.h"
@@ -85,7 +87,7 @@ int RunWithQt(const CommandLine& line) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int lumigram_card_main(int argc, char** argv) {
   CommandLine line;
   try {
     line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
