@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <set>
@@ -143,6 +144,80 @@ TEST(GnuConventions, help_version_and_seed_are_answered_before_qt_starts) {
   EXPECT_NE(card.status, 0);
   EXPECT_NE(card.err.find("platform plugin"), std::string::npos) << card.err;
   EXPECT_FALSE(std::filesystem::exists(Path(dir, "c.png")));
+}
+
+// The libraries the dynamic loader maps for program before it runs
+// (readelf's NEEDED entries); empty when readelf cannot read it.
+std::vector<std::string> NeededLibraries(const char* program) {
+  QProcess readelf;
+  readelf.start("readelf", {"-d", program});
+  readelf.waitForFinished(-1);
+  std::vector<std::string> needed;
+  const std::regex entry(R"(\(NEEDED\)\s+Shared library: \[([^\]]+)\])");
+  const std::string dynamic = readelf.readAllStandardOutput().toStdString();
+  for (std::sregex_iterator it(dynamic.begin(), dynamic.end(), entry), end; it != end; ++it) needed.push_back((*it)[1]);
+  return needed;
+}
+
+// lumigram-card links no Qt library: --version starts none (the program
+// module links them).
+TEST(Launcher, lumigram_card_needs_no_qt_library) {
+  const std::vector<std::string> needed = NeededLibraries(LUMIGRAM_CARD_BIN);
+  ASSERT_FALSE(needed.empty()) << "readelf -d " << LUMIGRAM_CARD_BIN << " lists no NEEDED entry";
+  for (const std::string& library : needed) EXPECT_FALSE(library.starts_with("libQt")) << library;
+}
+
+// lumigram-card alone in a folder, its program module missing or broken: the
+// version alone is answered all the same; anything else names the module,
+// the loader's reason and the way out, with status 1, and writes nothing.
+TEST(Launcher, without_its_program_module_only_the_version_is_answered) {
+  const QTemporaryDir dir;
+  const std::filesystem::path root = dir.path().toStdString(), bin = root / "bin", modules = root / LUMIGRAM_MODULE_DIR;
+  std::filesystem::create_directories(bin);
+  std::filesystem::copy_file(LUMIGRAM_CARD_BIN, bin / "lumigram-card");
+  const std::string alone = (bin / "lumigram-card").string();
+  const std::string module = (modules / std::filesystem::path(LUMIGRAM_CARD_PROGRAM).filename()).string();
+  const std::string version = RunCard({"--version"}).out;
+  ASSERT_FALSE(version.empty());
+  struct Broken {
+    const char* what;
+    std::function<void()> make;  // puts the broken module in place
+    const char* reason;          // in the loader's words
+  };
+  const std::vector<Broken> cases = {
+      {"missing", [] {}, "cannot open shared object file"},
+      {"no library",
+       [&] {
+         std::filesystem::create_directories(modules);
+         std::ofstream(module) << std::string(4096, '#');
+       },
+       "invalid ELF header"},
+      {"another module",
+       [&] {
+         std::filesystem::remove(module);
+         std::filesystem::copy_file(LUMIGRAM_MP4_MODULE, module);
+       },
+       "is not this version's: it has no lumigram_card_main"},
+  };
+  for (const Broken& broken : cases) {
+    broken.make();
+    for (const char* option : {"--version", "-v"}) {
+      const Outcome run = RunProgram(alone.c_str(), {option}, {});
+      EXPECT_EQ(run.status, 0) << broken.what << ": " << run.err;
+      EXPECT_EQ(run.out, version) << broken.what;
+      EXPECT_EQ(run.err, "") << broken.what;
+    }
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"-o", (root / "card.png").string(), "Mary", "John"}, {"--version", "Mary"}, {"--help"}}) {
+      const Outcome run = RunProgram(alone.c_str(), args, {});
+      EXPECT_EQ(run.status, 1) << broken.what << ": " << args[0];
+      EXPECT_EQ(run.out, "") << broken.what << ": " << args[0];
+      EXPECT_TRUE(run.err.starts_with("lumigram-card: the program module " + module + " ")) << run.err;
+      EXPECT_NE(run.err.find(broken.reason), std::string::npos) << run.err;
+      EXPECT_TRUE(run.err.ends_with(". Reinstall Lumigram\n")) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(root / "card.png")) << broken.what;
+  }
 }
 
 // Every lane width of the sines gives the same card; one this CPU lacks is

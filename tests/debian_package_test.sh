@@ -5,10 +5,11 @@
 # into a temporary folder, so that the build folder is left alone).
 #
 #   debian_package_test.sh BUILD_DIR check
-#     lumigram_VERSION_ARCH.deb holds the programs, the MP4 module in the
-#     architecture's library folder, the desktop files, icons, manual pages,
-#     copyright and changelog; it depends on the libraries found and on the
-#     fonts and tools named; lintian finds no error and no warning.
+#     lumigram_VERSION_ARCH.deb holds the programs, lumigram-card's program
+#     module and the MP4 module in the architecture's library folder, the
+#     desktop files, icons, manual pages, copyright and changelog; it depends
+#     on the libraries found and on the fonts and tools named; lintian finds
+#     no error and no warning.
 #   debian_package_test.sh BUILD_DIR install
 #     apt-get installs it; the programs in /usr/bin run and paint the build
 #     tree's card; purging it leaves none of its files or folders behind.
@@ -55,6 +56,7 @@ deb="$work/out/lumigram_${version}_${arch}.deb"
 if [ "$mode" = check ]; then
   contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|')
   for file in /usr/bin/lumigram /usr/bin/lumigram-card "/usr/lib/$multiarch/lumigram/liblumigram-mp4.so" \
+    "/usr/lib/$multiarch/lumigram/liblumigram-card-program.so" \
     /usr/share/applications/lumigram.desktop /usr/share/metainfo/org.lumigram.lumigram.metainfo.xml \
     /usr/share/icons/hicolor/256x256/apps/lumigram.png /usr/share/icons/hicolor/scalable/apps/lumigram.svg \
     /usr/share/man/man1/lumigram.1.gz /usr/share/man/man1/lumigram-card.1.gz \
