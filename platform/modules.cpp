@@ -3,13 +3,19 @@
 
 #include <dlfcn.h>
 
+#include <filesystem>
+
 namespace lumigram {
+
+namespace {
 
 std::filesystem::path ModuleFolder() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   return program.parent_path().parent_path() / LUMIGRAM_MODULE_DIR;
 }
+
+}  // namespace
 
 OpenedModule OpenModule(const char* name) {
   OpenedModule module;

@@ -3,15 +3,9 @@
 // that knows where they are.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 namespace lumigram {
-
-// The programs' module folder: LUMIGRAM_MODULE_DIR (relative to the install
-// prefix, set by the build) beside the bin/ folder of the running program; in
-// the build tree the programs' folders stand beside it alike.
-std::filesystem::path ModuleFolder();
 
 // A module opened from the module folder, or why it could not be.
 struct OpenedModule {
@@ -20,8 +14,11 @@ struct OpenedModule {
   std::string problem;     // when handle is null: the dynamic loader's words
 };
 
-// Opens the module of that file name in ModuleFolder(), its symbols resolved
-// at once and kept to itself. It stays loaded until the process ends.
+// Opens the module of that file name in the programs' module folder:
+// LUMIGRAM_MODULE_DIR (relative to the install prefix, set by the build)
+// beside the bin/ folder of the running program; in the build tree the
+// programs' folders stand beside it alike. Its symbols are resolved at once
+// and kept to itself; it stays loaded until the process ends.
 OpenedModule OpenModule(const char* name);
 
 }  // namespace lumigram
