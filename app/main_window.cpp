@@ -421,8 +421,10 @@ void MainWindow::LoadGreetingSettings() {
       ShowFailure(tr("The card's settings could not be read"), error);
     } else {
       ShowFailure(tr("The card's settings could not be read"),
-                  OutputError(error.what(), {std::string(error.what()) + " This card names the coming New Year; "
-                                             "correct the setting in Preferences.",
+                  OutputError(error.what(), {std::string(error.what()) + " " +
+                                                 tr("This card names the coming New Year; correct the setting in "
+                                                    "Preferences.")
+                                                     .toStdString(),
                                              "", "card/year", false}));
     }
   }

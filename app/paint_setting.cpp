@@ -33,8 +33,7 @@ void StorePaintSeconds(double seconds, const std::filesystem::path& file) {
   settings.setValue(kKey, seconds);
   settings.sync();
   if (settings.status() != QSettings::NoError) {
-    throw OutputError("the settings could not be written to " + file.string() +
-                      ". Make sure you may write to that folder, then try again.");
+    throw OutputError(SettingsNotWritten(file.string()));
   }
 }
 

@@ -16,6 +16,9 @@
 #include "app/main_window.h"
 #include "app/window_runtime.h"
 #include "film/card_film.h"
+#include "film/film_format.h"
+#include "output/film_words.h"
+#include "output/output_error.h"
 #include "platform/files/folders.h"
 #include "platform/qt/text_renderer_qt.h"
 
@@ -90,6 +93,11 @@ void AskAndSaveFilm(MainWindow& window) {
   const std::filesystem::path path = file.toStdString();
   std::function<void()> attempt = [&window, path, &attempt] {
     try {
+      if (!FilmFormatOf(path)) {
+        throw OutputError(QObject::tr("%1 is no film Lumigram writes: %2.")
+                              .arg(QString::fromStdString(path.filename().string()), FilmFormatsHint())
+                              .toStdString());
+      }
       if (!SaveFilm(window, path)) return window.ShowStatus(QObject::tr("The film was cancelled; nothing was saved"));
       std::error_code error;
       const auto bytes = std::filesystem::file_size(path, error);

@@ -108,7 +108,10 @@ LineOutcome PaintLine(const BatchLine& line, const TextRenderer& text, const std
   const std::filesystem::file_status there = std::filesystem::symlink_status(file, error);
   if (!options.force && std::filesystem::is_regular_file(there)) return {LineOutcome::kSkipped, {}};
   if (!options.force && std::filesystem::exists(there)) {
-    return Failed(file.string() + " is in the way and is no card file; move it away, or --force replaces it");
+    return Failed(QCoreApplication::translate("Batch", "%1 is in the way and is no card file; move it away, or --force "
+                                                       "replaces it")
+                      .arg(QString::fromStdString(file.string()))
+                      .toStdString());
   }
   try {
     WriteLine(line, text, stripFolder, file, options, sideBySide);
@@ -241,6 +244,12 @@ std::string PrepareCardFolder(const std::filesystem::path& folder) {
       .toStdString();
 }
 
+std::string BatchFileUnreadable(const FileError& failure) {
+  return QCoreApplication::translate("Batch", "cannot read the batch file %1: %2")
+      .arg(QString::fromStdString(failure.file().string()), QString::fromStdString(failure.reason()))
+      .toStdString();
+}
+
 bool IsBatchFormat(const std::string& format) {
   return format == "png" || format == "bmp" || FilmFormatNamed(format).has_value();
 }
@@ -254,8 +263,7 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
   try {
     file.emplace(options.file, options.ownName);
   } catch (const FileError& failure) {
-    std::fprintf(err, "lumigram-card: cannot read the batch file %s: %s\n", failure.file().c_str(),
-                 failure.reason().c_str());
+    std::fprintf(err, "lumigram-card: %s\n", BatchFileUnreadable(failure).c_str());
     return kExitFileError;
   }
   if (const std::string problem = PrepareCardFolder(options.folder); !problem.empty()) {
@@ -291,8 +299,9 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal) {
     return kExitInterrupted;
   }
   if (!file->error().empty()) {
-    std::fprintf(err, "lumigram-card: the batch file %s could not be read to its end: %s\n", options.file.c_str(),
-                 file->error().c_str());
+    const QString unended = QCoreApplication::translate("Batch", "the batch file %1 could not be read to its end: %2")
+                                .arg(QString::fromStdString(options.file.string()), QString::fromStdString(file->error()));
+    std::fprintf(err, "lumigram-card: %s\n", qPrintable(unended));
     return kExitFileError;
   }
   return failed > 0 ? kExitFileError : kExitOk;

@@ -51,6 +51,9 @@ int RunBatch(const BatchOptions& options, std::FILE* err, bool terminal);
 // naming the folder and why not (read-only, a file, no folder above it).
 std::string PrepareCardFolder(const std::filesystem::path& folder);
 
+// "cannot read the batch file FILE: REASON", in the desktop's language.
+std::string BatchFileUnreadable(const FileError& failure);
+
 // The digits of NNN in the card files' names when the batch's last line is
 // lastLine: at least 3.
 int CardNumberDigits(int lastLine);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include <QCoreApplication>
+
 #include "cli/batch_file.h"
 #include "cli/card_names.h"
 
@@ -13,9 +15,13 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kColumnNames{"friend", "yours", "address", "message"};
 
-constexpr char kUnclosed[] = "a quoted field is not closed; end it with \"";
-constexpr char kAfterQuote[] = "text after a closing quote; put the whole field in quotes";
-constexpr char kTooManyFields[] = "more fields than the header names; put a field with commas in quotes";
+constexpr char kUnclosed[] = QT_TRANSLATE_NOOP("BatchFile", "a quoted field is not closed; end it with \"");
+constexpr char kAfterQuote[] = QT_TRANSLATE_NOOP("BatchFile", "text after a closing quote; put the whole field in quotes");
+constexpr char kTooManyFields[] =
+    QT_TRANSLATE_NOOP("BatchFile", "more fields than the header names; put a field with commas in quotes");
+
+// One of the problems above in the desktop's language.
+std::string Words(const char* problem) { return QCoreApplication::translate("BatchFile", problem).toStdString(); }
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -67,13 +73,13 @@ void CsvRecords::Take(std::string_view bytes, std::vector<BatchLine>& out) {
 
 void CsvRecords::End(std::vector<BatchLine>& out) {
   if (recordLine_ == 0) return;
-  if (state_ == State::kQuoted) problem_ = kUnclosed;
+  if (state_ == State::kQuoted) problem_ = Words(kUnclosed);
   EndField();
   EndRecord(out);
 }
 
 void CsvRecords::Problem(const char* problem) {
-  if (problem_.empty()) problem_ = problem;
+  if (problem_.empty()) problem_ = Words(problem);
 }
 
 // Keeps a byte of the field, while the record is within its bounds.
@@ -153,23 +159,25 @@ void CsvRecords::EndRecord(std::vector<BatchLine>& out) {
   BatchLine card;
   card.number = recordLine_;
   if (bytes_ > kMaxCsvRecordBytes) {
-    card.problem = "longer than " + std::to_string(kMaxCsvRecordBytes) + " bytes; put a shorter message in it";
+    card.problem = QCoreApplication::translate("BatchFile", "longer than %1 bytes; put a shorter message in it")
+                       .arg(kMaxCsvRecordBytes)
+                       .toStdString();
   } else if (!problem_.empty()) {
     card.problem = problem_;
   } else if (tooManyFields_) {
-    card.problem = kTooManyFields;
+    card.problem = Words(kTooManyFields);
   } else {
     std::array<std::string, kColumnNames.size()> values;
     for (std::size_t k = 0; k < fields_.size(); ++k) values[static_cast<std::size_t>(columns_[k])] = fields_[k];
     if (!std::all_of(values.begin(), values.end(), [](const std::string& v) { return IsUtf8(v); })) {
-      card.problem = "not UTF-8 text; save the file as UTF-8";
+      card.problem = NotUtf8Problem();
     } else {
       card.friendName = values[static_cast<std::size_t>(CsvColumn::kFriend)];
       const std::string& yours = values[static_cast<std::size_t>(CsvColumn::kYours)];
       card.ownName = yours.empty() ? ownDefault_ : yours;
       card.address = values[static_cast<std::size_t>(CsvColumn::kAddress)];
       card.message = values[static_cast<std::size_t>(CsvColumn::kMessage)];
-      card.problem = NamesProblem(card.friendName, card.ownName);
+      card.problem = CardNamesProblem(card.friendName, card.ownName);
     }
   }
   if (!blank_ || !problem_.empty()) out.push_back(std::move(card));

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QCoreApplication>
+
 #include "cli/card_names.h"
 #include "platform/qt/image_file.h"
 
@@ -27,14 +29,16 @@ BatchLine ParseLine(int number, std::string_view line, const std::string& ownDef
   const std::size_t tab = line.find('\t');
   const std::size_t secondTab = tab == std::string_view::npos ? tab : line.find('\t', tab + 1);
   if (!IsUtf8(line)) {
-    card.problem = "not UTF-8 text; save the file as UTF-8";
+    card.problem = NotUtf8Problem();
   } else if (secondTab != std::string_view::npos && line.find('\t', secondTab + 1) != std::string_view::npos) {
-    card.problem = "more than two TABs; a line is FRIEND, FRIEND<TAB>YOURS or FRIEND<TAB>YOURS<TAB>ADDRESS";
+    card.problem = QCoreApplication::translate(
+                       "BatchFile", "more than two TABs; a line is FRIEND, FRIEND<TAB>YOURS or FRIEND<TAB>YOURS<TAB>ADDRESS")
+                       .toStdString();
   } else {
     card.friendName = std::string(line.substr(0, tab));
     card.ownName = tab == std::string_view::npos ? ownDefault : std::string(line.substr(tab + 1, secondTab - tab - 1));
     if (secondTab != std::string_view::npos) card.address = std::string(line.substr(secondTab + 1));
-    card.problem = NamesProblem(card.friendName, card.ownName);
+    card.problem = CardNamesProblem(card.friendName, card.ownName);
   }
   return card;
 }
@@ -69,7 +73,9 @@ void TabLines::EndLine(std::vector<BatchLine>& out) {
     // a blank line or a comment
   } else if (tooLong_) {
     out.push_back({number_, {}, {}, {}, {},
-                   "longer than " + std::to_string(kMaxBatchLineBytes) + " bytes; a line is FRIEND or FRIEND<TAB>YOURS"});
+                   QCoreApplication::translate("BatchFile", "longer than %1 bytes; a line is FRIEND or FRIEND<TAB>YOURS")
+                       .arg(kMaxBatchLineBytes)
+                       .toStdString()});
   } else {
     out.push_back(ParseLine(number_, line, ownDefault_));
   }
@@ -137,7 +143,8 @@ BatchFile::BatchFile(const std::filesystem::path& file, std::string ownDefault)
   struct stat info {};
   const bool known = ::fstat(fd_, &info) == 0;
   if (!known || S_ISDIR(info.st_mode)) {
-    const std::string reason = known ? "it is a folder, not a file" : std::strerror(errno);
+    const std::string reason = known ? QCoreApplication::translate("BatchFile", "it is a folder, not a file").toStdString()
+                                     : std::strerror(errno);
     ::close(fd_);
     throw FileError(file, reason);
   }

@@ -183,7 +183,11 @@ void ReadOtherJournals(SendJournal& journal) {
       journal.ReadOther(file);
     }
   }
-  if (error) throw FileError(folder, "cannot look for the other journals of sent mail: " + error.message());
+  if (error) {
+    throw FileError(folder, QCoreApplication::translate("BatchSend", "cannot look for the other journals of sent mail: %1")
+                                .arg(QString::fromStdString(error.message()))
+                                .toStdString());
+  }
 }
 
 std::string Reported(const Letter& letter) {
@@ -250,9 +254,14 @@ void ListLetters(const std::vector<Letter>& letters, std::FILE* out, Tally& tall
   for (const Letter& letter : letters) {
     const std::string typed = OneLine(TrimAddress(letter.line->address));
     const std::string to = typed == letter.address ? typed : typed + " (" + letter.address + ")";
-    std::fprintf(out, "%d: %s to %s%s, message: %s\n", letter.line->number, letter.file.string().c_str(), to.c_str(),
-                 letter.hash.empty() ? " (card to be painted)" : "",
-                 letter.body.empty() ? "(none)" : OneLine(letter.body).c_str());
+    const QString file = QString::fromStdString(letter.file.string());
+    const QString body = letter.body.empty() ? QCoreApplication::translate("BatchSend", "(none)")
+                                             : QString::fromStdString(OneLine(letter.body));
+    const QString line =
+        letter.hash.empty()
+            ? QCoreApplication::translate("BatchSend", "%1: %2 to %3 (card to be painted), message: %4")
+            : QCoreApplication::translate("BatchSend", "%1: %2 to %3, message: %4");
+    std::fprintf(out, "%s\n", qPrintable(line.arg(letter.line->number).arg(file, QString::fromStdString(to), body)));
     ++tally.sent;
   }
 }
@@ -404,11 +413,13 @@ ProgressText SendingText(const Tally& tally, int already, int ratePerMinute) {
     const int handled = done - already;
     const double seen = handled > 0 ? seconds / handled : 0;
     const double each = std::max(seen, 60.0 / ratePerMinute);
-    return BarLine(done, total,
-                   std::to_string(done) + "/" + std::to_string(total) + "  sent " + std::to_string(tally.sent) +
-                       "  failed " + std::to_string(tally.failed) + "  " + MinutesAndSeconds((total - done) * each) +
-                       " left",
-                   columns);
+    const QString figures = QCoreApplication::translate("BatchSend", "%1/%2  sent %3  failed %4  %5 left")
+                                .arg(done)
+                                .arg(total)
+                                .arg(tally.sent)
+                                .arg(tally.failed)
+                                .arg(QString::fromStdString(MinutesAndSeconds((total - done) * each)));
+    return BarLine(done, total, figures.toStdString(), columns);
   };
 }
 
@@ -451,9 +462,13 @@ bool ReadForSending(const BatchOptions& batch, const SendOptions& send, const Re
   try {
     settings = LoadMailSettings(send.settingsFile);
     if (settings.smtp.host.empty()) {
-      report.Say("lumigram-card: --send needs a mail server: no smtp/host is set in " + send.settingsFile.string() +
-                 ". Set smtp/host (and smtp/from, smtp/user) there, as " + std::string(kMailSettingsHelp) +
-                 " shows; nothing was sent.");
+      report.Say("lumigram-card: " +
+                 QCoreApplication::translate("BatchSend",
+                                             "--send needs a mail server: no smtp/host is set in %1. Set smtp/host (and "
+                                             "smtp/from, smtp/user) there, as %2 shows; nothing was sent.")
+                     .arg(QString::fromStdString(send.settingsFile.string()),
+                          QCoreApplication::translate("MailSettings", kMailSettingsHelp))
+                     .toStdString());
       return false;
     }
     CheckedSender(settings.smtp);
@@ -462,7 +477,7 @@ bool ReadForSending(const BatchOptions& batch, const SendOptions& send, const Re
   } catch (const MailError& failure) {
     report.Say(std::string("lumigram-card: ") + failure.what());
   } catch (const FileError& failure) {
-    report.Say("lumigram-card: cannot read the batch file " + failure.file().string() + ": " + failure.reason());
+    report.Say("lumigram-card: " + BatchFileUnreadable(failure));
   }
   return false;
 }
@@ -486,7 +501,9 @@ int RunBatchSend(const BatchOptions& batch, const SendOptions& send, std::FILE* 
   std::vector<BatchLine> lines;
   if (!ReadForSending(batch, send, report, settings, lines)) return kExitFileError;
   if (Interrupted()) {
-    report.Say("lumigram-card: interrupted while reading the batch file; nothing was sent");
+    report.Say("lumigram-card: " +
+               QCoreApplication::translate("BatchSend", "interrupted while reading the batch file; nothing was sent")
+                   .toStdString());
     return kExitInterrupted;
   }
   if (!send.dryRun) {
@@ -510,16 +527,24 @@ int RunBatchSend(const BatchOptions& batch, const SendOptions& send, std::FILE* 
     if (going && !letters.empty()) going = SendAll(letters, settings, send, journal, report, err, terminal, tally);
     if (letters.empty()) report.Say("lumigram-card: " + Summary(tally, false));
     if (Interrupted()) {
-      report.Say("lumigram-card: interrupted; every message the server accepted is in the journal " +
-                 journalFile.string() + ". Run the same command again to send the rest.");
+      report.Say("lumigram-card: " + QCoreApplication::translate("BatchSend",
+                                                                 "interrupted; every message the server accepted is "
+                                                                 "in the journal %1. Run the same command again to "
+                                                                 "send the rest.")
+                                         .arg(QString::fromStdString(journalFile.string()))
+                                         .toStdString());
       return kExitInterrupted;
     }
     return tally.failed + tally.unknown > 0 || !going ? kExitFileError : kExitOk;
   } catch (const MailError& failure) {
     report.Say(std::string("lumigram-card: ") + failure.what());
   } catch (const FileError& failure) {
-    report.Say("lumigram-card: cannot keep the journal of sent mail " + failure.file().string() + ": " +
-               failure.reason() + "; stopped, so that nothing is sent twice");
+    report.Say("lumigram-card: " +
+               QCoreApplication::translate("BatchSend",
+                                           "cannot keep the journal of sent mail %1: %2; stopped, so that nothing is "
+                                           "sent twice")
+                   .arg(QString::fromStdString(failure.file().string()), QString::fromStdString(failure.reason()))
+                   .toStdString());
   }
   return kExitFileError;
 }

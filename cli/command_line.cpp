@@ -15,6 +15,7 @@
 #include "cli/exit_status.h"
 #include "cli/terminal_password.h"
 #include "output/card_settings.h"
+#include "output/film_words.h"
 #include "output/mail_settings.h"
 #include "output/output_error.h"
 #include "platform/about.h"
@@ -219,7 +220,7 @@ SingleCardOptions ReadCard(const Arguments& args) {
   SingleCardOptions card;
   card.friendName = args.Name(names[0], "FRIEND");
   card.ownName = names.size() > 1 ? args.Name(names[1], "YOURS") : std::string();
-  const std::string problem = NamesProblem(card.friendName, card.ownName);
+  const std::string problem = CardNamesProblem(card.friendName, card.ownName);
   Require(problem.empty(), QString::fromStdString(problem));
   card.folder = OutputFolder(args);
   if (args.IsSet("output")) card.output = ReadOutputFile(args);
@@ -250,7 +251,7 @@ FilmCommand ReadFilm(const Arguments& args, const SingleCardOptions& card) {
   Require(FilmFormatOf(args.Path("film")).has_value(),
           QCoreApplication::translate("CommandLine", "cannot write the film %1: %2")
               .arg(QString::fromStdString(args.Path("film").string()),
-                   QString::fromUtf8(kFilmFormatsHint.data(), static_cast<qsizetype>(kFilmFormatsHint.size()))));
+                   FilmFormatsHint()));
   FilmCommand film;
   film.quiet = card.quiet;
   film.friendName = card.friendName;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "cli/exit_status.h"
+#include "output/film_words.h"
 #include "film/card_film.h"
 #include "film/film_encoder.h"
 #include "film/film_format.h"
@@ -38,8 +39,11 @@ class FilmBar {
     if (!terminal_ || (now - last_ < kRedrawEvery && done < 1)) return true;
     last_ = now;
     const int filled = static_cast<int>(done * kBarWidth);
-    std::fprintf(out_, "\r[%s%s] %3d%% of %s\033[K", std::string(filled, '#').c_str(),
-                 std::string(kBarWidth - filled, '.').c_str(), static_cast<int>(done * 100), film_.c_str());
+    const QString share = QCoreApplication::translate("FilmCommand", "%1% of %2")
+                              .arg(static_cast<int>(done * 100), 3)
+                              .arg(QString::fromStdString(film_));
+    std::fprintf(out_, "\r[%s%s] %s\033[K", std::string(filled, '#').c_str(),
+                 std::string(kBarWidth - filled, '.').c_str(), qPrintable(share));
     std::fflush(out_);
     drawn_ = true;
     return true;
@@ -72,7 +76,7 @@ int RunFilmCommand(const FilmCommand& command, std::FILE* err, bool terminal) {
     return Failed(err, kExitUsage,
                   QCoreApplication::translate("CommandLine", "cannot write the film %1: %2")
                       .arg(QString::fromStdString(command.film.string()),
-                           QString::fromUtf8(kFilmFormatsHint.data(), static_cast<qsizetype>(kFilmFormatsHint.size())))
+                           FilmFormatsHint())
                       .toStdString());
   }
   const QtTextRenderer text;
@@ -112,7 +116,9 @@ std::string WroteLine(const std::filesystem::path& film, double seconds) {
   }
   char length[32];
   std::snprintf(length, sizeof length, "%g s", seconds);
-  return "Wrote " + film.string() + " (" + size + length + ")";
+  return QCoreApplication::translate("FilmCommand", "Wrote %1 (%2)")
+      .arg(QString::fromStdString(film.string()), QString::fromUtf8(size) + QString::fromUtf8(length))
+      .toStdString();
 }
 
 }  // namespace lumigram

@@ -78,7 +78,10 @@ int WriteCard(Card& card, const SingleCardOptions& options) {
     card.folder = options.folder;
     const std::filesystem::path saved = SaveCard(card);  // the name actually used
     const std::optional<std::string> bytes = ReadRegularFile(strip, kMaxStripFileBytes);
-    if (!bytes) throw FileError(strip, "the card's palette strip could not be read back");
+    if (!bytes) {
+      throw FileError(strip, QCoreApplication::translate("CommandLine", "the card's palette strip could not be read back")
+                                 .toStdString());
+    }
     WriteFileAtomically(StripFilePath(card), *bytes);
     if (!options.quiet) std::printf("%s\n", saved.string().c_str());
   }

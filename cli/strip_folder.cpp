@@ -10,6 +10,9 @@
 #include <cstring>
 #include <system_error>
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace lumigram {
 
 namespace {
@@ -52,14 +55,22 @@ StripFolder::StripFolder() {
   const fs::path temporary = fs::temp_directory_path(error);
   std::string pattern = (temporary / (std::string(kPrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
   if (error || ::mkdtemp(pattern.data()) == nullptr) {
-    problem_ = "cannot make a temporary folder for the palette strip in " + temporary.string() + ": " +
-               (error ? error.message() : std::string(std::strerror(errno))) +
-               "; set TMPDIR to a folder you can write";
+    const std::string why = error ? error.message() : std::string(std::strerror(errno));
+    problem_ = QCoreApplication::translate("StripFolder",
+                                           "cannot make a temporary folder for the palette strip in %1: %2; set "
+                                           "TMPDIR to a folder you can write")
+                   .arg(QString::fromStdString(temporary.string()), QString::fromStdString(why))
+                   .toStdString();
     return;
   }
   path_ = pattern;
   fd_ = Lock(path_, LOCK_EX);
-  if (fd_ < 0) problem_ = "cannot lock the temporary folder " + path_.string() + ": " + std::strerror(errno);
+  if (fd_ < 0) {
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    problem_ = QCoreApplication::translate("StripFolder", "cannot lock the temporary folder %1: %2")
+                   .arg(QString::fromStdString(path_.string()), why)
+                   .toStdString();
+  }
 }
 
 StripFolder::~StripFolder() {

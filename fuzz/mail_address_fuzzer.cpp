@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // never a control character that could end a header; else a MailError.
   for (const bool allowBlank : {false, true}) {
     try {
-      const std::string checked = CheckedAddress(field, "friend's e-mail address", allowBlank);
+      const std::string checked = CheckedAddress(field, AddressField::kFriend, allowBlank);
       if (checked.empty() ? !(allowBlank && IsBlankAddress(field))
                           : checked != TrimAddress(field) || !IsOneMailAddress(checked)) {
         __builtin_trap();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/card_settings.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -47,8 +48,13 @@ GreetingChoice LoadGreetingChoice(const std::filesystem::path& file) {
   if (!year.empty()) {
     choice.year = ParseGreetingYear(year);
     if (!choice.year) {
-      throw OutputError("the setting card/year in " + DisplayName(file) + " is \"" + year +
-                        "\", not a year from 1 to 9999. Correct it or leave it empty for the coming New Year.");
+      throw OutputError(QCoreApplication::translate("CardSettings",
+                                                    "the setting card/year in %1 is \"%2\", not a year from %3 to "
+                                                    "%4. Correct it or leave it empty for the coming New Year.")
+                            .arg(QString::fromStdString(DisplayName(file)), QString::fromStdString(year))
+                            .arg(kMinGreetingYear)
+                            .arg(kMaxGreetingYear)
+                            .toStdString());
     }
   }
   if (settings.contains(kGreetingKey)) choice.text = Text(settings.value(kGreetingKey));
@@ -56,11 +62,19 @@ GreetingChoice LoadGreetingChoice(const std::filesystem::path& file) {
   if (!language.empty()) {
     const GreetingLanguage* found = FindGreetingLanguage(language);
     if (!found) {
-      const std::string value = " is \"" + language + "\", not a language of the card's greeting. ";
-      const std::string choose = "Choose one of " + GreetingLanguageCodes() + ", or leave it empty for English.";
-      throw OutputError("the setting card/language in " + DisplayName(file) + value + choose,
-                        {"The setting card/language" + value + "This card greets in English. " + choose, "",
-                         kLanguageKey, false});
+      const QString value = QString::fromStdString(language);
+      const QString codes = QString::fromStdString(GreetingLanguageCodes());
+      const QString message = QCoreApplication::translate("CardSettings",
+                                                          "the setting card/language in %1 is \"%2\", not a "
+                                                          "language of the card's greeting. Choose one of %3, or "
+                                                          "leave it empty for English.")
+                                  .arg(QString::fromStdString(DisplayName(file)), value, codes);
+      const QString sentence = QCoreApplication::translate("CardSettings",
+                                                           "The setting card/language is \"%1\", not a language of "
+                                                           "the card's greeting. This card greets in English. Choose "
+                                                           "one of %2, or leave it empty for English.")
+                                   .arg(value, codes);
+      throw OutputError(message.toStdString(), {sentence.toStdString(), "", kLanguageKey, false});
     }
     choice.language = std::string(found->code);
   }
@@ -87,8 +101,7 @@ void StoreGreetingChoice(const GreetingChoice& choice, const std::filesystem::pa
   }
   settings.sync();
   if (settings.status() != QSettings::NoError) {
-    throw OutputError("the settings could not be written to " + DisplayName(file) +
-                      ". Make sure you may write to that folder, then try again.");
+    throw OutputError(SettingsNotWritten(DisplayName(file)));
   }
 }
 

@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "output/mail_client.h"
 
 namespace lumigram {
@@ -24,8 +27,13 @@ LoadedCurl Load() {
   void* handle = dlopen(kCurlLibraryName, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* why = dlerror();
-    loaded.problem = std::string("The mail library ") + kCurlLibraryName + " could not be loaded (" +
-                     (why != nullptr ? why : "unknown reason") + "). Install libcurl (Debian: libcurl4) and try again.";
+    const QString reason = why != nullptr ? QString::fromLocal8Bit(why)
+                                          : QCoreApplication::translate("CurlLibrary", "unknown reason");
+    loaded.problem = QCoreApplication::translate("CurlLibrary",
+                                                 "The mail library %1 could not be loaded (%2). Install libcurl "
+                                                 "(Debian: libcurl4) and try again.")
+                         .arg(QString::fromUtf8(kCurlLibraryName), reason)
+                         .toStdString();
     return loaded;
   }
   bool whole = true;
@@ -35,8 +43,11 @@ LoadedCurl Load() {
   LUMIGRAM_CURL_FUNCTIONS(LUMIGRAM_CURL_RESOLVE)
 #undef LUMIGRAM_CURL_RESOLVE
   if (!whole) {
-    loaded.problem = std::string("The mail library ") + kCurlLibraryName +
-                     " is too old (a function is missing). Install libcurl 7.85 or newer and try again.";
+    loaded.problem = QCoreApplication::translate("CurlLibrary",
+                                                 "The mail library %1 is too old (a function is missing). Install "
+                                                 "libcurl 7.85 or newer and try again.")
+                         .arg(QString::fromUtf8(kCurlLibraryName))
+                         .toStdString();
   }
   return loaded;
 }

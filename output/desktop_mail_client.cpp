@@ -111,8 +111,8 @@ DesktopMailClient::DesktopMailClient(std::filesystem::path settingsFile, Compose
     : settingsFile_(std::move(settingsFile)), finished_(std::move(finished)) {}
 
 void DesktopMailClient::Send(const MailMessage& message) {
-  const std::string to = CheckedAddress(message.to, "friend's e-mail address", true);
-  const std::string cc = CheckedAddress(message.cc, "cc address", true);
+  const std::string to = CheckedAddress(message.to, AddressField::kFriend, true);
+  const std::string cc = CheckedAddress(message.cc, AddressField::kCc, true);
   const std::string settings = DisplayName(settingsFile_);
 
   const QString program = QStandardPaths::findExecutable(kComposer);

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "output/mail_address.h"
 #include "output/mail_settings.h"
 
@@ -49,17 +52,32 @@ bool IsPlainAddress(std::string_view address) {
   return domain.find(':') == std::string_view::npos && IsHostName(domain);
 }
 
-std::string CheckedAddress(std::string_view field, std::string_view fieldName, bool allowBlank) {
+std::string CheckedAddress(std::string_view field, AddressField which, bool allowBlank) {
+  const QString example = QString::fromUtf8(kAddressExample.data(), static_cast<qsizetype>(kAddressExample.size()));
+  const bool friends = which == AddressField::kFriend;
   if (IsBlankAddress(field)) {
     if (allowBlank) return {};
-    throw MailError("No " + std::string(fieldName) + " was given, so the card was not sent. Try again and type an " +
-                    "address such as " + std::string(kAddressExample) + ".");
+    // Whole sentences for each field: other languages word the field's name
+    // differently in each.
+    const QString none =
+        friends ? QCoreApplication::translate("MailClient",
+                                              "No friend's e-mail address was given, so the card was not sent. Try "
+                                              "again and type an address such as %1.")
+                : QCoreApplication::translate("MailClient",
+                                              "No cc address was given, so the card was not sent. Try again and type "
+                                              "an address such as %1.");
+    throw MailError(none.arg(example).toStdString());
   }
   std::string address = TrimAddress(field);
   if (!IsOneMailAddress(address)) {
-    throw MailError("\"" + Printable(field) + "\" is not a valid " + std::string(fieldName) +
-                    ", so the card was not sent. Try again and type one address such as " +
-                    std::string(kAddressExample) + ".");
+    const QString invalid =
+        friends ? QCoreApplication::translate("MailClient",
+                                              "\"%1\" is not a valid friend's e-mail address, so the card was not "
+                                              "sent. Try again and type one address such as %2.")
+                : QCoreApplication::translate("MailClient",
+                                              "\"%1\" is not a valid cc address, so the card was not sent. Try again "
+                                              "and type one address such as %2.");
+    throw MailError(invalid.arg(QString::fromStdString(Printable(field)), example).toStdString());
   }
   return address;
 }

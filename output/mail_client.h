@@ -107,11 +107,14 @@ std::string TrimAddress(std::string_view field);
 // reach a mail header or command), a domain of letters, digits, '-' and dots.
 bool IsPlainAddress(std::string_view address);
 
+// The recipient fields of a message, as CheckedAddress names them.
+enum class AddressField { kFriend, kCc };
+
 // Checks a recipient field and returns the address in it, trimmed. Throws
-// MailError naming the field ("friend's e-mail address", "cc") when it is
-// blank (unless allowBlank) or not one mail address (IsOneMailAddress); returns "" for a blank
-// field that is allowed.
-std::string CheckedAddress(std::string_view field, std::string_view fieldName, bool allowBlank);
+// MailError naming the field ("friend's e-mail address", "cc address"), in the
+// desktop's language, when it is blank (unless allowBlank) or not one mail
+// address (IsOneMailAddress); returns "" for a blank field that is allowed.
+std::string CheckedAddress(std::string_view field, AddressField which, bool allowBlank);
 
 // Text from outside (a name, a server's reply) made one line for a header, a
 // report or a journal record: control characters, CR, LF and TAB among them,

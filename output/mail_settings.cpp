@@ -92,7 +92,7 @@ void CheckIsSettingsFile(const std::filesystem::path& file) {
     problem = Words(QT_TRANSLATE_NOOP("MailSettings", "is not a file (it is a folder or a device)"));
   } else if (!text) {
     problem = std::filesystem::file_size(file, error) > kMaxSettingsFileBytes
-                  ? Words(QT_TRANSLATE_NOOP("MailSettings", "is too big to be a settings file"))
+                  ? QString::fromStdString(SettingsTooBigProblem())
                   : Words(QT_TRANSLATE_NOOP("MailSettings", "could not be read"));
   } else {
     problem = QString::fromStdString(SettingsTextProblem(*text));

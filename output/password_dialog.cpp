@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/password_dialog.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -11,7 +12,7 @@ namespace lumigram {
 PasswordPrompt PasswordDialog(QWidget* parent) {
   return [owner = QPointer<QWidget>(parent)](const std::string& question) -> std::optional<std::string> {
     bool ok = false;
-    const QString typed = QInputDialog::getText(owner, "Mail server password", QString::fromStdString(question),
+    const QString typed = QInputDialog::getText(owner, QCoreApplication::translate("PasswordDialog", "Mail server password"), QString::fromStdString(question),
                                                 QLineEdit::Password, QString(), &ok);
     if (!ok) return std::nullopt;
     return typed.toStdString();

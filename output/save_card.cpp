@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "card/card.h"
 #include "platform/files/atomic_file.h"
 #include "platform/qt/image_file.h"
@@ -37,7 +40,10 @@ std::filesystem::path SaveCard(const Card& card) {
     if (ReadRegularFile(file, bytes.size()) == bytes) return file;  // this card, saved before
   }
   const std::string last = CandidatePath(card, kMostCardsPerName).filename().string();
-  throw FileError(SavedCardPath(card), "it and the names up to " + last + " all hold other cards; move some away");
+  throw FileError(SavedCardPath(card), QCoreApplication::translate("SaveCard", "it and the names up to %1 all hold other "
+                                                                               "cards; move some away")
+                                           .arg(QString::fromStdString(last))
+                                           .toStdString());
 }
 
 }  // namespace lumigram

@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "card/card.h"
 #include "output/output_error.h"
 #include "output/sharp_card.h"
@@ -13,8 +16,11 @@ namespace lumigram {
 
 void SaveCardAs(const Card& card, const std::filesystem::path& file, int k) {
   if (!ImageFormatFor(file)) {
-    throw OutputError("the name " + file.filename().string() + " ends in no picture format Lumigram writes. " +
-                      "Choose a name ending in " + kImageExtensions + ".");
+    throw OutputError(QCoreApplication::translate("SaveCardAs",
+                                                  "the name %1 ends in no picture format Lumigram writes. Choose a "
+                                                  "name ending in %2.")
+                          .arg(QString::fromStdString(file.filename().string()), QString::fromUtf8(kImageExtensions))
+                          .toStdString());
   }
   WriteImageFile(k == 1 ? card.Picture6.Image() : CardAtScale(card, k), file);
 }

@@ -14,8 +14,9 @@ SendProgressDialog::~SendProgressDialog() = default;
 bool SendProgressDialog::Sending(const std::string& server) {
   if (!box_) {
     box_ = std::make_unique<QProgressDialog>(
-        QString("Sending the card to the mail server %1 ...").arg(QString::fromStdString(server)), "Cancel", 0, 0,
-        parent_);
+        QCoreApplication::translate("SendProgressDialog", "Sending the card to the mail server %1 ...")
+            .arg(QString::fromStdString(server)),
+        QCoreApplication::translate("SendProgressDialog", "Cancel"), 0, 0, parent_);
     box_->setWindowTitle("Lumigram");
     box_->setWindowModality(Qt::ApplicationModal);
     box_->setAutoClose(false);

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "platform/files/atomic_file.h"
 #include "platform/files/picture_files.h"
 
@@ -48,11 +51,25 @@ bool IsText(std::string_view text) {
   return true;
 }
 
+QString Words(const char* text) { return QCoreApplication::translate("SettingsText", text); }
+
 }  // namespace
 
+std::string SettingsTooBigProblem() {
+  return Words(QT_TRANSLATE_NOOP("SettingsText", "is too big to be a settings file")).toStdString();
+}
+
+std::string SettingsNotWritten(const std::string& file) {
+  return Words(QT_TRANSLATE_NOOP("SettingsText",
+                                 "the settings could not be written to %1. Make sure you may write to that folder, "
+                                 "then try again."))
+      .arg(QString::fromStdString(file))
+      .toStdString();
+}
+
 std::string SettingsTextProblem(std::string_view text) {
-  if (text.size() > kMaxSettingsFileBytes) return "is too big to be a settings file";
-  if (!IsText(text)) return "is not a text file";
+  if (text.size() > kMaxSettingsFileBytes) return SettingsTooBigProblem();
+  if (!IsText(text)) return Words(QT_TRANSLATE_NOOP("SettingsText", "is not a text file")).toStdString();
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a UTF-8 byte order mark
   bool continued = false;
   std::size_t start = 0;
@@ -60,8 +77,11 @@ std::string SettingsTextProblem(std::string_view text) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     const std::string_view line = Trimmed(text.substr(start, end - start));
     if (!continued && !IsSettingsLine(line)) {
-      return "is not a settings file: line " + std::to_string(number) +
-             " is neither a [section], a key=value line nor a comment";
+      return Words(QT_TRANSLATE_NOOP("SettingsText",
+                                     "is not a settings file: line %1 is neither a [section], a key=value line nor "
+                                     "a comment"))
+          .arg(number)
+          .toStdString();
     }
     continued = !line.empty() && line.back() == '\\';
     start = end + 1;
@@ -76,8 +96,11 @@ std::string SettingsFileProblem(const std::filesystem::path& file) {
   try {
     ::close(OpenRegularFile(file, O_RDONLY));
   } catch (const FileError& failure) {
-    return "The settings file " + file.string() + " cannot be read: " + failure.reason() +
-           ". Move it away; Lumigram makes a new one when settings are saved.";
+    return Words(QT_TRANSLATE_NOOP("SettingsText",
+                                   "The settings file %1 cannot be read: %2. Move it away; Lumigram makes a new one "
+                                   "when settings are saved."))
+        .arg(QString::fromStdString(file.string()), QString::fromStdString(failure.reason()))
+        .toStdString();
   }
   return {};
 }

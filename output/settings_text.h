@@ -19,6 +19,14 @@ inline constexpr std::size_t kMaxSettingsFileBytes = 1 << 20;
 // [section] or a key=value line (a line ending in '\' goes on in the next).
 std::string SettingsTextProblem(std::string_view text);
 
+// "is too big to be a settings file", in the desktop's language.
+std::string SettingsTooBigProblem();
+
+// "the settings could not be written to FILE. Make sure ...", in the desktop's
+// language: why storing a setting failed, completing a sentence. file is the
+// settings file as it is to be shown.
+std::string SettingsNotWritten(const std::string& file);
+
 // Why the settings file cannot be read without waiting on it, as a sentence
 // naming it and what to do; empty when no file or a regular one (or a link
 // to one) is there. QSettings would wait for ever on a FIFO under the name:

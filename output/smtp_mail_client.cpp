@@ -191,8 +191,8 @@ SmtpMailClient::SmtpMailClient(SmtpSettings settings, PasswordPrompt askPassword
 
 void SmtpMailClient::Send(const MailMessage& message) {
   CheckedSender(settings_);
-  const std::string to = CheckedAddress(message.to, "friend's e-mail address", false);
-  const std::string cc = CheckedAddress(message.cc, "cc address", true);
+  const std::string to = CheckedAddress(message.to, AddressField::kFriend, false);
+  const std::string cc = CheckedAddress(message.cc, AddressField::kCc, true);
   CheckAttachments(message);
 
   SmtpSession session(settings_, askPassword_, progress_);

@@ -61,8 +61,7 @@ void StoreWebPageAddress(std::string_view address, const std::filesystem::path& 
   }
   settings.sync();
   if (settings.status() != QSettings::NoError) {
-    throw OutputError("the settings could not be written to " + file.string() +
-                      ". Make sure you may write to that folder, then try again.");
+    throw OutputError(SettingsNotWritten(file.string()));
   }
 }
 

@@ -133,9 +133,8 @@ void WritePendingNotice(Card& card) {
   Print(card, card.Picture6, kWorkingNotice);
 }
 
-std::string NamesProblem(std::string_view friendName, std::string_view ownName) {
-  if (CodePoints(std::string(friendName) + std::string(ownName)).size() <= kMaxJoinedNames) return {};
-  return "the two names together are longer than " + std::to_string(kMaxJoinedNames) + " characters; shorten them";
+bool NamesFit(std::string_view friendName, std::string_view ownName) {
+  return CodePoints(std::string(friendName) + std::string(ownName)).size() <= kMaxJoinedNames;
 }
 
 }  // namespace lumigram

@@ -51,10 +51,10 @@ void AskNamesAndSeed(Card& card);
 // written it: nothing touches Picture6 in between.
 void WritePendingNotice(Card& card);
 
-// Why two names given up front cannot make a card (together longer than
-// kMaxJoinedNames characters, which the prompts would ask again for ever), in
-// words for the user; empty when they can. For the hosts that take the names
-// without prompts: the command line and the web page.
-std::string NamesProblem(std::string_view friendName, std::string_view ownName);
+// Whether two names given up front can make a card: together at most
+// kMaxJoinedNames characters, which the prompts would ask again for ever
+// otherwise. For the hosts that take the names without prompts (the command
+// line, the web page), each telling the user why in its own words.
+bool NamesFit(std::string_view friendName, std::string_view ownName);
 
 }  // namespace lumigram

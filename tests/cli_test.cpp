@@ -608,3 +608,65 @@ TEST(CommandLine, speaks_the_desktops_language) {
 
 }  // namespace
 }  // namespace lumigram
+
+namespace lumigram {
+namespace {
+
+// What lumigram-card says about a batch, sending and its settings, and the
+// refusals of the names and the film, in the desktop's language: each a
+// whole sentence of that language, the file names and numbers in their
+// places.
+TEST(CommandLine, batch_send_and_refusals_speak_the_desktops_language) {
+  QTemporaryDir root;
+  const std::filesystem::path dir = P(root);
+  const std::string list = (dir / "friends.txt").string();
+  WriteText(dir / "friends.txt", "Ann\tBob\tann@example.com\n");
+  std::filesystem::create_directories(dir / "cards" / "001-Ann.png");  // in the way of the first card
+  for (const char* config : {"sending", "no-server", "binary"}) std::filesystem::create_directories(dir / config / "lumigram");
+  const std::string sending = (dir / "sending").string();
+  WriteText(dir / "sending" / "lumigram" / "lumigram.conf", "[smtp]\nhost=127.0.0.1\nfrom=me@example.com\n");
+  const std::string noServer = (dir / "no-server").string();
+  WriteText(dir / "no-server" / "lumigram" / "lumigram.conf", "[smtp]\nfrom=me@example.com\n");
+  const std::string binary = (dir / "binary").string();
+  WriteText(dir / "binary" / "lumigram" / "lumigram.conf", std::string("\x01\x02", 2));
+  const QString longName = QString(101, 'a');
+  const auto Q = [](const std::string& text) { return QString::fromStdString(text); };
+
+  struct Case {
+    QString language;
+    QStringList args;
+    std::string config;  // XDG_CONFIG_HOME; empty: none
+    int status;
+    std::string said;    // in standard error, or standard output where it is the dry run's list
+  } cases[] = {
+      {"de", {"--batch", Q((dir / "none.txt").string())}, "", 1,
+       "lumigram-card: die Stapeldatei " + (dir / "none.txt").string() + " kann nicht gelesen werden: "},
+      {"es", {"--batch", Q(list), "--out", Q((dir / "cards").string())}, "", 1,
+       list + ":1: " + (dir / "cards" / "001-Ann.png").string() +
+           " estorba y no es un archivo de tarjeta; muévelo a otro sitio, o --force lo reemplaza"},
+      {"fr", {"--batch", Q(list), "--out", Q((dir / "out").string()), "--send"}, noServer, 1,
+       "lumigram-card: --send a besoin d’un serveur de messagerie : aucun smtp/host n’est réglé dans " + noServer +
+           "/lumigram/lumigram.conf."},
+      {"pl", {"--batch", Q(list), "--out", Q((dir / "out").string()), "--send", "--dry-run"}, sending, 0,
+       "1: " + (dir / "out" / "001-Ann.png").string() +
+           " do ann@example.com (kartka do namalowania), wiadomość: (brak)\n"},
+      {"pt_BR", {"--batch", Q(list), "--out", Q((dir / "out").string()), "--send"}, binary, 1,
+       "O arquivo de configurações de e-mail " + binary + "/lumigram/lumigram.conf não é um arquivo de texto."},
+      {"nl", {longName, "b"}, "", 2,
+       "lumigram-card: de twee namen samen zijn langer dan 100 tekens; maak ze korter\n"},
+      {"it", {"--film", Q((dir / "card.gif").string()), "Mary"}, "", 2,
+       "impossibile scrivere il filmato " + (dir / "card.gif").string() +
+           ": un filmato è .mp4 (H.264) o .webp (WebP animato)\n"},
+  };
+  for (const Case& c : cases) {
+    QMap<QString, QString> environment{{"LANGUAGE", c.language}, {"LANG", "C.UTF-8"}};
+    environment.insert("XDG_CONFIG_HOME", c.config.empty() ? QString("/nonexistent") : Q(c.config));
+    const Outcome run = RunInLanguage(c.args, environment);
+    EXPECT_EQ(run.status, c.status) << c.language.toStdString() << ": " << run.err;
+    EXPECT_NE((run.err + run.out).find(c.said), std::string::npos)
+        << c.language.toStdString() << ": " << run.err << run.out;
+  }
+}
+
+}  // namespace
+}  // namespace lumigram

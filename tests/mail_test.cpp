@@ -723,8 +723,8 @@ TEST(MailAddressTest, blank_means_no_address) {
   EXPECT_TRUE(IsBlankAddress(" "));
   EXPECT_TRUE(IsBlankAddress(" \t "));
   EXPECT_FALSE(IsBlankAddress(" x "));
-  EXPECT_EQ(CheckedAddress("  mary@example.com\t", "address", false), "mary@example.com");
-  EXPECT_EQ(CheckedAddress(" ", "cc address", true), "");
+  EXPECT_EQ(CheckedAddress("  mary@example.com\t", AddressField::kFriend, false), "mary@example.com");
+  EXPECT_EQ(CheckedAddress(" ", AddressField::kCc, true), "");
 }
 
 TEST(MailSettingsTest, loopback_hosts) {

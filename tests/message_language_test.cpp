@@ -7,9 +7,21 @@
 #include <QMap>
 #include <QStringList>
 
-#include <cstdlib>
+#include <QTemporaryDir>
 
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "cli/batch_file.h"
+#include "cli/card_names.h"
+#include "film/film_format.h"
+#include "output/card_settings.h"
+#include "output/film_words.h"
+#include "output/mail_client.h"
 #include "output/message_language.h"
+#include "output/settings_text.h"
 
 namespace lumigram {
 namespace {
@@ -65,6 +77,62 @@ TEST(MessageLanguage, the_program_holds_its_languages_and_installs_the_desktops)
   // Qt's own words come in the same language where the system has them.
   EXPECT_EQ(QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.").arg("x"),
             "Option inconnue \"x\".");
+}
+
+// What a function throws, or "" when it throws nothing.
+std::string Thrown(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return {};
+}
+
+// The words the command line and the window build from the parts below them
+// (the names' rule, a batch line's problem, a settings file's, the address
+// fields' names, the film's formats), in each language; English as it was.
+TEST(MessageLanguage, the_words_inside_sentences_follow_the_language) {
+  QTemporaryDir folder;
+  const std::string settings = (folder.path() + "/lumigram.conf").toStdString();
+  std::ofstream(settings) << "[card]\nyear=next\n";
+  const std::string longName(101, 'a');
+  struct Row {
+    const char* language;
+    std::function<std::string()> words;
+    std::string expected;
+  } rows[] = {
+      {"en", [&] { return CardNamesProblem(longName, ""); },
+       "the two names together are longer than 100 characters; shorten them"},
+      {"en", [] { return FilmFormatsHint().toStdString(); }, std::string(kFilmFormatsHint)},
+      {"en", [] { return Thrown([] { CheckedAddress("", AddressField::kFriend, false); }); },
+       "No friend's e-mail address was given, so the card was not sent. Try again and type an address such as "
+       "mary@example.com."},
+      {"de", [&] { return CardNamesProblem(longName, ""); },
+       "die beiden Namen zusammen sind länger als 100 Zeichen; kürze sie"},
+      {"de", [] { return FilmFormatsHint().toStdString(); }, "ein Film ist .mp4 (H.264) oder .webp (animiertes WebP)"},
+      {"fr", [] { return ParseBatch("a\tb\tc\td\n", "").at(0).problem; },
+       "plus de deux TAB ; une ligne est FRIEND, FRIEND<TAB>YOURS ou FRIEND<TAB>YOURS<TAB>ADDRESS"},
+      {"es", [] { return ParseBatch("friend,yours\n\"Mary,John\n", "").at(0).problem; },
+       "un campo entre comillas no está cerrado; termínalo con \""},
+      {"it", [] { return SettingsTextProblem("\x01"); }, "non è un file di testo"},
+      {"pl", [] { return SettingsTextProblem("[card]\nno value here\n"); },
+       "nie jest plikiem ustawień: wiersz 2 nie jest ani [sekcją], ani wierszem klucz=wartość, ani komentarzem"},
+      {"pt_BR", [] { return Thrown([] { CheckedAddress("mary at example.com", AddressField::kFriend, false); }); },
+       "\"mary at example.com\" não é um endereço de e-mail válido para o seu amigo, então o cartão não foi enviado. "
+       "Tente de novo e digite um só endereço, como mary@example.com."},
+      {"nl", [] { return Thrown([] { CheckedAddress(" ", AddressField::kFriend, false); }); },
+       "Er is geen e-mailadres van je vriend opgegeven, dus de kaart is niet verstuurd. Probeer het opnieuw en typ een "
+       "adres zoals mary@example.com."},
+      {"fr", [&] { return Thrown([&] { LoadGreetingChoice(settings); }); },
+       "le réglage card/year dans " + settings +
+           " vaut « next », pas une année de 1 à 9999. Corrigez-le ou laissez-le vide pour le prochain Nouvel An."},
+  };
+  for (const Row& row : rows) {
+    ASSERT_TRUE(InstallTranslations(row.language)) << row.language;
+    EXPECT_EQ(row.words(), row.expected) << row.language;
+  }
+  InstallTranslations("en");
 }
 
 }  // namespace

@@ -49,6 +49,49 @@
         <source>cannot write the cards into %1: %2; give another with --out</source>
         <translation>die Karten können nicht in %1 geschrieben werden: %2; gib mit --out einen anderen an</translation>
     </message>
+    <message>
+        <source>%1 is in the way and is no card file; move it away, or --force replaces it</source>
+        <translation>%1 ist im Weg und keine Kartendatei; verschiebe es, oder --force ersetzt es</translation>
+    </message>
+    <message>
+        <source>cannot read the batch file %1: %2</source>
+        <translation>die Stapeldatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the batch file %1 could not be read to its end: %2</source>
+        <translation>die Stapeldatei %1 konnte nicht bis zum Ende gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BatchFile</name>
+    <message>
+        <source>a quoted field is not closed; end it with &quot;</source>
+        <translation>ein Feld in Anführungszeichen ist nicht geschlossen; beende es mit &quot;</translation>
+    </message>
+    <message>
+        <source>text after a closing quote; put the whole field in quotes</source>
+        <translation>Text nach einem schließenden Anführungszeichen; setze das ganze Feld in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>more fields than the header names; put a field with commas in quotes</source>
+        <translation>mehr Felder, als die Kopfzeile nennt; setze ein Feld mit Kommas in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes; put a shorter message in it</source>
+        <translation>länger als %1 Bytes; schreibe eine kürzere Nachricht hinein</translation>
+    </message>
+    <message>
+        <source>more than two TABs; a line is FRIEND, FRIEND&lt;TAB&gt;YOURS or FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS</source>
+        <translation>mehr als zwei TABs; eine Zeile ist FRIEND, FRIEND&lt;TAB&gt;YOURS oder FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes; a line is FRIEND or FRIEND&lt;TAB&gt;YOURS</source>
+        <translation>länger als %1 Bytes; eine Zeile ist FRIEND oder FRIEND&lt;TAB&gt;YOURS</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
 </context>
 <context>
     <name>BatchSend</name>
@@ -127,6 +170,42 @@
         <source>%1: not sent: %2</source>
         <translation>%1: nicht gesendet: %2</translation>
     </message>
+    <message>
+        <source>cannot look for the other journals of sent mail: %1</source>
+        <translation>kann nicht nach den anderen Versandprotokollen suchen: %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 (card to be painted), message: %4</source>
+        <translation>%1: %2 an %3 (Karte wird noch gemalt), Nachricht: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3, message: %4</source>
+        <translation>%1: %2 an %3, Nachricht: %4</translation>
+    </message>
+    <message>
+        <source>%1/%2  sent %3  failed %4  %5 left</source>
+        <translation>%1/%2  gesendet %3  fehlgeschlagen %4  noch %5</translation>
+    </message>
+    <message>
+        <source>--send needs a mail server: no smtp/host is set in %1. Set smtp/host (and smtp/from, smtp/user) there, as %2 shows; nothing was sent.</source>
+        <translation>--send braucht einen E-Mail-Server: In %1 ist kein smtp/host gesetzt. Setze dort smtp/host (und smtp/from, smtp/user), wie %2 zeigt; nichts wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>interrupted while reading the batch file; nothing was sent</source>
+        <translation>beim Lesen der Stapeldatei unterbrochen; nichts wurde gesendet</translation>
+    </message>
+    <message>
+        <source>interrupted; every message the server accepted is in the journal %1. Run the same command again to send the rest.</source>
+        <translation>unterbrochen; jede Nachricht, die der Server angenommen hat, steht im Protokoll %1. Starte denselben Befehl noch einmal, um den Rest zu senden.</translation>
+    </message>
+    <message>
+        <source>cannot keep the journal of sent mail %1: %2; stopped, so that nothing is sent twice</source>
+        <translation>das Versandprotokoll %1 kann nicht geführt werden: %2; angehalten, damit nichts doppelt gesendet wird</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>
@@ -150,6 +229,32 @@
             <numerusform>; %n Zeile fehlgeschlagen</numerusform>
             <numerusform>; %n Zeilen fehlgeschlagen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>the two names together are longer than %1 characters; shorten them</source>
+        <translation>die beiden Namen zusammen sind länger als %1 Zeichen; kürze sie</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text; save the file as UTF-8</source>
+        <translation>kein UTF-8-Text; speichere die Datei als UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>CardSettings</name>
+    <message>
+        <source>the setting card/year in %1 is &quot;%2&quot;, not a year from %3 to %4. Correct it or leave it empty for the coming New Year.</source>
+        <translation>die Einstellung card/year in %1 ist „%2“, kein Jahr von %3 bis %4. Korrigiere sie oder lass sie leer für das kommende neue Jahr.</translation>
+    </message>
+    <message>
+        <source>the setting card/language in %1 is &quot;%2&quot;, not a language of the card&apos;s greeting. Choose one of %3, or leave it empty for English.</source>
+        <translation>die Einstellung card/language in %1 ist „%2“, keine Sprache des Kartengrußes. Wähle eine von %3 oder lass sie leer für Englisch.</translation>
+    </message>
+    <message>
+        <source>The setting card/language is &quot;%1&quot;, not a language of the card&apos;s greeting. This card greets in English. Choose one of %2, or leave it empty for English.</source>
+        <translation>Die Einstellung card/language ist „%1“, keine Sprache des Kartengrußes. Diese Karte grüßt auf Englisch. Wähle eine von %2 oder lass sie leer für Englisch.</translation>
     </message>
 </context>
 <context>
@@ -424,6 +529,25 @@ Vollständige Dokumentation (englisch): man %1
         <source>--scale goes with --format png or bmp: films are 800 x 600</source>
         <translation>--scale gehört zu --format png oder bmp: Filme sind 800 x 600</translation>
     </message>
+    <message>
+        <source>the card&apos;s palette strip could not be read back</source>
+        <translation>der Palettenstreifen der Karte konnte nicht zurückgelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>CurlLibrary</name>
+    <message>
+        <source>unknown reason</source>
+        <translation>unbekannter Grund</translation>
+    </message>
+    <message>
+        <source>The mail library %1 could not be loaded (%2). Install libcurl (Debian: libcurl4) and try again.</source>
+        <translation>Die E-Mail-Bibliothek %1 konnte nicht geladen werden (%2). Installiere libcurl (Debian: libcurl4) und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The mail library %1 is too old (a function is missing). Install libcurl 7.85 or newer and try again.</source>
+        <translation>Die E-Mail-Bibliothek %1 ist zu alt (eine Funktion fehlt). Installiere libcurl 7.85 oder neuer und versuche es noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopMailClient</name>
@@ -457,6 +581,43 @@ Vollständige Dokumentation (englisch): man %1
     </message>
 </context>
 <context>
+    <name>Film</name>
+    <message>
+        <source>a film is .mp4 (H.264) or .webp (animated WebP)</source>
+        <translation>ein Film ist .mp4 (H.264) oder .webp (animiertes WebP)</translation>
+    </message>
+</context>
+<context>
+    <name>FilmCommand</name>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1 % von %2</translation>
+    </message>
+    <message>
+        <source>Wrote %1 (%2)</source>
+        <translation>%1 geschrieben (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MailClient</name>
+    <message>
+        <source>No friend&apos;s e-mail address was given, so the card was not sent. Try again and type an address such as %1.</source>
+        <translation>Es wurde keine E-Mail-Adresse deines Gegenübers angegeben, daher wurde die Karte nicht gesendet. Versuche es noch einmal und gib eine Adresse wie %1 ein.</translation>
+    </message>
+    <message>
+        <source>No cc address was given, so the card was not sent. Try again and type an address such as %1.</source>
+        <translation>Es wurde keine Cc-Adresse angegeben, daher wurde die Karte nicht gesendet. Versuche es noch einmal und gib eine Adresse wie %1 ein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid friend&apos;s e-mail address, so the card was not sent. Try again and type one address such as %2.</source>
+        <translation>„%1“ ist keine gültige E-Mail-Adresse deines Gegenübers, daher wurde die Karte nicht gesendet. Versuche es noch einmal und gib eine Adresse wie %2 ein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid cc address, so the card was not sent. Try again and type one address such as %2.</source>
+        <translation>„%1“ ist keine gültige Cc-Adresse, daher wurde die Karte nicht gesendet. Versuche es noch einmal und gib eine Adresse wie %2 ein.</translation>
+    </message>
+</context>
+<context>
     <name>MailSettings</name>
     <message>
         <source>the manual page (man lumigram, MAIL SETTINGS)</source>
@@ -473,10 +634,6 @@ Vollständige Dokumentation (englisch): man %1
     <message>
         <source>is not a file (it is a folder or a device)</source>
         <translation>ist keine Datei (sondern ein Ordner oder ein Gerät)</translation>
-    </message>
-    <message>
-        <source>is too big to be a settings file</source>
-        <translation>ist zu groß für eine Einstellungsdatei</translation>
     </message>
     <message>
         <source>could not be read</source>
@@ -513,6 +670,13 @@ Vollständige Dokumentation (englisch): man %1
     <message>
         <source>The settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
         <translation>Die Einstellungen konnten nicht in %1 geschrieben werden. Stelle sicher, dass du in diesen Ordner schreiben darfst, und versuche es dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Mail server password</source>
+        <translation>Passwort des E-Mail-Servers</translation>
     </message>
 </context>
 <context>
@@ -616,6 +780,24 @@ Vollständige Dokumentation (englisch): man %1
         <source>The film was not saved</source>
         <translation>Der Film wurde nicht gespeichert</translation>
     </message>
+    <message>
+        <source>%1 is no film Lumigram writes: %2.</source>
+        <translation>%1 ist kein Film, den Lumigram schreibt: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCard</name>
+    <message>
+        <source>it and the names up to %1 all hold other cards; move some away</source>
+        <translation>diese und die Namen bis %1 enthalten alle andere Karten; verschiebe einige davon</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCardAs</name>
+    <message>
+        <source>the name %1 ends in no picture format Lumigram writes. Choose a name ending in %2.</source>
+        <translation>der Name %1 endet auf kein Bildformat, das Lumigram schreibt. Wähle einen Namen mit der Endung %2.</translation>
+    </message>
 </context>
 <context>
     <name>SendJournal</name>
@@ -650,6 +832,40 @@ Vollständige Dokumentation (englisch): man %1
     <message>
         <source>cannot flush the journal of sent mail to the disk</source>
         <translation>kann das Versandprotokoll nicht auf die Platte schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>SendProgressDialog</name>
+    <message>
+        <source>Sending the card to the mail server %1 ...</source>
+        <translation>Die Karte wird an den E-Mail-Server %1 gesendet …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsText</name>
+    <message>
+        <source>is too big to be a settings file</source>
+        <translation>ist zu groß für eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>the settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
+        <translation>die Einstellungen konnten nicht in %1 geschrieben werden. Stelle sicher, dass du in diesen Ordner schreiben darfst, und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>is not a text file</source>
+        <translation>ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>is not a settings file: line %1 is neither a [section], a key=value line nor a comment</source>
+        <translation>ist keine Einstellungsdatei: Zeile %1 ist weder ein [Abschnitt] noch eine Zeile Schlüssel=Wert noch ein Kommentar</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. Move it away; Lumigram makes a new one when settings are saved.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2. Verschiebe sie; Lumigram legt eine neue an, wenn Einstellungen gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -867,6 +1083,17 @@ Vollständige Dokumentation (englisch): man %1
     <message>
         <source>The mail could not be prepared; nothing was sent. Try again.</source>
         <translation>Die E-Mail konnte nicht vorbereitet werden; es wurde nichts gesendet. Versuche es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>StripFolder</name>
+    <message>
+        <source>cannot make a temporary folder for the palette strip in %1: %2; set TMPDIR to a folder you can write</source>
+        <translation>kann in %1 keinen temporären Ordner für den Palettenstreifen anlegen: %2; setze TMPDIR auf einen Ordner, in den du schreiben kannst</translation>
+    </message>
+    <message>
+        <source>cannot lock the temporary folder %1: %2</source>
+        <translation>kann den temporären Ordner %1 nicht sperren: %2</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1500,10 @@ Vollständige Dokumentation (englisch): man lumigram
     <message>
         <source>BMP picture, %1 × %2 (*.bmp)</source>
         <translation>BMP-Bild, %1 × %2 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>This card names the coming New Year; correct the setting in Preferences.</source>
+        <translation>Diese Karte nennt das kommende neue Jahr; korrigiere die Einstellung in den Einstellungen.</translation>
     </message>
 </context>
 <context>

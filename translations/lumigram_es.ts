@@ -49,6 +49,49 @@
         <source>cannot write the cards into %1: %2; give another with --out</source>
         <translation>no se pueden escribir las tarjetas en %1: %2; indica otra con --out</translation>
     </message>
+    <message>
+        <source>%1 is in the way and is no card file; move it away, or --force replaces it</source>
+        <translation>%1 estorba y no es un archivo de tarjeta; muévelo a otro sitio, o --force lo reemplaza</translation>
+    </message>
+    <message>
+        <source>cannot read the batch file %1: %2</source>
+        <translation>no se puede leer el archivo de lote %1: %2</translation>
+    </message>
+    <message>
+        <source>the batch file %1 could not be read to its end: %2</source>
+        <translation>no se pudo leer el archivo de lote %1 hasta el final: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BatchFile</name>
+    <message>
+        <source>a quoted field is not closed; end it with &quot;</source>
+        <translation>un campo entre comillas no está cerrado; termínalo con &quot;</translation>
+    </message>
+    <message>
+        <source>text after a closing quote; put the whole field in quotes</source>
+        <translation>texto tras unas comillas de cierre; pon todo el campo entre comillas</translation>
+    </message>
+    <message>
+        <source>more fields than the header names; put a field with commas in quotes</source>
+        <translation>más campos de los que nombra la cabecera; pon entre comillas un campo que tenga comas</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes; put a shorter message in it</source>
+        <translation>más largo que %1 bytes; pon en él un mensaje más corto</translation>
+    </message>
+    <message>
+        <source>more than two TABs; a line is FRIEND, FRIEND&lt;TAB&gt;YOURS or FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS</source>
+        <translation>más de dos TAB; una línea es FRIEND, FRIEND&lt;TAB&gt;YOURS o FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes; a line is FRIEND or FRIEND&lt;TAB&gt;YOURS</source>
+        <translation>más larga que %1 bytes; una línea es FRIEND o FRIEND&lt;TAB&gt;YOURS</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
 </context>
 <context>
     <name>BatchSend</name>
@@ -127,6 +170,42 @@
         <source>%1: not sent: %2</source>
         <translation>%1: no enviada: %2</translation>
     </message>
+    <message>
+        <source>cannot look for the other journals of sent mail: %1</source>
+        <translation>no se pueden buscar los demás registros de envíos: %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 (card to be painted), message: %4</source>
+        <translation>%1: %2 a %3 (tarjeta por pintar), mensaje: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3, message: %4</source>
+        <translation>%1: %2 a %3, mensaje: %4</translation>
+    </message>
+    <message>
+        <source>%1/%2  sent %3  failed %4  %5 left</source>
+        <translation>%1/%2  enviados %3  fallidos %4  faltan %5</translation>
+    </message>
+    <message>
+        <source>--send needs a mail server: no smtp/host is set in %1. Set smtp/host (and smtp/from, smtp/user) there, as %2 shows; nothing was sent.</source>
+        <translation>--send necesita un servidor de correo: no hay ningún smtp/host en %1. Pon allí smtp/host (y smtp/from, smtp/user), como muestra %2; no se envió nada.</translation>
+    </message>
+    <message>
+        <source>interrupted while reading the batch file; nothing was sent</source>
+        <translation>interrumpido al leer el archivo de lote; no se envió nada</translation>
+    </message>
+    <message>
+        <source>interrupted; every message the server accepted is in the journal %1. Run the same command again to send the rest.</source>
+        <translation>interrumpido; cada mensaje que aceptó el servidor está en el registro %1. Vuelve a ejecutar la misma orden para enviar el resto.</translation>
+    </message>
+    <message>
+        <source>cannot keep the journal of sent mail %1: %2; stopped, so that nothing is sent twice</source>
+        <translation>no se puede llevar el registro de envíos %1: %2; detenido, para que nada se envíe dos veces</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>
@@ -150,6 +229,32 @@
             <numerusform>; %n línea fallida</numerusform>
             <numerusform>; %n líneas fallidas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>the two names together are longer than %1 characters; shorten them</source>
+        <translation>los dos nombres juntos tienen más de %1 caracteres; acórtalos</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text; save the file as UTF-8</source>
+        <translation>no es texto UTF-8; guarda el archivo como UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>CardSettings</name>
+    <message>
+        <source>the setting card/year in %1 is &quot;%2&quot;, not a year from %3 to %4. Correct it or leave it empty for the coming New Year.</source>
+        <translation>el ajuste card/year en %1 es «%2», no un año de %3 a %4. Corrígelo o déjalo vacío para el próximo Año Nuevo.</translation>
+    </message>
+    <message>
+        <source>the setting card/language in %1 is &quot;%2&quot;, not a language of the card&apos;s greeting. Choose one of %3, or leave it empty for English.</source>
+        <translation>el ajuste card/language en %1 es «%2», no un idioma de la felicitación de la tarjeta. Elige uno de %3, o déjalo vacío para el inglés.</translation>
+    </message>
+    <message>
+        <source>The setting card/language is &quot;%1&quot;, not a language of the card&apos;s greeting. This card greets in English. Choose one of %2, or leave it empty for English.</source>
+        <translation>El ajuste card/language es «%1», no un idioma de la felicitación de la tarjeta. Esta tarjeta felicita en inglés. Elige uno de %2, o déjalo vacío para el inglés.</translation>
     </message>
 </context>
 <context>
@@ -423,6 +528,25 @@ Documentación completa (en inglés): man %1
         <source>--scale goes with --format png or bmp: films are 800 x 600</source>
         <translation>--scale va con --format png o bmp: las películas son de 800 x 600</translation>
     </message>
+    <message>
+        <source>the card&apos;s palette strip could not be read back</source>
+        <translation>no se pudo volver a leer la franja de paleta de la tarjeta</translation>
+    </message>
+</context>
+<context>
+    <name>CurlLibrary</name>
+    <message>
+        <source>unknown reason</source>
+        <translation>motivo desconocido</translation>
+    </message>
+    <message>
+        <source>The mail library %1 could not be loaded (%2). Install libcurl (Debian: libcurl4) and try again.</source>
+        <translation>No se pudo cargar la biblioteca de correo %1 (%2). Instala libcurl (Debian: libcurl4) y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The mail library %1 is too old (a function is missing). Install libcurl 7.85 or newer and try again.</source>
+        <translation>La biblioteca de correo %1 es demasiado antigua (falta una función). Instala libcurl 7.85 o posterior y vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopMailClient</name>
@@ -456,6 +580,43 @@ Documentación completa (en inglés): man %1
     </message>
 </context>
 <context>
+    <name>Film</name>
+    <message>
+        <source>a film is .mp4 (H.264) or .webp (animated WebP)</source>
+        <translation>una película es .mp4 (H.264) o .webp (WebP animado)</translation>
+    </message>
+</context>
+<context>
+    <name>FilmCommand</name>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1 % de %2</translation>
+    </message>
+    <message>
+        <source>Wrote %1 (%2)</source>
+        <translation>Escrito %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MailClient</name>
+    <message>
+        <source>No friend&apos;s e-mail address was given, so the card was not sent. Try again and type an address such as %1.</source>
+        <translation>No se indicó la dirección de correo de tu amigo, así que la tarjeta no se envió. Vuelve a intentarlo y escribe una dirección como %1.</translation>
+    </message>
+    <message>
+        <source>No cc address was given, so the card was not sent. Try again and type an address such as %1.</source>
+        <translation>No se indicó ninguna dirección en copia (CC), así que la tarjeta no se envió. Vuelve a intentarlo y escribe una dirección como %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid friend&apos;s e-mail address, so the card was not sent. Try again and type one address such as %2.</source>
+        <translation>«%1» no es una dirección de correo válida para tu amigo, así que la tarjeta no se envió. Vuelve a intentarlo y escribe una sola dirección, como %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid cc address, so the card was not sent. Try again and type one address such as %2.</source>
+        <translation>«%1» no es una dirección en copia (CC) válida, así que la tarjeta no se envió. Vuelve a intentarlo y escribe una sola dirección, como %2.</translation>
+    </message>
+</context>
+<context>
     <name>MailSettings</name>
     <message>
         <source>the manual page (man lumigram, MAIL SETTINGS)</source>
@@ -472,10 +633,6 @@ Documentación completa (en inglés): man %1
     <message>
         <source>is not a file (it is a folder or a device)</source>
         <translation>no es un archivo (es una carpeta o un dispositivo)</translation>
-    </message>
-    <message>
-        <source>is too big to be a settings file</source>
-        <translation>es demasiado grande para ser un archivo de configuración</translation>
     </message>
     <message>
         <source>could not be read</source>
@@ -512,6 +669,13 @@ Documentación completa (en inglés): man %1
     <message>
         <source>The settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
         <translation>No se pudo escribir la configuración en %1. Asegúrate de que puedes escribir en esa carpeta y vuelve a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Mail server password</source>
+        <translation>Contraseña del servidor de correo</translation>
     </message>
 </context>
 <context>
@@ -615,6 +779,24 @@ Documentación completa (en inglés): man %1
         <source>The film was not saved</source>
         <translation>La película no se guardó</translation>
     </message>
+    <message>
+        <source>%1 is no film Lumigram writes: %2.</source>
+        <translation>%1 no es una película que Lumigram escriba: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCard</name>
+    <message>
+        <source>it and the names up to %1 all hold other cards; move some away</source>
+        <translation>este y los nombres hasta %1 contienen todos otras tarjetas; mueve algunas a otro sitio</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCardAs</name>
+    <message>
+        <source>the name %1 ends in no picture format Lumigram writes. Choose a name ending in %2.</source>
+        <translation>el nombre %1 no termina en ningún formato de imagen que Lumigram escriba. Elige un nombre que termine en %2.</translation>
+    </message>
 </context>
 <context>
     <name>SendJournal</name>
@@ -649,6 +831,40 @@ Documentación completa (en inglés): man %1
     <message>
         <source>cannot flush the journal of sent mail to the disk</source>
         <translation>no se puede volcar al disco el registro de envíos</translation>
+    </message>
+</context>
+<context>
+    <name>SendProgressDialog</name>
+    <message>
+        <source>Sending the card to the mail server %1 ...</source>
+        <translation>Enviando la tarjeta al servidor de correo %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsText</name>
+    <message>
+        <source>is too big to be a settings file</source>
+        <translation>es demasiado grande para ser un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>the settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
+        <translation>no se pudo escribir la configuración en %1. Asegúrate de que puedes escribir en esa carpeta y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>is not a text file</source>
+        <translation>no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>is not a settings file: line %1 is neither a [section], a key=value line nor a comment</source>
+        <translation>no es un archivo de configuración: la línea %1 no es ni una [sección], ni una línea clave=valor, ni un comentario</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. Move it away; Lumigram makes a new one when settings are saved.</source>
+        <translation>No se puede leer el archivo de configuración %1: %2. Muévelo a otro sitio; Lumigram crea uno nuevo al guardar la configuración.</translation>
     </message>
 </context>
 <context>
@@ -866,6 +1082,17 @@ Documentación completa (en inglés): man %1
     <message>
         <source>The mail could not be prepared; nothing was sent. Try again.</source>
         <translation>No se pudo preparar el correo; no se envió nada. Vuelve a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>StripFolder</name>
+    <message>
+        <source>cannot make a temporary folder for the palette strip in %1: %2; set TMPDIR to a folder you can write</source>
+        <translation>no se puede crear una carpeta temporal para la franja de paleta en %1: %2; pon en TMPDIR una carpeta en la que puedas escribir</translation>
+    </message>
+    <message>
+        <source>cannot lock the temporary folder %1: %2</source>
+        <translation>no se puede bloquear la carpeta temporal %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1499,10 @@ Documentación completa (en inglés): man lumigram
     <message>
         <source>BMP picture, %1 × %2 (*.bmp)</source>
         <translation>Imagen BMP, %1 × %2 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>This card names the coming New Year; correct the setting in Preferences.</source>
+        <translation>Esta tarjeta nombra el próximo Año Nuevo; corrige el ajuste en Preferencias.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,49 @@
         <source>cannot write the cards into %1: %2; give another with --out</source>
         <translation>impossible d’écrire les cartes dans %1 : %2 ; indiquez-en un autre avec --out</translation>
     </message>
+    <message>
+        <source>%1 is in the way and is no card file; move it away, or --force replaces it</source>
+        <translation>%1 gêne et n’est pas un fichier de carte ; déplacez-le, ou --force le remplace</translation>
+    </message>
+    <message>
+        <source>cannot read the batch file %1: %2</source>
+        <translation>impossible de lire le fichier de lot %1 : %2</translation>
+    </message>
+    <message>
+        <source>the batch file %1 could not be read to its end: %2</source>
+        <translation>le fichier de lot %1 n’a pas pu être lu jusqu’au bout : %2</translation>
+    </message>
+</context>
+<context>
+    <name>BatchFile</name>
+    <message>
+        <source>a quoted field is not closed; end it with &quot;</source>
+        <translation>un champ entre guillemets n’est pas fermé ; terminez-le par &quot;</translation>
+    </message>
+    <message>
+        <source>text after a closing quote; put the whole field in quotes</source>
+        <translation>du texte après un guillemet fermant ; mettez tout le champ entre guillemets</translation>
+    </message>
+    <message>
+        <source>more fields than the header names; put a field with commas in quotes</source>
+        <translation>plus de champs que n’en nomme l’en-tête ; mettez un champ contenant des virgules entre guillemets</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes; put a shorter message in it</source>
+        <translation>plus long que %1 octets ; mettez-y un message plus court</translation>
+    </message>
+    <message>
+        <source>more than two TABs; a line is FRIEND, FRIEND&lt;TAB&gt;YOURS or FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS</source>
+        <translation>plus de deux TAB ; une ligne est FRIEND, FRIEND&lt;TAB&gt;YOURS ou FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes; a line is FRIEND or FRIEND&lt;TAB&gt;YOURS</source>
+        <translation>plus longue que %1 octets ; une ligne est FRIEND ou FRIEND&lt;TAB&gt;YOURS</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c’est un dossier, pas un fichier</translation>
+    </message>
 </context>
 <context>
     <name>BatchSend</name>
@@ -127,6 +170,42 @@
         <source>%1: not sent: %2</source>
         <translation>%1 : non envoyée : %2</translation>
     </message>
+    <message>
+        <source>cannot look for the other journals of sent mail: %1</source>
+        <translation>impossible de chercher les autres journaux des envois : %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 (card to be painted), message: %4</source>
+        <translation>%1 : %2 à %3 (carte à peindre), message : %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3, message: %4</source>
+        <translation>%1 : %2 à %3, message : %4</translation>
+    </message>
+    <message>
+        <source>%1/%2  sent %3  failed %4  %5 left</source>
+        <translation>%1/%2  envoyés %3  échecs %4  reste %5</translation>
+    </message>
+    <message>
+        <source>--send needs a mail server: no smtp/host is set in %1. Set smtp/host (and smtp/from, smtp/user) there, as %2 shows; nothing was sent.</source>
+        <translation>--send a besoin d’un serveur de messagerie : aucun smtp/host n’est réglé dans %1. Réglez-y smtp/host (et smtp/from, smtp/user), comme le montre %2 ; rien n’a été envoyé.</translation>
+    </message>
+    <message>
+        <source>interrupted while reading the batch file; nothing was sent</source>
+        <translation>interrompu pendant la lecture du fichier de lot ; rien n’a été envoyé</translation>
+    </message>
+    <message>
+        <source>interrupted; every message the server accepted is in the journal %1. Run the same command again to send the rest.</source>
+        <translation>interrompu ; chaque message accepté par le serveur figure dans le journal %1. Relancez la même commande pour envoyer le reste.</translation>
+    </message>
+    <message>
+        <source>cannot keep the journal of sent mail %1: %2; stopped, so that nothing is sent twice</source>
+        <translation>impossible de tenir le journal des envois %1 : %2 ; arrêté, pour que rien ne soit envoyé deux fois</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>
@@ -150,6 +229,32 @@
             <numerusform>; %n ligne en échec</numerusform>
             <numerusform>; %n lignes en échec</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>the two names together are longer than %1 characters; shorten them</source>
+        <translation>les deux noms ensemble dépassent %1 caractères ; raccourcissez-les</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text; save the file as UTF-8</source>
+        <translation>pas du texte UTF-8 ; enregistrez le fichier en UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>CardSettings</name>
+    <message>
+        <source>the setting card/year in %1 is &quot;%2&quot;, not a year from %3 to %4. Correct it or leave it empty for the coming New Year.</source>
+        <translation>le réglage card/year dans %1 vaut « %2 », pas une année de %3 à %4. Corrigez-le ou laissez-le vide pour le prochain Nouvel An.</translation>
+    </message>
+    <message>
+        <source>the setting card/language in %1 is &quot;%2&quot;, not a language of the card&apos;s greeting. Choose one of %3, or leave it empty for English.</source>
+        <translation>le réglage card/language dans %1 vaut « %2 », pas une langue des vœux de la carte. Choisissez l’une de %3, ou laissez-le vide pour l’anglais.</translation>
+    </message>
+    <message>
+        <source>The setting card/language is &quot;%1&quot;, not a language of the card&apos;s greeting. This card greets in English. Choose one of %2, or leave it empty for English.</source>
+        <translation>Le réglage card/language vaut « %1 », pas une langue des vœux de la carte. Cette carte présente ses vœux en anglais. Choisissez l’une de %2, ou laissez-le vide pour l’anglais.</translation>
     </message>
 </context>
 <context>
@@ -424,6 +529,25 @@ Documentation complète (en anglais) : man %1
         <source>--scale goes with --format png or bmp: films are 800 x 600</source>
         <translation>--scale va avec --format png ou bmp : les films font 800 x 600</translation>
     </message>
+    <message>
+        <source>the card&apos;s palette strip could not be read back</source>
+        <translation>la bande de palette de la carte n’a pas pu être relue</translation>
+    </message>
+</context>
+<context>
+    <name>CurlLibrary</name>
+    <message>
+        <source>unknown reason</source>
+        <translation>raison inconnue</translation>
+    </message>
+    <message>
+        <source>The mail library %1 could not be loaded (%2). Install libcurl (Debian: libcurl4) and try again.</source>
+        <translation>La bibliothèque de messagerie %1 n’a pas pu être chargée (%2). Installez libcurl (Debian : libcurl4) et réessayez.</translation>
+    </message>
+    <message>
+        <source>The mail library %1 is too old (a function is missing). Install libcurl 7.85 or newer and try again.</source>
+        <translation>La bibliothèque de messagerie %1 est trop ancienne (une fonction manque). Installez libcurl 7.85 ou plus récent et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopMailClient</name>
@@ -457,6 +581,43 @@ Documentation complète (en anglais) : man %1
     </message>
 </context>
 <context>
+    <name>Film</name>
+    <message>
+        <source>a film is .mp4 (H.264) or .webp (animated WebP)</source>
+        <translation>un film est en .mp4 (H.264) ou en .webp (WebP animé)</translation>
+    </message>
+</context>
+<context>
+    <name>FilmCommand</name>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1 % de %2</translation>
+    </message>
+    <message>
+        <source>Wrote %1 (%2)</source>
+        <translation>%1 écrit (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MailClient</name>
+    <message>
+        <source>No friend&apos;s e-mail address was given, so the card was not sent. Try again and type an address such as %1.</source>
+        <translation>Aucune adresse e-mail de votre ami n’a été indiquée, la carte n’a donc pas été envoyée. Réessayez et saisissez une adresse comme %1.</translation>
+    </message>
+    <message>
+        <source>No cc address was given, so the card was not sent. Try again and type an address such as %1.</source>
+        <translation>Aucune adresse en copie (Cc) n’a été indiquée, la carte n’a donc pas été envoyée. Réessayez et saisissez une adresse comme %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid friend&apos;s e-mail address, so the card was not sent. Try again and type one address such as %2.</source>
+        <translation>« %1 » n’est pas une adresse e-mail valide pour votre ami, la carte n’a donc pas été envoyée. Réessayez et saisissez une seule adresse, comme %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid cc address, so the card was not sent. Try again and type one address such as %2.</source>
+        <translation>« %1 » n’est pas une adresse en copie (Cc) valide, la carte n’a donc pas été envoyée. Réessayez et saisissez une seule adresse, comme %2.</translation>
+    </message>
+</context>
+<context>
     <name>MailSettings</name>
     <message>
         <source>the manual page (man lumigram, MAIL SETTINGS)</source>
@@ -473,10 +634,6 @@ Documentation complète (en anglais) : man %1
     <message>
         <source>is not a file (it is a folder or a device)</source>
         <translation>n’est pas un fichier (c’est un dossier ou un périphérique)</translation>
-    </message>
-    <message>
-        <source>is too big to be a settings file</source>
-        <translation>est trop gros pour être un fichier de réglages</translation>
     </message>
     <message>
         <source>could not be read</source>
@@ -513,6 +670,13 @@ Documentation complète (en anglais) : man %1
     <message>
         <source>The settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
         <translation>Les réglages n’ont pas pu être écrits dans %1. Vérifiez que vous pouvez écrire dans ce dossier, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Mail server password</source>
+        <translation>Mot de passe du serveur de messagerie</translation>
     </message>
 </context>
 <context>
@@ -616,6 +780,24 @@ Documentation complète (en anglais) : man %1
         <source>The film was not saved</source>
         <translation>Le film n’a pas été enregistré</translation>
     </message>
+    <message>
+        <source>%1 is no film Lumigram writes: %2.</source>
+        <translation>%1 n’est pas un film que Lumigram écrit : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCard</name>
+    <message>
+        <source>it and the names up to %1 all hold other cards; move some away</source>
+        <translation>ce nom et les noms jusqu’à %1 contiennent tous d’autres cartes ; déplacez-en quelques-unes</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCardAs</name>
+    <message>
+        <source>the name %1 ends in no picture format Lumigram writes. Choose a name ending in %2.</source>
+        <translation>le nom %1 ne se termine par aucun format d’image que Lumigram écrit. Choisissez un nom se terminant par %2.</translation>
+    </message>
 </context>
 <context>
     <name>SendJournal</name>
@@ -650,6 +832,40 @@ Documentation complète (en anglais) : man %1
     <message>
         <source>cannot flush the journal of sent mail to the disk</source>
         <translation>impossible d’écrire le journal des envois sur le disque</translation>
+    </message>
+</context>
+<context>
+    <name>SendProgressDialog</name>
+    <message>
+        <source>Sending the card to the mail server %1 ...</source>
+        <translation>Envoi de la carte au serveur de messagerie %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsText</name>
+    <message>
+        <source>is too big to be a settings file</source>
+        <translation>est trop gros pour être un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>the settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
+        <translation>les réglages n’ont pas pu être écrits dans %1. Vérifiez que vous pouvez écrire dans ce dossier, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>is not a text file</source>
+        <translation>n’est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>is not a settings file: line %1 is neither a [section], a key=value line nor a comment</source>
+        <translation>n’est pas un fichier de réglages : la ligne %1 n’est ni une [section], ni une ligne clé=valeur, ni un commentaire</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. Move it away; Lumigram makes a new one when settings are saved.</source>
+        <translation>Le fichier de réglages %1 ne peut pas être lu : %2. Déplacez-le ; Lumigram en crée un nouveau quand des réglages sont enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -867,6 +1083,17 @@ Documentation complète (en anglais) : man %1
     <message>
         <source>The mail could not be prepared; nothing was sent. Try again.</source>
         <translation>Le courriel n’a pas pu être préparé ; rien n’a été envoyé. Réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>StripFolder</name>
+    <message>
+        <source>cannot make a temporary folder for the palette strip in %1: %2; set TMPDIR to a folder you can write</source>
+        <translation>impossible de créer un dossier temporaire pour la bande de palette dans %1 : %2 ; donnez à TMPDIR un dossier où vous pouvez écrire</translation>
+    </message>
+    <message>
+        <source>cannot lock the temporary folder %1: %2</source>
+        <translation>impossible de verrouiller le dossier temporaire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1500,10 @@ Documentation complète (en anglais) : man lumigram
     <message>
         <source>BMP picture, %1 × %2 (*.bmp)</source>
         <translation>Image BMP, %1 × %2 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>This card names the coming New Year; correct the setting in Preferences.</source>
+        <translation>Cette carte nomme le prochain Nouvel An ; corrigez le réglage dans les Préférences.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,49 @@
         <source>cannot write the cards into %1: %2; give another with --out</source>
         <translation>impossibile scrivere i biglietti in %1: %2; indicane un’altra con --out</translation>
     </message>
+    <message>
+        <source>%1 is in the way and is no card file; move it away, or --force replaces it</source>
+        <translation>%1 è d’intralcio e non è un file di biglietto; spostalo altrove, oppure --force lo sostituisce</translation>
+    </message>
+    <message>
+        <source>cannot read the batch file %1: %2</source>
+        <translation>impossibile leggere il file del lotto %1: %2</translation>
+    </message>
+    <message>
+        <source>the batch file %1 could not be read to its end: %2</source>
+        <translation>non è stato possibile leggere il file del lotto %1 fino alla fine: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BatchFile</name>
+    <message>
+        <source>a quoted field is not closed; end it with &quot;</source>
+        <translation>un campo tra virgolette non è chiuso; chiudilo con &quot;</translation>
+    </message>
+    <message>
+        <source>text after a closing quote; put the whole field in quotes</source>
+        <translation>testo dopo le virgolette di chiusura; metti tutto il campo tra virgolette</translation>
+    </message>
+    <message>
+        <source>more fields than the header names; put a field with commas in quotes</source>
+        <translation>più campi di quelli che l’intestazione nomina; metti tra virgolette un campo con virgole</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes; put a shorter message in it</source>
+        <translation>più lungo di %1 byte; mettici un messaggio più breve</translation>
+    </message>
+    <message>
+        <source>more than two TABs; a line is FRIEND, FRIEND&lt;TAB&gt;YOURS or FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS</source>
+        <translation>più di due TAB; una riga è FRIEND, FRIEND&lt;TAB&gt;YOURS o FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes; a line is FRIEND or FRIEND&lt;TAB&gt;YOURS</source>
+        <translation>più lunga di %1 byte; una riga è FRIEND o FRIEND&lt;TAB&gt;YOURS</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
 </context>
 <context>
     <name>BatchSend</name>
@@ -127,6 +170,42 @@
         <source>%1: not sent: %2</source>
         <translation>%1: non inviato: %2</translation>
     </message>
+    <message>
+        <source>cannot look for the other journals of sent mail: %1</source>
+        <translation>impossibile cercare gli altri registri degli invii: %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuno)</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 (card to be painted), message: %4</source>
+        <translation>%1: %2 a %3 (biglietto da dipingere), messaggio: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3, message: %4</source>
+        <translation>%1: %2 a %3, messaggio: %4</translation>
+    </message>
+    <message>
+        <source>%1/%2  sent %3  failed %4  %5 left</source>
+        <translation>%1/%2  inviati %3  falliti %4  mancano %5</translation>
+    </message>
+    <message>
+        <source>--send needs a mail server: no smtp/host is set in %1. Set smtp/host (and smtp/from, smtp/user) there, as %2 shows; nothing was sent.</source>
+        <translation>--send richiede un server di posta: in %1 non è impostato smtp/host. Impostaci smtp/host (e smtp/from, smtp/user), come mostra %2; non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>interrupted while reading the batch file; nothing was sent</source>
+        <translation>interrotto durante la lettura del file del lotto; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>interrupted; every message the server accepted is in the journal %1. Run the same command again to send the rest.</source>
+        <translation>interrotto; ogni messaggio accettato dal server è nel registro %1. Esegui di nuovo lo stesso comando per inviare il resto.</translation>
+    </message>
+    <message>
+        <source>cannot keep the journal of sent mail %1: %2; stopped, so that nothing is sent twice</source>
+        <translation>impossibile tenere il registro degli invii %1: %2; fermato, perché nulla venga inviato due volte</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>
@@ -150,6 +229,32 @@
             <numerusform>; %n riga non riuscita</numerusform>
             <numerusform>; %n righe non riuscite</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>the two names together are longer than %1 characters; shorten them</source>
+        <translation>i due nomi insieme superano i %1 caratteri; accorciali</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text; save the file as UTF-8</source>
+        <translation>non è testo UTF-8; salva il file come UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>CardSettings</name>
+    <message>
+        <source>the setting card/year in %1 is &quot;%2&quot;, not a year from %3 to %4. Correct it or leave it empty for the coming New Year.</source>
+        <translation>l’impostazione card/year in %1 è «%2», non un anno da %3 a %4. Correggila o lasciala vuota per il prossimo anno nuovo.</translation>
+    </message>
+    <message>
+        <source>the setting card/language in %1 is &quot;%2&quot;, not a language of the card&apos;s greeting. Choose one of %3, or leave it empty for English.</source>
+        <translation>l’impostazione card/language in %1 è «%2», non una lingua degli auguri del biglietto. Scegline una tra %3, o lasciala vuota per l’inglese.</translation>
+    </message>
+    <message>
+        <source>The setting card/language is &quot;%1&quot;, not a language of the card&apos;s greeting. This card greets in English. Choose one of %2, or leave it empty for English.</source>
+        <translation>L’impostazione card/language è «%1», non una lingua degli auguri del biglietto. Questo biglietto fa gli auguri in inglese. Scegline una tra %2, o lasciala vuota per l’inglese.</translation>
     </message>
 </context>
 <context>
@@ -423,6 +528,25 @@ Documentazione completa (in inglese): man %1
         <source>--scale goes with --format png or bmp: films are 800 x 600</source>
         <translation>--scale va con --format png o bmp: i filmati sono 800 x 600</translation>
     </message>
+    <message>
+        <source>the card&apos;s palette strip could not be read back</source>
+        <translation>non è stato possibile rileggere la striscia della tavolozza del biglietto</translation>
+    </message>
+</context>
+<context>
+    <name>CurlLibrary</name>
+    <message>
+        <source>unknown reason</source>
+        <translation>motivo sconosciuto</translation>
+    </message>
+    <message>
+        <source>The mail library %1 could not be loaded (%2). Install libcurl (Debian: libcurl4) and try again.</source>
+        <translation>Non è stato possibile caricare la libreria di posta %1 (%2). Installa libcurl (Debian: libcurl4) e riprova.</translation>
+    </message>
+    <message>
+        <source>The mail library %1 is too old (a function is missing). Install libcurl 7.85 or newer and try again.</source>
+        <translation>La libreria di posta %1 è troppo vecchia (manca una funzione). Installa libcurl 7.85 o successiva e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopMailClient</name>
@@ -456,6 +580,43 @@ Documentazione completa (in inglese): man %1
     </message>
 </context>
 <context>
+    <name>Film</name>
+    <message>
+        <source>a film is .mp4 (H.264) or .webp (animated WebP)</source>
+        <translation>un filmato è .mp4 (H.264) o .webp (WebP animato)</translation>
+    </message>
+</context>
+<context>
+    <name>FilmCommand</name>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1% di %2</translation>
+    </message>
+    <message>
+        <source>Wrote %1 (%2)</source>
+        <translation>Scritto %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MailClient</name>
+    <message>
+        <source>No friend&apos;s e-mail address was given, so the card was not sent. Try again and type an address such as %1.</source>
+        <translation>Non è stato indicato l’indirizzo e-mail del tuo amico, quindi il biglietto non è stato inviato. Riprova e scrivi un indirizzo come %1.</translation>
+    </message>
+    <message>
+        <source>No cc address was given, so the card was not sent. Try again and type an address such as %1.</source>
+        <translation>Non è stato indicato nessun indirizzo in copia (Cc), quindi il biglietto non è stato inviato. Riprova e scrivi un indirizzo come %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid friend&apos;s e-mail address, so the card was not sent. Try again and type one address such as %2.</source>
+        <translation>«%1» non è un indirizzo e-mail valido per il tuo amico, quindi il biglietto non è stato inviato. Riprova e scrivi un solo indirizzo, come %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid cc address, so the card was not sent. Try again and type one address such as %2.</source>
+        <translation>«%1» non è un indirizzo in copia (Cc) valido, quindi il biglietto non è stato inviato. Riprova e scrivi un solo indirizzo, come %2.</translation>
+    </message>
+</context>
+<context>
     <name>MailSettings</name>
     <message>
         <source>the manual page (man lumigram, MAIL SETTINGS)</source>
@@ -472,10 +633,6 @@ Documentazione completa (in inglese): man %1
     <message>
         <source>is not a file (it is a folder or a device)</source>
         <translation>non è un file (è una cartella o un dispositivo)</translation>
-    </message>
-    <message>
-        <source>is too big to be a settings file</source>
-        <translation>è troppo grande per essere un file di impostazioni</translation>
     </message>
     <message>
         <source>could not be read</source>
@@ -512,6 +669,13 @@ Documentazione completa (in inglese): man %1
     <message>
         <source>The settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
         <translation>Non è stato possibile scrivere le impostazioni in %1. Assicurati di poter scrivere in quella cartella, poi riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Mail server password</source>
+        <translation>Password del server di posta</translation>
     </message>
 </context>
 <context>
@@ -615,6 +779,24 @@ Documentazione completa (in inglese): man %1
         <source>The film was not saved</source>
         <translation>Il filmato non è stato salvato</translation>
     </message>
+    <message>
+        <source>%1 is no film Lumigram writes: %2.</source>
+        <translation>%1 non è un filmato che Lumigram scrive: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCard</name>
+    <message>
+        <source>it and the names up to %1 all hold other cards; move some away</source>
+        <translation>questo e i nomi fino a %1 contengono tutti altri biglietti; spostane alcuni altrove</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCardAs</name>
+    <message>
+        <source>the name %1 ends in no picture format Lumigram writes. Choose a name ending in %2.</source>
+        <translation>il nome %1 non termina con nessun formato di immagine che Lumigram scrive. Scegli un nome che termini con %2.</translation>
+    </message>
 </context>
 <context>
     <name>SendJournal</name>
@@ -649,6 +831,40 @@ Documentazione completa (in inglese): man %1
     <message>
         <source>cannot flush the journal of sent mail to the disk</source>
         <translation>impossibile scrivere su disco il registro degli invii</translation>
+    </message>
+</context>
+<context>
+    <name>SendProgressDialog</name>
+    <message>
+        <source>Sending the card to the mail server %1 ...</source>
+        <translation>Invio del biglietto al server di posta %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsText</name>
+    <message>
+        <source>is too big to be a settings file</source>
+        <translation>è troppo grande per essere un file di impostazioni</translation>
+    </message>
+    <message>
+        <source>the settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
+        <translation>non è stato possibile scrivere le impostazioni in %1. Assicurati di poter scrivere in quella cartella, poi riprova.</translation>
+    </message>
+    <message>
+        <source>is not a text file</source>
+        <translation>non è un file di testo</translation>
+    </message>
+    <message>
+        <source>is not a settings file: line %1 is neither a [section], a key=value line nor a comment</source>
+        <translation>non è un file di impostazioni: la riga %1 non è né una [sezione], né una riga chiave=valore, né un commento</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. Move it away; Lumigram makes a new one when settings are saved.</source>
+        <translation>Il file delle impostazioni %1 non può essere letto: %2. Spostalo altrove; Lumigram ne crea uno nuovo quando si salvano le impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -866,6 +1082,17 @@ Documentazione completa (in inglese): man %1
     <message>
         <source>The mail could not be prepared; nothing was sent. Try again.</source>
         <translation>Non è stato possibile preparare il messaggio; non è stato inviato nulla. Riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>StripFolder</name>
+    <message>
+        <source>cannot make a temporary folder for the palette strip in %1: %2; set TMPDIR to a folder you can write</source>
+        <translation>impossibile creare una cartella temporanea per la striscia della tavolozza in %1: %2; imposta TMPDIR su una cartella in cui puoi scrivere</translation>
+    </message>
+    <message>
+        <source>cannot lock the temporary folder %1: %2</source>
+        <translation>impossibile bloccare la cartella temporanea %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1499,10 @@ Documentazione completa (in inglese): man lumigram
     <message>
         <source>BMP picture, %1 × %2 (*.bmp)</source>
         <translation>Immagine BMP, %1 × %2 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>This card names the coming New Year; correct the setting in Preferences.</source>
+        <translation>Questo biglietto nomina il prossimo anno nuovo; correggi l’impostazione nelle Preferenze.</translation>
     </message>
 </context>
 <context>

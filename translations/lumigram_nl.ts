@@ -49,6 +49,49 @@
         <source>cannot write the cards into %1: %2; give another with --out</source>
         <translation>de kaarten kunnen niet in %1 worden geschreven: %2; geef met --out een andere op</translation>
     </message>
+    <message>
+        <source>%1 is in the way and is no card file; move it away, or --force replaces it</source>
+        <translation>%1 staat in de weg en is geen kaartbestand; verplaats het, of --force vervangt het</translation>
+    </message>
+    <message>
+        <source>cannot read the batch file %1: %2</source>
+        <translation>het reeksbestand %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>the batch file %1 could not be read to its end: %2</source>
+        <translation>het reeksbestand %1 kon niet tot het einde worden gelezen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BatchFile</name>
+    <message>
+        <source>a quoted field is not closed; end it with &quot;</source>
+        <translation>een veld tussen aanhalingstekens is niet gesloten; sluit het af met &quot;</translation>
+    </message>
+    <message>
+        <source>text after a closing quote; put the whole field in quotes</source>
+        <translation>tekst na een sluitend aanhalingsteken; zet het hele veld tussen aanhalingstekens</translation>
+    </message>
+    <message>
+        <source>more fields than the header names; put a field with commas in quotes</source>
+        <translation>meer velden dan de kopregel noemt; zet een veld met komma’s tussen aanhalingstekens</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes; put a shorter message in it</source>
+        <translation>langer dan %1 bytes; zet er een korter bericht in</translation>
+    </message>
+    <message>
+        <source>more than two TABs; a line is FRIEND, FRIEND&lt;TAB&gt;YOURS or FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS</source>
+        <translation>meer dan twee TABs; een regel is FRIEND, FRIEND&lt;TAB&gt;YOURS of FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes; a line is FRIEND or FRIEND&lt;TAB&gt;YOURS</source>
+        <translation>langer dan %1 bytes; een regel is FRIEND of FRIEND&lt;TAB&gt;YOURS</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>het is een map, geen bestand</translation>
+    </message>
 </context>
 <context>
     <name>BatchSend</name>
@@ -127,6 +170,42 @@
         <source>%1: not sent: %2</source>
         <translation>%1: niet verstuurd: %2</translation>
     </message>
+    <message>
+        <source>cannot look for the other journals of sent mail: %1</source>
+        <translation>kan niet naar de andere logboeken van verzonden mail zoeken: %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 (card to be painted), message: %4</source>
+        <translation>%1: %2 aan %3 (kaart nog te schilderen), bericht: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3, message: %4</source>
+        <translation>%1: %2 aan %3, bericht: %4</translation>
+    </message>
+    <message>
+        <source>%1/%2  sent %3  failed %4  %5 left</source>
+        <translation>%1/%2  verstuurd %3  mislukt %4  nog %5</translation>
+    </message>
+    <message>
+        <source>--send needs a mail server: no smtp/host is set in %1. Set smtp/host (and smtp/from, smtp/user) there, as %2 shows; nothing was sent.</source>
+        <translation>--send heeft een mailserver nodig: in %1 is geen smtp/host ingesteld. Stel daar smtp/host in (en smtp/from, smtp/user), zoals %2 laat zien; er is niets verstuurd.</translation>
+    </message>
+    <message>
+        <source>interrupted while reading the batch file; nothing was sent</source>
+        <translation>onderbroken tijdens het lezen van het reeksbestand; er is niets verstuurd</translation>
+    </message>
+    <message>
+        <source>interrupted; every message the server accepted is in the journal %1. Run the same command again to send the rest.</source>
+        <translation>onderbroken; elk bericht dat de server aannam, staat in het logboek %1. Voer dezelfde opdracht opnieuw uit om de rest te versturen.</translation>
+    </message>
+    <message>
+        <source>cannot keep the journal of sent mail %1: %2; stopped, so that nothing is sent twice</source>
+        <translation>het logboek van verzonden mail %1 kan niet worden bijgehouden: %2; gestopt, zodat niets twee keer wordt verstuurd</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>
@@ -150,6 +229,32 @@
             <numerusform>; %n regel mislukt</numerusform>
             <numerusform>; %n regels mislukt</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>the two names together are longer than %1 characters; shorten them</source>
+        <translation>de twee namen samen zijn langer dan %1 tekens; maak ze korter</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text; save the file as UTF-8</source>
+        <translation>geen UTF-8-tekst; sla het bestand op als UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>CardSettings</name>
+    <message>
+        <source>the setting card/year in %1 is &quot;%2&quot;, not a year from %3 to %4. Correct it or leave it empty for the coming New Year.</source>
+        <translation>de instelling card/year in %1 is ‘%2’, geen jaar van %3 tot %4. Corrigeer haar of laat haar leeg voor het komende nieuwe jaar.</translation>
+    </message>
+    <message>
+        <source>the setting card/language in %1 is &quot;%2&quot;, not a language of the card&apos;s greeting. Choose one of %3, or leave it empty for English.</source>
+        <translation>de instelling card/language in %1 is ‘%2’, geen taal van de groet op de kaart. Kies er een uit %3, of laat haar leeg voor Engels.</translation>
+    </message>
+    <message>
+        <source>The setting card/language is &quot;%1&quot;, not a language of the card&apos;s greeting. This card greets in English. Choose one of %2, or leave it empty for English.</source>
+        <translation>De instelling card/language is ‘%1’, geen taal van de groet op de kaart. Deze kaart groet in het Engels. Kies er een uit %2, of laat haar leeg voor Engels.</translation>
     </message>
 </context>
 <context>
@@ -424,6 +529,25 @@ Volledige documentatie (Engels): man %1
         <source>--scale goes with --format png or bmp: films are 800 x 600</source>
         <translation>--scale hoort bij --format png of bmp: films zijn 800 x 600</translation>
     </message>
+    <message>
+        <source>the card&apos;s palette strip could not be read back</source>
+        <translation>de paletstrook van de kaart kon niet worden teruggelezen</translation>
+    </message>
+</context>
+<context>
+    <name>CurlLibrary</name>
+    <message>
+        <source>unknown reason</source>
+        <translation>onbekende reden</translation>
+    </message>
+    <message>
+        <source>The mail library %1 could not be loaded (%2). Install libcurl (Debian: libcurl4) and try again.</source>
+        <translation>De mailbibliotheek %1 kon niet worden geladen (%2). Installeer libcurl (Debian: libcurl4) en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The mail library %1 is too old (a function is missing). Install libcurl 7.85 or newer and try again.</source>
+        <translation>De mailbibliotheek %1 is te oud (er ontbreekt een functie). Installeer libcurl 7.85 of nieuwer en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopMailClient</name>
@@ -457,6 +581,43 @@ Volledige documentatie (Engels): man %1
     </message>
 </context>
 <context>
+    <name>Film</name>
+    <message>
+        <source>a film is .mp4 (H.264) or .webp (animated WebP)</source>
+        <translation>een film is .mp4 (H.264) of .webp (geanimeerde WebP)</translation>
+    </message>
+</context>
+<context>
+    <name>FilmCommand</name>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1% van %2</translation>
+    </message>
+    <message>
+        <source>Wrote %1 (%2)</source>
+        <translation>%1 geschreven (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MailClient</name>
+    <message>
+        <source>No friend&apos;s e-mail address was given, so the card was not sent. Try again and type an address such as %1.</source>
+        <translation>Er is geen e-mailadres van je vriend opgegeven, dus de kaart is niet verstuurd. Probeer het opnieuw en typ een adres zoals %1.</translation>
+    </message>
+    <message>
+        <source>No cc address was given, so the card was not sent. Try again and type an address such as %1.</source>
+        <translation>Er is geen cc-adres opgegeven, dus de kaart is niet verstuurd. Probeer het opnieuw en typ een adres zoals %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid friend&apos;s e-mail address, so the card was not sent. Try again and type one address such as %2.</source>
+        <translation>‘%1’ is geen geldig e-mailadres van je vriend, dus de kaart is niet verstuurd. Probeer het opnieuw en typ één adres zoals %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid cc address, so the card was not sent. Try again and type one address such as %2.</source>
+        <translation>‘%1’ is geen geldig cc-adres, dus de kaart is niet verstuurd. Probeer het opnieuw en typ één adres zoals %2.</translation>
+    </message>
+</context>
+<context>
     <name>MailSettings</name>
     <message>
         <source>the manual page (man lumigram, MAIL SETTINGS)</source>
@@ -473,10 +634,6 @@ Volledige documentatie (Engels): man %1
     <message>
         <source>is not a file (it is a folder or a device)</source>
         <translation>is geen bestand (het is een map of een apparaat)</translation>
-    </message>
-    <message>
-        <source>is too big to be a settings file</source>
-        <translation>is te groot voor een instellingenbestand</translation>
     </message>
     <message>
         <source>could not be read</source>
@@ -513,6 +670,13 @@ Volledige documentatie (Engels): man %1
     <message>
         <source>The settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
         <translation>De instellingen konden niet naar %1 worden geschreven. Zorg dat je in die map mag schrijven en probeer het dan opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Mail server password</source>
+        <translation>Wachtwoord van de mailserver</translation>
     </message>
 </context>
 <context>
@@ -616,6 +780,24 @@ Volledige documentatie (Engels): man %1
         <source>The film was not saved</source>
         <translation>De film is niet opgeslagen</translation>
     </message>
+    <message>
+        <source>%1 is no film Lumigram writes: %2.</source>
+        <translation>%1 is geen film die Lumigram schrijft: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCard</name>
+    <message>
+        <source>it and the names up to %1 all hold other cards; move some away</source>
+        <translation>deze en de namen tot en met %1 bevatten allemaal andere kaarten; verplaats er een paar</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCardAs</name>
+    <message>
+        <source>the name %1 ends in no picture format Lumigram writes. Choose a name ending in %2.</source>
+        <translation>de naam %1 eindigt niet op een beeldformaat dat Lumigram schrijft. Kies een naam die eindigt op %2.</translation>
+    </message>
 </context>
 <context>
     <name>SendJournal</name>
@@ -650,6 +832,40 @@ Volledige documentatie (Engels): man %1
     <message>
         <source>cannot flush the journal of sent mail to the disk</source>
         <translation>kan het logboek van verzonden mail niet naar de schijf schrijven</translation>
+    </message>
+</context>
+<context>
+    <name>SendProgressDialog</name>
+    <message>
+        <source>Sending the card to the mail server %1 ...</source>
+        <translation>De kaart wordt naar de mailserver %1 verstuurd…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsText</name>
+    <message>
+        <source>is too big to be a settings file</source>
+        <translation>is te groot voor een instellingenbestand</translation>
+    </message>
+    <message>
+        <source>the settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
+        <translation>de instellingen konden niet naar %1 worden geschreven. Zorg dat je in die map mag schrijven en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>is not a text file</source>
+        <translation>is geen tekstbestand</translation>
+    </message>
+    <message>
+        <source>is not a settings file: line %1 is neither a [section], a key=value line nor a comment</source>
+        <translation>is geen instellingenbestand: regel %1 is geen [sectie], geen regel sleutel=waarde en geen commentaar</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. Move it away; Lumigram makes a new one when settings are saved.</source>
+        <translation>Het instellingenbestand %1 kan niet worden gelezen: %2. Verplaats het; Lumigram maakt een nieuw aan wanneer instellingen worden opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -867,6 +1083,17 @@ Volledige documentatie (Engels): man %1
     <message>
         <source>The mail could not be prepared; nothing was sent. Try again.</source>
         <translation>De mail kon niet worden voorbereid; er is niets verstuurd. Probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>StripFolder</name>
+    <message>
+        <source>cannot make a temporary folder for the palette strip in %1: %2; set TMPDIR to a folder you can write</source>
+        <translation>kan in %1 geen tijdelijke map voor de paletstrook maken: %2; zet TMPDIR op een map waarin je kunt schrijven</translation>
+    </message>
+    <message>
+        <source>cannot lock the temporary folder %1: %2</source>
+        <translation>kan de tijdelijke map %1 niet vergrendelen: %2</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1500,10 @@ Volledige documentatie (Engels): man lumigram
     <message>
         <source>BMP picture, %1 × %2 (*.bmp)</source>
         <translation>BMP-afbeelding, %1 × %2 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>This card names the coming New Year; correct the setting in Preferences.</source>
+        <translation>Deze kaart noemt het komende nieuwe jaar; corrigeer de instelling in Voorkeuren.</translation>
     </message>
 </context>
 <context>

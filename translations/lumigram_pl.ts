@@ -51,6 +51,49 @@
         <source>cannot write the cards into %1: %2; give another with --out</source>
         <translation>nie można zapisać kartek w %1: %2; podaj inny przez --out</translation>
     </message>
+    <message>
+        <source>%1 is in the way and is no card file; move it away, or --force replaces it</source>
+        <translation>%1 przeszkadza i nie jest plikiem kartki; przenieś go gdzie indziej albo --force go zastąpi</translation>
+    </message>
+    <message>
+        <source>cannot read the batch file %1: %2</source>
+        <translation>nie można odczytać pliku partii %1: %2</translation>
+    </message>
+    <message>
+        <source>the batch file %1 could not be read to its end: %2</source>
+        <translation>nie udało się odczytać pliku partii %1 do końca: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BatchFile</name>
+    <message>
+        <source>a quoted field is not closed; end it with &quot;</source>
+        <translation>pole w cudzysłowie nie jest zamknięte; zakończ je znakiem &quot;</translation>
+    </message>
+    <message>
+        <source>text after a closing quote; put the whole field in quotes</source>
+        <translation>tekst po zamykającym cudzysłowie; ujmij całe pole w cudzysłów</translation>
+    </message>
+    <message>
+        <source>more fields than the header names; put a field with commas in quotes</source>
+        <translation>więcej pól, niż wymienia nagłówek; ujmij pole z przecinkami w cudzysłów</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes; put a shorter message in it</source>
+        <translation>dłuższy niż %1 bajtów; wpisz w nim krótszą wiadomość</translation>
+    </message>
+    <message>
+        <source>more than two TABs; a line is FRIEND, FRIEND&lt;TAB&gt;YOURS or FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS</source>
+        <translation>więcej niż dwa znaki TAB; wiersz to FRIEND, FRIEND&lt;TAB&gt;YOURS lub FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes; a line is FRIEND or FRIEND&lt;TAB&gt;YOURS</source>
+        <translation>dłuższy niż %1 bajtów; wiersz to FRIEND lub FRIEND&lt;TAB&gt;YOURS</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>to folder, nie plik</translation>
+    </message>
 </context>
 <context>
     <name>BatchSend</name>
@@ -130,6 +173,42 @@
         <source>%1: not sent: %2</source>
         <translation>%1: nie wysłano: %2</translation>
     </message>
+    <message>
+        <source>cannot look for the other journals of sent mail: %1</source>
+        <translation>nie można wyszukać pozostałych dzienników wysłanej poczty: %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(brak)</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 (card to be painted), message: %4</source>
+        <translation>%1: %2 do %3 (kartka do namalowania), wiadomość: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3, message: %4</source>
+        <translation>%1: %2 do %3, wiadomość: %4</translation>
+    </message>
+    <message>
+        <source>%1/%2  sent %3  failed %4  %5 left</source>
+        <translation>%1/%2  wysłano %3  błędy %4  zostało %5</translation>
+    </message>
+    <message>
+        <source>--send needs a mail server: no smtp/host is set in %1. Set smtp/host (and smtp/from, smtp/user) there, as %2 shows; nothing was sent.</source>
+        <translation>--send wymaga serwera poczty: w %1 nie ustawiono smtp/host. Ustaw tam smtp/host (oraz smtp/from, smtp/user), jak pokazuje %2; nic nie wysłano.</translation>
+    </message>
+    <message>
+        <source>interrupted while reading the batch file; nothing was sent</source>
+        <translation>przerwano podczas odczytu pliku partii; nic nie wysłano</translation>
+    </message>
+    <message>
+        <source>interrupted; every message the server accepted is in the journal %1. Run the same command again to send the rest.</source>
+        <translation>przerwano; każda wiadomość przyjęta przez serwer jest w dzienniku %1. Uruchom to samo polecenie ponownie, aby wysłać resztę.</translation>
+    </message>
+    <message>
+        <source>cannot keep the journal of sent mail %1: %2; stopped, so that nothing is sent twice</source>
+        <translation>nie można prowadzić dziennika wysłanej poczty %1: %2; zatrzymano, aby nic nie zostało wysłane dwa razy</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>
@@ -156,6 +235,32 @@
             <numerusform>; %n wiersze nie powiodły się</numerusform>
             <numerusform>; %n wierszy nie powiodło się</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>the two names together are longer than %1 characters; shorten them</source>
+        <translation>oba imiona razem mają więcej niż %1 znaków; skróć je</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text; save the file as UTF-8</source>
+        <translation>to nie jest tekst UTF-8; zapisz plik jako UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>CardSettings</name>
+    <message>
+        <source>the setting card/year in %1 is &quot;%2&quot;, not a year from %3 to %4. Correct it or leave it empty for the coming New Year.</source>
+        <translation>ustawienie card/year w %1 ma wartość „%2”, a nie rok od %3 do %4. Popraw je albo zostaw puste dla nadchodzącego Nowego Roku.</translation>
+    </message>
+    <message>
+        <source>the setting card/language in %1 is &quot;%2&quot;, not a language of the card&apos;s greeting. Choose one of %3, or leave it empty for English.</source>
+        <translation>ustawienie card/language w %1 ma wartość „%2”, a nie język życzeń kartki. Wybierz jeden z %3 albo zostaw puste dla angielskiego.</translation>
+    </message>
+    <message>
+        <source>The setting card/language is &quot;%1&quot;, not a language of the card&apos;s greeting. This card greets in English. Choose one of %2, or leave it empty for English.</source>
+        <translation>Ustawienie card/language ma wartość „%1”, a nie język życzeń kartki. Ta kartka składa życzenia po angielsku. Wybierz jeden z %2 albo zostaw puste dla angielskiego.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +535,25 @@ Pełna dokumentacja (po angielsku): man %1
         <source>--scale goes with --format png or bmp: films are 800 x 600</source>
         <translation>--scale działa tylko z --format png lub bmp: filmy mają 800 x 600</translation>
     </message>
+    <message>
+        <source>the card&apos;s palette strip could not be read back</source>
+        <translation>nie udało się ponownie odczytać paska palety kartki</translation>
+    </message>
+</context>
+<context>
+    <name>CurlLibrary</name>
+    <message>
+        <source>unknown reason</source>
+        <translation>nieznana przyczyna</translation>
+    </message>
+    <message>
+        <source>The mail library %1 could not be loaded (%2). Install libcurl (Debian: libcurl4) and try again.</source>
+        <translation>Nie udało się wczytać biblioteki poczty %1 (%2). Zainstaluj libcurl (Debian: libcurl4) i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The mail library %1 is too old (a function is missing). Install libcurl 7.85 or newer and try again.</source>
+        <translation>Biblioteka poczty %1 jest zbyt stara (brakuje funkcji). Zainstaluj libcurl 7.85 lub nowszą i spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopMailClient</name>
@@ -463,6 +587,43 @@ Pełna dokumentacja (po angielsku): man %1
     </message>
 </context>
 <context>
+    <name>Film</name>
+    <message>
+        <source>a film is .mp4 (H.264) or .webp (animated WebP)</source>
+        <translation>film to .mp4 (H.264) lub .webp (animowany WebP)</translation>
+    </message>
+</context>
+<context>
+    <name>FilmCommand</name>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1% z %2</translation>
+    </message>
+    <message>
+        <source>Wrote %1 (%2)</source>
+        <translation>Zapisano %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MailClient</name>
+    <message>
+        <source>No friend&apos;s e-mail address was given, so the card was not sent. Try again and type an address such as %1.</source>
+        <translation>Nie podano adresu e-mail przyjaciela, więc kartka nie została wysłana. Spróbuj ponownie i wpisz adres, na przykład %1.</translation>
+    </message>
+    <message>
+        <source>No cc address was given, so the card was not sent. Try again and type an address such as %1.</source>
+        <translation>Nie podano adresu do wiadomości (DW), więc kartka nie została wysłana. Spróbuj ponownie i wpisz adres, na przykład %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid friend&apos;s e-mail address, so the card was not sent. Try again and type one address such as %2.</source>
+        <translation>„%1” nie jest prawidłowym adresem e-mail przyjaciela, więc kartka nie została wysłana. Spróbuj ponownie i wpisz jeden adres, na przykład %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid cc address, so the card was not sent. Try again and type one address such as %2.</source>
+        <translation>„%1” nie jest prawidłowym adresem do wiadomości (DW), więc kartka nie została wysłana. Spróbuj ponownie i wpisz jeden adres, na przykład %2.</translation>
+    </message>
+</context>
+<context>
     <name>MailSettings</name>
     <message>
         <source>the manual page (man lumigram, MAIL SETTINGS)</source>
@@ -479,10 +640,6 @@ Pełna dokumentacja (po angielsku): man %1
     <message>
         <source>is not a file (it is a folder or a device)</source>
         <translation>nie jest plikiem (to folder lub urządzenie)</translation>
-    </message>
-    <message>
-        <source>is too big to be a settings file</source>
-        <translation>jest za duży jak na plik ustawień</translation>
     </message>
     <message>
         <source>could not be read</source>
@@ -519,6 +676,13 @@ Pełna dokumentacja (po angielsku): man %1
     <message>
         <source>The settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
         <translation>Nie udało się zapisać ustawień w %1. Upewnij się, że możesz zapisywać w tym folderze, a potem spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Mail server password</source>
+        <translation>Hasło serwera poczty</translation>
     </message>
 </context>
 <context>
@@ -622,6 +786,24 @@ Pełna dokumentacja (po angielsku): man %1
         <source>The film was not saved</source>
         <translation>Filmu nie zapisano</translation>
     </message>
+    <message>
+        <source>%1 is no film Lumigram writes: %2.</source>
+        <translation>%1 nie jest filmem, który Lumigram zapisuje: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCard</name>
+    <message>
+        <source>it and the names up to %1 all hold other cards; move some away</source>
+        <translation>ta i nazwy aż do %1 zawierają inne kartki; przenieś kilka gdzie indziej</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCardAs</name>
+    <message>
+        <source>the name %1 ends in no picture format Lumigram writes. Choose a name ending in %2.</source>
+        <translation>nazwa %1 nie kończy się na żaden format obrazu, który Lumigram zapisuje. Wybierz nazwę kończącą się na %2.</translation>
+    </message>
 </context>
 <context>
     <name>SendJournal</name>
@@ -656,6 +838,40 @@ Pełna dokumentacja (po angielsku): man %1
     <message>
         <source>cannot flush the journal of sent mail to the disk</source>
         <translation>nie można zapisać dziennika wysłanej poczty na dysk</translation>
+    </message>
+</context>
+<context>
+    <name>SendProgressDialog</name>
+    <message>
+        <source>Sending the card to the mail server %1 ...</source>
+        <translation>Wysyłanie kartki do serwera poczty %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsText</name>
+    <message>
+        <source>is too big to be a settings file</source>
+        <translation>jest zbyt duży, by być plikiem ustawień</translation>
+    </message>
+    <message>
+        <source>the settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
+        <translation>nie udało się zapisać ustawień w %1. Upewnij się, że możesz zapisywać w tym folderze, i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>is not a text file</source>
+        <translation>nie jest plikiem tekstowym</translation>
+    </message>
+    <message>
+        <source>is not a settings file: line %1 is neither a [section], a key=value line nor a comment</source>
+        <translation>nie jest plikiem ustawień: wiersz %1 nie jest ani [sekcją], ani wierszem klucz=wartość, ani komentarzem</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. Move it away; Lumigram makes a new one when settings are saved.</source>
+        <translation>Nie można odczytać pliku ustawień %1: %2. Przenieś go gdzie indziej; Lumigram utworzy nowy przy zapisie ustawień.</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1090,17 @@ Pełna dokumentacja (po angielsku): man %1
     <message>
         <source>The mail could not be prepared; nothing was sent. Try again.</source>
         <translation>Nie udało się przygotować wiadomości; nic nie zostało wysłane. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>StripFolder</name>
+    <message>
+        <source>cannot make a temporary folder for the palette strip in %1: %2; set TMPDIR to a folder you can write</source>
+        <translation>nie można utworzyć folderu tymczasowego na pasek palety w %1: %2; ustaw TMPDIR na folder, w którym możesz zapisywać</translation>
+    </message>
+    <message>
+        <source>cannot lock the temporary folder %1: %2</source>
+        <translation>nie można zablokować folderu tymczasowego %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1507,10 @@ Pełna dokumentacja (po angielsku): man lumigram
     <message>
         <source>BMP picture, %1 × %2 (*.bmp)</source>
         <translation>Obraz BMP, %1 × %2 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>This card names the coming New Year; correct the setting in Preferences.</source>
+        <translation>Ta kartka wymienia nadchodzący Nowy Rok; popraw ustawienie w Preferencjach.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,49 @@
         <source>cannot write the cards into %1: %2; give another with --out</source>
         <translation>não é possível gravar os cartões em %1: %2; indique outra com --out</translation>
     </message>
+    <message>
+        <source>%1 is in the way and is no card file; move it away, or --force replaces it</source>
+        <translation>%1 está no caminho e não é um arquivo de cartão; mova-o para outro lugar, ou --force o substitui</translation>
+    </message>
+    <message>
+        <source>cannot read the batch file %1: %2</source>
+        <translation>não é possível ler o arquivo de lote %1: %2</translation>
+    </message>
+    <message>
+        <source>the batch file %1 could not be read to its end: %2</source>
+        <translation>não foi possível ler o arquivo de lote %1 até o fim: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BatchFile</name>
+    <message>
+        <source>a quoted field is not closed; end it with &quot;</source>
+        <translation>um campo entre aspas não está fechado; termine-o com &quot;</translation>
+    </message>
+    <message>
+        <source>text after a closing quote; put the whole field in quotes</source>
+        <translation>texto depois das aspas de fechamento; coloque o campo inteiro entre aspas</translation>
+    </message>
+    <message>
+        <source>more fields than the header names; put a field with commas in quotes</source>
+        <translation>mais campos do que o cabeçalho nomeia; coloque entre aspas um campo com vírgulas</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes; put a shorter message in it</source>
+        <translation>mais longo que %1 bytes; coloque nele uma mensagem mais curta</translation>
+    </message>
+    <message>
+        <source>more than two TABs; a line is FRIEND, FRIEND&lt;TAB&gt;YOURS or FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS</source>
+        <translation>mais de dois TABs; uma linha é FRIEND, FRIEND&lt;TAB&gt;YOURS ou FRIEND&lt;TAB&gt;YOURS&lt;TAB&gt;ADDRESS</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes; a line is FRIEND or FRIEND&lt;TAB&gt;YOURS</source>
+        <translation>mais longa que %1 bytes; uma linha é FRIEND ou FRIEND&lt;TAB&gt;YOURS</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
 </context>
 <context>
     <name>BatchSend</name>
@@ -127,6 +170,42 @@
         <source>%1: not sent: %2</source>
         <translation>%1: não enviado: %2</translation>
     </message>
+    <message>
+        <source>cannot look for the other journals of sent mail: %1</source>
+        <translation>não é possível procurar os outros registros de envios: %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhuma)</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 (card to be painted), message: %4</source>
+        <translation>%1: %2 para %3 (cartão a pintar), mensagem: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3, message: %4</source>
+        <translation>%1: %2 para %3, mensagem: %4</translation>
+    </message>
+    <message>
+        <source>%1/%2  sent %3  failed %4  %5 left</source>
+        <translation>%1/%2  enviados %3  falhas %4  faltam %5</translation>
+    </message>
+    <message>
+        <source>--send needs a mail server: no smtp/host is set in %1. Set smtp/host (and smtp/from, smtp/user) there, as %2 shows; nothing was sent.</source>
+        <translation>--send precisa de um servidor de e-mail: nenhum smtp/host está definido em %1. Defina ali smtp/host (e smtp/from, smtp/user), como %2 mostra; nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>interrupted while reading the batch file; nothing was sent</source>
+        <translation>interrompido durante a leitura do arquivo de lote; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>interrupted; every message the server accepted is in the journal %1. Run the same command again to send the rest.</source>
+        <translation>interrompido; cada mensagem que o servidor aceitou está no registro %1. Execute o mesmo comando de novo para enviar o resto.</translation>
+    </message>
+    <message>
+        <source>cannot keep the journal of sent mail %1: %2; stopped, so that nothing is sent twice</source>
+        <translation>não é possível manter o registro de envios %1: %2; parado, para que nada seja enviado duas vezes</translation>
+    </message>
 </context>
 <context>
     <name>BatchSummary</name>
@@ -150,6 +229,32 @@
             <numerusform>; %n linha falhou</numerusform>
             <numerusform>; %n linhas falharam</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>the two names together are longer than %1 characters; shorten them</source>
+        <translation>os dois nomes juntos têm mais de %1 caracteres; encurte-os</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text; save the file as UTF-8</source>
+        <translation>não é texto UTF-8; salve o arquivo como UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>CardSettings</name>
+    <message>
+        <source>the setting card/year in %1 is &quot;%2&quot;, not a year from %3 to %4. Correct it or leave it empty for the coming New Year.</source>
+        <translation>a configuração card/year em %1 é &quot;%2&quot;, não um ano de %3 a %4. Corrija-a ou deixe-a vazia para o próximo Ano Novo.</translation>
+    </message>
+    <message>
+        <source>the setting card/language in %1 is &quot;%2&quot;, not a language of the card&apos;s greeting. Choose one of %3, or leave it empty for English.</source>
+        <translation>a configuração card/language em %1 é &quot;%2&quot;, não um idioma dos votos do cartão. Escolha um de %3, ou deixe-a vazia para inglês.</translation>
+    </message>
+    <message>
+        <source>The setting card/language is &quot;%1&quot;, not a language of the card&apos;s greeting. This card greets in English. Choose one of %2, or leave it empty for English.</source>
+        <translation>A configuração card/language é &quot;%1&quot;, não um idioma dos votos do cartão. Este cartão deseja os votos em inglês. Escolha um de %2, ou deixe-a vazia para inglês.</translation>
     </message>
 </context>
 <context>
@@ -423,6 +528,25 @@ Documentação completa (em inglês): man %1
         <source>--scale goes with --format png or bmp: films are 800 x 600</source>
         <translation>--scale só funciona com --format png ou bmp: os filmes são 800 x 600</translation>
     </message>
+    <message>
+        <source>the card&apos;s palette strip could not be read back</source>
+        <translation>não foi possível ler de volta a faixa de paleta do cartão</translation>
+    </message>
+</context>
+<context>
+    <name>CurlLibrary</name>
+    <message>
+        <source>unknown reason</source>
+        <translation>motivo desconhecido</translation>
+    </message>
+    <message>
+        <source>The mail library %1 could not be loaded (%2). Install libcurl (Debian: libcurl4) and try again.</source>
+        <translation>Não foi possível carregar a biblioteca de e-mail %1 (%2). Instale a libcurl (Debian: libcurl4) e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The mail library %1 is too old (a function is missing). Install libcurl 7.85 or newer and try again.</source>
+        <translation>A biblioteca de e-mail %1 é antiga demais (falta uma função). Instale a libcurl 7.85 ou mais recente e tente de novo.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopMailClient</name>
@@ -456,6 +580,43 @@ Documentação completa (em inglês): man %1
     </message>
 </context>
 <context>
+    <name>Film</name>
+    <message>
+        <source>a film is .mp4 (H.264) or .webp (animated WebP)</source>
+        <translation>um filme é .mp4 (H.264) ou .webp (WebP animado)</translation>
+    </message>
+</context>
+<context>
+    <name>FilmCommand</name>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1% de %2</translation>
+    </message>
+    <message>
+        <source>Wrote %1 (%2)</source>
+        <translation>Gravado %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MailClient</name>
+    <message>
+        <source>No friend&apos;s e-mail address was given, so the card was not sent. Try again and type an address such as %1.</source>
+        <translation>Nenhum endereço de e-mail do seu amigo foi informado, então o cartão não foi enviado. Tente de novo e digite um endereço como %1.</translation>
+    </message>
+    <message>
+        <source>No cc address was given, so the card was not sent. Try again and type an address such as %1.</source>
+        <translation>Nenhum endereço em cópia (Cc) foi informado, então o cartão não foi enviado. Tente de novo e digite um endereço como %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid friend&apos;s e-mail address, so the card was not sent. Try again and type one address such as %2.</source>
+        <translation>&quot;%1&quot; não é um endereço de e-mail válido para o seu amigo, então o cartão não foi enviado. Tente de novo e digite um só endereço, como %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid cc address, so the card was not sent. Try again and type one address such as %2.</source>
+        <translation>&quot;%1&quot; não é um endereço em cópia (Cc) válido, então o cartão não foi enviado. Tente de novo e digite um só endereço, como %2.</translation>
+    </message>
+</context>
+<context>
     <name>MailSettings</name>
     <message>
         <source>the manual page (man lumigram, MAIL SETTINGS)</source>
@@ -472,10 +633,6 @@ Documentação completa (em inglês): man %1
     <message>
         <source>is not a file (it is a folder or a device)</source>
         <translation>não é um arquivo (é uma pasta ou um dispositivo)</translation>
-    </message>
-    <message>
-        <source>is too big to be a settings file</source>
-        <translation>é grande demais para ser um arquivo de configurações</translation>
     </message>
     <message>
         <source>could not be read</source>
@@ -512,6 +669,13 @@ Documentação completa (em inglês): man %1
     <message>
         <source>The settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
         <translation>Não foi possível gravar as configurações em %1. Verifique se você pode gravar nessa pasta e tente de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Mail server password</source>
+        <translation>Senha do servidor de e-mail</translation>
     </message>
 </context>
 <context>
@@ -615,6 +779,24 @@ Documentação completa (em inglês): man %1
         <source>The film was not saved</source>
         <translation>O filme não foi salvo</translation>
     </message>
+    <message>
+        <source>%1 is no film Lumigram writes: %2.</source>
+        <translation>%1 não é um filme que o Lumigram grave: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCard</name>
+    <message>
+        <source>it and the names up to %1 all hold other cards; move some away</source>
+        <translation>este e os nomes até %1 guardam todos outros cartões; mova alguns para outro lugar</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCardAs</name>
+    <message>
+        <source>the name %1 ends in no picture format Lumigram writes. Choose a name ending in %2.</source>
+        <translation>o nome %1 não termina em nenhum formato de imagem que o Lumigram grave. Escolha um nome terminado em %2.</translation>
+    </message>
 </context>
 <context>
     <name>SendJournal</name>
@@ -649,6 +831,40 @@ Documentação completa (em inglês): man %1
     <message>
         <source>cannot flush the journal of sent mail to the disk</source>
         <translation>não é possível gravar o registro de envios no disco</translation>
+    </message>
+</context>
+<context>
+    <name>SendProgressDialog</name>
+    <message>
+        <source>Sending the card to the mail server %1 ...</source>
+        <translation>Enviando o cartão ao servidor de e-mail %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsText</name>
+    <message>
+        <source>is too big to be a settings file</source>
+        <translation>é grande demais para ser um arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>the settings could not be written to %1. Make sure you may write to that folder, then try again.</source>
+        <translation>não foi possível gravar as configurações em %1. Verifique se você pode gravar nessa pasta e tente de novo.</translation>
+    </message>
+    <message>
+        <source>is not a text file</source>
+        <translation>não é um arquivo de texto</translation>
+    </message>
+    <message>
+        <source>is not a settings file: line %1 is neither a [section], a key=value line nor a comment</source>
+        <translation>não é um arquivo de configurações: a linha %1 não é nem uma [seção], nem uma linha chave=valor, nem um comentário</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. Move it away; Lumigram makes a new one when settings are saved.</source>
+        <translation>O arquivo de configurações %1 não pode ser lido: %2. Mova-o para outro lugar; o Lumigram cria um novo quando as configurações são salvas.</translation>
     </message>
 </context>
 <context>
@@ -866,6 +1082,17 @@ Documentação completa (em inglês): man %1
     <message>
         <source>The mail could not be prepared; nothing was sent. Try again.</source>
         <translation>Não foi possível preparar o e-mail; nada foi enviado. Tente de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>StripFolder</name>
+    <message>
+        <source>cannot make a temporary folder for the palette strip in %1: %2; set TMPDIR to a folder you can write</source>
+        <translation>não é possível criar uma pasta temporária para a faixa de paleta em %1: %2; defina TMPDIR como uma pasta em que você possa gravar</translation>
+    </message>
+    <message>
+        <source>cannot lock the temporary folder %1: %2</source>
+        <translation>não é possível bloquear a pasta temporária %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1499,10 @@ Documentação completa (em inglês): man lumigram
     <message>
         <source>BMP picture, %1 × %2 (*.bmp)</source>
         <translation>Imagem BMP, %1 × %2 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>This card names the coming New Year; correct the setting in Preferences.</source>
+        <translation>Este cartão cita o próximo Ano Novo; corrija a configuração nas Preferências.</translation>
     </message>
 </context>
 <context>

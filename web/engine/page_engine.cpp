@@ -114,7 +114,10 @@ struct PageCard {
 // program, a year out of range, a language the greeting has not), in words
 // for the visitor; "" when it can. An empty language is the default one.
 std::string PaintProblem(const char* friendName, const char* ownName, int year, const char* language) {
-  std::string why = NamesProblem(friendName, ownName);
+  std::string why;
+  if (!NamesFit(friendName, ownName)) {
+    why = "the two names together are longer than " + std::to_string(kMaxJoinedNames) + " characters; shorten them";
+  }
   if (why.empty() && year != 0 && (year < kMinGreetingYear || year > kMaxGreetingYear)) {
     why = "the New Year must be from " + std::to_string(kMinGreetingYear) + " to " + std::to_string(kMaxGreetingYear);
   }
