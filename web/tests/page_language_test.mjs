@@ -2,15 +2,16 @@
 // The page in the browser's language: in Chromium started with --lang=de or
 // Firefox ESR with intl.accept_languages=fr the page speaks that language
 // from the table the program reads (languages.json): <html lang>, the form,
-// the buttons, a link's greeting and the messages; the card's greeting stays
-// English unless the link or the form chooses another. Without a browser, the
-// table itself: every language has every word with the same placeholders,
-// and the page's HTML holds the English words.
+// the buttons, a link's greeting and the messages, and embed.html its title,
+// its card's label and its refusal; the card's greeting stays English unless
+// the link or the form chooses another. Without a browser, the table itself:
+// every language has every word with the same placeholders, and the pages'
+// HTML holds the English words.
 //
 // Usage: node page_language_test.mjs chromium|firefox LANGUAGE PAGE_DIR
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { Checks, pageFolder, withBrowser } from './browser.mjs';
+import { Checks, embedDone, pageFolder, withBrowser } from './browser.mjs';
 
 const [kind, language] = process.argv.slice(2, 4);
 const folder = pageFolder(process.argv[4], kind);
@@ -32,10 +33,14 @@ function table() {
   }
   checks.expect(words && wrong.length === 0,
     `the table has ${language} and every language has every word with its placeholders (${wrong})`);
-  const html = readFileSync(join(folder, 'index.html'), 'utf8');
-  const differing = [...html.matchAll(/data-words="(\w+)"[^>]*>([^<]*)</g)]
-    .filter(([, key, text]) => english[key] !== text).map(([, key]) => key);
-  checks.expect(differing.length === 0, `index.html's words are the table's English ones (differing: ${differing})`);
+  for (const name of ['index.html', 'embed.html']) {
+    const html = readFileSync(join(folder, name), 'utf8');
+    const texts = [...html.matchAll(/data-words="(\w+)"[^>]*>([^<]*)</g)].map(([, key, text]) => [key, text]);
+    const labels = [...html.matchAll(/aria-label="([^"]*)" data-words-label="(\w+)"/g)].map(([, text, key]) => [key, text]);
+    const differing = [...texts, ...labels].filter(([key, text]) => english[key] !== text).map(([key]) => key);
+    checks.expect(texts.length > 0 && differing.length === 0,
+      `${name}'s words are the table's English ones (differing: ${differing})`);
+  }
 }
 
 const untilState = (page, wanted) =>
@@ -78,6 +83,23 @@ async function spoken(browser, origin) {
     greeted.buttons.join('|') === `${words.download}|${words.copyLink}` && greeted.label.includes('Mary'),
   `a link greets in ${language}: "${greeted.heading}", "${greeted.message}", ${greeted.buttons.join(', ')}`);
   await link.close();
+
+  // Names too long together: embed.html refuses them in the same language.
+  const embed = await browser.newPage();
+  await embed.goto(`${origin}/embed.html#to=${'a'.repeat(60)}&from=${'b'.repeat(41)}`);
+  const state = await embedDone(embed);
+  const shown = await embed.evaluate(() => ({
+    lang: document.documentElement.lang,
+    title: document.title,
+    label: document.getElementById('card').getAttribute('aria-label'),
+    message: document.getElementById('message').textContent,
+  }));
+  const [before, after] = words.cannotPaint.split('{problem}');
+  checks.expect(state === 'refused' && shown.lang === language && shown.title === words.embedTitle &&
+    shown.label === words.embedLabel && shown.message.startsWith(before) && shown.message.endsWith(after) &&
+    shown.message.length > before.length + after.length,
+  `embed.html speaks ${language} (${state}): "${shown.title}", "${shown.label}", "${shown.message}"`);
+  await embed.close();
 }
 
 table();
