@@ -33,12 +33,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lumigram: %s.\n", refusal.c_str());
     return EXIT_FAILURE;
   }
-  if (!DisplayAvailable()) {
-    std::fprintf(stderr,
-                 "lumigram: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                 "Start it from a desktop session, or paint cards without a window with lumigram-card.\n");
-    return EXIT_FAILURE;
-  }
+  if (!DisplayAvailable()) return lumigram::RefuseWithoutDisplay(argv);
   lumigram::KeepFreedMemoryForTheNextCard();  // the window's next card reuses the last one's memory
   QApplication app(argc, argv);
   QApplication::setApplicationName("lumigram");

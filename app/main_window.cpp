@@ -28,6 +28,7 @@
 #include "card/card_scale.h"
 #include "painting/watched_picture.h"
 #include "painting/pipeline.h"
+#include "palette/personal_seed.h"
 #include "output/card_settings.h"
 #include "output/mail_settings.h"
 #include "output/output_error.h"
@@ -296,7 +297,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void MainWindow::Form_Load() { StartUp(card_); }
+void MainWindow::Form_Load() {
+  StartUp(card_);
+  // The name prompts in the desktop's language (the English is the card's own).
+  card_.t1 = tr("ENTER YOUR FRIEND'S NAME AND SURNAME").toStdString();
+  card_.t2 = tr("CASE SENSITIVE (Mary not equal mary)").toStdString();
+  card_.t3 = tr("ENTER YOUR NAME AND SURNAME").toStdString();
+  card_.tooLongNotice = [](std::size_t characters) {
+    return tr("Your two names are %1 characters together; at most %2 fit")
+        .arg(characters)
+        .arg(kMaxJoinedNames)
+        .toStdString();
+  };
+}
 
 void MainWindow::RefreshCard() {
   if (!painting_) return picture6_->Refresh();

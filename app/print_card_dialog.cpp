@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPageSize>
@@ -53,7 +54,9 @@ PrintCardDialog::PrintCardDialog(const QImage& card, QWidget* parent)
     try {
       DrawCardPage(*page, card_, fitToPage());
     } catch (const OutputError& error) {
-      std::fprintf(stderr, "lumigram: the print preview could not be drawn: %s\n", error.what());
+      const QString why = QCoreApplication::translate("PrintCardDialog", "the print preview could not be drawn: %1")
+                              .arg(QString::fromStdString(error.what()));
+      std::fprintf(stderr, "lumigram: %s\n", qPrintable(why));
     }
   });
   connect(printers_, &QComboBox::currentTextChanged, this, &PrintCardDialog::ChoosePrinter);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "output/message_language.h"
@@ -25,6 +26,20 @@ constexpr char kHelp[] = QT_TRANSLATE_NOOP(
     "Cards without a window: lumigram-card --help\n"
     "Full documentation: man lumigram\n");
 
+constexpr char kNoDisplay[] = QT_TRANSLATE_NOOP(
+    "WindowCommandLine",
+    "lumigram: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+    "Start it from a desktop session, or paint cards without a window with lumigram-card.\n");
+
+// The translation of text in the desktop's language, with an application of
+// its own: no display, so no window, is needed.
+QString InDesktopLanguage(char** argv, const char* text) {
+  int qtArgc = 1;
+  QCoreApplication app(qtArgc, argv);
+  InstallTranslations();
+  return QCoreApplication::translate("WindowCommandLine", text);
+}
+
 }  // namespace
 
 std::optional<int> AnswerHelpOrVersion(int argc, char** argv) {
@@ -32,11 +47,7 @@ std::optional<int> AnswerHelpOrVersion(int argc, char** argv) {
     const std::string_view argument = argv[k];
     if (argument == "--") break;
     if (argument == "--help" || argument == "-h") {
-      // In the desktop's language; no window, so no display, is needed.
-      int qtArgc = 1;
-      QCoreApplication app(qtArgc, argv);
-      InstallTranslations();
-      std::fputs(qPrintable(QCoreApplication::translate("WindowCommandLine", kHelp)), stdout);
+      std::fputs(qPrintable(InDesktopLanguage(argv, kHelp)), stdout);
       return 0;
     }
     if (argument == "--version" || argument == "-v") {
@@ -45,6 +56,11 @@ std::optional<int> AnswerHelpOrVersion(int argc, char** argv) {
     }
   }
   return std::nullopt;
+}
+
+int RefuseWithoutDisplay(char** argv) {
+  std::fputs(qPrintable(InDesktopLanguage(argv, kNoDisplay)), stderr);
+  return EXIT_FAILURE;
 }
 
 }  // namespace lumigram

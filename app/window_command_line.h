@@ -11,4 +11,8 @@ namespace lumigram {
 // either, and returns the exit status; nullopt when it asks for neither.
 std::optional<int> AnswerHelpOrVersion(int argc, char** argv);
 
+// Says on standard error, in the desktop's language, that there is no display
+// to open the window on and what to do instead; returns the exit status.
+int RefuseWithoutDisplay(char** argv);
+
 }  // namespace lumigram

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -58,6 +59,9 @@ struct Card {
   double i = 0, j = 0;                  // the current point
   std::string t;                        // the two names joined
   std::string t1, t2, t3;               // prompt texts
+  // The host's words for the notice above the prompts when the two names
+  // are too long together, given their characters; empty: TooLongNotice.
+  std::function<std::string(std::size_t characters)> tooLongNotice;
   std::string t4;                       // the friend's name as typed
   std::string t5;                       // the user's own name as typed
   double ret = 0, grt = 0, blt = 0;     // drawing colour of the ornament stages

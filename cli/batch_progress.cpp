@@ -83,13 +83,19 @@ std::string BarLine(int done, int total, const std::string& figures, int columns
 }
 
 std::string ProgressLine(int done, int total, double seconds, int columns) {
+  // The figures keep their widths, so that the line does not jump as they grow.
+  const double rate = seconds > 0 ? done / seconds : 0;
+  const QString count = QString::fromStdString(Format("%4d", done));
+  const QString speed = QString::fromStdString(Format("%5.1f", rate));
   if (total == kUnknownTotal) {
-    const std::string figures = Format("%4d cards  %5.1f cards/s", done, seconds > 0 ? done / seconds : 0.0);
+    const std::string figures =
+        QCoreApplication::translate("BatchProgress", "%1 cards  %2 cards/s").arg(count, speed).toStdString();
     return figures.substr(0, static_cast<std::size_t>(std::max(columns - 1, 0)));
   }
-  const double rate = seconds > 0 ? done / seconds : 0;
-  const std::string left = MinutesAndSeconds(rate > 0 ? (total - done) / rate : -1);
-  return BarLine(done, total, Format("%4d/%d  %5.1f cards/s  %s left", done, total, rate, left.c_str()), columns);
+  const QString left = QString::fromStdString(MinutesAndSeconds(rate > 0 ? (total - done) / rate : -1));
+  const QString figures = QCoreApplication::translate("BatchProgress", "%1/%2  %3 cards/s  %4 left")
+                              .arg(count, QString::number(total), speed, left);
+  return BarLine(done, total, figures.toStdString(), columns);
 }
 
 std::string SummaryLine(int written, int skipped, int failed, const std::string& folder, double seconds) {

@@ -742,7 +742,9 @@ curl_mime* AddMultipart(CURL* h, curl_mime* mime, const char* type) {
 SmtpOutcome Unreadable(const std::filesystem::path& file, const std::string& why) {
   SmtpOutcome unreadable;
   unreadable.result = CURLE_READ_ERROR;
-  unreadable.detail = "cannot read " + file.string() + ": " + why;
+  unreadable.detail = QCoreApplication::translate("SmtpSession", "cannot read %1: %2")
+                          .arg(QString::fromStdString(file.string()), QString::fromStdString(why))
+                          .toStdString();
   return unreadable;
 }
 

@@ -110,7 +110,7 @@ void AskNamesAndSeed(Card& card) {
     card.t = card.t4 + card.t5;
     codes = NameCodes(card.t);
     if (codes.size() <= kMaxJoinedNames) break;
-    notice = TooLongNotice(codes.size()) + '\r';
+    notice = (card.tooLongNotice ? card.tooLongNotice(codes.size()) : TooLongNotice(codes.size())) + '\r';
   }
   std::copy(codes.begin(), codes.end(), card.codes.begin() + 1);
   card.rnd.Reset();

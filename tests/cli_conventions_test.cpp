@@ -264,6 +264,7 @@ TEST(GnuConventions, the_window_answers_help_and_version_without_a_display) {
   const std::string card = RunCard({"--version"}).out;
   EXPECT_EQ(version.out.substr(version.out.find('\n')), card.substr(card.find('\n')));  // the same licence
   EXPECT_NE(RunProgram(LUMIGRAM_BIN, {}, noDisplay).err.find("no display"), std::string::npos);
+  EXPECT_TRUE(RunProgram(LUMIGRAM_BIN, {}, dutch).err.starts_with("lumigram: geen beeldscherm om het venster op te openen"));
 }
 
 // An unknown option is named as typed, with the way to give a name that

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "cli/batch_file.h"
+#include "cli/batch_progress.h"
 #include "cli/card_names.h"
 #include "film/film_format.h"
 #include "output/card_settings.h"
@@ -124,6 +125,8 @@ TEST(MessageLanguage, the_words_inside_sentences_follow_the_language) {
       {"nl", [] { return Thrown([] { CheckedAddress(" ", AddressField::kFriend, false); }); },
        "Er is geen e-mailadres van je vriend opgegeven, dus de kaart is niet verstuurd. Probeer het opnieuw en typ een "
        "adres zoals mary@example.com."},
+      {"de", [] { return ProgressLine(10, 40, 2.0, 61); },
+       "[#####..................]   10/40    5.0 Karten/s  noch 0:06"},
       {"fr", [&] { return Thrown([&] { LoadGreetingChoice(settings); }); },
        "le réglage card/year dans " + settings +
            " vaut « next », pas une année de 1 à 9999. Corrigez-le ou laissez-le vide pour le prochain Nouvel An."},

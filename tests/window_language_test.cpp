@@ -3,10 +3,12 @@
 // captions translated, each button at least as wide as its caption asks (its
 // size hint: no caption cut), in order without overlap and inside the window;
 // in English the buttons keep their places. The compose dialog and a failure
-// box in German, Qt's own buttons included. LUMIGRAM_SHOTS=DIR writes the
+// box in German, Qt's own buttons included; the name prompts in German, and
+// the notice above them when the two names are too long together. LUMIGRAM_SHOTS=DIR writes the
 // row of each language as DIR/row-LANG.png for a person to look at.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -74,6 +76,7 @@ class WindowLanguageTest : public QObject {
   void buttons_fit_their_captions();
   void english_keeps_the_places();
   void compose_dialog_and_failure_box_in_german();
+  void name_prompts_in_german();
 
  private:
   std::unique_ptr<QTemporaryDir> home_;
@@ -153,6 +156,38 @@ void WindowLanguageTest::compose_dialog_and_failure_box_in_german() {
   QVERIFY2(seen.contains("Einstellungen öffnen") && seen.contains("Noch einmal versuchen") &&
                seen.contains("Schließen"),
            qPrintable(seen.join(" | ")));
+}
+
+void WindowLanguageTest::name_prompts_in_german() {
+  QVERIFY(InstallTranslations("de"));
+  MainWindow window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  // Names of 101 characters together, asked again; the third prompt is
+  // cancelled, so no card is painted.
+  const QStringList answers = {QString(60, 'a'), QString(41, 'b')};
+  QStringList labels;
+  QTimer poll;
+  connect(&poll, &QTimer::timeout, this, [&] {
+    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    labels << box->labelText();
+    if (labels.size() <= answers.size()) {
+      box->setTextValue(answers[labels.size() - 1]);
+      box->accept();
+    } else {
+      box->reject();
+    }
+  });
+  poll.start(1);
+  QTest::mouseClick(window.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+  QTRY_COMPARE_WITH_TIMEOUT(labels.size(), 3, 60000);
+  poll.stop();
+  const QString caseRule = "GROSS- UND KLEINSCHREIBUNG ZÄHLT (Mary ist nicht gleich mary)";
+  const QString friendPrompt = "GIB VOR- UND NACHNAMEN DEINES GEGENÜBERS EIN\n" + caseRule;
+  QCOMPARE(labels[0], friendPrompt);
+  QCOMPARE(labels[1], "GIB DEINEN VOR- UND NACHNAMEN EIN\n" + caseRule);
+  QCOMPARE(labels[2], "Deine beiden Namen haben zusammen 101 Zeichen; höchstens 100 passen\n" + friendPrompt);
 }
 
 }  // namespace lumigram

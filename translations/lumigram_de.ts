@@ -94,6 +94,17 @@
     </message>
 </context>
 <context>
+    <name>BatchProgress</name>
+    <message>
+        <source>%1 cards  %2 cards/s</source>
+        <translation>%1 Karten  %2 Karten/s</translation>
+    </message>
+    <message>
+        <source>%1/%2  %3 cards/s  %4 left</source>
+        <translation>%1/%2  %3 Karten/s  noch %4</translation>
+    </message>
+</context>
+<context>
     <name>BatchSend</name>
     <message>
         <source>would send %1, skipped %2 (already sent), failed %3, unknown %4</source>
@@ -699,6 +710,13 @@ Vollständige Dokumentation (englisch): man %1
     </message>
 </context>
 <context>
+    <name>PrintCardDialog</name>
+    <message>
+        <source>the print preview could not be drawn: %1</source>
+        <translation>die Druckvorschau konnte nicht gezeichnet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Making the film %1 …</source>
@@ -1084,6 +1102,10 @@ Vollständige Dokumentation (englisch): man %1
         <source>The mail could not be prepared; nothing was sent. Try again.</source>
         <translation>Die E-Mail konnte nicht vorbereitet werden; es wurde nichts gesendet. Versuche es erneut.</translation>
     </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>StripFolder</name>
@@ -1137,6 +1159,14 @@ Neujahrskarte malt; dieselben Namen ergeben immer dieselbe Karte.
 
 Karten ohne Fenster: lumigram-card --help
 Vollständige Dokumentation (englisch): man lumigram
+</translation>
+    </message>
+    <message>
+        <source>lumigram: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Start it from a desktop session, or paint cards without a window with lumigram-card.
+</source>
+        <translation>lumigram: kein Bildschirm, auf dem das Fenster aufgehen kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).
+Starte es aus einer Desktop-Sitzung, oder male Karten ohne Fenster mit lumigram-card.
 </translation>
     </message>
 </context>
@@ -1504,6 +1534,22 @@ Vollständige Dokumentation (englisch): man lumigram
     <message>
         <source>This card names the coming New Year; correct the setting in Preferences.</source>
         <translation>Diese Karte nennt das kommende neue Jahr; korrigiere die Einstellung in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR FRIEND&apos;S NAME AND SURNAME</source>
+        <translation>GIB VOR- UND NACHNAMEN DEINES GEGENÜBERS EIN</translation>
+    </message>
+    <message>
+        <source>CASE SENSITIVE (Mary not equal mary)</source>
+        <translation>GROSS- UND KLEINSCHREIBUNG ZÄHLT (Mary ist nicht gleich mary)</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR NAME AND SURNAME</source>
+        <translation>GIB DEINEN VOR- UND NACHNAMEN EIN</translation>
+    </message>
+    <message>
+        <source>Your two names are %1 characters together; at most %2 fit</source>
+        <translation>Deine beiden Namen haben zusammen %1 Zeichen; höchstens %2 passen</translation>
     </message>
 </context>
 <context>

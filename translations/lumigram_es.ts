@@ -94,6 +94,17 @@
     </message>
 </context>
 <context>
+    <name>BatchProgress</name>
+    <message>
+        <source>%1 cards  %2 cards/s</source>
+        <translation>%1 tarjetas  %2 tarjetas/s</translation>
+    </message>
+    <message>
+        <source>%1/%2  %3 cards/s  %4 left</source>
+        <translation>%1/%2  %3 tarjetas/s  faltan %4</translation>
+    </message>
+</context>
+<context>
     <name>BatchSend</name>
     <message>
         <source>would send %1, skipped %2 (already sent), failed %3, unknown %4</source>
@@ -698,6 +709,13 @@ Documentación completa (en inglés): man %1
     </message>
 </context>
 <context>
+    <name>PrintCardDialog</name>
+    <message>
+        <source>the print preview could not be drawn: %1</source>
+        <translation>no se pudo dibujar la vista previa de impresión: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Making the film %1 …</source>
@@ -1083,6 +1101,10 @@ Documentación completa (en inglés): man %1
         <source>The mail could not be prepared; nothing was sent. Try again.</source>
         <translation>No se pudo preparar el correo; no se envió nada. Vuelve a intentarlo.</translation>
     </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>StripFolder</name>
@@ -1136,6 +1158,14 @@ personal de Navidad y Año Nuevo; los mismos nombres dan siempre la misma tarjet
 
 Tarjetas sin ventana: lumigram-card --help
 Documentación completa (en inglés): man lumigram
+</translation>
+    </message>
+    <message>
+        <source>lumigram: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Start it from a desktop session, or paint cards without a window with lumigram-card.
+</source>
+        <translation>lumigram: no hay pantalla donde abrir la ventana (no está definida ni DISPLAY ni WAYLAND_DISPLAY).
+Inícialo desde una sesión de escritorio, o pinta tarjetas sin ventana con lumigram-card.
 </translation>
     </message>
 </context>
@@ -1503,6 +1533,22 @@ Documentación completa (en inglés): man lumigram
     <message>
         <source>This card names the coming New Year; correct the setting in Preferences.</source>
         <translation>Esta tarjeta nombra el próximo Año Nuevo; corrige el ajuste en Preferencias.</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR FRIEND&apos;S NAME AND SURNAME</source>
+        <translation>ESCRIBE EL NOMBRE Y EL APELLIDO DE TU AMIGO</translation>
+    </message>
+    <message>
+        <source>CASE SENSITIVE (Mary not equal mary)</source>
+        <translation>SE DISTINGUEN MAYÚSCULAS Y MINÚSCULAS (Mary no es igual a mary)</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR NAME AND SURNAME</source>
+        <translation>ESCRIBE TU NOMBRE Y TU APELLIDO</translation>
+    </message>
+    <message>
+        <source>Your two names are %1 characters together; at most %2 fit</source>
+        <translation>Tus dos nombres suman %1 caracteres; caben %2 como máximo</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,17 @@
     </message>
 </context>
 <context>
+    <name>BatchProgress</name>
+    <message>
+        <source>%1 cards  %2 cards/s</source>
+        <translation>%1 cartes  %2 cartes/s</translation>
+    </message>
+    <message>
+        <source>%1/%2  %3 cards/s  %4 left</source>
+        <translation>%1/%2  %3 cartes/s  reste %4</translation>
+    </message>
+</context>
+<context>
     <name>BatchSend</name>
     <message>
         <source>would send %1, skipped %2 (already sent), failed %3, unknown %4</source>
@@ -699,6 +710,13 @@ Documentation complète (en anglais) : man %1
     </message>
 </context>
 <context>
+    <name>PrintCardDialog</name>
+    <message>
+        <source>the print preview could not be drawn: %1</source>
+        <translation>l’aperçu avant impression n’a pas pu être dessiné : %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Making the film %1 …</source>
@@ -1084,6 +1102,10 @@ Documentation complète (en anglais) : man %1
         <source>The mail could not be prepared; nothing was sent. Try again.</source>
         <translation>Le courriel n’a pas pu être préparé ; rien n’a été envoyé. Réessayez.</translation>
     </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>StripFolder</name>
@@ -1137,6 +1159,14 @@ personnelle de Noël et de Nouvel An ; les mêmes noms donnent toujours la même
 
 Des cartes sans fenêtre : lumigram-card --help
 Documentation complète (en anglais) : man lumigram
+</translation>
+    </message>
+    <message>
+        <source>lumigram: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Start it from a desktop session, or paint cards without a window with lumigram-card.
+</source>
+        <translation>lumigram : aucun écran où ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini).
+Lancez-le depuis une session de bureau, ou peignez des cartes sans fenêtre avec lumigram-card.
 </translation>
     </message>
 </context>
@@ -1504,6 +1534,22 @@ Documentation complète (en anglais) : man lumigram
     <message>
         <source>This card names the coming New Year; correct the setting in Preferences.</source>
         <translation>Cette carte nomme le prochain Nouvel An ; corrigez le réglage dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR FRIEND&apos;S NAME AND SURNAME</source>
+        <translation>SAISISSEZ LE PRÉNOM ET LE NOM DE VOTRE AMI</translation>
+    </message>
+    <message>
+        <source>CASE SENSITIVE (Mary not equal mary)</source>
+        <translation>MAJUSCULES ET MINUSCULES COMPTENT (Mary n’est pas égal à mary)</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR NAME AND SURNAME</source>
+        <translation>SAISISSEZ VOTRE PRÉNOM ET VOTRE NOM</translation>
+    </message>
+    <message>
+        <source>Your two names are %1 characters together; at most %2 fit</source>
+        <translation>Vos deux noms font %1 caractères ensemble ; %2 au plus y tiennent</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,17 @@
     </message>
 </context>
 <context>
+    <name>BatchProgress</name>
+    <message>
+        <source>%1 cards  %2 cards/s</source>
+        <translation>%1 biglietti  %2 biglietti/s</translation>
+    </message>
+    <message>
+        <source>%1/%2  %3 cards/s  %4 left</source>
+        <translation>%1/%2  %3 biglietti/s  mancano %4</translation>
+    </message>
+</context>
+<context>
     <name>BatchSend</name>
     <message>
         <source>would send %1, skipped %2 (already sent), failed %3, unknown %4</source>
@@ -698,6 +709,13 @@ Documentazione completa (in inglese): man %1
     </message>
 </context>
 <context>
+    <name>PrintCardDialog</name>
+    <message>
+        <source>the print preview could not be drawn: %1</source>
+        <translation>non è stato possibile disegnare l’anteprima di stampa: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Making the film %1 …</source>
@@ -1083,6 +1101,10 @@ Documentazione completa (in inglese): man %1
         <source>The mail could not be prepared; nothing was sent. Try again.</source>
         <translation>Non è stato possibile preparare il messaggio; non è stato inviato nulla. Riprova.</translation>
     </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>StripFolder</name>
@@ -1136,6 +1158,14 @@ di Natale e Capodanno; gli stessi nomi danno sempre lo stesso biglietto.
 
 Biglietti senza finestra: lumigram-card --help
 Documentazione completa (in inglese): man lumigram
+</translation>
+    </message>
+    <message>
+        <source>lumigram: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Start it from a desktop session, or paint cards without a window with lumigram-card.
+</source>
+        <translation>lumigram: nessuno schermo su cui aprire la finestra (non è impostato né DISPLAY né WAYLAND_DISPLAY).
+Avvialo da una sessione desktop, oppure dipingi biglietti senza finestra con lumigram-card.
 </translation>
     </message>
 </context>
@@ -1503,6 +1533,22 @@ Documentazione completa (in inglese): man lumigram
     <message>
         <source>This card names the coming New Year; correct the setting in Preferences.</source>
         <translation>Questo biglietto nomina il prossimo anno nuovo; correggi l’impostazione nelle Preferenze.</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR FRIEND&apos;S NAME AND SURNAME</source>
+        <translation>SCRIVI NOME E COGNOME DEL TUO AMICO</translation>
+    </message>
+    <message>
+        <source>CASE SENSITIVE (Mary not equal mary)</source>
+        <translation>MAIUSCOLE E MINUSCOLE CONTANO (Mary non è uguale a mary)</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR NAME AND SURNAME</source>
+        <translation>SCRIVI IL TUO NOME E COGNOME</translation>
+    </message>
+    <message>
+        <source>Your two names are %1 characters together; at most %2 fit</source>
+        <translation>I tuoi due nomi insieme sono di %1 caratteri; ne entrano al massimo %2</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,17 @@
     </message>
 </context>
 <context>
+    <name>BatchProgress</name>
+    <message>
+        <source>%1 cards  %2 cards/s</source>
+        <translation>%1 kaarten  %2 kaarten/s</translation>
+    </message>
+    <message>
+        <source>%1/%2  %3 cards/s  %4 left</source>
+        <translation>%1/%2  %3 kaarten/s  nog %4</translation>
+    </message>
+</context>
+<context>
     <name>BatchSend</name>
     <message>
         <source>would send %1, skipped %2 (already sent), failed %3, unknown %4</source>
@@ -699,6 +710,13 @@ Volledige documentatie (Engels): man %1
     </message>
 </context>
 <context>
+    <name>PrintCardDialog</name>
+    <message>
+        <source>the print preview could not be drawn: %1</source>
+        <translation>het afdrukvoorbeeld kon niet worden getekend: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Making the film %1 …</source>
@@ -1084,6 +1102,10 @@ Volledige documentatie (Engels): man %1
         <source>The mail could not be prepared; nothing was sent. Try again.</source>
         <translation>De mail kon niet worden voorbereid; er is niets verstuurd. Probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kan niet worden gelezen: %2</translation>
+    </message>
 </context>
 <context>
     <name>StripFolder</name>
@@ -1137,6 +1159,14 @@ nieuwjaarskaart schildert; dezelfde namen geven altijd dezelfde kaart.
 
 Kaarten zonder venster: lumigram-card --help
 Volledige documentatie (Engels): man lumigram
+</translation>
+    </message>
+    <message>
+        <source>lumigram: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Start it from a desktop session, or paint cards without a window with lumigram-card.
+</source>
+        <translation>lumigram: geen beeldscherm om het venster op te openen (DISPLAY noch WAYLAND_DISPLAY is ingesteld).
+Start het vanuit een bureaubladsessie, of schilder kaarten zonder venster met lumigram-card.
 </translation>
     </message>
 </context>
@@ -1504,6 +1534,22 @@ Volledige documentatie (Engels): man lumigram
     <message>
         <source>This card names the coming New Year; correct the setting in Preferences.</source>
         <translation>Deze kaart noemt het komende nieuwe jaar; corrigeer de instelling in Voorkeuren.</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR FRIEND&apos;S NAME AND SURNAME</source>
+        <translation>TYP DE VOOR- EN ACHTERNAAM VAN JE VRIEND</translation>
+    </message>
+    <message>
+        <source>CASE SENSITIVE (Mary not equal mary)</source>
+        <translation>HOOFDLETTERGEVOELIG (Mary is niet gelijk aan mary)</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR NAME AND SURNAME</source>
+        <translation>TYP JE VOOR- EN ACHTERNAAM</translation>
+    </message>
+    <message>
+        <source>Your two names are %1 characters together; at most %2 fit</source>
+        <translation>Je twee namen zijn samen %1 tekens; er passen er hoogstens %2</translation>
     </message>
 </context>
 <context>

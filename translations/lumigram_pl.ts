@@ -96,6 +96,17 @@
     </message>
 </context>
 <context>
+    <name>BatchProgress</name>
+    <message>
+        <source>%1 cards  %2 cards/s</source>
+        <translation>%1 kartek  %2 kartek/s</translation>
+    </message>
+    <message>
+        <source>%1/%2  %3 cards/s  %4 left</source>
+        <translation>%1/%2  %3 kartek/s  zostało %4</translation>
+    </message>
+</context>
+<context>
     <name>BatchSend</name>
     <message>
         <source>would send %1, skipped %2 (already sent), failed %3, unknown %4</source>
@@ -705,6 +716,13 @@ Pełna dokumentacja (po angielsku): man %1
     </message>
 </context>
 <context>
+    <name>PrintCardDialog</name>
+    <message>
+        <source>the print preview could not be drawn: %1</source>
+        <translation>nie udało się narysować podglądu wydruku: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Making the film %1 …</source>
@@ -1091,6 +1109,10 @@ Pełna dokumentacja (po angielsku): man %1
         <source>The mail could not be prepared; nothing was sent. Try again.</source>
         <translation>Nie udało się przygotować wiadomości; nic nie zostało wysłane. Spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>StripFolder</name>
@@ -1144,6 +1166,14 @@ bożonarodzeniową i noworoczną; te same imiona zawsze dają tę samą kartkę.
 
 Kartki bez okna: lumigram-card --help
 Pełna dokumentacja (po angielsku): man lumigram
+</translation>
+    </message>
+    <message>
+        <source>lumigram: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Start it from a desktop session, or paint cards without a window with lumigram-card.
+</source>
+        <translation>lumigram: brak ekranu, na którym można otworzyć okno (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY).
+Uruchom go z sesji pulpitu albo maluj kartki bez okna poleceniem lumigram-card.
 </translation>
     </message>
 </context>
@@ -1511,6 +1541,22 @@ Pełna dokumentacja (po angielsku): man lumigram
     <message>
         <source>This card names the coming New Year; correct the setting in Preferences.</source>
         <translation>Ta kartka wymienia nadchodzący Nowy Rok; popraw ustawienie w Preferencjach.</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR FRIEND&apos;S NAME AND SURNAME</source>
+        <translation>WPISZ IMIĘ I NAZWISKO PRZYJACIELA</translation>
+    </message>
+    <message>
+        <source>CASE SENSITIVE (Mary not equal mary)</source>
+        <translation>WIELKOŚĆ LITER MA ZNACZENIE (Mary to nie to samo co mary)</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR NAME AND SURNAME</source>
+        <translation>WPISZ SWOJE IMIĘ I NAZWISKO</translation>
+    </message>
+    <message>
+        <source>Your two names are %1 characters together; at most %2 fit</source>
+        <translation>Twoje dwa imiona mają razem %1 znaków; mieści się najwyżej %2</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,17 @@
     </message>
 </context>
 <context>
+    <name>BatchProgress</name>
+    <message>
+        <source>%1 cards  %2 cards/s</source>
+        <translation>%1 cartões  %2 cartões/s</translation>
+    </message>
+    <message>
+        <source>%1/%2  %3 cards/s  %4 left</source>
+        <translation>%1/%2  %3 cartões/s  faltam %4</translation>
+    </message>
+</context>
+<context>
     <name>BatchSend</name>
     <message>
         <source>would send %1, skipped %2 (already sent), failed %3, unknown %4</source>
@@ -698,6 +709,13 @@ Documentação completa (em inglês): man %1
     </message>
 </context>
 <context>
+    <name>PrintCardDialog</name>
+    <message>
+        <source>the print preview could not be drawn: %1</source>
+        <translation>não foi possível desenhar a pré-visualização de impressão: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Making the film %1 …</source>
@@ -1083,6 +1101,10 @@ Documentação completa (em inglês): man %1
         <source>The mail could not be prepared; nothing was sent. Try again.</source>
         <translation>Não foi possível preparar o e-mail; nada foi enviado. Tente de novo.</translation>
     </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>StripFolder</name>
@@ -1136,6 +1158,14 @@ de Natal e Ano Novo; os mesmos nomes sempre dão o mesmo cartão.
 
 Cartões sem janela: lumigram-card --help
 Documentação completa (em inglês): man lumigram
+</translation>
+    </message>
+    <message>
+        <source>lumigram: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Start it from a desktop session, or paint cards without a window with lumigram-card.
+</source>
+        <translation>lumigram: não há tela onde abrir a janela (nem DISPLAY nem WAYLAND_DISPLAY está definido).
+Inicie-o a partir de uma sessão da área de trabalho, ou pinte cartões sem janela com lumigram-card.
 </translation>
     </message>
 </context>
@@ -1503,6 +1533,22 @@ Documentação completa (em inglês): man lumigram
     <message>
         <source>This card names the coming New Year; correct the setting in Preferences.</source>
         <translation>Este cartão cita o próximo Ano Novo; corrija a configuração nas Preferências.</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR FRIEND&apos;S NAME AND SURNAME</source>
+        <translation>DIGITE O NOME E O SOBRENOME DO SEU AMIGO</translation>
+    </message>
+    <message>
+        <source>CASE SENSITIVE (Mary not equal mary)</source>
+        <translation>MAIÚSCULAS E MINÚSCULAS CONTAM (Mary não é igual a mary)</translation>
+    </message>
+    <message>
+        <source>ENTER YOUR NAME AND SURNAME</source>
+        <translation>DIGITE SEU NOME E SOBRENOME</translation>
+    </message>
+    <message>
+        <source>Your two names are %1 characters together; at most %2 fit</source>
+        <translation>Seus dois nomes somam %1 caracteres; cabem no máximo %2</translation>
     </message>
 </context>
 <context>
