@@ -110,21 +110,47 @@ struct PageCard {
   Raster beforeText;
 };
 
+// text as a JSON string, in quotes.
+std::string JsonString(std::string_view text) {
+  std::string json = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+      json += escaped;
+    } else {
+      json += c;
+    }
+  }
+  return json + "\"";
+}
+
 // Why the card cannot be painted (the names' rule of every entry of the
-// program, a year out of range, a language the greeting has not), in words
-// for the visitor; "" when it can. An empty language is the default one.
+// program, a year out of range, a language the greeting has not), as JSON for
+// the page: the key of its words in the page's table (languages.json), the
+// values they name, and the English text for a page without its table; ""
+// when it can be painted. An empty language is the default one.
 std::string PaintProblem(const char* friendName, const char* ownName, int year, const char* language) {
-  std::string why;
   if (!NamesFit(friendName, ownName)) {
-    why = "the two names together are longer than " + std::to_string(kMaxJoinedNames) + " characters; shorten them";
+    const std::string most = std::to_string(kMaxJoinedNames);
+    return R"({"key":"namesTooLong","most":)" + most + R"(,"text":)" +
+           JsonString("the two names together are longer than " + most + " characters; shorten them") + "}";
   }
-  if (why.empty() && year != 0 && (year < kMinGreetingYear || year > kMaxGreetingYear)) {
-    why = "the New Year must be from " + std::to_string(kMinGreetingYear) + " to " + std::to_string(kMaxGreetingYear);
+  if (year != 0 && (year < kMinGreetingYear || year > kMaxGreetingYear)) {
+    const std::string min = std::to_string(kMinGreetingYear), max = std::to_string(kMaxGreetingYear);
+    return R"({"key":"yearOutOfRange","min":)" + min + R"(,"max":)" + max + R"(,"text":)" +
+           JsonString("the New Year must be from " + min + " to " + max) + "}";
   }
-  if (why.empty() && *language != '\0' && !FindGreetingLanguage(language)) {
-    why = "the greeting has no language \"" + std::string(language) + "\"; choose one of " + GreetingLanguageCodes();
+  if (*language != '\0' && !FindGreetingLanguage(language)) {
+    const std::string codes = GreetingLanguageCodes();
+    return R"({"key":"noLanguage","language":)" + JsonString(language) + R"(,"codes":)" + JsonString(codes) +
+           R"(,"text":)" +
+           JsonString("the greeting has no language \"" + std::string(language) + "\"; choose one of " + codes) + "}";
   }
-  return why;
+  return {};
 }
 
 std::unique_ptr<PageCard> current;
@@ -154,7 +180,8 @@ extern "C" {
 
 // Why the card of the two names for the New Year `year` (0: the one the
 // browser's clock gives) with the greeting in `language` (a code of
-// translations/languages.json; "": English) cannot be painted; "" when it can.
+// translations/languages.json; "": English) cannot be painted, as JSON
+// (PaintProblem); "" when it can.
 EMSCRIPTEN_KEEPALIVE const char* lumigram_paint_problem(const char* friendName, const char* ownName, int year,
                                                         const char* language) {
   problem = PaintProblem(friendName, ownName, year, language);

@@ -3,7 +3,7 @@
 // the screen's scale unless scale gives one, 1 to 4), its words in the
 // browser's language.
 import { Painting, cardFromFragment, loadTranslations, pageScale } from './lumigram.js';
-import { fill, pageLanguage, showWords } from './words.js';
+import { fill, pageLanguage, problemWords, showWords } from './words.js';
 
 const canvas = document.getElementById('card');
 const message = document.getElementById('message');
@@ -22,7 +22,8 @@ async function paintFromFragment() {
   const scale = pageScale(new URLSearchParams(location.hash.replace(/^#/, '')).get('scale'));
   const problem = linkProblem || await new Painting(canvas, to, from, year, 0, scale, lang).done;
   const page = await words;
-  message.textContent = !problem ? '' : page ? fill(page.cannotPaint, { problem }) : `Cannot paint this card: ${problem}.`;
+  const why = problem ? problemWords(problem, page) : '';
+  message.textContent = !problem ? '' : page ? fill(page.cannotPaint, { problem: why }) : `Cannot paint this card: ${why}.`;
   document.body.dataset.state = problem ? 'refused' : 'painted';
 }
 

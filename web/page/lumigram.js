@@ -155,12 +155,14 @@ function inkedBox(rgba, width, height) {
 
 // Why the card of the two names for the New Year (null: the one the clock
 // gives) with the greeting in lang (a code of languages.json; '': English)
-// cannot be painted, or '' when it can (the names' rule and words are the
-// desktop program's).
+// cannot be painted, or '' when it can (the names' rule is the desktop
+// program's): { key, ...values, text }, key naming the page's words for it
+// (words.js, problemWords), text the English for a page without them.
 export async function paintProblem(friendName, ownName, year, lang = '') {
   const module = await loadEngine();
-  return withStrings(module, [friendName, ownName, lang], (a, b, c) =>
+  const problem = await withStrings(module, [friendName, ownName, lang], (a, b, c) =>
     module.UTF8ToString(module._lumigram_paint_problem(a, b, year ?? 0, c)));
+  return problem ? JSON.parse(problem) : '';
 }
 
 // The greeting's languages, the program's own table: [{code, name,
@@ -283,7 +285,7 @@ export class Painting {
   // (0: at once), at scale (default pageScale()): the canvas takes 800 x 600
   // times it, shown 800 x 600 at most, with the greeting in lang ('':
   // English). done resolves to '' when the card is painted, else to the
-  // reason it was refused.
+  // reason it was refused (paintProblem).
   constructor(canvas, friendName, ownName, year, seconds, scale = pageScale(), lang = '') {
     this.scale = scale;
     canvas.width = CARD_WIDTH * scale;
@@ -351,7 +353,7 @@ function formDecoded(value) {
 // #to=Mary&from=John&year=2027&lang=de (no lang: English).
 // The year, when given, is decimal digits alone ("1e3", "0x7e7", "2027.5" are
 // no year; the engine refuses them); problem says why the link paints no card
-// (a name that does not decode), else is empty.
+// (a name that does not decode), as paintProblem does, else is empty.
 export function cardFromFragment(hash) {
   const card = { to: '', from: '', year: null, lang: '', problem: '' };
   const seen = new Set();  // the first of a key counts, as URLSearchParams.get
@@ -365,7 +367,10 @@ export function cardFromFragment(hash) {
     if (key === 'year') {
       card.year = value !== null && /^[0-9]+$/.test(value) && Number(value) >= 1 ? Number(value) : NOT_A_YEAR;
     } else if ((key === 'to' || key === 'from') && value === null) {
-      card.problem = `the link's ${key === 'to' ? "friend's" : 'own'} name is not UTF-8 text; ask for the link again`;
+      card.problem = {
+        key: key === 'to' ? 'friendNotUtf8' : 'ownNotUtf8',
+        text: `the link's ${key === 'to' ? "friend's" : 'own'} name is not UTF-8 text; ask for the link again`,
+      };
     } else if (key === 'to' || key === 'from') {
       card[key] = value;
     } else if (key === 'lang') {

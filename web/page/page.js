@@ -11,7 +11,7 @@ import {
   PACED_SECONDS, Painting, cardFromFragment, cardLink, greetingYear, loadTranslations, pageScale,
 } from './lumigram.js';
 import { cardFileName, greetingHeading } from './greeting.js';
-import { fill, pageLanguage, showWords } from './words.js';
+import { fill, pageLanguage, problemWords, showWords } from './words.js';
 
 const form = document.getElementById('names');
 const fields = { to: form.elements.to, from: form.elements.from, year: form.elements.year, lang: form.elements.lang };
@@ -101,6 +101,7 @@ async function paint({ to, from, year, lang }) {
   let problem;
   try {
     problem = await mine.done;
+    if (problem) problem = problemWords(problem, words.page);
   } catch (error) {
     problem = fill(words.page.painterFailed, { error: error.message });
   }
@@ -150,7 +151,7 @@ function openLink() {
   if (card?.problem) {
     showView(null);
     document.body.dataset.state = 'refused';
-    say('cannotPaint', { problem: card.problem });
+    say('cannotPaint', { problem: problemWords(card.problem, words.page) });
     return;
   }
   showView(card);

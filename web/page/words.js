@@ -21,6 +21,12 @@ export function fill(text, values = {}) {
   return text.replace(/\{(\w+)\}/g, (whole, name) => (name in values ? values[name] : whole));
 }
 
+// A refusal (lumigram.js, paintProblem) in the words of page, a language's
+// words; its English text where page is null (no table).
+export function problemWords(problem, page) {
+  return page ? fill(page[problem.key], problem) : problem.text;
+}
+
 // Puts the language's words into the page: the text of every element marked
 // data-words="key", the aria-label of those marked data-words-label="key",
 // and <html lang>.

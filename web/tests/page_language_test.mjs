@@ -84,22 +84,30 @@ async function spoken(browser, origin) {
   `a link greets in ${language}: "${greeted.heading}", "${greeted.message}", ${greeted.buttons.join(', ')}`);
   await link.close();
 
-  // Names too long together: embed.html refuses them in the same language.
-  const embed = await browser.newPage();
-  await embed.goto(`${origin}/embed.html#to=${'a'.repeat(60)}&from=${'b'.repeat(41)}`);
-  const state = await embedDone(embed);
-  const shown = await embed.evaluate(() => ({
-    lang: document.documentElement.lang,
-    title: document.title,
-    label: document.getElementById('card').getAttribute('aria-label'),
-    message: document.getElementById('message').textContent,
-  }));
-  const [before, after] = words.cannotPaint.split('{problem}');
-  checks.expect(state === 'refused' && shown.lang === language && shown.title === words.embedTitle &&
-    shown.label === words.embedLabel && shown.message.startsWith(before) && shown.message.endsWith(after) &&
-    shown.message.length > before.length + after.length,
-  `embed.html speaks ${language} (${state}): "${shown.title}", "${shown.label}", "${shown.message}"`);
-  await embed.close();
+  // Refusals: embed.html says why in the same language, the engine's values
+  // in their places.
+  const fill = (text, values) => text.replace(/\{(\w+)\}/g, (whole, name) => String(values[name] ?? whole));
+  const refusals = [
+    [`to=${'a'.repeat(60)}&from=${'b'.repeat(41)}`, fill(words.namesTooLong, { most: 100 })],
+    ['to=Mary&from=John&year=0', fill(words.yearOutOfRange, { min: 1, max: 9999 })],
+    ['to=%FF&from=John', words.friendNotUtf8],
+  ];
+  for (const [fragment, problem] of refusals) {
+    const embed = await browser.newPage();
+    await embed.goto(`${origin}/embed.html#${fragment}`);
+    const state = await embedDone(embed);
+    const shown = await embed.evaluate(() => ({
+      lang: document.documentElement.lang,
+      title: document.title,
+      label: document.getElementById('card').getAttribute('aria-label'),
+      message: document.getElementById('message').textContent,
+    }));
+    checks.expect(state === 'refused' && shown.lang === language && shown.title === words.embedTitle &&
+      shown.label === words.embedLabel && shown.message === fill(words.cannotPaint, { problem }),
+    `embed.html#${fragment.slice(0, 20)}… speaks ${language} (${state}): "${shown.title}", "${shown.label}", ` +
+      `"${shown.message}"`);
+    await embed.close();
+  }
 }
 
 table();
