@@ -18,6 +18,7 @@
 #include "output/film_words.h"
 #include "output/mail_settings.h"
 #include "output/output_error.h"
+#include "output/save_card_as.h"
 #include "platform/about.h"
 #include "film/card_film.h"
 #include "film/film_format.h"
@@ -200,7 +201,7 @@ std::filesystem::path ReadOutputFile(const Arguments& args) {
     Require(ImageFormatFor(file).has_value() || IsPdfFile(file),
             QCoreApplication::translate("CommandLine",
                                         "cannot tell the format of %1: give -o a name ending in %2, or .pdf")
-                .arg(QString::fromStdString(file.string()), kImageExtensions));
+                .arg(QString::fromStdString(file.string()), ImageExtensionsWords()));
   }
   return file;
 }

@@ -14,12 +14,16 @@
 
 namespace lumigram {
 
+QString ImageExtensionsWords() {
+  return QCoreApplication::translate("SaveCardAs", ".png, .jpg (or .jpeg) or .bmp");
+}
+
 void SaveCardAs(const Card& card, const std::filesystem::path& file, int k) {
   if (!ImageFormatFor(file)) {
     throw OutputError(QCoreApplication::translate("SaveCardAs",
                                                   "the name %1 ends in no picture format Lumigram writes. Choose a "
                                                   "name ending in %2.")
-                          .arg(QString::fromStdString(file.filename().string()), QString::fromUtf8(kImageExtensions))
+                          .arg(QString::fromStdString(file.filename().string()), ImageExtensionsWords())
                           .toStdString());
   }
   WriteImageFile(k == 1 ? card.Picture6.Image() : CardAtScale(card, k), file);

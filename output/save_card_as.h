@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include <QString>
+
 namespace lumigram {
 
 struct Card;
@@ -14,5 +16,9 @@ struct Card;
 // .png, .jpg or .jpeg, .bmp). Throws OutputError for a name of no such
 // format (nothing is written), FileError.
 void SaveCardAs(const Card& card, const std::filesystem::path& file, int k = 1);
+
+// The picture formats' endings for a sentence, in the desktop's language:
+// ".png, .jpg (or .jpeg) or .bmp" (kImageExtensions in English).
+QString ImageExtensionsWords();
 
 }  // namespace lumigram

@@ -22,6 +22,8 @@
 #include "output/film_words.h"
 #include "output/mail_client.h"
 #include "output/message_language.h"
+#include "output/save_card_as.h"
+#include "platform/files/image_format.h"
 #include "output/settings_text.h"
 
 namespace lumigram {
@@ -106,12 +108,14 @@ TEST(MessageLanguage, the_words_inside_sentences_follow_the_language) {
       {"en", [&] { return CardNamesProblem(longName, ""); },
        "the two names together are longer than 100 characters; shorten them"},
       {"en", [] { return FilmFormatsHint().toStdString(); }, std::string(kFilmFormatsHint)},
+      {"en", [] { return ImageExtensionsWords().toStdString(); }, kImageExtensions},
       {"en", [] { return Thrown([] { CheckedAddress("", AddressField::kFriend, false); }); },
        "No friend's e-mail address was given, so the card was not sent. Try again and type an address such as "
        "mary@example.com."},
       {"de", [&] { return CardNamesProblem(longName, ""); },
        "die beiden Namen zusammen sind länger als 100 Zeichen; kürze sie"},
       {"de", [] { return FilmFormatsHint().toStdString(); }, "ein Film ist .mp4 (H.264) oder .webp (animiertes WebP)"},
+      {"de", [] { return ImageExtensionsWords().toStdString(); }, ".png, .jpg (oder .jpeg) oder .bmp"},
       {"fr", [] { return ParseBatch("a\tb\tc\td\n", "").at(0).problem; },
        "plus de deux TAB ; une ligne est FRIEND, FRIEND<TAB>YOURS ou FRIEND<TAB>YOURS<TAB>ADDRESS"},
       {"es", [] { return ParseBatch("friend,yours\n\"Mary,John\n", "").at(0).problem; },

@@ -816,6 +816,10 @@ Vollständige Dokumentation (englisch): man %1
         <source>the name %1 ends in no picture format Lumigram writes. Choose a name ending in %2.</source>
         <translation>der Name %1 endet auf kein Bildformat, das Lumigram schreibt. Wähle einen Namen mit der Endung %2.</translation>
     </message>
+    <message>
+        <source>.png, .jpg (or .jpeg) or .bmp</source>
+        <translation>.png, .jpg (oder .jpeg) oder .bmp</translation>
+    </message>
 </context>
 <context>
     <name>SendJournal</name>

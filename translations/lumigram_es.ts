@@ -815,6 +815,10 @@ Documentación completa (en inglés): man %1
         <source>the name %1 ends in no picture format Lumigram writes. Choose a name ending in %2.</source>
         <translation>el nombre %1 no termina en ningún formato de imagen que Lumigram escriba. Elige un nombre que termine en %2.</translation>
     </message>
+    <message>
+        <source>.png, .jpg (or .jpeg) or .bmp</source>
+        <translation>.png, .jpg (o .jpeg) o .bmp</translation>
+    </message>
 </context>
 <context>
     <name>SendJournal</name>

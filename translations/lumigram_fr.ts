@@ -816,6 +816,10 @@ Documentation complète (en anglais) : man %1
         <source>the name %1 ends in no picture format Lumigram writes. Choose a name ending in %2.</source>
         <translation>le nom %1 ne se termine par aucun format d’image que Lumigram écrit. Choisissez un nom se terminant par %2.</translation>
     </message>
+    <message>
+        <source>.png, .jpg (or .jpeg) or .bmp</source>
+        <translation>.png, .jpg (ou .jpeg) ou .bmp</translation>
+    </message>
 </context>
 <context>
     <name>SendJournal</name>

@@ -815,6 +815,10 @@ Documentazione completa (in inglese): man %1
         <source>the name %1 ends in no picture format Lumigram writes. Choose a name ending in %2.</source>
         <translation>il nome %1 non termina con nessun formato di immagine che Lumigram scrive. Scegli un nome che termini con %2.</translation>
     </message>
+    <message>
+        <source>.png, .jpg (or .jpeg) or .bmp</source>
+        <translation>.png, .jpg (o .jpeg) o .bmp</translation>
+    </message>
 </context>
 <context>
     <name>SendJournal</name>

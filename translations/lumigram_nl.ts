@@ -816,6 +816,10 @@ Volledige documentatie (Engels): man %1
         <source>the name %1 ends in no picture format Lumigram writes. Choose a name ending in %2.</source>
         <translation>de naam %1 eindigt niet op een beeldformaat dat Lumigram schrijft. Kies een naam die eindigt op %2.</translation>
     </message>
+    <message>
+        <source>.png, .jpg (or .jpeg) or .bmp</source>
+        <translation>.png, .jpg (of .jpeg) of .bmp</translation>
+    </message>
 </context>
 <context>
     <name>SendJournal</name>

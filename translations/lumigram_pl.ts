@@ -822,6 +822,10 @@ Pełna dokumentacja (po angielsku): man %1
         <source>the name %1 ends in no picture format Lumigram writes. Choose a name ending in %2.</source>
         <translation>nazwa %1 nie kończy się na żaden format obrazu, który Lumigram zapisuje. Wybierz nazwę kończącą się na %2.</translation>
     </message>
+    <message>
+        <source>.png, .jpg (or .jpeg) or .bmp</source>
+        <translation>.png, .jpg (lub .jpeg) lub .bmp</translation>
+    </message>
 </context>
 <context>
     <name>SendJournal</name>

@@ -815,6 +815,10 @@ Documentação completa (em inglês): man %1
         <source>the name %1 ends in no picture format Lumigram writes. Choose a name ending in %2.</source>
         <translation>o nome %1 não termina em nenhum formato de imagem que o Lumigram grave. Escolha um nome terminado em %2.</translation>
     </message>
+    <message>
+        <source>.png, .jpg (or .jpeg) or .bmp</source>
+        <translation>.png, .jpg (ou .jpeg) ou .bmp</translation>
+    </message>
 </context>
 <context>
     <name>SendJournal</name>
