@@ -51,9 +51,8 @@ GreetingChoice LoadGreetingChoice(const std::filesystem::path& file) {
       throw OutputError(QCoreApplication::translate("CardSettings",
                                                     "the setting card/year in %1 is \"%2\", not a year from %3 to "
                                                     "%4. Correct it or leave it empty for the coming New Year.")
-                            .arg(QString::fromStdString(DisplayName(file)), QString::fromStdString(year))
-                            .arg(kMinGreetingYear)
-                            .arg(kMaxGreetingYear)
+                            .arg(QString::fromStdString(DisplayName(file)), QString::fromStdString(year),
+                                 QString::number(kMinGreetingYear), QString::number(kMaxGreetingYear))
                             .toStdString());
     }
   }

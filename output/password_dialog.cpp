@@ -12,7 +12,8 @@ namespace lumigram {
 PasswordPrompt PasswordDialog(QWidget* parent) {
   return [owner = QPointer<QWidget>(parent)](const std::string& question) -> std::optional<std::string> {
     bool ok = false;
-    const QString typed = QInputDialog::getText(owner, QCoreApplication::translate("PasswordDialog", "Mail server password"), QString::fromStdString(question),
+    const QString title = QCoreApplication::translate("PasswordDialog", "Mail server password");
+    const QString typed = QInputDialog::getText(owner, title, QString::fromStdString(question),
                                                 QLineEdit::Password, QString(), &ok);
     if (!ok) return std::nullopt;
     return typed.toStdString();

@@ -18,7 +18,8 @@ struct Card;
 void SaveCardAs(const Card& card, const std::filesystem::path& file, int k = 1);
 
 // The picture formats' endings for a sentence, in the desktop's language:
-// ".png, .jpg (or .jpeg) or .bmp" (kImageExtensions in English).
+// ".png, .jpg (or .jpeg) or .bmp" (kImageExtensions in English: a test holds
+// them equal).
 QString ImageExtensionsWords();
 
 }  // namespace lumigram

@@ -40,7 +40,8 @@ inline constexpr double kWorkingNoticeSize = 15;
 
 // Clears Picture6, asks the friend's name and the user's own (again both while
 // the two joined are longer than kMaxJoinedNames, the first prompt then led by
-// TooLongNotice, or the card's tooLongNotice, and a line break, each holding the name typed before), stores t4, t5, t and codes,
+// TooLongNotice (or the card's tooLongNotice) and a line break, each holding
+// the name typed before), stores t4, t5, t and codes,
 // and restarts the random source from the seed. Then draws the palette strip,
 // saves it as the strip file and writes "I'm working ..." on Picture6 (with
 // bands, later: WritePendingNotice). Throws FileError when the strip file

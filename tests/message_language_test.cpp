@@ -99,6 +99,8 @@ TEST(MessageLanguage, the_words_inside_sentences_follow_the_language) {
   QTemporaryDir folder;
   const std::string settings = (folder.path() + "/lumigram.conf").toStdString();
   std::ofstream(settings) << "[card]\nyear=next\n";
+  const std::string placeholder = (folder.path() + "/placeholder.conf").toStdString();
+  std::ofstream(placeholder) << "[card]\nyear=%3\n";  // stays as typed in the sentence
   const std::string longName(101, 'a');
   struct Row {
     const char* language;
@@ -112,6 +114,9 @@ TEST(MessageLanguage, the_words_inside_sentences_follow_the_language) {
       {"en", [] { return Thrown([] { CheckedAddress("", AddressField::kFriend, false); }); },
        "No friend's e-mail address was given, so the card was not sent. Try again and type an address such as "
        "mary@example.com."},
+      {"en", [&] { return Thrown([&] { LoadGreetingChoice(placeholder); }); },
+       "the setting card/year in " + placeholder +
+           " is \"%3\", not a year from 1 to 9999. Correct it or leave it empty for the coming New Year."},
       {"de", [&] { return CardNamesProblem(longName, ""); },
        "die beiden Namen zusammen sind länger als 100 Zeichen; kürze sie"},
       {"de", [] { return FilmFormatsHint().toStdString(); }, "ein Film ist .mp4 (H.264) oder .webp (animiertes WebP)"},
@@ -135,11 +140,11 @@ TEST(MessageLanguage, the_words_inside_sentences_follow_the_language) {
        "le réglage card/year dans " + settings +
            " vaut « next », pas une année de 1 à 9999. Corrigez-le ou laissez-le vide pour le prochain Nouvel An."},
   };
+  // English rows first: installing English leaves a translation installed before.
   for (const Row& row : rows) {
     ASSERT_TRUE(InstallTranslations(row.language)) << row.language;
     EXPECT_EQ(row.words(), row.expected) << row.language;
   }
-  InstallTranslations("en");
 }
 
 }  // namespace
