@@ -71,11 +71,30 @@ std::string MinutesAndSeconds(double seconds) {
   return Format("%ld:%02ld", whole / 60, whole % 60);
 }
 
+namespace {
+
+// The columns UTF-8 text takes on a terminal: one a character (the figures'
+// words hold no wide or combining ones).
+int Columns(const std::string& text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The text's first characters that fit in columns, never part of one.
+std::string FirstColumns(const std::string& text, int columns) {
+  std::size_t end = 0;
+  for (int taken = 0; end < text.size(); ++end) {
+    if ((text[end] & 0xC0) != 0x80 && taken++ == columns) break;
+  }
+  return text.substr(0, end);
+}
+
+}  // namespace
+
 std::string BarLine(int done, int total, const std::string& figures, int columns) {
   // The last column stays free: a terminal may wrap a line that fills it.
   const int room = columns - 1;
-  const int barWidth = room - static_cast<int>(figures.size()) - 3;  // "[", "] "
-  if (barWidth < kMinBarWidth) return figures.substr(0, static_cast<std::size_t>(std::max(room, 0)));
+  const int barWidth = room - Columns(figures) - 3;  // "[", "] "
+  if (barWidth < kMinBarWidth) return FirstColumns(figures, std::max(room, 0));
   const int filled = total > 0 ? done * barWidth / total : barWidth;
   std::string line = "[";
   line.append(filled, '#').append(barWidth - filled, '.').append("] ").append(figures);
@@ -90,7 +109,7 @@ std::string ProgressLine(int done, int total, double seconds, int columns) {
   if (total == kUnknownTotal) {
     const std::string figures =
         QCoreApplication::translate("BatchProgress", "%1 cards  %2 cards/s").arg(count, speed).toStdString();
-    return figures.substr(0, static_cast<std::size_t>(std::max(columns - 1, 0)));
+    return FirstColumns(figures, std::max(columns - 1, 0));
   }
   const QString left = QString::fromStdString(MinutesAndSeconds(rate > 0 ? (total - done) / rate : -1));
   const QString figures = QCoreApplication::translate("BatchProgress", "%1/%2  %3 cards/s  %4 left")

@@ -136,6 +136,8 @@ TEST(MessageLanguage, the_words_inside_sentences_follow_the_language) {
        "adres zoals mary@example.com."},
       {"de", [] { return ProgressLine(10, 40, 2.0, 61); },
        "[#####..................]   10/40    5.0 Karten/s  noch 0:06"},
+      // Cut to the terminal's columns between characters, never inside one.
+      {"pt_BR", [] { return ProgressLine(12, kUnknownTotal, 2.0, 11); }, "  12 cartõ"},
       {"fr", [&] { return Thrown([&] { LoadGreetingChoice(settings); }); },
        "le réglage card/year dans " + settings +
            " vaut « next », pas une année de 1 à 9999. Corrigez-le ou laissez-le vide pour le prochain Nouvel An."},
