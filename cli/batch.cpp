@@ -84,6 +84,7 @@ void WriteLine(const BatchLine& line, const TextRenderer& text, const std::files
     film.file = file;
     film.seconds = options.filmSeconds;
     film.threads = sideBySide ? 1 : 0;
+    film.scale = options.scale;
     MakeCardFilm(film, &text);
     return;
   }

@@ -242,8 +242,6 @@ double ReadFilmSeconds(const Arguments& args) {
 FilmCommand ReadFilm(const Arguments& args, const SingleCardOptions& card) {
   Require(!args.IsSet("layers") && !args.IsSet("seed"),
           QCoreApplication::translate("CommandLine", "--film takes no --layers or --seed"));
-  Require(!args.IsSet("scale"),
-          QCoreApplication::translate("CommandLine", "--film takes no --scale: films are 800 x 600"));
   Require(!IsPdfFile(card.output),
           QCoreApplication::translate("CommandLine",
                                       "--film writes its card as a picture; give -o a .png, .jpg or .bmp name"));
@@ -261,6 +259,7 @@ FilmCommand ReadFilm(const Arguments& args, const SingleCardOptions& card) {
   film.film = args.Path("film");
   film.seconds = ReadFilmSeconds(args);
   film.card = card.output;
+  film.scale = card.scale;
   return film;
 }
 
@@ -277,8 +276,6 @@ BatchOptions ReadBatch(const Arguments& args) {
           QCoreApplication::translate("CommandLine", "--film-seconds goes with a film --format"));
   batch.force = args.IsSet("force");
   batch.scale = ReadScale(args);
-  Require(batch.scale == 1 || !FilmFormatNamed(batch.format),
-          QCoreApplication::translate("CommandLine", "--scale goes with --format png or bmp: films are 800 x 600"));
   if (args.IsSet("jobs")) {
     const std::optional<long long> jobs = WholeNumber(args.Value("jobs").toStdString(), 1, kMaxJobs);
     Require(jobs.has_value(),

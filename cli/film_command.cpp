@@ -88,6 +88,7 @@ int RunFilmCommand(const FilmCommand& command, std::FILE* err, bool terminal) {
     request.greeting = command.greeting;
     request.file = command.film;
     request.seconds = command.seconds;
+    request.scale = command.scale;
     request.progress = [&bar](double done) { return bar.Show(done); };
     const Raster card = MakeCardFilm(request, &text);
     if (!command.card.empty()) WriteImageFile(card, command.card);

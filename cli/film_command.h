@@ -22,6 +22,7 @@ struct FilmCommand {
   std::filesystem::path film;          // .mp4 or .webp
   double seconds = 10;
   std::filesystem::path card;  // -o: the card as well; empty: not written
+  int scale = 1;               // --scale: frames (and the card) of 800k x 600k
   bool quiet = false;          // no "Wrote FILM (size, length)" line at the end
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "card/card.h"
+#include "card/card_scale.h"
 #include "painting/paint_schedule.h"
 #include "painting/pipeline.h"
 #include "painting/watched_picture.h"
@@ -81,12 +82,14 @@ Raster MakeCardFilm(const FilmRequest& request, const TextRenderer* text) {
   const std::optional<FilmFormat> format = FilmFormatOf(request.file);
   if (!format) throw FileError(request.file, std::string(kFilmFormatsHint));
   FilmFile file(request.file);
-  FramePipe pipe(OpenFilmEncoder(*format, file.temporary(), {kCardWidth, kCardHeight, kFilmFps, request.threads}));
+  const int k = request.scale;
+  FramePipe pipe(OpenFilmEncoder(*format, file.temporary(), {kCardWidth * k, kCardHeight * k, kFilmFps, request.threads}));
   FilmRecorder recorder(request, pipe);
   auto card = std::make_unique<Card>(recorder, text, std::filesystem::path());
   card->threads = request.threads;
   card->greetingChoice = request.greeting;
   StartUp(*card);
+  SetCardScale(*card, k);
   recorder.Record(*card);
   StampCard(*card, recorder.Now());
   PaintPicture(*card);
@@ -95,7 +98,7 @@ Raster MakeCardFilm(const FilmRequest& request, const TextRenderer* text) {
   recorder.Finish();
   pipe.Finish();
   file.Commit();
-  return card->Picture6.Image();
+  return ScaledCard(*card);
 }
 
 }  // namespace lumigram

@@ -35,6 +35,8 @@ struct FilmRequest {
   // 0: the card's wave and the encoder on every core; 1: both on one thread,
   // for films made side by side.
   int threads = 0;
+  // The card's scale (card/card_scale.h): frames of 800k x 600k pixels.
+  int scale = 1;
   // Told the share of the film made so far (0 to 1) after each frame;
   // returning false stops the film.
   std::function<bool(double)> progress;
@@ -45,8 +47,8 @@ int FilmFrames(double seconds);
 
 // Paints the card and writes its film to request.file, through a temporary
 // file renamed into place (film/film_file.h); the card's palette strip is kept
-// in memory and text is drawn with text. Returns the finished card, pixel for
-// pixel lumigram-card's. Throws FileError (the film), FilmError (the
+// in memory and text is drawn with text. Returns the finished card at its
+// scale, pixel for pixel lumigram-card's. Throws FileError (the film), FilmError (the
 // encoder), FilmStopped; then no film file is left.
 Raster MakeCardFilm(const FilmRequest& request, const TextRenderer* text);
 

@@ -375,6 +375,33 @@ TEST_F(FilmTest, bad_film_options_are_usage_errors) {
   }
 }
 
+// At --scale 2 a film is 1600 x 1200, ending exactly on the --scale 2 card,
+// made alone (-o writes that card too) or in a batch; an MP4 alike.
+TEST_F(FilmTest, at_scale_2_a_film_is_1600x1200_and_ends_on_the_scale_2_card) {
+  ASSERT_EQ(Card({"--folder", Q(Dir() / "cli"), "--scale", "2", "-o", Q(Dir() / "card@2.png"), "Mary", "John"}).status, 0);
+  const Outcome alone = Card({"--folder", Q(Dir() / "cli"), "--film", Q(Dir() / "film.webp"), "--film-seconds", "3",
+                              "--scale", "2", "-o", Q(Dir() / "film-card.png"), "Mary", "John"});
+  ASSERT_EQ(alone.status, 0) << alone.err;
+  EXPECT_EQ(Bytes(Dir() / "film-card.png"), Bytes(Dir() / "card@2.png")) << "-o writes the film's card, at its scale";
+  std::ofstream(Dir() / "list.txt") << "Mary\tJohn\n";
+  const Outcome batch = Card({"--batch", Q(Dir() / "list.txt"), "--out", Q(Dir() / "out"), "--format", "webp",
+                              "--film-seconds", "3", "--scale", "2"});
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  for (const fs::path& film : {Dir() / "film.webp", Dir() / "out" / "001-Mary.webp"}) {
+    const WebpFilm decoded = DecodeWebp(film);
+    ASSERT_FALSE(decoded.frames.empty()) << film;
+    EXPECT_EQ(decoded.width, 2 * kWidth) << film;
+    EXPECT_EQ(decoded.height, 2 * kHeight) << film;
+    EXPECT_TRUE(decoded.frames.back() == Rgb(Dir() / "card@2.png")) << film << ": the finished card, lossless";
+  }
+  const Outcome mp4 = Card({"--folder", Q(Dir() / "cli"), "--film", Q(Dir() / "film.mp4"), "--film-seconds", "3",
+                            "--scale", "2", "Mary", "John"});
+  ASSERT_EQ(mp4.status, 0) << mp4.err;
+  std::map<std::string, std::string> probe = Probe(Dir() / "film.mp4");
+  EXPECT_EQ(probe["width"], "1600");
+  EXPECT_EQ(probe["height"], "1200");
+}
+
 TEST_F(FilmTest, a_batch_makes_a_film_per_line) {
   std::ofstream(Dir() / "list.txt") << "Mary\tJohn\nAnn\n";
   const Outcome run = Card({"--batch", Q(Dir() / "list.txt"), "--out", Q(Dir() / "out"), "--format", "webp",

@@ -529,16 +529,8 @@ Vollständige Dokumentation (englisch): man %1
         <translation>--scale nimmt eine ganze Zahl von 1 bis %1</translation>
     </message>
     <message>
-        <source>--film takes no --scale: films are 800 x 600</source>
-        <translation>--film nimmt kein --scale: Filme sind 800 x 600</translation>
-    </message>
-    <message>
         <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
         <translation>--film schreibt seine Karte als Bild; gib -o einen Namen mit .png, .jpg oder .bmp</translation>
-    </message>
-    <message>
-        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
-        <translation>--scale gehört zu --format png oder bmp: Filme sind 800 x 600</translation>
     </message>
     <message>
         <source>the card&apos;s palette strip could not be read back</source>

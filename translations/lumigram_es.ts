@@ -528,16 +528,8 @@ Documentación completa (en inglés): man %1
         <translation>--scale admite un número entero de 1 a %1</translation>
     </message>
     <message>
-        <source>--film takes no --scale: films are 800 x 600</source>
-        <translation>--film no admite --scale: las películas son de 800 x 600</translation>
-    </message>
-    <message>
         <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
         <translation>--film escribe su tarjeta como imagen; da a -o un nombre .png, .jpg o .bmp</translation>
-    </message>
-    <message>
-        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
-        <translation>--scale va con --format png o bmp: las películas son de 800 x 600</translation>
     </message>
     <message>
         <source>the card&apos;s palette strip could not be read back</source>

@@ -529,16 +529,8 @@ Documentation complète (en anglais) : man %1
         <translation>--scale prend un nombre entier de 1 à %1</translation>
     </message>
     <message>
-        <source>--film takes no --scale: films are 800 x 600</source>
-        <translation>--film n’accepte pas --scale : les films font 800 x 600</translation>
-    </message>
-    <message>
         <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
         <translation>--film écrit sa carte en image ; donnez à -o un nom en .png, .jpg ou .bmp</translation>
-    </message>
-    <message>
-        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
-        <translation>--scale va avec --format png ou bmp : les films font 800 x 600</translation>
     </message>
     <message>
         <source>the card&apos;s palette strip could not be read back</source>

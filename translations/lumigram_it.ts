@@ -528,16 +528,8 @@ Documentazione completa (in inglese): man %1
         <translation>--scale accetta un numero intero da 1 a %1</translation>
     </message>
     <message>
-        <source>--film takes no --scale: films are 800 x 600</source>
-        <translation>--film non accetta --scale: i filmati sono 800 x 600</translation>
-    </message>
-    <message>
         <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
         <translation>--film scrive il suo biglietto come immagine; dai a -o un nome .png, .jpg o .bmp</translation>
-    </message>
-    <message>
-        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
-        <translation>--scale va con --format png o bmp: i filmati sono 800 x 600</translation>
     </message>
     <message>
         <source>the card&apos;s palette strip could not be read back</source>

@@ -529,16 +529,8 @@ Volledige documentatie (Engels): man %1
         <translation>--scale neemt een geheel getal van 1 tot %1</translation>
     </message>
     <message>
-        <source>--film takes no --scale: films are 800 x 600</source>
-        <translation>--film neemt geen --scale: films zijn 800 x 600</translation>
-    </message>
-    <message>
         <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
         <translation>--film schrijft zijn kaart als afbeelding; geef -o een naam op .png, .jpg of .bmp</translation>
-    </message>
-    <message>
-        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
-        <translation>--scale hoort bij --format png of bmp: films zijn 800 x 600</translation>
     </message>
     <message>
         <source>the card&apos;s palette strip could not be read back</source>

@@ -535,16 +535,8 @@ Pełna dokumentacja (po angielsku): man %1
         <translation>--scale przyjmuje liczbę całkowitą od 1 do %1</translation>
     </message>
     <message>
-        <source>--film takes no --scale: films are 800 x 600</source>
-        <translation>--film nie przyjmuje --scale: filmy mają 800 x 600</translation>
-    </message>
-    <message>
         <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
         <translation>--film zapisuje swoją kartkę jako obraz; podaj w -o nazwę .png, .jpg lub .bmp</translation>
-    </message>
-    <message>
-        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
-        <translation>--scale działa tylko z --format png lub bmp: filmy mają 800 x 600</translation>
     </message>
     <message>
         <source>the card&apos;s palette strip could not be read back</source>

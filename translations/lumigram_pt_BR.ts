@@ -528,16 +528,8 @@ Documentação completa (em inglês): man %1
         <translation>--scale aceita um número inteiro de 1 a %1</translation>
     </message>
     <message>
-        <source>--film takes no --scale: films are 800 x 600</source>
-        <translation>--film não aceita --scale: os filmes são 800 x 600</translation>
-    </message>
-    <message>
         <source>--film writes its card as a picture; give -o a .png, .jpg or .bmp name</source>
         <translation>--film grava seu cartão como imagem; dê a -o um nome .png, .jpg ou .bmp</translation>
-    </message>
-    <message>
-        <source>--scale goes with --format png or bmp: films are 800 x 600</source>
-        <translation>--scale só funciona com --format png ou bmp: os filmes são 800 x 600</translation>
     </message>
     <message>
         <source>the card&apos;s palette strip could not be read back</source>
