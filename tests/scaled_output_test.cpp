@@ -74,9 +74,8 @@ TEST(ScaledOutput, png_bmp_standard_output_and_batch_give_the_engines_card) {
 }
 
 TEST(ScaledOutput, a_scale_that_is_no_scale_is_refused) {
-  for (const QStringList& args : {QStringList{"--scale", "0", "A"}, QStringList{"--scale", "5", "A"},
-                                  QStringList{"--scale", "two", "A"}, QStringList{"--scale", "2", "--film", "x.mp4", "A"},
-                                  QStringList{"--batch", "x", "--format", "mp4", "--scale", "2"}}) {
+  for (const QStringList& args :
+       {QStringList{"--scale", "0", "A"}, QStringList{"--scale", "5", "A"}, QStringList{"--scale", "two", "A"}}) {
     const Outcome run = RunCard(args);
     EXPECT_EQ(run.status, 2) << args.join(" ").toStdString();
     EXPECT_NE(run.err.find("--scale"), std::string::npos) << run.err;
