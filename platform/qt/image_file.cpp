@@ -20,6 +20,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <system_error>
 
 namespace lumigram {
 
@@ -99,7 +101,12 @@ void BitmapFiles::Save(const Raster& image, const std::filesystem::path& path) {
   Raster picture = image;
   for (std::uint32_t& pixel : picture.pixels) pixel &= kBitmapColourBits;
   if (writeBehind_) {
-    writing_ = std::async(std::launch::async, [path, bytes = std::move(bytes)] { WriteFileAtomically(path, bytes); });
+    auto shared = std::make_shared<const std::string>(std::move(bytes));
+    try {
+      writing_ = std::async(std::launch::async, [path, shared] { WriteFileAtomically(path, *shared); });
+    } catch (const std::system_error&) {
+      WriteFileAtomically(path, *shared);  // no thread to spare: written at once
+    }
   } else {
     WriteFileAtomically(path, bytes);
   }
