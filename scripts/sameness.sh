@@ -40,7 +40,7 @@ run() {  # name, lanes, then the command
   grep -q "trig lanes: $want" "$out/$name-$want.err" || { echo "$name: lanes $want not taken"; failed=1; }
   [ -f "$out/reference.txt" ] || cp "$out/$name-$want.txt" "$out/reference.txt"
   if cmp -s "$out/reference.txt" "$out/$name-$want.txt"; then
-    echo "same: $name, $want ($(wc -l <"$out/$name-$want.txt") canvases)"
+    echo "same: $name, $want ($(wc -l <"$out/$name-$want.txt") hashes)"
   else
     echo "DIFFERENT: $name, $want"
     diff "$out/reference.txt" "$out/$name-$want.txt" | head -5
