@@ -31,6 +31,7 @@
 #include "cli/strip_folder.h"
 #include "film/card_film.h"
 #include "film/film_format.h"
+#include "platform/canvas/remembered_text.h"
 #include "platform/files/folders.h"
 #include "platform/heap.h"
 #include "platform/qt/image_file.h"
@@ -126,8 +127,10 @@ LineOutcome PaintLine(const BatchLine& line, const TextRenderer& text, const std
 
 void Work(Shared& shared, const BatchOptions& options, int digits, bool sideBySide) {
   // Text drawing through Qt is safe on several threads, each painting its own
-  // images; the renderer keeps no state, one per worker all the same.
-  const QtTextRenderer text;
+  // images; the renderer keeps no state, one per worker all the same. The
+  // lines the worker's cards share are drawn once.
+  const QtTextRenderer drawer;
+  const RememberingTextRenderer text(drawer);
   // Every card writes and reads back its palette strip: one folder per worker.
   const StripFolder stripFolder;
   for (;;) {
