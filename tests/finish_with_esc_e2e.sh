@@ -13,8 +13,6 @@ lumigram_card=$2
 out=$3
 friend="Mary"
 own="John"
-card_x=16 card_y=40 card_w=800 card_h=600  # the card in the window's client area
-new_x=40 new_y=16                           # middle of "new"
 
 mkdir -p "$out"
 rm -f "$out"/*.png "$out"/lumigram.log

@@ -15,8 +15,6 @@ lumigram_card=$2
 out=$3
 friend="Mary"
 own="John"
-card_x=16 card_y=40 card_w=800 card_h=600  # the card in the window's client area
-new_x=40 new_y=16                           # middle of "new"
 exit_x=792 exit_y=16                        # middle of "exit"
 
 mkdir -p "$out"

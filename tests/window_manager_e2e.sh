@@ -13,7 +13,6 @@ lumigram_card=$2
 out=$3
 friend="Mary"
 own="John"
-new_x=40 new_y=16          # middle of "new", in the client area
 content_w=864 content_h=680  # buttons with the main menu button, card, status line and margins
 frame_slack=64               # a frame's border and title bar between a frame's corner and its client
 
@@ -22,26 +21,11 @@ rm -f "$out"/*.png "$out"/*.log
 test_name=window_manager_e2e
 source "$(dirname "$0")/x11_session.sh"
 
-# X, Y, WIDTH, HEIGHT of window $1's client area on the screen (xwininfo:
-# xdotool's position is off by the frame under a reparenting window manager).
-client_area() {
-  local info
-  info=$(xwininfo -id "$1")
-  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
-}
-
 # Starts Xvfb of size $1 on a free display with openbox on it; exports DISPLAY.
 start_desktop() {
   local size=$1 name=$2
   start_xvfb "$size" "$name"
-  # Openbox runs the --startup command once it manages windows: a window
-  # mapped earlier, while it still starts up, may never be shown.
-  openbox --sm-disable --startup "touch $work/$name.openbox-ready" >"$out/$name.openbox.log" 2>&1 &
-  pids+=($!)
-  wait_until 100 test -e "$work/$name.openbox-ready" || fail "openbox did not start"
+  start_openbox "$name" "$out/$name.openbox.log"
 }
 
 # Starts lumigram with a home of its own; sets window to its main window and
@@ -96,7 +80,7 @@ for step in friend own; do
     [ "$prompt_at" = "$friend_at" ] || fail "the own prompt is at $prompt_at, the friend's was at $friend_at"
     name=$own
   fi
-  xdotool windowactivate --sync "$prompt" 2>/dev/null || true
+  focus_window "$prompt"
   xdotool type --delay 20 "$name"
   xdotool key Return
 done
@@ -106,17 +90,11 @@ done
 xdotool windowsize --sync "$window" 1200 900 || true
 grown() { client_area "$window" && ((WIDTH >= 1100 && HEIGHT >= 850)); }
 wait_until 200 grown || fail "the window did not grow (${WIDTH}x$HEIGHT)"
-card_x=$((16 + (WIDTH - content_w) / 2)) card_y=$((40 + (HEIGHT - content_h) / 2))
+centred_x=$((card_x + (WIDTH - content_w) / 2)) centred_y=$((card_y + (HEIGHT - content_h) / 2))
 xdotool mousemove --sync $((X + WIDTH - 5)) $((Y + 5))
-shot() {
-  import -window root -crop "800x600+$((X + card_x))+$((Y + card_y))" +repage "$out/centred-card.png"
-  [ "$(compare -metric AE "$out/expected.png" "$out/centred-card.png" null: 2>&1 || true)" = "0" ]
-}
-if ! wait_until 1800 shot; then
-  compare "$out/expected.png" "$out/centred-card.png" "$out/difference.png" 2>/dev/null || true
-  fail "the card is not centred at $card_x,$card_y in the ${WIDTH}x$HEIGHT client area; see $out"
-fi
-echo "window ${WIDTH}x$HEIGHT, card at $card_x,$card_y" >>"$out/places.log"
+wait_for_screen "${card_w}x$card_h+$((X + centred_x))+$((Y + centred_y))" "$out/expected.png" "$out/centred-card.png" \
+  "the card centred at $centred_x,$centred_y in the ${WIDTH}x$HEIGHT client area"
+echo "window ${WIDTH}x$HEIGHT, card at $centred_x,$centred_y" >>"$out/places.log"
 
 # 3. Scale factor 2 on a 1600 x 1200 screen: the window fits (its card scrolls).
 start_desktop 1600x1200 scaled

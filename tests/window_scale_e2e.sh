@@ -15,8 +15,6 @@ out=$3
 friend="Mary"
 own="John"
 scale=2
-card_x=16 card_y=40 card_w=800 card_h=600  # the card in the window's client area, logical pixels
-new_x=40 new_y=16                           # middle of "new"
 clipboard_x=228 clipboard_y=16              # middle of "save to clipboard"
 
 mkdir -p "$out"

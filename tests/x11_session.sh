@@ -7,6 +7,11 @@
 
 work=$(mktemp -d)
 pids=()
+
+# The window's places in its client area, in logical pixels: the card, and
+# the middle of the "new" button.
+card_x=16 card_y=40 card_w=800 card_h=600
+new_x=40 new_y=16
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
@@ -44,6 +49,34 @@ start_xvfb() {
   pids+=($!)
   wait_until 100 test -s "$work/$name.display" || fail "Xvfb did not start: $(cat "$work/$name.log")"
   export DISPLAY=":$(head -n1 "$work/$name.display")"
+}
+
+# Starts openbox on the X server of DISPLAY, its output in $2 (default
+# $work/$1.openbox.log); waits until it manages windows (it runs its --startup
+# command then: a window mapped earlier, while it still starts up, may never
+# be shown).
+start_openbox() {
+  local name=$1 log=${2:-$work/$1.openbox.log}
+  openbox --sm-disable --startup "touch $work/$name.openbox-ready" >"$log" 2>&1 &
+  pids+=($!)
+  wait_until 100 test -e "$work/$name.openbox-ready" || fail "openbox did not start"
+}
+
+# X, Y, WIDTH, HEIGHT of window $1's client area on the screen (xwininfo:
+# xdotool's position is off by the frame under a reparenting window manager).
+client_area() {
+  local info
+  info=$(xwininfo -id "$1")
+  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+# Gives window $1 the keyboard: through the window manager where one runs,
+# else directly.
+focus_window() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true
 }
 
 # Prints the id of the first visible "Lumigram" window; a loaded two-core
@@ -107,7 +140,7 @@ answer_prompts() {
   for name in "$@"; do
     prompt=$(new_prompt) || fail "the prompt for \"$name\" did not open"
     known="$known $prompt"
-    xdotool windowfocus --sync "$prompt" 2>/dev/null || true
+    focus_window "$prompt"
     xdotool type --delay 20 "$name"
     xdotool key Return
   done
