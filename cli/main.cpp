@@ -32,24 +32,17 @@ void QuietQtWarnings(QtMsgType type, const QMessageLogContext&, const QString& m
   if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-// Qt's application object (the card's text is drawn with Qt's fonts). Qt is
-// given the program's name alone, so that no name or file on the line is taken
-// for one of Qt's own options (-platform, -reverse, ...).
-std::shared_ptr<QGuiApplication> StartQt(char* program) {
+// Qt's application object, the translations installed: a QGuiApplication
+// for a run that draws text (the card's text is drawn with Qt's fonts), a
+// bare QCoreApplication for one that needs only the words in the desktop's
+// language (help, a usage error). Qt is given the program's name alone, so
+// that no name or file on the line is taken for one of Qt's own options
+// (-platform, -reverse, ...).
+template <class Application>
+std::unique_ptr<Application> StartQt(char* program) {
   static int argc = 1;
   static char* argv[] = {program, nullptr};
-  auto app = std::make_shared<QGuiApplication>(argc, argv);
-  InstallTranslations();
-  return app;
-}
-
-// For a run that needs nothing of Qt but the words in the desktop's language
-// (help, a usage error): the bare application object, the translations
-// installed.
-std::unique_ptr<QCoreApplication> StartWords(char* program) {
-  static int argc = 1;
-  static char* argv[] = {program, nullptr};
-  auto app = std::make_unique<QCoreApplication>(argc, argv);
+  auto app = std::make_unique<Application>(argc, argv);
   InstallTranslations();
   return app;
 }
@@ -58,7 +51,7 @@ std::unique_ptr<QCoreApplication> StartWords(char* program) {
 std::optional<int> AnswerAtOnce(const CommandLine& line, char* program) {
   switch (line.action) {
     case CommandLine::Action::Help: {
-      const std::unique_ptr<QCoreApplication> words = StartWords(program);
+      const auto words = StartQt<QCoreApplication>(program);
       std::fputs(HelpText().c_str(), stdout);
       return kExitOk;
     }
@@ -94,7 +87,7 @@ int lumigram_card_main(int argc, char** argv) {
   } catch (const UsageError&) {
     // Read again with the translations in place: the same refusal, in the
     // desktop's language.
-    const std::unique_ptr<QCoreApplication> words = StartWords(argv[0]);
+    const auto words = StartQt<QCoreApplication>(argv[0]);
     try {
       ParseCommandLine(std::vector<std::string>(argv, argv + argc));
     } catch (const UsageError& error) {
@@ -110,7 +103,7 @@ int lumigram_card_main(int argc, char** argv) {
   qInstallMessageHandler(QuietQtWarnings);
   // One card: Qt and its fonts come up on the text's own thread while the
   // layers paint.
-  if (line.action == CommandLine::Action::Card) return RunSingleCard(line.card, [&] { return StartQt(argv[0]); });
-  const std::shared_ptr<QGuiApplication> app = StartQt(argv[0]);
+  if (line.action == CommandLine::Action::Card) return RunSingleCard(line.card, [&] { return std::shared_ptr<void>(StartQt<QGuiApplication>(argv[0])); });
+  const auto app = StartQt<QGuiApplication>(argv[0]);
   return RunWithQt(line);
 }

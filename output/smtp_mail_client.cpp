@@ -57,6 +57,8 @@ std::optional<MailError> ConnectionFailure(const SmtpOutcome& outcome, const Smt
   const QString file = Words(settings.file.string());
   const std::string& detail = outcome.detail;
   const int timeout = static_cast<int>(settings.timeoutSeconds);
+  const QString passwordVariable =
+      QString::fromLatin1(kSmtpPasswordVariable.data(), static_cast<qsizetype>(kSmtpPasswordVariable.size()));
   switch (outcome.result) {
     case CURLE_COULDNT_RESOLVE_HOST:
       return Failure(
@@ -98,13 +100,11 @@ std::optional<MailError> ConnectionFailure(const SmtpOutcome& outcome, const Smt
               .arg(host, Words(settings.user)),
           QCoreApplication::translate("SmtpMailClient",
                                       "Check smtp/user in %1 and the password (typed, or in %2), then try again.")
-              .arg(file, QString::fromLatin1(kSmtpPasswordVariable.data(),
-                                             static_cast<qsizetype>(kSmtpPasswordVariable.size()))),
+              .arg(file, passwordVariable),
           QCoreApplication::translate("SmtpMailClient",
                                       "Check the login in Preferences and the password (typed, or in %1), then try "
                                       "again.")
-              .arg(QString::fromLatin1(kSmtpPasswordVariable.data(),
-                                       static_cast<qsizetype>(kSmtpPasswordVariable.size()))),
+              .arg(passwordVariable),
           detail, "smtp/user", true);
     case CURLE_USE_SSL_FAILED:
       return Failure(
