@@ -115,6 +115,7 @@ struct FontSpec {
   double sizePoints = 8;
   bool bold = false;
   int scale = 1;  // drawn this many times larger, in device pixels (ScaledCanvas)
+  friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
 // A line of text and the font it will be drawn with.

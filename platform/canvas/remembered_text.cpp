@@ -6,20 +6,12 @@
 
 namespace lumigram {
 
-namespace {
-
-bool SameLine(const TextLine& line, std::string_view utf8, const FontSpec& font) {
-  return line.utf8 == utf8 && line.font.name == font.name && line.font.sizePoints == font.sizePoints &&
-         line.font.bold == font.bold && line.font.scale == font.scale;
-}
-
-}  // namespace
-
 GlyphMask RememberingTextRenderer::Render(std::string_view utf8, const FontSpec& font) const {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    const auto kept = std::find_if(kept_.begin(), kept_.end(),
-                                   [&](const auto& entry) { return SameLine(entry.first, utf8, font); });
+    const auto kept = std::find_if(kept_.begin(), kept_.end(), [&](const auto& entry) {
+      return entry.first.utf8 == utf8 && entry.first.font == font;
+    });
     if (kept != kept_.end()) return kept->second;
   }
   // Drawn outside the lock: another thread may draw meanwhile.

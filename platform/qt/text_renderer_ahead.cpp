@@ -9,14 +9,6 @@
 
 namespace lumigram {
 
-namespace {
-
-bool SameFont(const FontSpec& a, const FontSpec& b) {
-  return a.name == b.name && a.sizePoints == b.sizePoints && a.bold == b.bold && a.scale == b.scale;
-}
-
-}  // namespace
-
 AheadTextRenderer::AheadTextRenderer(const TextRenderer& renderer, std::vector<TextLine> lines, SetUp setUp)
     : renderer_(renderer),
       lines_(std::move(lines)),
@@ -75,7 +67,7 @@ void AheadTextRenderer::WaitFor(std::size_t count) const {
 
 GlyphMask AheadTextRenderer::Render(std::string_view utf8, const FontSpec& font) const {
   const auto line = std::find_if(lines_.begin(), lines_.end(), [&](const TextLine& candidate) {
-    return candidate.utf8 == utf8 && SameFont(candidate.font, font);
+    return candidate.utf8 == utf8 && candidate.font == font;
   });
   if (line == lines_.end()) {
     // One renderer at a time: the list's thread is finished first.
