@@ -139,13 +139,7 @@ void Canvas::SeparatePicture() {
   pictureInPixels_ = false;
 }
 
-Raster Canvas::Image() const {
-  Raster r;
-  r.width = width_;
-  r.height = height_;
-  r.pixels = pixels_;
-  return r;
-}
+Raster Canvas::Image() const { return {width_, height_, pixels_}; }
 
 Colour Canvas::Point(float x, float y) const {
   if (observer_ != nullptr) [[unlikely]] observer_->Observe(*this, {.op = CanvasCall::Op::Point, .x1 = x, .y1 = y});

@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lumigram {
@@ -105,6 +106,7 @@ struct Raster {
 
   Raster() = default;
   Raster(int w, int h, Colour fill);
+  Raster(int w, int h, std::vector<std::uint32_t> p) : width(w), height(h), pixels(std::move(p)) {}
   std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
   friend bool operator==(const Raster&, const Raster&) = default;
 };

@@ -76,13 +76,7 @@ void ScaledCanvas::Enlarge(const Raster& picture) {
   }
 }
 
-Raster ScaledCanvas::Image() const {
-  Raster r;
-  r.width = width_;
-  r.height = height_;
-  r.pixels = pixels_;
-  return r;
-}
+Raster ScaledCanvas::Image() const { return {width_, height_, pixels_}; }
 
 DeviceRows ScaledCanvas::Clip(DeviceRows rows) const { return {std::max(rows.top, 0), std::min(rows.bottom, height_)}; }
 
